@@ -1,0 +1,33 @@
+# Shared build helpers for every subsystem, test and benchmark.
+
+# Warnings for our own code; third-party headers come in as SYSTEM includes.
+function(velto_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    if(VELTO_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()
+
+# velto_add_test(<name> SOURCES <files...> [LIBS <targets...>] [TIMEOUT <s>])
+# One Qt Test executable per test file, run headless with a fixed time zone.
+function(velto_add_test name)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
+    qt_add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test velto_test_support ${ARG_LIBS})
+    velto_warnings(${name})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT ${ARG_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LC_ALL=C.UTF-8;QML_IMPORT_PATH=${CMAKE_BINARY_DIR}/qml;QT_QUICK_CONTROLS_STYLE=Material")
+endfunction()
+
+# Runs qmllint over every QML file of a module as a CTest case.
+function(velto_qmllint module_target)
+    if(TARGET ${module_target}_qmllint AND VELTO_BUILD_TESTS)
+        add_test(NAME qmllint_${module_target}
+                 COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${module_target}_qmllint)
+    endif()
+endfunction()

@@ -1,0 +1,5 @@
+#include "domain_module.h"
+
+namespace velto::domain {
+const char *moduleName() { return "Velto.Domain"; }
+}

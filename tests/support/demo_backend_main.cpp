@@ -1,0 +1,29 @@
+// The demo backend: the stub backend run as a program with a small coherent dataset,
+// so that a newcomer can start the app against it and sign in.
+#include "demo_data.h"
+#include "stub_backend.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Velto demo backend"));
+    parser.addHelpOption();
+    QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1."),
+                                  QStringLiteral("port"), QStringLiteral("8765"));
+    parser.addOption(portOption);
+    parser.process(app);
+
+    velto::test::StubBackend backend;
+    velto::test::installDemoData(backend);
+    if (!backend.start(parser.value(portOption).toUShort())) {
+        QTextStream(stderr) << "Cannot listen on port " << parser.value(portOption) << "\n";
+        return 1;
+    }
+    QTextStream(stdout) << "Velto demo backend listening on " << backend.baseUrl() << Qt::endl;
+    return app.exec();
+}
