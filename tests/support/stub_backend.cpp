@@ -190,7 +190,18 @@ StubBackend::StubBackend(QObject *parent) : QObject(parent), d(std::make_unique<
     });
 }
 
-StubBackend::~StubBackend() = default;
+StubBackend::~StubBackend()
+{
+    // Sockets are the server's children; drop them while the connection table still exists.
+    const auto sockets = d->connections.keys();
+    for (QTcpSocket *socket : sockets) {
+        socket->disconnect(this);
+        socket->abort();
+        delete socket;
+    }
+    d->connections.clear();
+    d->server.close();
+}
 
 bool StubBackend::start(quint16 port)
 {

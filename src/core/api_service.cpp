@@ -1,0 +1,540 @@
+#include "api_service.h"
+
+#include "app_config.h"
+#include "device_helper.h"
+#include "local_storage.h"
+#include "log_masking.h"
+#include "url_encoding.h"
+
+#include <QHostAddress>
+#include <QHttpMultiPart>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPromise>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <nlohmann/json.hpp>
+
+namespace velto {
+
+Q_LOGGING_CATEGORY(lcNet, "velto.net")
+
+const QString ApiService::fetchFailure = QStringLiteral("Error fetching data");
+const QString ApiService::postFailure = QStringLiteral("Error posting data");
+
+namespace {
+
+const QStringList kTokenlessPaths = {
+    QStringLiteral("/user/auth/v1/signin"),
+    QStringLiteral("/user/auth/v1/refresh-token"),
+    QStringLiteral("/user/v1/register/provider"),
+    QStringLiteral("/user/auth/v1/verify-security-code"),
+    QStringLiteral("/user/auth/v1/update-password"),
+    QStringLiteral("/user/auth/v1/verification-modes"),
+    QStringLiteral("/user/auth/v1/validate-principle"),
+    QStringLiteral("/user/auth/v1/pending-verifications"),
+    QStringLiteral("/user/auth/v1/send-security-code"),
+};
+
+int g_connectTimeoutMs = 10000;
+int g_receiveTimeoutMs = 10000;
+
+QByteArray methodName(ApiService::Method method)
+{
+    switch (method) {
+    case ApiService::Method::Get: return "GET";
+    case ApiService::Method::Post: return "POST";
+    case ApiService::Method::Put: return "PUT";
+    case ApiService::Method::Delete: return "DELETE";
+    }
+    return "GET";
+}
+
+// A "." or ".." segment (also percent-encoded) would be folded away on its way to the
+// server and so reach another resource than the one the caller built.
+bool hasDotSegment(const QString &url)
+{
+    QString path = url.left(url.indexOf(u'?'));
+    path = path.left(path.indexOf(u'#'));
+    const qsizetype schemeEnd = path.indexOf(QLatin1String("://"));
+    if (schemeEnd >= 0)
+        path = path.mid(path.indexOf(u'/', schemeEnd + 3));
+    const QStringList segments = path.split(u'/');
+    for (const QString &segment : segments) {
+        const QString decoded = QUrl::fromPercentEncoding(segment.toUtf8());
+        if (decoded == QLatin1String(".") || decoded == QLatin1String(".."))
+            return true;
+    }
+    return false;
+}
+
+bool isLoopback(const QString &host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+void say(const QString &line) { qCInfo(lcNet).noquote() << line; }
+
+QFuture<HttpResult> ready(HttpResult result) { return QtFuture::makeReadyFuture(std::move(result)); }
+
+// Fires one request and settles the promise when the reply ends or a time-out hits.
+void fire(const std::shared_ptr<QPromise<HttpResult>> &promise, QNetworkRequest request,
+          const QByteArray &verb, const QByteArray &payload, const MultipartForm *form)
+{
+    QNetworkAccessManager &nam = ApiService::network();
+    QNetworkReply *reply = nullptr;
+    if (form) {
+        auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        for (const MultipartForm::Part &part : form->parts) {
+            QHttpPart httpPart;
+            QString disposition = QStringLiteral("form-data; name=\"%1\"").arg(part.name);
+            if (!part.fileName.isEmpty()) {
+                disposition += QStringLiteral("; filename=\"%1\"").arg(part.fileName);
+                httpPart.setHeader(QNetworkRequest::ContentTypeHeader,
+                                   part.contentType.isEmpty() ? QStringLiteral("application/octet-stream")
+                                                              : part.contentType);
+            }
+            httpPart.setHeader(QNetworkRequest::ContentDispositionHeader, disposition);
+            httpPart.setBody(part.data);
+            multipart->append(httpPart);
+        }
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QVariant());
+        reply = nam.post(request, multipart);
+        multipart->setParent(reply);
+    } else if (verb == "GET") {
+        reply = nam.get(request);
+    } else if (verb == "DELETE") {
+        reply = nam.deleteResource(request);
+    } else {
+        reply = nam.sendCustomRequest(request, verb, payload);
+    }
+
+    // Connect time-out until the request is out, then a receive time-out that each
+    // arriving chunk restarts.
+    auto *timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    auto timedOut = std::make_shared<HttpResult::Failure>(HttpResult::Failure::None);
+    auto phase = std::make_shared<HttpResult::Failure>(HttpResult::Failure::ConnectTimeout);
+    QObject::connect(timer, &QTimer::timeout, reply, [reply, timedOut, phase] {
+        *timedOut = *phase;
+        reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::requestSent, timer, [timer, phase] {
+        *phase = HttpResult::Failure::ReceiveTimeout;
+        timer->start(g_receiveTimeoutMs);
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, timer, [timer, phase] {
+        *phase = HttpResult::Failure::ReceiveTimeout;
+        timer->start(g_receiveTimeoutMs);
+    });
+    timer->start(g_connectTimeoutMs);
+
+    QObject::connect(reply, &QNetworkReply::finished, reply, [promise, reply, timer, timedOut] {
+        timer->stop();
+        reply->deleteLater();
+        HttpResult result;
+        result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        result.body = reply->readAll();
+        if (*timedOut != HttpResult::Failure::None) {
+            result.failure = *timedOut;
+            result.errorText = *timedOut == HttpResult::Failure::ConnectTimeout
+                                   ? QStringLiteral("The connection timed out")
+                                   : QStringLiteral("The server did not answer in time");
+        } else if (reply->error() == QNetworkReply::OperationCanceledError) {
+            result.failure = HttpResult::Failure::Cancelled;
+            result.errorText = QStringLiteral("The request was cancelled");
+        } else if (result.status != 0 && (result.status < 200 || result.status > 299)) {
+            result.failure = HttpResult::Failure::BadResponse;
+            result.errorText = QStringLiteral("Http status error [%1]").arg(result.status);
+        } else if (reply->error() != QNetworkReply::NoError) {
+            result.failure = HttpResult::Failure::Transport;
+            result.errorText = reply->errorString();
+        } else if (reply->header(QNetworkRequest::ContentTypeHeader).toString().contains(
+                       QLatin1String("json"), Qt::CaseInsensitive) &&
+                   !result.body.isEmpty()) {
+            auto json = std::make_shared<Json>(
+                Json::parse(result.body.begin(), result.body.end(), nullptr, false));
+            if (json->is_discarded()) {
+                result.failure = HttpResult::Failure::BadBody;
+                result.errorText = QStringLiteral("The answer is not valid JSON");
+            } else {
+                result.json = std::move(json);
+            }
+        } else if (!result.body.isEmpty()) {
+            // A body that is not JSON is kept as text, as a JSON string.
+            result.json = std::make_shared<Json>(result.body.toStdString());
+        }
+
+        if (result.ok())
+            say(QStringLiteral("✅ Response: %1 - %2").arg(result.status).arg(maskedBody(result.body)));
+        else
+            say(QStringLiteral("❌ Error: %1 - %2")
+                    .arg(result.status ? QString::number(result.status) : QStringLiteral("null"),
+                         result.errorText));
+        promise->addResult(std::move(result));
+        promise->finish();
+    });
+}
+
+} // namespace
+
+MultipartForm &MultipartForm::addField(const QString &name, const QString &value)
+{
+    parts.append({name, value.toUtf8(), QString(), QString()});
+    return *this;
+}
+
+MultipartForm &MultipartForm::addFile(const QString &name, const QString &fileName,
+                                      const QByteArray &data, const QString &contentType)
+{
+    parts.append({name, data, fileName, contentType});
+    return *this;
+}
+
+QString MultipartForm::summary() const
+{
+    QStringList items;
+    for (const Part &part : parts) {
+        if (part.fileName.isEmpty())
+            items << QStringLiteral("%1 (field, %2 bytes)").arg(part.name).arg(part.data.size());
+        else
+            items << QStringLiteral("%1 (file %2, %3 bytes)").arg(part.name, part.fileName).arg(part.data.size());
+    }
+    return QStringLiteral("multipart form: ") + items.join(QStringLiteral(", "));
+}
+
+ApiService::ApiService(AppConfig *config)
+{
+    const AppConfig &cfg = config ? *config : AppConfig::instance();
+    m_baseUrl = cfg.get(QStringLiteral("API_BASE_URL")).value_or(QString());
+}
+
+QNetworkAccessManager &ApiService::network()
+{
+    static QNetworkAccessManager *manager = [] {
+        auto *nam = new QNetworkAccessManager();
+        // Our own timers decide time-outs; TLS verification stays as Qt sets it (on).
+        nam->setTransferTimeout(0);
+        return nam;
+    }();
+    return *manager;
+}
+
+void ApiService::setTimeouts(int connectMs, int receiveMs)
+{
+    g_connectTimeoutMs = connectMs;
+    g_receiveTimeoutMs = receiveMs;
+}
+
+bool ApiService::isTokenless(const QString &endpoint) { return kTokenlessPaths.contains(endpoint); }
+
+QString ApiService::resolve(const QString &endpoint) const
+{
+    if (endpoint.startsWith(QLatin1String("http:")) || endpoint.startsWith(QLatin1String("https:")))
+        return endpoint;
+    QString url = m_baseUrl + endpoint;
+    // A doubled "/" after the scheme collapses to one.
+    const qsizetype schemeEnd = url.indexOf(QLatin1String("://"));
+    const qsizetype start = schemeEnd < 0 ? 0 : schemeEnd + 3;
+    for (qsizetype i = url.indexOf(QLatin1String("//"), start); i >= 0;
+         i = url.indexOf(QLatin1String("//"), i))
+        url.remove(i, 1);
+    return url;
+}
+
+QFuture<HttpResult> ApiService::send(Method method, const QString &endpoint, const Json *body,
+                                     const MultipartForm *form) const
+{
+    const bool whole = endpoint.startsWith(QLatin1String("http:")) || endpoint.startsWith(QLatin1String("https:"));
+    if (m_baseUrl.isEmpty() && !whole) {
+        say(QStringLiteral("🚨 API_BASE_URL is missing from the environment file and the remote settings: %1 not sent")
+                .arg(endpoint));
+        HttpResult r;
+        r.failure = HttpResult::Failure::NotConfigured;
+        r.errorText = QStringLiteral("API_BASE_URL is not configured");
+        return ready(r);
+    }
+    const QString resolved = resolve(endpoint);
+    if (hasDotSegment(resolved)) {
+        say(QStringLiteral("🚨 Refusing a request whose path has a \".\" or \"..\" segment: %1").arg(endpoint));
+        HttpResult r;
+        r.failure = HttpResult::Failure::InsecureScheme;
+        r.errorText = QStringLiteral("The request path is not valid");
+        return ready(r);
+    }
+    const QUrl url(resolved, QUrl::TolerantMode);
+    if (!url.isValid() || (url.scheme() != QLatin1String("https") &&
+                           !(url.scheme() == QLatin1String("http") && isLoopback(url.host())))) {
+        say(QStringLiteral("🚨 Refusing to send a request over an insecure or invalid URL: %1")
+                .arg(url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)));
+        HttpResult r;
+        r.failure = HttpResult::Failure::InsecureScheme;
+        r.errorText = QStringLiteral("Plain HTTP is only allowed to this computer");
+        return ready(r);
+    }
+
+    const QByteArray verb = form ? QByteArrayLiteral("POST") : methodName(method);
+    const bool tokenless = isTokenless(endpoint);
+    const QByteArray payload = body ? QByteArray::fromStdString(body->dump()) : QByteArray();
+    const QString bodyLine = form ? form->summary() : (body ? maskedJson(*body) : QString());
+    // The form is copied: the caller's object may be gone when the request leaves.
+    auto formCopy = form ? std::make_shared<MultipartForm>(*form) : nullptr;
+
+    auto promise = std::make_shared<QPromise<HttpResult>>();
+    QFuture<HttpResult> future = promise->future();
+    promise->start();
+
+    QNetworkAccessManager *context = &network();
+    LocalStorage::getToken()
+        .onFailed([](const std::exception &) { return std::optional<QString>(); })
+        .then(context, [=](const std::optional<QString> &token) {
+            if (tokenless)
+                say(QStringLiteral("the endpoint is whitelisted for not to send bearer token"));
+            else if (!token || token->isEmpty())
+                say(QStringLiteral("No token found in api service"));
+            DeviceHelper::getDeviceId()
+                .then(context, [=](const QString &deviceId) {
+                    QNetworkRequest request(url);
+                    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+                    QStringList headerLine{QStringLiteral("Content-Type: application/json")};
+                    if (!tokenless && token && !token->isEmpty()) {
+                        request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+                        headerLine << QStringLiteral("Authorization: %1").arg(QLatin1String(kMask));
+                    }
+                    request.setRawHeader("X-Device-Type", "desktop");
+                    request.setRawHeader("X-Device-Id", deviceId.toUtf8());
+                    headerLine << QStringLiteral("X-Device-Type: desktop")
+                               << QStringLiteral("X-Device-Id: %1").arg(deviceId);
+                    say(QStringLiteral("➡️ [%1] %2").arg(QString::fromLatin1(verb), url.toString()));
+                    say(QStringLiteral("Headers: {%1}").arg(headerLine.join(QStringLiteral(", "))));
+                    if (!bodyLine.isEmpty())
+                        say(QStringLiteral("Body: ") + bodyLine);
+                    fire(promise, request, verb, payload, formCopy.get());
+                })
+                .onFailed(context, [promise](const std::exception &e) {
+                    say(QStringLiteral("🚨 Unknown Error: %1").arg(QString::fromUtf8(e.what())));
+                    HttpResult r;
+                    r.failure = HttpResult::Failure::Transport;
+                    r.errorText = QString::fromUtf8(e.what());
+                    promise->addResult(r);
+                    promise->finish();
+                });
+        });
+    return future;
+}
+
+QFuture<ApiResponse<Json>> ApiService::get(const QString &endpoint) const
+{
+    return send(Method::Get, endpoint).then([](const HttpResult &r) {
+        if (!r.ok() || !r.json || !r.json->is_object())
+            return ApiResponse<Json>::failure(fetchFailure);
+        try {
+            return readRawEnvelope(*r.json);
+        } catch (const std::exception &e) {
+            logFailure(QStringLiteral("Response does not read"), e);
+            return ApiResponse<Json>::failure(fetchFailure);
+        }
+    });
+}
+
+namespace {
+QFuture<ApiResponse<Json>> rawPosting(QFuture<HttpResult> exchange)
+{
+    return exchange.then([](const HttpResult &r) {
+        if (!r.ok() || !r.json || !r.json->is_object())
+            return ApiResponse<Json>::failure(ApiService::postFailure);
+        try {
+            return readRawEnvelope(*r.json);
+        } catch (const std::exception &e) {
+            qCInfo(lcNet).noquote() << "Response does not read:" << e.what();
+            return ApiResponse<Json>::failure(ApiService::postFailure);
+        }
+    });
+}
+} // namespace
+
+QFuture<ApiResponse<Json>> ApiService::post(const QString &endpoint, const Json &body) const
+{
+    return rawPosting(send(Method::Post, endpoint, &body));
+}
+
+QFuture<ApiResponse<Json>> ApiService::put(const QString &endpoint, const Json &body) const
+{
+    return rawPosting(send(Method::Put, endpoint, &body));
+}
+
+QFuture<ApiResponse<Json>> ApiService::del(const QString &endpoint) const
+{
+    return rawPosting(send(Method::Delete, endpoint));
+}
+
+QFuture<Json> ApiService::getAny(const QString &endpoint) const
+{
+    return getAny<Json>(endpoint, [](const Json &body) { return body; });
+}
+
+QFuture<QByteArray> ApiService::downloadFile(const QString &endpoint, const QVariantMap &query) const
+{
+    QUrl url(endpoint, QUrl::TolerantMode);
+    QUrlQuery merged(url);
+    bool changed = false;
+    for (auto it = query.cbegin(); it != query.cend(); ++it) {
+        if (it.value().isNull() || !it.value().isValid())
+            continue;
+        merged.removeAllQueryItems(it.key());
+        merged.addQueryItem(queryValue(it.key()), queryValue(it.value().toString()));
+        changed = true;
+    }
+    if (changed)
+        url.setQuery(merged.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    return send(Method::Get, url.toString(QUrl::FullyEncoded)).then([](const HttpResult &r) {
+        if (r.ok())
+            return r.body;
+        switch (r.failure) {
+        case HttpResult::Failure::ConnectTimeout: say(QStringLiteral("🚨 Connection Timeout")); break;
+        case HttpResult::Failure::ReceiveTimeout: say(QStringLiteral("🚨 Receive Timeout")); break;
+        case HttpResult::Failure::Cancelled: say(QStringLiteral("🚨 Request Cancelled")); break;
+        case HttpResult::Failure::BadResponse:
+            say(QStringLiteral("🚨 Error: %1 - %2").arg(r.status).arg(maskedBody(r.body)));
+            break;
+        case HttpResult::Failure::NotConfigured:
+        case HttpResult::Failure::InsecureScheme:
+            say(QStringLiteral("🚨 Unknown Error: ") + r.errorText);
+            break;
+        default: say(QStringLiteral("🚨 Unexpected Error: ") + r.errorText); break;
+        }
+        return QByteArray();
+    });
+}
+
+bool ApiService::isObject(const Json &json) { return json.is_object(); }
+bool ApiService::isArray(const Json &json) { return json.is_array(); }
+const Json &ApiService::at(const Json &array, qsizetype index) { return array.at(size_t(index)); }
+qsizetype ApiService::size(const Json &array) { return qsizetype(array.size()); }
+
+void ApiService::logFailure(const QString &context, const std::exception &e)
+{
+    say(context + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+}
+
+void ApiService::logResponse(const HttpResult &result)
+{
+    if (result.ok())
+        say(QStringLiteral("Response: ") + maskedBody(result.body));
+}
+
+QString ApiService::causeOf(const HttpResult &result) { return result.errorText; }
+
+const Json *ApiService::uploadData(const Json &body, bool *refused, QString *message)
+{
+    if (body.is_object()) {
+        if (body.contains("data"))
+            return nullptr;
+        const auto success = body.find("success");
+        if (success != body.end() && success->is_boolean() && !success->get<bool>()) {
+            *refused = true;
+            const auto text = body.find("message");
+            *message = text != body.end() && text->is_string()
+                           ? QString::fromStdString(text->get<std::string>())
+                           : ApiService::postFailure;
+            return nullptr;
+        }
+    }
+    return &body;
+}
+
+// ---- envelope readers ----
+
+namespace envelope {
+
+namespace {
+QString textForm(const Json &value)
+{
+    if (value.is_null())
+        return QString();
+    if (value.is_string())
+        return QString::fromStdString(value.get<std::string>());
+    return QString::fromStdString(value.dump());
+}
+
+bool optionalBool(const Json &object, const char *key)
+{
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null())
+        return false;
+    if (!it->is_boolean())
+        throw std::runtime_error(std::string("\"") + key + "\" is not a boolean");
+    return it->get<bool>();
+}
+
+void checkErrors(const Json &body)
+{
+    const auto it = body.find("errors");
+    if (it != body.end() && !it->is_null() && !it->is_array())
+        throw std::runtime_error("\"errors\" is not a list");
+}
+} // namespace
+
+Parts read(const Json &body)
+{
+    say(QStringLiteral("🚨 Raw API Response: ") + maskedJson(body));
+    Parts parts;
+    const auto meta = body.find("meta");
+    if (meta != body.end() && meta->is_object()) {
+        parts.success = !optionalBool(*meta, "error");
+        const auto msg = meta->find("msg");
+        parts.message = msg == meta->end() ? QString() : textForm(*msg);
+    } else {
+        parts.success = optionalBool(body, "success");
+        const auto msg = body.find("message");
+        parts.message = msg == body.end() ? QString() : textForm(*msg);
+    }
+    const auto data = body.find("data");
+    if (data != body.end() && data->is_object()) {
+        say(QStringLiteral("data is map"));
+        checkErrors(body);
+        parts.data = &*data;
+    } else {
+        say(QStringLiteral("data is not a JSON object"));
+        checkErrors(body);
+    }
+    return parts;
+}
+
+Parts readRaw(const Json &body, const Json **rawData)
+{
+    Parts parts;
+    const auto success = body.find("success");
+    if (success == body.end() || !success->is_boolean())
+        throw std::runtime_error("\"success\" is missing or not a boolean");
+    const auto message = body.find("message");
+    if (message == body.end() || !message->is_string())
+        throw std::runtime_error("\"message\" is missing or not text");
+    parts.success = success->get<bool>();
+    parts.message = QString::fromStdString(message->get<std::string>());
+    checkErrors(body);
+    const auto data = body.find("data");
+    *rawData = (data == body.end() || data->is_null()) ? nullptr : &*data;
+    return parts;
+}
+
+} // namespace envelope
+
+ApiResponse<Json> readRawEnvelope(const Json &body)
+{
+    const Json *data = nullptr;
+    const envelope::Parts parts = envelope::readRaw(body, &data);
+    ApiResponse<Json> out{parts.success, parts.message, std::nullopt};
+    if (data)
+        out.data = *data;
+    return out;
+}
+
+} // namespace velto

@@ -1,0 +1,348 @@
+#include "api_service.h"
+#include "app_config.h"
+#include "config_api.h"
+#include "environment.h"
+#include "local_storage.h"
+#include "preferences.h"
+#include "url_encoding.h"
+
+#include "async_wait.h"
+#include "stub_backend.h"
+
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <nlohmann/json.hpp>
+
+using namespace velto;
+using velto::test::StubBackend;
+using velto::test::StubReply;
+
+namespace {
+
+QStringList g_lines;
+QtMessageHandler g_previous = nullptr;
+void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    g_lines << message;
+    if (g_previous)
+        g_previous(type, context, message);
+}
+
+struct Item
+{
+    QString id;
+};
+Item readItem(const Json &json) { return {QString::fromStdString(json.at("id").get<std::string>())}; }
+
+template <typename T>
+QString failureText(const QFuture<T> &future)
+{
+    try {
+        future.result();
+    } catch (const ApiError &e) {
+        return e.message();
+    } catch (const std::exception &e) {
+        return QStringLiteral("other: ") + QString::fromUtf8(e.what());
+    }
+    return QStringLiteral("<no error>");
+}
+
+} // namespace
+
+class TestApiService : public QObject
+{
+    Q_OBJECT
+    StubBackend m_stub;
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_stub.start());
+        g_previous = qInstallMessageHandler(capture);
+    }
+    void init()
+    {
+        Preferences::setStorePath(m_dir.filePath(QStringLiteral("prefs-%1.ini").arg(QTest::currentTestFunction())));
+        Environment::loadFromText("API_BASE_URL=" + m_stub.baseUrl().toUtf8() + "\n");
+        ApiService::setTimeouts(10000, 10000);
+        m_stub.clearRequests();
+        g_lines.clear();
+    }
+
+    void envelopes_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("dataId");
+        QTest::newRow("meta ok, no msg") << QByteArray(R"({"meta":{"error":false},"data":{"id":"a"}})") << QByteArray("application/json") << true << "" << "a";
+        QTest::newRow("meta error with msg still reads data") << QByteArray(R"({"meta":{"error":true,"msg":"bad"},"data":{"id":"b"}})") << QByteArray("application/json") << false << "bad" << "b";
+        QTest::newRow("meta msg number in text form") << QByteArray(R"({"meta":{"msg":5}})") << QByteArray("application/json") << true << "5" << "";
+        QTest::newRow("success with array data") << QByteArray(R"({"success":true,"data":[{"id":"x"}]})") << QByteArray("application/json") << true << "" << "";
+        QTest::newRow("no success no meta") << QByteArray(R"({"data":null})") << QByteArray("application/json") << false << "" << "";
+        QTest::newRow("plain envelope") << QByteArray(R"({"success":true,"message":"ok","data":{"id":"c"},"errors":[]})") << QByteArray("application/json; charset=utf-8") << true << "ok" << "c";
+        QTest::newRow("errors as text fails") << QByteArray(R"({"success":true,"errors":"x"})") << QByteArray("application/json") << false << "Error fetching data" << "";
+        QTest::newRow("success not boolean fails") << QByteArray(R"({"success":"yes"})") << QByteArray("application/json") << false << "Error fetching data" << "";
+        QTest::newRow("reader failure fails") << QByteArray(R"({"success":true,"data":{"name":"n"}})") << QByteArray("application/json") << false << "Error fetching data" << "";
+        QTest::newRow("malformed JSON fails") << QByteArray(R"({"success":tru)") << QByteArray("application/json") << false << "Error fetching data" << "";
+        QTest::newRow("not JSON fails") << QByteArray("<html>oops</html>") << QByteArray("text/html") << false << "Error fetching data" << "";
+        QTest::newRow("array body fails") << QByteArray("[]") << QByteArray("application/json") << false << "Error fetching data" << "";
+    }
+    void envelopes()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, contentType);
+        StubReply reply = StubReply::json(body);
+        reply.contentType = contentType;
+        m_stub.on("GET", "/env", reply);
+        const auto response = test::await(ApiService().get<Item>("/env", &readItem));
+        QTEST(response.success, "success");
+        QTEST(response.message, "message");
+        QTEST(response.data ? response.data->id : QString(), "dataId");
+    }
+
+    void verbStatusRules()
+    {
+        m_stub.on("GET", "/missing", StubReply::json(R"({"success":false,"message":"nope"})", 404));
+        m_stub.on("DELETE", "/missing", StubReply::json(R"({"success":false,"message":"nope"})", 404));
+        m_stub.on("POST", "/broken", StubReply::json(R"({"success":true,"message":""})", 500));
+        m_stub.on("PUT", "/item", StubReply::envelope(R"({"id":"p"})"));
+        m_stub.on("GET", "/created", StubReply::json(R"([{"id":"1"}])", 201));
+        m_stub.on("GET", "/list", StubReply::json(R"([{"id":"1"},{"id":"2"}])"));
+        m_stub.on("GET", "/mixed", StubReply::json(R"([{"id":"1"},3])"));
+        m_stub.on("GET", "/any", StubReply::json(R"({"b":1,"a":[true]})"));
+        m_stub.on("GET", "/raw-no-message", StubReply::json(R"({"success":true,"data":"u1"})"));
+        m_stub.on("GET", "/raw", StubReply::json(R"({"success":true,"message":"m","data":"u1"})"));
+
+        ApiService api;
+        QCOMPARE(test::await(api.get<Item>("/missing", &readItem)).message, QStringLiteral("Error fetching data"));
+        QCOMPARE(test::await(api.del("/missing")).message, QStringLiteral("Error posting data"));
+        QCOMPARE(test::await(api.post("/broken", Json::object())).message, QStringLiteral("Error posting data"));
+        const auto put = test::await(api.put<Item>("/item", Json{{"id", "p"}}, &readItem));
+        QVERIFY(put.success);
+        QCOMPARE(put.data->id, QStringLiteral("p"));
+
+        auto created = api.getList<Item>("/created", &readItem);
+        QVERIFY(test::waitFor(created));
+        QCOMPARE(failureText(created), QStringLiteral("Error fetching data"));
+        auto mixed = api.getList<Item>("/mixed", &readItem);
+        QVERIFY(test::waitFor(mixed));
+        QCOMPARE(failureText(mixed), QStringLiteral("Error fetching data"));
+        const QList<Item> list = test::await(api.getList<Item>("/list", &readItem));
+        QCOMPARE(list.size(), 2);
+        QCOMPARE(list[1].id, QStringLiteral("2"));
+
+        const Json any = test::await(api.getAny("/any"));
+        QCOMPARE(any.dump(), std::string(R"({"b":1,"a":[true]})"));
+        auto anyFailure = api.getAny("/missing");
+        QVERIFY(test::waitFor(anyFailure));
+        QVERIFY(failureText(anyFailure).startsWith(QLatin1String("Error fetching data from /missing: ")));
+        auto postAnyFailure = api.postAny<Item>("/list", Json::object(), &readItem);
+        QVERIFY(test::waitFor(postAnyFailure));
+        QVERIFY(failureText(postAnyFailure).startsWith(QLatin1String("Error posting data to /list: ")));
+        QCOMPARE(ApiError("boom").text(), QStringLiteral("Exception: boom"));
+
+        QCOMPARE(test::await(api.get("/raw-no-message")).message, QStringLiteral("Error fetching data"));
+        const auto raw = test::await(api.get("/raw"));
+        QVERIFY(raw.success);
+        QCOMPARE(raw.data->get<std::string>(), std::string("u1"));
+    }
+
+    void tokenAndDeviceHeaders()
+    {
+        test::await(LocalStorage::saveToken(QStringLiteral("tok-123")));
+        m_stub.onPrefix("GET", "/", [](const test::RecordedRequest &) { return StubReply::envelope("{}"); });
+        m_stub.onPrefix("POST", "/", [](const test::RecordedRequest &) { return StubReply::envelope("{}"); });
+
+        // Several first requests at once on an empty store share one identifier.
+        QList<QFuture<ApiResponse<Json>>> calls;
+        ApiService api;
+        calls << api.post("/user/auth/v1/signin", Json::object())
+              << api.get("/user/auth/v1/pending-verifications?userId=1&verificationType=EMAIL")
+              << api.get("/user/auth/v1/verification-modes") << api.get("/lab/1") << api.post("/lab", Json{{"a", 1}});
+        for (const auto &call : calls)
+            QVERIFY(test::waitFor(call));
+
+        const auto requests = m_stub.requests();
+        QCOMPARE(requests.size(), 5);
+        QSet<QByteArray> ids;
+        for (const auto &r : requests) {
+            QCOMPARE(r.header("X-Device-Type"), QByteArray("desktop"));
+            QCOMPARE(r.header("Content-Type"), QByteArray("application/json"));
+            QCOMPARE(r.header("X-Device-Id").size(), 36);
+            ids << r.header("X-Device-Id");
+            const bool tokenless = r.path == QLatin1String("/user/auth/v1/signin") ||
+                                   r.rawTarget == "/user/auth/v1/verification-modes";
+            QCOMPARE(r.header("Authorization"), tokenless ? QByteArray() : QByteArray("Bearer tok-123"));
+        }
+        QCOMPARE(ids.size(), 1);
+        m_stub.remove("GET", "/");
+        test::await(LocalStorage::saveToken(QString()));
+    }
+
+    void timeoutsAndDrops()
+    {
+        ApiService::setTimeouts(2000, 300);
+        StubReply slow = StubReply::envelope("{}");
+        slow.delayMs = 1500;
+        m_stub.on("GET", "/slow", slow);
+        m_stub.on("POST", "/drop", StubReply::dropped());
+        m_stub.on("GET", "/drop", StubReply::dropped());
+        ApiService api;
+        QCOMPARE(test::await(api.get("/slow")).message, QStringLiteral("Error fetching data"));
+        QVERIFY(g_lines.join('\n').contains(QStringLiteral("❌ Error: null")));
+        QCOMPARE(test::await(api.post("/drop", Json::object())).message, QStringLiteral("Error posting data"));
+        g_lines.clear();
+        QCOMPARE(test::await(api.downloadFile("/slow")), QByteArray());
+        QVERIFY(g_lines.contains(QStringLiteral("🚨 Receive Timeout")));
+        QCOMPARE(test::await(api.downloadFile("/drop")), QByteArray());
+
+        // Nothing listens: the connect time-out or the refusal answers, never a hang.
+        ApiService::setTimeouts(300, 300);
+        QCOMPARE(test::await(api.get(QStringLiteral("http://127.0.0.1:1/none"))).success, false);
+    }
+
+    void consoleLinesHoldNoSecret()
+    {
+        test::await(LocalStorage::saveToken(QStringLiteral("bearer-secret-1")));
+        m_stub.on("POST", "/login", StubReply::envelope(R"({"token":"tok-secret","refreshToken":"ref-secret","user":{"code":"c0de-9"}})"));
+        m_stub.on("GET", "/fail", StubReply::json(R"({"password":"pw-in-error"})", 500));
+        ApiService api;
+        const Json body = {{"username", "u"}, {"password", "hunter2"}, {"nested", {{"otp", "987654"}}}};
+        QVERIFY(test::await(api.post("/login", body)).success);
+        test::await(api.downloadFile("/fail"));
+        MultipartForm form;
+        form.addFile("file", "scan.pdf", QByteArray("%PDF-secret-bytes"));
+        m_stub.on("POST", "/upload", StubReply::envelope(R"({"id":"f"})"));
+        QVERIFY(test::await(api.uploadFile<Item>("/upload", form, &readItem)).success);
+
+        const QString all = g_lines.join('\n');
+        for (const char *secret : {"bearer-secret-1", "hunter2", "987654", "tok-secret", "ref-secret", "c0de-9",
+                                   "pw-in-error", "%PDF-secret-bytes"})
+            QVERIFY2(!all.contains(QLatin1String(secret)), secret);
+        QVERIFY(all.contains(QLatin1String("Authorization: ***")));
+        QVERIFY(all.contains(QStringLiteral("🚨 Error: 500")));
+        QVERIFY(all.contains(QLatin1String("scan.pdf")));
+        test::await(LocalStorage::saveToken(QString()));
+    }
+
+    void uploadAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("dataId");
+        QTest::newRow("envelope") << QByteArray(R"({"success":true,"message":"done","data":{"id":"e"}})") << true << "done" << "e";
+        QTest::newRow("bare record") << QByteArray(R"({"id":"bare"})") << true << "" << "bare";
+        QTest::newRow("refused without data") << QByteArray(R"({"success":false,"message":"Row 3 is invalid"})") << false << "Row 3 is invalid" << "";
+        QTest::newRow("bare record that does not read") << QByteArray(R"({"name":"x"})") << false << "Error posting data" << "";
+    }
+    void uploadAnswers()
+    {
+        QFETCH(QByteArray, body);
+        m_stub.on("POST", "/import", StubReply::json(body));
+        MultipartForm form;
+        form.addFile("file", "tests.xlsx", QByteArray(64, 'x'));
+        const auto response = test::await(ApiService().uploadFile<Item>("/import", form, &readItem));
+        QTEST(response.success, "success");
+        QTEST(response.message, "message");
+        QTEST(response.data ? response.data->id : QString(), "dataId");
+        QVERIFY(m_stub.lastRequest().header("Content-Type").startsWith("multipart/form-data"));
+    }
+
+    void downloadQueryMerging_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QVariantMap>("params");
+        QTest::addColumn<QByteArray>("target");
+        QTest::newRow("all none leaves the URL") << "/files/x?a=1" << QVariantMap{{"b", QVariant()}} << QByteArray("/files/x?a=1");
+        QTest::newRow("given replaces equal") << "/files/x?a=1&b=2" << QVariantMap{{"b", 3}, {"c", QVariant()}} << QByteArray("/files/x?a=1&b=3");
+        QTest::newRow("values are encoded") << "/files/x" << QVariantMap{{"q", "a&b=c"}} << QByteArray("/files/x?q=a%26b%3Dc");
+    }
+    void downloadQueryMerging()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(QVariantMap, params);
+        StubReply bytes;
+        bytes.body = QByteArray("\x00\x01\x02", 3);
+        bytes.contentType = "application/octet-stream";
+        m_stub.on("GET", "/files/x", bytes);
+        QCOMPARE(test::await(ApiService().downloadFile(endpoint, params)), bytes.body);
+        QTEST(m_stub.lastRequest().rawTarget, "target");
+    }
+
+    void missingBaseUrlAndInsecureUrls()
+    {
+        Environment::loadFromText("WEBSOCKET_URL=ws://x\n");
+        AppConfig empty;
+        ApiService api(&empty);
+        QVERIFY(!api.isConfigured());
+        QCOMPARE(test::await(api.get("/a")).message, QStringLiteral("Error fetching data"));
+        QCOMPARE(test::await(api.post("/a", Json::object())).message, QStringLiteral("Error posting data"));
+        auto any = api.getAny("/a");
+        QVERIFY(test::waitFor(any));
+        QVERIFY(failureText(any).startsWith(QLatin1String("Error fetching data from /a")));
+        QVERIFY(g_lines.join('\n').contains(QLatin1String("API_BASE_URL")));
+
+        ApiService plain;
+        QCOMPARE(test::await(plain.get("http://example.com/x")).success, false);
+        QVERIFY(m_stub.requests().isEmpty());
+    }
+
+    void configClients()
+    {
+        m_stub.serveAppConfig();
+        const auto configs = test::await(ConfigApi().getAppConfigs());
+        QVERIFY(configs.success);
+        QVERIFY(configs.data->endpoints.count(QStringLiteral("labOrder")));
+        QCOMPARE(m_stub.lastRequest().path, QStringLiteral("/user/app-config/v1/PROVIDER"));
+
+        m_stub.on("GET", "/user/app-config/v1/PROVIDER", StubReply::envelope(R"({"thirdPartyKeys":{}})"));
+        const auto unreadable = test::await(ConfigApi().getAppConfigs());
+        QVERIFY(!unreadable.success);
+        QCOMPARE(unreadable.message, QStringLiteral("Error fetching data"));
+
+        AppConfig config;
+        m_stub.clearRequests();
+        QVERIFY(!test::await(UpdaterApi(ApiService(), &config).checkForUpdate("1.0.0")).success);
+        QVERIFY(m_stub.requests().isEmpty()); // no registry entry: nothing is sent
+        config.loadFromDto(*configs.data);
+        m_stub.on("GET", "/svc/release/updateCheck/windows",
+                  StubReply::json(R"({"success":true,"message":"","data":{"latest_version":"1.1.0"}})"));
+        const auto update = test::await(UpdaterApi(ApiService(), &config).checkForUpdate("1.0.0+beta 2"));
+        QVERIFY(update.success);
+        QCOMPARE(update.data->at("latest_version").get<std::string>(), std::string("1.1.0"));
+        QCOMPARE(m_stub.lastRequest().rawTarget, QByteArray("/svc/release/updateCheck/windows?currentVersion=1.0.0%2Bbeta%202"));
+    }
+
+    void pathSegmentsAreEncoded_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("segment");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("slash") << "a/b" << "a%2Fb" << true;
+        QTest::newRow("query and fragment") << "x?y#z" << "x%3Fy%23z" << true;
+        QTest::newRow("dot dot") << ".." << "%2E%2E" << false;
+        QTest::newRow("plain") << "L-1_2.3" << "L-1_2.3" << true;
+        QTest::newRow("space and percent") << "a b%" << "a%20b%25" << true;
+    }
+    void pathSegmentsAreEncoded()
+    {
+        QFETCH(QString, id);
+        QTEST(pathSegment(id), "segment");
+        m_stub.onPrefix("GET", "/orders/", [](const test::RecordedRequest &) { return StubReply::envelope("{}"); });
+        QFETCH(bool, sent);
+        // A dot segment is refused rather than folded into another path.
+        QCOMPARE(test::await(ApiService().get("/orders/" + pathSegment(id))).success, sent);
+        QCOMPARE(m_stub.requests().size(), sent ? 1 : 0);
+        if (sent)
+            QCOMPARE(m_stub.lastRequest().path, QStringLiteral("/orders/") + id);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestApiService)
+#include "tst_api_service.moc"
