@@ -3,6 +3,7 @@
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include "app_config.h"
 #include "environment.h"
 
 Q_IMPORT_QML_PLUGIN(Velto_CorePlugin)
@@ -16,15 +17,18 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(VELTO_VERSION));
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
-    QString error;
-    if (!velto::Environment::load(velto::Environment::resolvePath(app.arguments()), &error)) {
-        qCritical().noquote() << error;
-        return 1;
-    }
-
     QQmlApplicationEngine engine;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Velto/App/qml/Main.qml")));
+
+    // The root view starts once the environment file and the stored configuration are
+    // read; without the environment file the app cannot reach its backend and stops.
+    velto::AppConfig::instance()
+        .load(velto::Environment::resolvePath(app.arguments()))
+        .then(&app, [&engine] { engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Velto/App/qml/Main.qml"))); })
+        .onFailed(&app, [](const std::exception &e) {
+            qCritical().noquote() << e.what();
+            QCoreApplication::exit(1);
+        });
     return app.exec();
 }
