@@ -26,9 +26,10 @@ int main(int argc, char *argv[])
     velto::AppConfig::instance()
         .load(velto::Environment::resolvePath(app.arguments()))
         .then(&app, [&engine] { engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Velto/App/qml/Main.qml"))); })
-        .onFailed(&app, [](const std::exception &e) {
+        .onFailed(&app, [&app](const std::exception &e) {
             qCritical().noquote() << e.what();
-            QCoreApplication::exit(1);
+            // Queued: this may run before the event loop has started.
+            QMetaObject::invokeMethod(&app, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
         });
     return app.exec();
 }
