@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QFuture>
+#include <QString>
+
+#include <optional>
+
+namespace velto {
+
+class ProtectedStore;
+
+// The stored session: tokens live in the per-user protected store, the theme choice
+// in the plain preference store.
+class LocalStorage
+{
+public:
+    // Access and refresh token; a value still found in the plain preference store
+    // (earlier installations) is moved to the protected store on first read.
+    static QFuture<std::optional<QString>> getToken();
+    static QFuture<std::optional<QString>> getRefreshToken();
+    static QFuture<void> saveToken(const QString &token);
+    static QFuture<void> saveRefreshToken(const QString &refreshToken);
+
+    // Theme choice by index: 0 light, 1 dark, 2 system. A missing or out-of-range
+    // stored value answers 0 (light).
+    static int loadTheme();
+    static void saveTheme(int index);
+
+    static constexpr const char *tokenKey = "token";
+    static constexpr const char *refreshTokenKey = "refresh_token";
+    static constexpr const char *authDataKey = "auth_data";
+    static constexpr const char *themeKey = "theme";
+
+    // Keeps tests' entries apart from a real user's: the service name under which the
+    // protected store keeps the session (ProtectedStore::defaultService() by default;
+    // an empty name restores it).
+    static void setProtectedStoreService(const QString &service);
+
+private:
+    static ProtectedStore protectedStore();
+    // The secret under key; one still found in the plain preference store is moved to
+    // the protected store first. None when neither holds it or the move fails.
+    static QFuture<std::optional<QString>> readSecret(const QString &key);
+};
+
+} // namespace velto

@@ -1,0 +1,320 @@
+#include "protected_store.h"
+
+#include <QLoggingCategory>
+#include <QPromise>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <qt6keychain/keychain.h>
+#include <stdexcept>
+#include <vector>
+
+namespace velto {
+
+Q_LOGGING_CATEGORY(lcProtectedStore, "velto.storage")
+
+namespace {
+
+// Starts the entry that holds a piece count instead of a value. No value the
+// application stores starts with U+0001; one that does is kept in pieces anyway, so
+// a stored value is never mistaken for a count.
+constexpr QChar countMarker(char16_t(0x0001));
+
+QString countPrefix()
+{
+    return QString(countMarker) + QStringLiteral("chunks:");
+}
+
+QString countEntry(int count)
+{
+    return countPrefix() + QString::number(count);
+}
+
+// The piece count of a count entry; 0 when the entry is malformed or holds a value.
+int pieceCount(const QString &stored)
+{
+    const QString prefix = countPrefix();
+    if (!stored.startsWith(prefix))
+        return 0;
+    bool ok = false;
+    const int count = stored.mid(prefix.size()).toInt(&ok);
+    return ok && count > 0 ? count : 0;
+}
+
+QString pieceKey(const QString &key, int index)
+{
+    return key + QLatin1Char('#') + QString::number(index);
+}
+
+// Splits between characters (a surrogate pair stays whole) so that every piece's
+// UTF-8 form fits in chunkSize bytes; chunkSize 0 keeps the value whole.
+QStringList splitPieces(const QString &value, int chunkSize)
+{
+    if (chunkSize <= 0)
+        return {value};
+    QStringList pieces;
+    QString current;
+    qsizetype currentBytes = 0;
+    for (qsizetype i = 0; i < value.size();) {
+        const qsizetype length = value.at(i).isHighSurrogate() && i + 1 < value.size() &&
+                                         value.at(i + 1).isLowSurrogate()
+                                     ? 2
+                                     : 1;
+        const QStringView character = QStringView(value).mid(i, length);
+        const qsizetype bytes = character.toUtf8().size();
+        if (currentBytes + bytes > chunkSize && !current.isEmpty()) {
+            pieces << current;
+            current.clear();
+            currentBytes = 0;
+        }
+        current += character;
+        currentBytes += bytes;
+        i += length;
+    }
+    if (!current.isEmpty())
+        pieces << current;
+    return pieces;
+}
+
+void noteUnavailable(const QString &error)
+{
+    static std::atomic<bool> said = false;
+    if (!said.exchange(true))
+        qCWarning(lcProtectedStore).noquote()
+            << "Protected store unavailable, the session will not be kept:" << error;
+}
+
+// Callback layer over the keychain jobs. The keychain runs its jobs one after the
+// other, in the order they were started.
+enum class Outcome { Found, Missing, Failed };
+
+struct ReadResult
+{
+    Outcome outcome;
+    QString value;
+    QString error;
+};
+
+using ReadDone = std::function<void(const ReadResult &)>;
+// Called with no error on success.
+using Done = std::function<void(const std::optional<QString> &error)>;
+using Step = std::function<void(Done)>;
+
+QString errorText(const QKeychain::Job *job)
+{
+    return job->errorString().isEmpty() ? QStringLiteral("unknown error") : job->errorString();
+}
+
+// A job that deletes itself once finished and never falls back to a plain file.
+template <typename KeychainJob> KeychainJob *makeJob(const QString &service, const QString &key)
+{
+    auto *job = new KeychainJob(service);
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(key);
+    return job;
+}
+
+void readEntry(const QString &service, const QString &key, ReadDone done)
+{
+    auto *job = makeJob<QKeychain::ReadPasswordJob>(service, key);
+    QObject::connect(job, &QKeychain::Job::finished, job,
+                     [done = std::move(done)](QKeychain::Job *finished) {
+                         auto *read = static_cast<QKeychain::ReadPasswordJob *>(finished);
+                         switch (read->error()) {
+                         case QKeychain::NoError:
+                             done({Outcome::Found, read->textData(), {}});
+                             break;
+                         case QKeychain::EntryNotFound:
+                             done({Outcome::Missing, {}, {}});
+                             break;
+                         default:
+                             done({Outcome::Failed, {}, errorText(read)});
+                         }
+                     });
+    job->start();
+}
+
+void writeEntry(const QString &service, const QString &key, const QString &value, Done done)
+{
+    auto *job = makeJob<QKeychain::WritePasswordJob>(service, key);
+    job->setTextData(value);
+    QObject::connect(job, &QKeychain::Job::finished, job,
+                     [done = std::move(done)](QKeychain::Job *finished) {
+                         if (finished->error() == QKeychain::NoError)
+                             done(std::nullopt);
+                         else
+                             done(errorText(finished));
+                     });
+    job->start();
+}
+
+void removeEntry(const QString &service, const QString &key, Done done)
+{
+    auto *job = makeJob<QKeychain::DeletePasswordJob>(service, key);
+    QObject::connect(job, &QKeychain::Job::finished, job,
+                     [done = std::move(done)](QKeychain::Job *finished) {
+                         const auto error = finished->error();
+                         if (error == QKeychain::NoError || error == QKeychain::EntryNotFound)
+                             done(std::nullopt);
+                         else
+                             done(errorText(finished));
+                     });
+    job->start();
+}
+
+// Runs the steps in order and stops at the first failure.
+void runSteps(std::shared_ptr<const std::vector<Step>> steps, std::size_t index, Done done)
+{
+    if (index == steps->size()) {
+        done(std::nullopt);
+        return;
+    }
+    (*steps)[index]([steps, index, done](const std::optional<QString> &error) {
+        if (error) {
+            done(error);
+            return;
+        }
+        runSteps(steps, index + 1, done);
+    });
+}
+
+void readPieces(const QString &service, const QString &key, int index, int count,
+                std::shared_ptr<QString> joined,
+                std::function<void(const std::optional<QString> &)> answer)
+{
+    readEntry(service, pieceKey(key, index), [=](const ReadResult &result) {
+        if (result.outcome == Outcome::Failed)
+            noteUnavailable(result.error);
+        if (result.outcome != Outcome::Found) {
+            answer(std::nullopt);
+            return;
+        }
+        joined->append(result.value);
+        if (index == count)
+            answer(*joined);
+        else
+            readPieces(service, key, index + 1, count, joined, answer);
+    });
+}
+
+// Completes the promise with no error, or fails it with the error.
+Done settle(std::shared_ptr<QPromise<void>> promise, const QString &what)
+{
+    return [promise, what](const std::optional<QString> &error) {
+        if (error) {
+            noteUnavailable(*error);
+            promise->setException(std::make_exception_ptr(
+                std::runtime_error((what + QStringLiteral(": ") + *error).toStdString())));
+        }
+        promise->finish();
+    };
+}
+
+} // namespace
+
+QString ProtectedStore::defaultService()
+{
+    return QStringLiteral("VeltoProvider");
+}
+
+ProtectedStore::ProtectedStore(const QString &service, int chunkSize)
+    : m_service(service), m_chunkSize(chunkSize <= 0 ? 0 : std::max(chunkSize, minimumChunkSize))
+{
+}
+
+QFuture<std::optional<QString>> ProtectedStore::read(const QString &key) const
+{
+    auto promise = std::make_shared<QPromise<std::optional<QString>>>();
+    promise->start();
+    auto answer = [promise](const std::optional<QString> &value) {
+        promise->addResult(value);
+        promise->finish();
+    };
+    const QString service = m_service;
+    readEntry(service, key, [=](const ReadResult &result) {
+        if (result.outcome == Outcome::Failed)
+            noteUnavailable(result.error);
+        if (result.outcome != Outcome::Found) {
+            answer(std::nullopt);
+            return;
+        }
+        if (!result.value.startsWith(countMarker)) {
+            answer(result.value);
+            return;
+        }
+        const int count = pieceCount(result.value);
+        if (count == 0)
+            answer(std::nullopt);
+        else
+            readPieces(service, key, 1, count, std::make_shared<QString>(), answer);
+    });
+    return promise->future();
+}
+
+QFuture<void> ProtectedStore::write(const QString &key, const QString &value) const
+{
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    const Done done = settle(promise, QStringLiteral("Could not store \"%1\"").arg(key));
+    const QString service = m_service;
+    const int chunkSize = m_chunkSize;
+    // The earlier value's piece count tells which pieces become stale.
+    readEntry(service, key, [=](const ReadResult &previous) {
+        if (previous.outcome == Outcome::Failed) {
+            done(previous.error);
+            return;
+        }
+        const int oldCount = previous.outcome == Outcome::Found ? pieceCount(previous.value) : 0;
+        auto steps = std::make_shared<std::vector<Step>>();
+        const bool inPieces =
+            value.startsWith(countMarker) || (chunkSize > 0 && value.toUtf8().size() > chunkSize);
+        int newCount = 0;
+        if (!inPieces) {
+            steps->push_back([=](Done next) { writeEntry(service, key, value, next); });
+        } else {
+            // The count goes last, once every piece is stored.
+            const QStringList pieces = splitPieces(value, chunkSize);
+            newCount = int(pieces.size());
+            for (int i = 1; i <= newCount; ++i) {
+                const QString piece = pieces.at(i - 1);
+                steps->push_back(
+                    [=](Done next) { writeEntry(service, pieceKey(key, i), piece, next); });
+            }
+            steps->push_back(
+                [=](Done next) { writeEntry(service, key, countEntry(newCount), next); });
+        }
+        for (int i = newCount + 1; i <= oldCount; ++i)
+            steps->push_back([=](Done next) { removeEntry(service, pieceKey(key, i), next); });
+        runSteps(steps, 0, done);
+    });
+    return promise->future();
+}
+
+QFuture<void> ProtectedStore::remove(const QString &key) const
+{
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    const Done done = settle(promise, QStringLiteral("Could not remove \"%1\"").arg(key));
+    const QString service = m_service;
+    readEntry(service, key, [=](const ReadResult &previous) {
+        if (previous.outcome == Outcome::Failed) {
+            done(previous.error);
+            return;
+        }
+        if (previous.outcome == Outcome::Missing) {
+            done(std::nullopt);
+            return;
+        }
+        // The count goes first so that no count is left pointing at removed pieces.
+        const int oldCount = pieceCount(previous.value);
+        auto steps = std::make_shared<std::vector<Step>>();
+        steps->push_back([=](Done next) { removeEntry(service, key, next); });
+        for (int i = 1; i <= oldCount; ++i)
+            steps->push_back([=](Done next) { removeEntry(service, pieceKey(key, i), next); });
+        runSteps(steps, 0, done);
+    });
+    return promise->future();
+}
+
+} // namespace velto

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QFuture>
+#include <QString>
+#include <optional>
+
+namespace velto {
+
+// The operating system's per-user store for secrets (Secret Service on Linux,
+// Credential Manager on Windows), keyed by text.
+//
+// Secrets never go anywhere else. When no store is reachable, reads answer none,
+// writes and removals fail, and one console line (once per process) says that the
+// session will not be kept.
+//
+// Credential Manager refuses entries above 2560 bytes, and a sign-in record can be
+// longer. A value whose UTF-8 form exceeds the chunk size is therefore kept as pieces
+// under "key#1" … "key#N" (each at most the chunk size, split between characters),
+// with "key" itself holding the piece count. Reading understands both forms whatever
+// the chunk size, so the size may change between releases.
+//
+// Failures: a future of write() or remove() that did not succeed carries a
+// std::runtime_error whose message says why (continue with onFailed()).
+class ProtectedStore
+{
+public:
+    // The largest stored entry on this platform, in UTF-8 bytes; 0 = no limit.
+#ifdef Q_OS_WIN
+    static constexpr int platformChunkSize = 2048;
+#else
+    static constexpr int platformChunkSize = 0;
+#endif
+    // Smallest accepted chunk size: a piece must hold any character and the count entry.
+    static constexpr int minimumChunkSize = 16;
+
+    // "VeltoProvider", the service under which the application's entries are kept.
+    static QString defaultService();
+
+    // chunkSize: 0 or less stores every value whole; a positive size below
+    // minimumChunkSize is raised to it.
+    explicit ProtectedStore(const QString &service = defaultService(),
+                            int chunkSize = platformChunkSize);
+
+    // The value under key; none when nothing is stored, a piece is missing, or the
+    // store is unreachable. Never fails.
+    QFuture<std::optional<QString>> read(const QString &key) const;
+    // Completes once the value (all of its pieces) is stored; fails otherwise.
+    QFuture<void> write(const QString &key, const QString &value) const;
+    // Removes the value and its pieces; removing a missing key succeeds.
+    QFuture<void> remove(const QString &key) const;
+
+    QString service() const
+    {
+        return m_service;
+    }
+    int chunkSize() const
+    {
+        return m_chunkSize;
+    }
+
+private:
+    QString m_service;
+    int m_chunkSize;
+};
+
+} // namespace velto

@@ -1,0 +1,210 @@
+// Runs against the real Secret Service (a private D-Bus session with an unlocked
+// gnome-keyring, see scripts/test.sh). Without one the first test fails.
+#include "async_wait.h"
+#include "local_storage.h"
+#include "preferences.h"
+#include "protected_store.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+#include <qt6keychain/keychain.h>
+
+using namespace velto;
+
+namespace {
+
+bool succeeded(QFuture<void> future)
+{
+    if (!test::waitFor(future))
+        return false;
+    try {
+        future.waitForFinished();
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+// The entry exactly as the keychain holds it, bypassing the piece handling.
+std::optional<QString> rawEntry(const QString &service, const QString &key)
+{
+    QKeychain::ReadPasswordJob job(service);
+    job.setAutoDelete(false);
+    job.setKey(key);
+    QEventLoop loop;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    job.start();
+    loop.exec();
+    if (job.error() != QKeychain::NoError)
+        return std::nullopt;
+    return job.textData();
+}
+
+QFuture<std::optional<QString>> readToken(const QString &key)
+{
+    return key == QLatin1String(LocalStorage::tokenKey) ? LocalStorage::getToken()
+                                                        : LocalStorage::getRefreshToken();
+}
+
+bool saveToken(const QString &key, const QString &value)
+{
+    return succeeded(key == QLatin1String(LocalStorage::tokenKey)
+                         ? LocalStorage::saveToken(value)
+                         : LocalStorage::saveRefreshToken(value));
+}
+
+std::optional<QString> some(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString otherTokenKey(const QString &key)
+{
+    return QLatin1String(key == QLatin1String(LocalStorage::tokenKey)
+                             ? LocalStorage::refreshTokenKey
+                             : LocalStorage::tokenKey);
+}
+
+} // namespace
+
+class TstTokenStore : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_run = 0;
+    QString m_service;
+
+    QVariant plain(const QString &key) const { return Preferences::open()->value(key); }
+
+private slots:
+    void init()
+    {
+        // A service of its own per test: nothing carries over, and no real user's
+        // entries are touched.
+        m_service =
+            QStringLiteral("VeltoProviderTest-") + QUuid::createUuid().toString(QUuid::Id128);
+        LocalStorage::setProtectedStoreService(m_service);
+        Preferences::setStorePath(m_dir.filePath(QStringLiteral("prefs-%1.ini").arg(++m_run)));
+    }
+
+    void secretServiceAnswers()
+    {
+        ProtectedStore store(m_service);
+        QVERIFY2(succeeded(store.write(QStringLiteral("probe"), QStringLiteral("x"))),
+                 "no Secret Service: run inside dbus-run-session with an unlocked gnome-keyring");
+        QCOMPARE(test::await(store.read(QStringLiteral("probe"))), some("x"));
+    }
+
+    void tokens_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("access token") << QString::fromLatin1(LocalStorage::tokenKey);
+        QTest::newRow("refresh token") << QString::fromLatin1(LocalStorage::refreshTokenKey);
+    }
+
+    void tokens()
+    {
+        QFETCH(QString, key);
+        QCOMPARE(test::await(readToken(key)), std::nullopt);
+
+        QVERIFY(saveToken(key, QStringLiteral("eyJ.first.sig")));
+        QVERIFY(saveToken(key, QStringLiteral("eyJ.second.sig")));
+        QCOMPARE(test::await(readToken(key)), some("eyJ.second.sig"));
+        QCOMPARE(rawEntry(m_service, key), some("eyJ.second.sig"));
+        QVERIFY(!plain(key).isValid());
+        QCOMPARE(test::await(readToken(otherTokenKey(key))), std::nullopt);
+    }
+
+    void moveFromPlainStore_data() { tokens_data(); }
+
+    void moveFromPlainStore()
+    {
+        QFETCH(QString, key);
+        Preferences::open()->setValue(key, QStringLiteral("kept-by-earlier-release"));
+
+        QCOMPARE(test::await(readToken(key)), some("kept-by-earlier-release"));
+        QVERIFY(!plain(key).isValid());
+        QCOMPARE(rawEntry(m_service, key), some("kept-by-earlier-release"));
+
+        // Once moved, the protected store answers and the plain store is not consulted.
+        Preferences::open()->setValue(key, QStringLiteral("stray"));
+        QCOMPARE(test::await(readToken(key)), some("kept-by-earlier-release"));
+        QCOMPARE(plain(key).toString(), QStringLiteral("stray"));
+    }
+
+    void valuesRoundTrip_data()
+    {
+        QTest::addColumn<int>("chunkSize");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("inPieces");
+
+        const QString multiByte = QString::fromUtf8("é€😀x").repeated(9);
+        QTest::newRow("empty") << 16 << "" << false;
+        QTest::newRow("short") << 16 << "abc" << false;
+        QTest::newRow("exactly one chunk") << 16 << QString(16, QLatin1Char('a')) << false;
+        QTest::newRow("ASCII over the chunk size") << 16 << QString(100, QLatin1Char('t')) << true;
+        QTest::newRow("multi-byte characters") << 16 << multiByte << true;
+        QTest::newRow("sign-in record in 2 KiB pieces")
+            << 2048 << QStringLiteral(R"({"token":"%1"})").arg(QString(6000, QLatin1Char('k')))
+            << true;
+        QTest::newRow("no splitting") << 0 << QString(5000, QLatin1Char('n')) << false;
+        QTest::newRow("starts like a count entry")
+            << 0 << QString(QChar(char16_t(1))) + QStringLiteral("chunks:2") << true;
+    }
+
+    void valuesRoundTrip()
+    {
+        QFETCH(int, chunkSize);
+        QFETCH(QString, value);
+        QFETCH(bool, inPieces);
+        const QString key = QStringLiteral("auth_data");
+        ProtectedStore store(m_service, chunkSize);
+
+        QVERIFY(succeeded(store.write(key, value)));
+        QCOMPARE(test::await(store.read(key)), std::optional<QString>(value));
+        // Any chunk size reads either form.
+        QCOMPARE(test::await(ProtectedStore(m_service, 0).read(key)),
+                 std::optional<QString>(value));
+
+        const auto head = rawEntry(m_service, key);
+        QVERIFY(head);
+        QCOMPARE(*head == value, !inPieces);
+        QString joined;
+        int pieces = 0;
+        while (const auto piece =
+                   rawEntry(m_service, key + QLatin1Char('#') + QString::number(pieces + 1))) {
+            ++pieces;
+            if (chunkSize > 0)
+                QVERIFY2(piece->toUtf8().size() <= chunkSize, qPrintable(QString::number(pieces)));
+            joined += *piece;
+        }
+        QCOMPARE(pieces > 0, inPieces);
+        if (inPieces)
+            QCOMPARE(joined, value);
+
+        // A shorter value leaves no stale pieces; removal takes every piece.
+        QVERIFY(succeeded(store.write(key, QStringLiteral("short"))));
+        QCOMPARE(test::await(store.read(key)), some("short"));
+        QCOMPARE(rawEntry(m_service, key + QStringLiteral("#1")), std::nullopt);
+        QVERIFY(succeeded(store.write(key, value)));
+        QVERIFY(succeeded(store.remove(key)));
+        QCOMPARE(test::await(store.read(key)), std::nullopt);
+        QCOMPARE(rawEntry(m_service, key + QStringLiteral("#1")), std::nullopt);
+        QVERIFY(succeeded(store.remove(key)));
+    }
+
+    void missingPieceReadsAsNone()
+    {
+        const QString key = QStringLiteral("auth_data");
+        ProtectedStore store(m_service, 16);
+        QVERIFY(succeeded(store.write(key, QString(40, QLatin1Char('p')))));
+        QVERIFY(succeeded(ProtectedStore(m_service, 0).remove(key + QStringLiteral("#2"))));
+        QCOMPARE(test::await(store.read(key)), std::nullopt);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstTokenStore)
+#include "tst_token_store.moc"
