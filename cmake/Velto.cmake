@@ -24,10 +24,23 @@ function(velto_add_test name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LC_ALL=C.UTF-8;QML_IMPORT_PATH=${CMAKE_BINARY_DIR}/qml;QT_QUICK_CONTROLS_STYLE=Material")
 endfunction()
 
-# Runs qmllint over every QML file of a module as a CTest case.
+# Marks a QML module for linting; velto_add_qmllint_test() lints them all in one test.
 function(velto_qmllint module_target)
-    if(TARGET ${module_target}_qmllint AND VELTO_BUILD_TESTS)
-        add_test(NAME qmllint_${module_target}
-                 COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${module_target}_qmllint)
+    set_property(GLOBAL APPEND PROPERTY VELTO_QML_MODULES ${module_target})
+endfunction()
+
+# One CTest case that runs qmllint over every marked module that has QML files
+# (one build invocation, so no two builds share the tree at once).
+function(velto_add_qmllint_test)
+    get_property(modules GLOBAL PROPERTY VELTO_QML_MODULES)
+    set(lint_targets)
+    foreach(module ${modules})
+        if(TARGET ${module}_qmllint)
+            list(APPEND lint_targets ${module}_qmllint)
+        endif()
+    endforeach()
+    if(lint_targets)
+        add_test(NAME qmllint COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${lint_targets})
+        set_tests_properties(qmllint PROPERTIES RUN_SERIAL TRUE TIMEOUT 600)
     endif()
 endfunction()
