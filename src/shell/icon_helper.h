@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace velto {
+
+// A glyph of an icon font: draw `text` in font `family`. Right-to-left mirroring is off
+// for every glyph.
+struct IconGlyph
+{
+    Q_GADGET
+    QML_VALUE_TYPE(iconGlyph)
+    Q_PROPERTY(QString family MEMBER family CONSTANT)
+    Q_PROPERTY(int codePoint MEMBER codePoint CONSTANT)
+    Q_PROPERTY(QString text READ text CONSTANT)
+public:
+    QString family;
+    int codePoint = 0;
+
+    QString text() const
+    {
+        const char32_t ch = char32_t(codePoint);
+        return QString::fromUcs4(&ch, 1);
+    }
+    bool operator==(const IconGlyph &) const = default;
+};
+
+// Icon names that records carry, turned into glyphs. Names and families are compared
+// exactly; an unknown name gives the fallback glyph. Pure lookups in constant tables.
+class IconHelper
+{
+public:
+    static QString lucideFamily() { return QStringLiteral("Lucide"); }
+    static QString materialFamily() { return QStringLiteral("Material Icons"); }
+    static constexpr int lucideFallback = 0xE082; // "help-circle"
+    static constexpr int materialHelp = 0xE887;
+
+    static IconGlyph lucide(int codePoint) { return {lucideFamily(), codePoint}; }
+    static IconGlyph material(int codePoint) { return {materialFamily(), codePoint}; }
+
+    // The Lucide glyph of `name`, or the fallback glyph.
+    static IconGlyph getLucideIcon(const QString &name);
+    // By family: "Lucide" as getLucideIcon, "Material" from the small Material table with
+    // the help glyph as fallback; any other or absent family gives the Material help glyph.
+    static IconGlyph getIcon(const QString &name, const QString &iconFamily);
+
+    // The names of the Lucide table (for the gallery and tests).
+    static QStringList lucideNames();
+};
+
+// QML face: IconHelper.getLucideIcon(name), IconHelper.getIcon(name, family),
+// IconHelper.lucide(codePoint), IconHelper.material(codePoint).
+class IconHelperQml : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(IconHelper)
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+    Q_INVOKABLE velto::IconGlyph getLucideIcon(const QString &name) const { return IconHelper::getLucideIcon(name); }
+    Q_INVOKABLE velto::IconGlyph getIcon(const QString &name, const QString &iconFamily) const
+    {
+        return IconHelper::getIcon(name, iconFamily);
+    }
+    Q_INVOKABLE velto::IconGlyph lucide(int codePoint) const { return IconHelper::lucide(codePoint); }
+    Q_INVOKABLE velto::IconGlyph material(int codePoint) const { return IconHelper::material(codePoint); }
+    Q_INVOKABLE QStringList lucideNames() const { return IconHelper::lucideNames(); }
+};
+
+} // namespace velto

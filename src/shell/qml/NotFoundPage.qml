@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velto.Shell
+
+// Every location that no route takes.
+Page {
+    id: page
+
+    objectName: "notFoundPage"
+    background: Rectangle { color: Theme.colors.scaffoldBackground }
+
+    header: ToolBar {
+        background: Rectangle { color: Theme.colors.primarySwatch.shade(Theme.dark ? 300 : 600) }
+        AppText {
+            anchors.centerIn: parent
+            style: Theme.text.titleLarge
+            color: Theme.dark ? "black" : "white"
+            text: "Content Not Found"
+        }
+    }
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 2 * Theme.spacingLarge, 480)
+        spacing: 0
+
+        AppIcon {
+            Layout.alignment: Qt.AlignHCenter
+            glyph: IconHelper.material(0xE001) // error_outline
+            size: 64
+            color: Theme.colors.error
+        }
+        Item { implicitHeight: 16 }
+        AppText {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            style: Theme.text.bodyLarge
+            font.pixelSize: 18
+            text: "Oops! The content you're looking for doesn't exist."
+        }
+        Item { implicitHeight: 24 }
+        AppButton {
+            objectName: "goToDashboard"
+            Layout.alignment: Qt.AlignHCenter
+            text: "Go to Dashboard"
+            onClicked: Router.push("/dashboard")
+        }
+    }
+}

@@ -1,0 +1,61 @@
+#include "root_services.h"
+
+#include <QCoreApplication>
+#include <QJSEngine>
+#include <QQmlEngine>
+
+namespace velto {
+
+RootServices::RootServices(QObject *parent) : QObject(parent) {}
+
+RootServices *RootServices::instance()
+{
+    static RootServices *services = new RootServices;
+    return services;
+}
+
+RootServices *RootServices::create(QQmlEngine *, QJSEngine *)
+{
+    RootServices *s = instance();
+    QJSEngine::setObjectOwnership(s, QJSEngine::CppOwnership);
+    return s;
+}
+
+void RootServices::setNotificationOverlay(const QUrl &view)
+{
+    m_overlay = view;
+    emit viewsChanged();
+}
+
+void RootServices::setUpdateDialog(const QUrl &view)
+{
+    m_updateDialog = view;
+    emit viewsChanged();
+}
+
+void RootServices::initialize()
+{
+    if (m_realtime)
+        m_realtime->initialize();
+}
+
+void RootServices::checkForStartupUpdate()
+{
+    if (!m_updateChecker)
+        return;
+    QFuture<std::optional<UpdateOffer>> check;
+    try {
+        check = m_updateChecker->checkForUpdateAuto(QCoreApplication::applicationVersion());
+    } catch (...) {
+        return; // a failed check shows nothing
+    }
+    check
+        .then(this,
+              [this](const std::optional<UpdateOffer> &offer) {
+                  if (offer)
+                      emit updateAvailable(offer->info, offer->mandatory);
+              })
+        .onFailed(this, [] {});
+}
+
+} // namespace velto

@@ -1,0 +1,193 @@
+#include "router.h"
+
+#include "route_table.h"
+#include "url_encoding.h"
+
+#include <QHash>
+#include <QJSEngine>
+#include <QLoggingCategory>
+#include <QQmlEngine>
+
+Q_LOGGING_CATEGORY(lcRouter, "velto.router")
+
+namespace velto {
+
+namespace {
+
+QHash<QString, QUrl> &screenPages()
+{
+    static QHash<QString, QUrl> pages{
+        {RouteTable::notFoundScreen(), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/qml/NotFoundPage.qml"))},
+        {RouteTable::errorScreen(), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/qml/RouterErrorPage.qml"))},
+        {Router::shellScreen(), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/qml/ShellPlaceholder.qml"))},
+    };
+    return pages;
+}
+
+const QUrl &placeholderPage()
+{
+    static const QUrl url(QStringLiteral("qrc:/qt/qml/Velto/Shell/qml/PlaceholderPage.qml"));
+    return url;
+}
+
+} // namespace
+
+class Router::Change
+{
+public:
+    explicit Change(Router *r)
+        : m_router(r), m_location(r->currentLocation()), m_canPop(r->canPop()), m_shell(r->shellStack())
+    {}
+    ~Change()
+    {
+        if (m_router->shellStack() != m_shell)
+            emit m_router->shellStackChanged();
+        if (m_router->canPop() != m_canPop)
+            emit m_router->canPopChanged();
+        if (m_router->currentLocation() != m_location)
+            emit m_router->currentLocationChanged();
+    }
+
+private:
+    Router *m_router;
+    QString m_location;
+    bool m_canPop;
+    RouteStackModel *m_shell;
+};
+
+Router::Router(QObject *parent) : QObject(parent), m_root(new RouteStackModel(this))
+{
+    go(QStringLiteral("/"));
+}
+
+Router *Router::instance()
+{
+    static Router *router = new Router;
+    return router;
+}
+
+Router *Router::create(QQmlEngine *, QJSEngine *)
+{
+    Router *r = instance();
+    QJSEngine::setObjectOwnership(r, QJSEngine::CppOwnership);
+    return r;
+}
+
+QList<RouteEntry> Router::entriesOf(const RouteMatch &match)
+{
+    QList<RouteEntry> entries;
+    if (!match.error.isEmpty()) {
+        entries.append(RouteEntry{RouteTable::errorScreen(), RouteTable::errorScreen(), match.location,
+                                  {{QStringLiteral("error"), match.error}}, nullptr});
+        return entries;
+    }
+    for (qsizetype i = 0; i < match.pages.size(); ++i) {
+        const RoutePage &page = match.pages.at(i);
+        const bool leaf = i == match.pages.size() - 1;
+        entries.append(RouteEntry{page.screen + QLatin1Char(' ') + page.path, page.screen,
+                                  leaf ? match.location : page.path, page.arguments, nullptr});
+    }
+    return entries;
+}
+
+RouteEntry Router::newShell(const QString &location, const QList<RouteEntry> &pages)
+{
+    auto *stack = new RouteStackModel(this);
+    for (const RouteEntry &page : pages)
+        stack->append(page);
+    return RouteEntry{shellScreen(), shellScreen(), location, {}, stack};
+}
+
+void Router::go(const QString &location)
+{
+    const RouteMatch match = RouteTable::match(location);
+    const QList<RouteEntry> pages = entriesOf(match);
+    Change change(this);
+    if (!match.inShell()) {
+        m_root->replaceFrom(pages);
+        return;
+    }
+    // One shell page on the root stack; a shell already at the bottom is kept with the
+    // pages it shares with the new location.
+    if (!m_root->isEmpty() && m_root->at(0).pages) {
+        m_root->replaceFrom({RouteEntry{shellScreen(), shellScreen(), match.location, {}, nullptr}});
+        m_root->at(0).pages->replaceFrom(pages);
+    } else {
+        m_root->replaceFrom({newShell(match.location, pages)});
+    }
+}
+
+void Router::push(const QString &location)
+{
+    const RouteMatch match = RouteTable::match(location);
+    const RouteEntry leaf = entriesOf(match).constLast();
+    Change change(this);
+    if (!match.inShell()) {
+        m_root->append(leaf);
+    } else if (m_root->top().pages) {
+        m_root->top().pages->append(leaf);
+        m_root->setTopLocation(leaf.location);
+    } else {
+        // Above a page outside the shell (the not-found page), a new shell page opens.
+        m_root->append(newShell(leaf.location, {leaf}));
+    }
+}
+
+void Router::pop()
+{
+    if (!canPop()) {
+        qCWarning(lcRouter) << "Nothing to pop at" << currentLocation();
+        return;
+    }
+    Change change(this);
+    RouteStackModel *shell = m_root->top().pages;
+    if (shell && shell->rowCount() > 1) {
+        shell->removeLast();
+        m_root->setTopLocation(shell->top().location);
+    } else {
+        m_root->removeLast();
+    }
+}
+
+bool Router::canPop() const
+{
+    const RouteStackModel *shell = m_root->top().pages;
+    return m_root->rowCount() > 1 || (shell && shell->rowCount() > 1);
+}
+
+QString Router::currentLocation() const
+{
+    const RouteEntry &top = m_root->top();
+    return top.pages ? top.pages->top().location : top.location;
+}
+
+RouteStackModel *Router::shellStack() const
+{
+    for (int row = m_root->rowCount() - 1; row >= 0; --row) {
+        if (m_root->at(row).pages)
+            return m_root->at(row).pages;
+    }
+    return nullptr;
+}
+
+QString Router::segment(const QString &id)
+{
+    return pathSegment(id);
+}
+
+void Router::registerScreen(const QString &screen, const QUrl &page)
+{
+    screenPages().insert(screen, page);
+}
+
+QUrl Router::pageFor(const QString &screen)
+{
+    return screenPages().value(screen, placeholderPage());
+}
+
+bool Router::isPlaceholder(const QString &screen)
+{
+    return !screenPages().contains(screen);
+}
+
+} // namespace velto

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "navigator.h"
+#include "route_stack_model.h"
+
+#include <QObject>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace velto {
+
+struct RouteMatch;
+
+// The application's router: the root page stack and, inside its shell page, the shell's
+// own stack, as list models that QML shows with RouteStack. go() keeps the pages that
+// the old and the new location share, so the shell and its screens survive navigation
+// between its destinations; push() adds the location's page; pop() removes the top one.
+//
+// QML: Router.go(location), Router.push(location), Router.pop(), Router.canPop,
+// Router.currentLocation, Router.rootStack, Router.shellStack, Router.segment(id).
+class Router : public QObject, public Navigator
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(velto::RouteStackModel *rootStack READ rootStack CONSTANT)
+    // The stack of the topmost shell page on the root stack, or null.
+    Q_PROPERTY(velto::RouteStackModel *shellStack READ shellStack NOTIFY shellStackChanged)
+    Q_PROPERTY(QString currentLocation READ currentLocation NOTIFY currentLocationChanged)
+    Q_PROPERTY(bool canPop READ canPop NOTIFY canPopChanged)
+
+public:
+    // Starts at "/".
+    explicit Router(QObject *parent = nullptr);
+
+    // The process-wide router.
+    static Router *instance();
+    static Router *create(QQmlEngine *, QJSEngine *);
+
+    Q_INVOKABLE void go(const QString &location) override;
+    Q_INVOKABLE void push(const QString &location) override;
+    Q_INVOKABLE void pop() override;
+    bool canPop() const override;
+    QString currentLocation() const override;
+
+    RouteStackModel *rootStack() const { return m_root; }
+    RouteStackModel *shellStack() const;
+
+    // An id as one location segment: "/", "?", "#", "%" and dot segments are encoded,
+    // so the matcher hands the screen exactly the id back.
+    Q_INVOKABLE static QString segment(const QString &id);
+
+    // The QML page that shows a screen. Subsystems register their screens at start-up;
+    // an unregistered screen shows the generic placeholder page.
+    static void registerScreen(const QString &screen, const QUrl &page);
+    static QUrl pageFor(const QString &screen);
+    static bool isPlaceholder(const QString &screen);
+
+    static QString shellScreen() { return QStringLiteral("MainScreen"); }
+
+signals:
+    void currentLocationChanged();
+    void canPopChanged();
+    void shellStackChanged();
+
+private:
+    // Emits the change signals for whatever a navigation changed.
+    class Change;
+    static QList<RouteEntry> entriesOf(const RouteMatch &match);
+    RouteEntry newShell(const QString &location, const QList<RouteEntry> &pages);
+
+    RouteStackModel *m_root;
+};
+
+} // namespace velto
