@@ -1,5 +1,0 @@
-#include "domain_module.h"
-
-namespace velto::domain {
-const char *moduleName() { return "Velto.Domain"; }
-}
