@@ -1,0 +1,172 @@
+#include "stomp_frame.h"
+
+#include <QtTest>
+
+using namespace velto;
+
+namespace {
+
+// Literal bytes, embedded NULs included.
+template <qsizetype N>
+QByteArray B(const char (&text)[N])
+{
+    return QByteArray(text, N - 1);
+}
+
+// One readable line per frame, so a failing row shows what was decoded.
+QString describe(const StompFrame &frame)
+{
+    QStringList parts{QString::fromUtf8(frame.command)};
+    for (const auto &[name, value] : frame.headers)
+        parts << QStringLiteral("[%1=%2]").arg(name, value);
+    QString body = QString::fromUtf8(frame.body);
+    body.replace(QChar(0), QStringLiteral("<NUL>"));
+    parts << QStringLiteral("body=") + body;
+    return parts.join(u' ');
+}
+
+QStringList describe(const QList<StompFrame> &frames)
+{
+    QStringList out;
+    for (const StompFrame &f : frames)
+        out << describe(f);
+    return out;
+}
+
+StompFrame frame(const QByteArray &command, const QList<std::pair<QString, QString>> &headers,
+                 const QByteArray &body = {})
+{
+    return StompFrame{command, headers, body};
+}
+
+} // namespace
+
+class TestStompFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decode_data()
+    {
+        QTest::addColumn<QByteArrayList>("chunks");
+        QTest::addColumn<QList<StompFrame>>("frames");
+        QTest::addColumn<int>("heartBeats");
+        QTest::addColumn<bool>("fails");
+
+        const StompFrame hello = frame("MESSAGE", {{"destination", "/topic/a"}}, "hello");
+        QTest::newRow("one frame")
+            << QByteArrayList{B("MESSAGE\ndestination:/topic/a\n\nhello\0")} << QList{hello} << 0 << false;
+        QTest::newRow("CRLF line ends")
+            << QByteArrayList{B("MESSAGE\r\ndestination:/topic/a\r\n\r\nhello\0")} << QList{hello} << 0 << false;
+        QTest::newRow("escapes resolved")
+            << QByteArrayList{B("MESSAGE\nkey\\cname:a\\nb\\\\c\\rd\\ce\n\n\0")}
+            << QList{frame("MESSAGE", {{"key:name", "a\nb\\c\rd:e"}})} << 0 << false;
+        QTest::newRow("CONNECTED keeps backslashes")
+            << QByteArrayList{B("CONNECTED\nversion:1.2\nserver:a\\cb\n\n\0")}
+            << QList{frame("CONNECTED", {{"version", "1.2"}, {"server", "a\\cb"}})} << 0 << false;
+        QTest::newRow("colon inside a value, repeated name kept")
+            << QByteArrayList{B("MESSAGE\nmessage-id:a:b\nmessage-id:c\n\n\0")}
+            << QList{frame("MESSAGE", {{"message-id", "a:b"}, {"message-id", "c"}})} << 0 << false;
+        QTest::newRow("UTF-8 header and body")
+            << QByteArrayList{QByteArray("MESSAGE\ntitle:caf\xc3\xa9\n\n\xe2\x82\xb9") + '\0'}
+            << QList{frame("MESSAGE", {{"title", QStringLiteral("caf\u00e9")}}, "\xe2\x82\xb9")} << 0 << false;
+        QTest::newRow("content-length carries NULs")
+            << QByteArrayList{B("MESSAGE\ncontent-length:5\n\na\0b\0c\0")}
+            << QList{frame("MESSAGE", {{"content-length", "5"}}, B("a\0b\0c"))} << 0 << false;
+        QTest::newRow("empty body")
+            << QByteArrayList{B("RECEIPT\nreceipt-id:disconnect-0\n\n\0")}
+            << QList{frame("RECEIPT", {{"receipt-id", "disconnect-0"}})} << 0 << false;
+        QTest::newRow("two frames in one message, EOLs after each")
+            << QByteArrayList{B("MESSAGE\ndestination:/topic/a\n\nhello\0\nERROR\nmessage:x\n\nboom\0\r\n")}
+            << QList{hello, frame("ERROR", {{"message", "x"}}, "boom")} << 2 << false;
+        QTest::newRow("one frame across messages, cut inside CRLF, header and body")
+            << QByteArrayList{B("MESS"), B("AGE\r"), B("\ndestin"), B("ation:/topic/a\r\n"), B("\r"),
+                              B("\nhel"), B("lo"), B("\0")}
+            << QList{hello} << 0 << false;
+        QTest::newRow("content-length body across messages")
+            << QByteArrayList{B("MESSAGE\ncontent-length:3\n\na\0"), B("c"), B("\0")}
+            << QList{frame("MESSAGE", {{"content-length", "3"}}, B("a\0c"))} << 0 << false;
+        QTest::newRow("heart-beats only")
+            << QByteArrayList{B("\n"), B("\r"), B("\n\n")} << QList<StompFrame>{} << 3 << false;
+        QTest::newRow("incomplete frame waits")
+            << QByteArrayList{B("MESSAGE\ndestination:/topic/a\n\nhel")} << QList<StompFrame>{} << 0 << false;
+        QTest::newRow("undefined escape")
+            << QByteArrayList{B("MESSAGE\nk:\\t\n\n\0")} << QList<StompFrame>{} << 0 << true;
+        QTest::newRow("header line without colon")
+            << QByteArrayList{B("MESSAGE\nbroken\n\n\0")} << QList<StompFrame>{} << 0 << true;
+        QTest::newRow("content-length not a number")
+            << QByteArrayList{B("MESSAGE\ncontent-length:x\n\n\0")} << QList<StompFrame>{} << 0 << true;
+        QTest::newRow("no NUL after content-length bytes")
+            << QByteArrayList{B("MESSAGE\ncontent-length:1\n\nab\0")} << QList<StompFrame>{} << 0 << true;
+        QTest::newRow("CR without LF between frames")
+            << QByteArrayList{B("\rMESSAGE\n\n\0")} << QList<StompFrame>{} << 0 << true;
+    }
+    void decode()
+    {
+        QFETCH(QByteArrayList, chunks);
+        QFETCH(QList<StompFrame>, frames);
+        QFETCH(int, heartBeats);
+        QFETCH(bool, fails);
+
+        StompFrameDecoder decoder;
+        QList<StompFrame> got;
+        int beats = 0;
+        QString error;
+        for (const QByteArray &chunk : chunks) {
+            const auto result = decoder.feed(chunk);
+            got += result.frames;
+            beats += result.heartBeats;
+            if (!result.error.isEmpty())
+                error = result.error;
+        }
+        QCOMPARE(describe(got), describe(frames));
+        QCOMPARE(beats, heartBeats);
+        QCOMPARE(!error.isEmpty(), fails);
+        if (fails) // a failed decoder stays failed
+            QVERIFY(!decoder.feed(B("MESSAGE\n\n\0")).error.isEmpty());
+    }
+
+    void encode_data()
+    {
+        QTest::addColumn<StompFrame>("frame");
+        QTest::addColumn<QByteArray>("wire");
+        QTest::addColumn<bool>("roundTrips");
+
+        QTest::newRow("SUBSCRIBE escapes names and values")
+            << frame("SUBSCRIBE", {{"id", "sub-0"}, {"destination", "/topic/a:b\\c\nd\re"}})
+            << B("SUBSCRIBE\nid:sub-0\ndestination:/topic/a\\cb\\\\c\\nd\\re\n\n\0") << true;
+        QTest::newRow("CONNECT is not escaped")
+            << frame("CONNECT", {{"accept-version", "1.0,1.1,1.2"}, {"Authorization", "Bearer a:b\\c"}})
+            << B("CONNECT\naccept-version:1.0,1.1,1.2\nAuthorization:Bearer a:b\\c\n\n\0") << true;
+        QTest::newRow("CONNECT drops line breaks that would start a header")
+            << frame("CONNECT", {{"Authorization", "Bearer x\r\nlogin:admin"}})
+            << B("CONNECT\nAuthorization:Bearer xlogin:admin\n\n\0") << false;
+        QTest::newRow("body with NUL and content-length")
+            << frame("MESSAGE", {{"content-length", "3"}}, B("a\0b"))
+            << B("MESSAGE\ncontent-length:3\n\na\0b\0") << true;
+    }
+    void encode()
+    {
+        QFETCH(StompFrame, frame);
+        QFETCH(QByteArray, wire);
+        QFETCH(bool, roundTrips);
+
+        QCOMPARE(frame.encode(), wire);
+        StompFrameDecoder decoder;
+        const auto decoded = decoder.feed(wire);
+        QVERIFY(decoded.error.isEmpty());
+        QCOMPARE(decoded.frames.size(), 1);
+        QCOMPARE(describe(decoded.frames.first()) == describe(frame), roundTrips);
+    }
+
+    void firstOfRepeatedHeaderCounts()
+    {
+        const StompFrame f = frame("MESSAGE", {{"subscription", "sub-1"}, {"subscription", "sub-2"}});
+        QCOMPARE(f.header(u"subscription"), QStringLiteral("sub-1"));
+        QVERIFY(!f.hasHeader(u"destination"));
+        QCOMPARE(f.header(u"destination"), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStompFrame)
+#include "tst_stomp_frame.moc"
