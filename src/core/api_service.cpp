@@ -81,6 +81,8 @@ bool isLoopback(const QString &host)
 }
 
 void say(const QString &line) { qCInfo(lcNet).noquote() << line; }
+// Lines whose text costs work (masking re-parses a body) are only built when shown.
+bool saying() { return lcNet().isInfoEnabled(); }
 
 QFuture<HttpResult> ready(HttpResult result) { return QtFuture::makeReadyFuture(std::move(result)); }
 
@@ -172,9 +174,9 @@ void fire(const std::shared_ptr<QPromise<HttpResult>> &promise, QNetworkRequest 
             result.json = std::make_shared<Json>(result.body.toStdString());
         }
 
-        if (result.ok())
+        if (result.ok() && saying())
             say(QStringLiteral("✅ Response: %1 - %2").arg(result.status).arg(maskedBody(result.body)));
-        else
+        else if (!result.ok())
             say(QStringLiteral("❌ Error: %1 - %2")
                     .arg(result.status ? QString::number(result.status) : QStringLiteral("null"),
                          result.errorText));
@@ -283,7 +285,7 @@ QFuture<HttpResult> ApiService::send(Method method, const QString &endpoint, con
     const QByteArray verb = form ? QByteArrayLiteral("POST") : methodName(method);
     const bool tokenless = isTokenless(endpoint);
     const QByteArray payload = body ? QByteArray::fromStdString(body->dump()) : QByteArray();
-    const QString bodyLine = form ? form->summary() : (body ? maskedJson(*body) : QString());
+    const QString bodyLine = !saying() ? QString() : form ? form->summary() : (body ? maskedJson(*body) : QString());
     // The form is copied: the caller's object may be gone when the request leaves.
     auto formCopy = form ? std::make_shared<MultipartForm>(*form) : nullptr;
 
@@ -291,16 +293,17 @@ QFuture<HttpResult> ApiService::send(Method method, const QString &endpoint, con
     QFuture<HttpResult> future = promise->future();
     promise->start();
 
-    QNetworkAccessManager *context = &network();
+    // Continuations run where the awaited step finished: every step finishes on the UI
+    // thread, and a ready step then costs no extra trip through the event loop.
     LocalStorage::getToken()
         .onFailed([](const std::exception &) { return std::optional<QString>(); })
-        .then(context, [=](const std::optional<QString> &token) {
+        .then([=](const std::optional<QString> &token) {
             if (tokenless)
                 say(QStringLiteral("the endpoint is whitelisted for not to send bearer token"));
             else if (!token || token->isEmpty())
                 say(QStringLiteral("No token found in api service"));
             DeviceHelper::getDeviceId()
-                .then(context, [=](const QString &deviceId) {
+                .then([=](const QString &deviceId) {
                     QNetworkRequest request(url);
                     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
                     QStringList headerLine{QStringLiteral("Content-Type: application/json")};
@@ -318,7 +321,7 @@ QFuture<HttpResult> ApiService::send(Method method, const QString &endpoint, con
                         say(QStringLiteral("Body: ") + bodyLine);
                     fire(promise, request, verb, payload, formCopy.get());
                 })
-                .onFailed(context, [promise](const std::exception &e) {
+                .onFailed([promise](const std::exception &e) {
                     say(QStringLiteral("🚨 Unknown Error: %1").arg(QString::fromUtf8(e.what())));
                     HttpResult r;
                     r.failure = HttpResult::Failure::Transport;
@@ -426,7 +429,7 @@ void ApiService::logFailure(const QString &context, const std::exception &e)
 
 void ApiService::logResponse(const HttpResult &result)
 {
-    if (result.ok())
+    if (result.ok() && saying())
         say(QStringLiteral("Response: ") + maskedBody(result.body));
 }
 
@@ -484,7 +487,8 @@ void checkErrors(const Json &body)
 
 Parts read(const Json &body)
 {
-    say(QStringLiteral("🚨 Raw API Response: ") + maskedJson(body));
+    if (saying())
+        say(QStringLiteral("🚨 Raw API Response: ") + maskedJson(body));
     Parts parts;
     const auto meta = body.find("meta");
     if (meta != body.end() && meta->is_object()) {

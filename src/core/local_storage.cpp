@@ -1,11 +1,16 @@
 #include "local_storage.h"
 
+#include "app_config.h"
 #include "preferences.h"
 #include "protected_store.h"
 
 #include <QPromise>
 #include <QSettings>
+
+#include <nlohmann/json.hpp>
+
 #include <memory>
+#include <stdexcept>
 
 namespace velto {
 
@@ -19,11 +24,27 @@ QString &serviceOverride()
 
 constexpr int themeCount = 3;
 
+// Every request reads the access token, and a protected-store read is a round trip to
+// the operating system's secret service (milliseconds). This process is the only
+// writer of the session, so the last value read or written here is kept and dropped
+// whenever the token is written or removed.
+std::optional<std::optional<QString>> &tokenMemo()
+{
+    static std::optional<std::optional<QString>> memo;
+    return memo;
+}
+
+QFuture<void> failed(const QString &message)
+{
+    return QtFuture::makeExceptionalFuture(std::make_exception_ptr(std::runtime_error(message.toStdString())));
+}
+
 } // namespace
 
 void LocalStorage::setProtectedStoreService(const QString &service)
 {
     serviceOverride() = service;
+    tokenMemo().reset();
 }
 
 ProtectedStore LocalStorage::protectedStore()
@@ -67,7 +88,12 @@ QFuture<std::optional<QString>> LocalStorage::readSecret(const QString &key)
 
 QFuture<std::optional<QString>> LocalStorage::getToken()
 {
-    return readSecret(QLatin1String(tokenKey));
+    if (tokenMemo())
+        return QtFuture::makeReadyFuture(*tokenMemo());
+    return readSecret(QLatin1String(tokenKey)).then([](const std::optional<QString> &token) {
+        tokenMemo() = token;
+        return token;
+    });
 }
 
 QFuture<std::optional<QString>> LocalStorage::getRefreshToken()
@@ -77,12 +103,70 @@ QFuture<std::optional<QString>> LocalStorage::getRefreshToken()
 
 QFuture<void> LocalStorage::saveToken(const QString &token)
 {
-    return protectedStore().write(QLatin1String(tokenKey), token);
+    tokenMemo().reset();
+    return protectedStore().write(QLatin1String(tokenKey), token).then([token] {
+        tokenMemo() = std::optional<QString>(token);
+    });
 }
 
 QFuture<void> LocalStorage::saveRefreshToken(const QString &refreshToken)
 {
     return protectedStore().write(QLatin1String(refreshTokenKey), refreshToken);
+}
+
+QFuture<void> LocalStorage::saveAuthData(const LoginResponse &response)
+{
+    return protectedStore().write(QLatin1String(authDataKey), QString::fromStdString(response.toJson().dump()));
+}
+
+QFuture<LoginResponse> LocalStorage::getAuthData()
+{
+    return readSecret(QLatin1String(authDataKey)).then([](const std::optional<QString> &text) {
+        if (!text)
+            throw std::runtime_error("No user data found");
+        const auto json = nlohmann::ordered_json::parse(text->toStdString(), nullptr, false);
+        if (json.is_discarded() || !json.is_object())
+            throw std::runtime_error("The stored sign-in record is not a JSON object");
+        return LoginResponse::fromJson(json);
+    });
+}
+
+QFuture<QString> LocalStorage::getUserId()
+{
+    return getAuthData().then([](const LoginResponse &response) { return response.id; });
+}
+
+QFuture<void> LocalStorage::storeSession(const LoginResponse &response)
+{
+    return saveToken(response.token)
+        .then([response] { return saveRefreshToken(response.refreshToken); })
+        .unwrap()
+        .then([response] { return saveAuthData(response); })
+        .unwrap();
+}
+
+QFuture<void> LocalStorage::logout()
+{
+    tokenMemo().reset();
+    const ProtectedStore store = protectedStore();
+    return store.remove(QLatin1String(tokenKey))
+        .then([store] { return store.remove(QLatin1String(refreshTokenKey)); })
+        .unwrap()
+        .then([store] { return store.remove(QLatin1String(authDataKey)); })
+        .unwrap()
+        .then([] {
+            // Plain copies an earlier installation left must not outlive the session.
+            const auto settings = Preferences::open();
+            for (const char *key : {tokenKey, refreshTokenKey, authDataKey, userCapabilitiesKey})
+                settings->remove(QLatin1String(key));
+            settings->sync();
+            if (settings->status() != QSettings::NoError)
+                return failed(QStringLiteral("The preference store could not be written"));
+            tokenMemo() = std::optional<QString>();
+            AppConfig::instance().clearDynamicConfigs();
+            return QtFuture::makeReadyFuture();
+        })
+        .unwrap();
 }
 
 int LocalStorage::loadTheme()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "login_response.h"
+
 #include <QFuture>
 #include <QString>
 
@@ -21,6 +23,17 @@ public:
     static QFuture<void> saveToken(const QString &token);
     static QFuture<void> saveRefreshToken(const QString &refreshToken);
 
+    // The sign-in record under "auth_data" (protected store). getAuthData and getUserId
+    // fail with "No user data found" when none is stored, or with the reader's error.
+    static QFuture<void> saveAuthData(const LoginResponse &response);
+    static QFuture<LoginResponse> getAuthData();
+    static QFuture<QString> getUserId();
+    // Token, refresh token and record, written one after the other.
+    static QFuture<void> storeSession(const LoginResponse &response);
+    // Removes the stored session (and any plain copy an earlier installation left) and
+    // clears the remote configuration. The theme and the capability set stay.
+    static QFuture<void> logout();
+
     // Theme choice by index: 0 light, 1 dark, 2 system. A missing or out-of-range
     // stored value answers 0 (light).
     static int loadTheme();
@@ -30,6 +43,7 @@ public:
     static constexpr const char *refreshTokenKey = "refresh_token";
     static constexpr const char *authDataKey = "auth_data";
     static constexpr const char *themeKey = "theme";
+    static constexpr const char *userCapabilitiesKey = "user_capabilities";
 
     // Keeps tests' entries apart from a real user's: the service name under which the
     // protected store keeps the session (ProtectedStore::defaultService() by default;
