@@ -1,23 +1,32 @@
-#include <QGuiApplication>
+#include <QApplication>
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "app_config.h"
 #include "environment.h"
+#include "fonts.h"
 
 Q_IMPORT_QML_PLUGIN(Velto_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Velto_DomainPlugin)
+Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication app(argc, argv);
+    // A widgets application: the chart views need one.
+    QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velto"));
     QCoreApplication::setApplicationName(QStringLiteral("VeltoProvider"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELTO_VERSION));
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    // Dates and numbers read as in the United States whatever the machine's locale.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    velto::loadApplicationFonts();
 
     QQmlApplicationEngine engine;
+    // The QML modules are built into the program under this path.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
 

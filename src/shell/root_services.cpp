@@ -41,7 +41,7 @@ void RootServices::initialize()
 
 void RootServices::checkForStartupUpdate()
 {
-    if (!m_updateChecker)
+    if (!m_updateChecker || m_updateDialog.isEmpty())
         return;
     QFuture<std::optional<UpdateOffer>> check;
     try {

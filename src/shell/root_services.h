@@ -65,7 +65,8 @@ public:
     QUrl updateDialog() const { return m_updateDialog; }
 
     Q_INVOKABLE void initialize();
-    // Runs the check once with the application's version; failures show nothing.
+    // Runs the check with the application's version when a checker and a dialog are set;
+    // failures show nothing.
     Q_INVOKABLE void checkForStartupUpdate();
 
 signals:

@@ -124,7 +124,7 @@ void Router::push(const QString &location)
     Change change(this);
     if (!match.inShell()) {
         m_root->append(leaf);
-    } else if (m_root->top().pages) {
+    } else if (!m_root->isEmpty() && m_root->top().pages) {
         m_root->top().pages->append(leaf);
         m_root->setTopLocation(leaf.location);
     } else {
@@ -151,12 +151,16 @@ void Router::pop()
 
 bool Router::canPop() const
 {
+    if (m_root->isEmpty())
+        return false;
     const RouteStackModel *shell = m_root->top().pages;
     return m_root->rowCount() > 1 || (shell && shell->rowCount() > 1);
 }
 
 QString Router::currentLocation() const
 {
+    if (m_root->isEmpty())
+        return {};
     const RouteEntry &top = m_root->top();
     return top.pages ? top.pages->top().location : top.location;
 }
