@@ -1,0 +1,269 @@
+#include "stomp_client.h"
+
+#include "stomp_broker_stub.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QtTest>
+
+using namespace velto;
+using velto::test::StompBrokerStub;
+
+namespace {
+
+StompTimings fast()
+{
+    StompTimings t;
+    t.connectDelayMs = 20;
+    t.reconnectDelayMs = 150;
+    t.heartBeatOutgoingMs = 0;
+    t.heartBeatIncomingMs = 0;
+    t.disconnectReceiptMs = 200;
+    return t;
+}
+
+} // namespace
+
+class TestStompClient : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<StompBrokerStub> m_broker;
+
+    std::unique_ptr<StompClient> client(const StompTimings &timings = fast(),
+                                        const StompClient::Headers &headers = {})
+    {
+        return std::make_unique<StompClient>(m_broker->url(), headers, timings);
+    }
+
+private slots:
+    void init()
+    {
+        m_broker = std::make_unique<StompBrokerStub>();
+        QVERIFY(m_broker->start());
+    }
+    void cleanup() { m_broker.reset(); }
+
+    void connectsSubscribesAndReceives()
+    {
+        StompTimings t = fast();
+        t.heartBeatOutgoingMs = 4000;
+        t.heartBeatIncomingMs = 6000;
+        auto c = client(t, {{QStringLiteral("Authorization"), QStringLiteral("Bearer tok:en")}});
+        QSignalSpy connected(c.get(), &StompClient::connected);
+        QSignalSpy connecting(c.get(), &StompClient::connecting);
+        c->activate();
+        QCOMPARE(connecting.size(), 1); // announced before the wait
+        QVERIFY(connected.wait());
+
+        const auto connects = m_broker->frames("CONNECT");
+        QCOMPARE(connects.size(), 1);
+        QCOMPARE(connects[0].header(u"accept-version"), QStringLiteral("1.0,1.1,1.2"));
+        QCOMPARE(connects[0].header(u"heart-beat"), QStringLiteral("4000,6000"));
+        QCOMPARE(connects[0].header(u"Authorization"), QStringLiteral("Bearer tok:en"));
+        QCOMPARE(m_broker->lastSubprotocol(), QStringLiteral("v12.stomp"));
+        QVERIFY(c->isConnected());
+        QCOMPARE(c->connectionSerial(), 1);
+
+        QList<QByteArray> bodies;
+        QCOMPARE(c->subscribe(QStringLiteral("/topic/a"),
+                              [&](const StompFrame &f) { bodies << f.body; }),
+                 QStringLiteral("sub-0"));
+        QSignalSpy receipts(c.get(), &StompClient::receiptReceived);
+        QCOMPARE(c->subscribe(QStringLiteral("/topic/b"), [](const StompFrame &) {},
+                              {{QStringLiteral("receipt"), QStringLiteral("r-1")}}),
+                 QStringLiteral("sub-1"));
+        QVERIFY(receipts.wait());
+        QCOMPARE(receipts[0][0].toString(), QStringLiteral("r-1"));
+        QCOMPARE(m_broker->subscriptions(), (QStringList{"/topic/a", "/topic/b"}));
+
+        QCOMPARE(m_broker->sendMessage(QStringLiteral("/topic/a"), QByteArray("{\"x\":\"\\u0000\"}")), 1);
+        QTRY_COMPARE(bodies, QList<QByteArray>{QByteArray("{\"x\":\"\\u0000\"}")});
+
+        c->unsubscribe(QStringLiteral("sub-0"));
+        QTRY_COMPARE(m_broker->subscriptions(), QStringList{"/topic/b"});
+        QCOMPARE(m_broker->frames("UNSUBSCRIBE").value(0).header(u"id"), QStringLiteral("sub-0"));
+    }
+
+    void subscribeBeforeConnectedSendsNothing()
+    {
+        auto c = client();
+        c->activate();
+        QCOMPARE(c->subscribe(QStringLiteral("/topic/a"), [](const StompFrame &) {}), QString());
+        c->unsubscribe(QStringLiteral("sub-0")); // harmless
+        QSignalSpy connected(c.get(), &StompClient::connected);
+        QVERIFY(connected.wait());
+        QVERIFY(m_broker->frames("SUBSCRIBE").isEmpty());
+        QVERIFY(m_broker->frames("UNSUBSCRIBE").isEmpty());
+    }
+
+    void serverDropReconnectsAfterTheDelay()
+    {
+        auto c = client();
+        QSignalSpy connected(c.get(), &StompClient::connected);
+        QSignalSpy closed(c.get(), &StompClient::socketClosed);
+        c->activate();
+        QVERIFY(connected.wait());
+        c->subscribe(QStringLiteral("/topic/a"), [](const StompFrame &) {});
+
+        QElapsedTimer clock;
+        clock.start();
+        m_broker->dropConnections();
+        QVERIFY(closed.wait());
+        QVERIFY(!c->isConnected());
+        QVERIFY(connected.wait());
+        // The reconnection delay, then the wait before the attempt.
+        QVERIFY2(clock.elapsed() >= 150 + 20, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(c->connectionSerial(), 2);
+        QCOMPARE(m_broker->frames("CONNECT").size(), 2);
+        // Subscriptions belong to their connection: ids start again at 0.
+        QVERIFY(m_broker->subscriptions().isEmpty());
+        QCOMPARE(c->subscribe(QStringLiteral("/topic/a"), [](const StompFrame &) {}),
+                 QStringLiteral("sub-0"));
+    }
+
+    void refusedConnectionRetries()
+    {
+        QTcpServer reserve; // a port where nothing answers WebSocket: take one and close it
+        QVERIFY(reserve.listen(QHostAddress::LocalHost));
+        const QUrl url(QStringLiteral("ws://127.0.0.1:%1/ws").arg(reserve.serverPort()));
+        reserve.close();
+        StompClient c(url, {}, fast());
+        QSignalSpy errors(&c, &StompClient::socketError);
+        QSignalSpy connecting(&c, &StompClient::connecting);
+        c.activate();
+        QVERIFY(errors.wait());
+        QTRY_COMPARE(connecting.size(), 2);
+        c.deactivate();
+    }
+
+    void heartBeatNegotiation_data()
+    {
+        QTest::addColumn<int>("weSend");
+        QTest::addColumn<int>("weWant");
+        QTest::addColumn<int>("serverSends");
+        QTest::addColumn<int>("serverWants");
+        QTest::addColumn<int>("outgoing");
+        QTest::addColumn<int>("incoming");
+        QTest::newRow("server wants none") << 100 << 100 << 0 << 0 << 0 << 0;
+        QTest::newRow("larger of each pair") << 100 << 100 << 50 << 200 << 200 << 100;
+        QTest::newRow("we send none") << 0 << 100 << 300 << 300 << 0 << 300;
+        QTest::newRow("we want none") << 100 << 0 << 300 << 50 << 100 << 0;
+    }
+    void heartBeatNegotiation()
+    {
+        QFETCH(int, weSend);
+        QFETCH(int, weWant);
+        QFETCH(int, serverSends);
+        QFETCH(int, serverWants);
+        QFETCH(int, outgoing);
+        QFETCH(int, incoming);
+        StompTimings t = fast();
+        t.heartBeatOutgoingMs = weSend;
+        t.heartBeatIncomingMs = weWant;
+        m_broker->setHeartBeat(serverSends, serverWants);
+        auto c = client(t);
+        QSignalSpy connected(c.get(), &StompClient::connected);
+        c->activate();
+        QVERIFY(connected.wait());
+        QCOMPARE(c->outgoingHeartBeatMs(), outgoing);
+        QCOMPARE(c->incomingHeartBeatMs(), incoming);
+    }
+
+    void silentServerIsClosedAndReconnected()
+    {
+        StompTimings t = fast();
+        t.heartBeatIncomingMs = 50;
+        t.silenceFactor = 4; // room for a busy machine while the server beats
+        m_broker->setHeartBeat(50, 0);
+        auto c = client(t);
+        QSignalSpy connected(c.get(), &StompClient::connected);
+        QSignalSpy closed(c.get(), &StompClient::socketClosed);
+        c->activate();
+        QVERIFY(connected.wait());
+        // Beating server: the connection stays well past the silence limit (4 x 50 ms).
+        QVERIFY(!closed.wait(600));
+
+        m_broker->setSilent(true);
+        QVERIFY(closed.wait());
+        m_broker->setSilent(false);
+        QVERIFY(connected.wait());
+        QCOMPARE(c->connectionSerial(), 2);
+    }
+
+    void disconnectWaitsForItsReceipt()
+    {
+        auto c = client();
+        QSignalSpy connected(c.get(), &StompClient::connected);
+        QSignalSpy receipt(c.get(), &StompClient::disconnectReceipt);
+        QSignalSpy stopped(c.get(), &StompClient::stopped);
+        c->activate();
+        QVERIFY(connected.wait());
+        c->deactivate();
+        QVERIFY(stopped.wait());
+        QCOMPARE(receipt.size(), 1);
+        const auto disconnects = m_broker->frames("DISCONNECT");
+        QCOMPARE(disconnects.size(), 1);
+        QCOMPARE(disconnects[0].header(u"receipt"), QStringLiteral("disconnect-0"));
+        QTRY_COMPARE(m_broker->openConnections(), 0);
+        QVERIFY(!closedAgain(*c));
+    }
+
+    void disconnectWithoutReceiptClosesAfterTheFallback()
+    {
+        m_broker->setAnswerReceipts(false);
+        auto c = client();
+        QSignalSpy connected(c.get(), &StompClient::connected);
+        QSignalSpy receipt(c.get(), &StompClient::disconnectReceipt);
+        QSignalSpy stopped(c.get(), &StompClient::stopped);
+        c->activate();
+        QVERIFY(connected.wait());
+        QElapsedTimer clock;
+        clock.start();
+        c->deactivate();
+        QVERIFY(stopped.wait());
+        QVERIFY(clock.elapsed() >= 190);
+        QCOMPARE(receipt.size(), 0);
+        QTRY_COMPARE(m_broker->openConnections(), 0);
+        QVERIFY(!closedAgain(*c));
+    }
+
+    void deactivateBeforeTheAttemptStopsAtOnce()
+    {
+        StompTimings t = fast();
+        t.connectDelayMs = 100;
+        auto c = client(t);
+        QSignalSpy stopped(c.get(), &StompClient::stopped);
+        c->activate();
+        c->deactivate();
+        QCOMPARE(stopped.size(), 1);
+        QVERIFY(!stopped.wait(250));
+        QCOMPARE(m_broker->connectionCount(), 0);
+    }
+
+    void errorFrameIsReportedThenReconnected()
+    {
+        auto c = client();
+        QSignalSpy connected(c.get(), &StompClient::connected);
+        QSignalSpy errors(c.get(), &StompClient::errorFrame);
+        c->activate();
+        QVERIFY(connected.wait());
+        m_broker->sendError(QStringLiteral("bad"), "details");
+        QVERIFY(errors.wait());
+        const auto frame = errors[0][0].value<StompFrame>();
+        QCOMPARE(frame.header(u"message"), QStringLiteral("bad"));
+        QCOMPARE(frame.body, QByteArray("details"));
+        QVERIFY(connected.wait());
+    }
+
+private:
+    // After a deliberate stop nothing may come back on its own.
+    static bool closedAgain(StompClient &c)
+    {
+        QSignalSpy connecting(&c, &StompClient::connecting);
+        return connecting.wait(300);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStompClient)
+#include "tst_stomp_client.moc"
