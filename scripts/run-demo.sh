@@ -7,14 +7,14 @@ bash scripts/setup.sh
 bash scripts/build.sh
 
 port="${DEMO_PORT:-8765}"
-./build/tests/support/velto-demo-backend --port "$port" &
+./build/tests/support/velto-demo-backend --port "$port" --stomp-port "$((port + 1))" &
 backend=$!
 trap 'kill $backend 2>/dev/null || true' EXIT
 
 # The demo environment file points the app at the demo backend.
 env_file=build/src/app/.env.production
 sed -e "s|^API_BASE_URL=.*|API_BASE_URL=http://127.0.0.1:$port|" \
-    -e "s|^WEBSOCKET_URL=.*|WEBSOCKET_URL=ws://127.0.0.1:$port/ws|" \
+    -e "s|^WEBSOCKET_URL=.*|WEBSOCKET_URL=ws://127.0.0.1:$((port + 1))/ws|" \
     deploy/.env.production.template > "$env_file"
 
 echo "Demo backend on http://127.0.0.1:$port — sign in as the user the README names."
