@@ -10,6 +10,7 @@ namespace velto::test {
 void installDemoData(StubBackend &backend)
 {
     backend.serveAppConfig();
+    installDemoSession(backend);
 }
 
 void installDemoStomp(StompBrokerStub &broker)

@@ -4,8 +4,14 @@ namespace velto::test {
 class StubBackend;
 class StompBrokerStub;
 
+// The demo's sign-in (also shown in the README).
+inline constexpr const char *kDemoUserName = "admin@velto.demo";
+inline constexpr const char *kDemoPassword = "demo1234";
+
 // Registers the demo dataset's routes on the backend.
 void installDemoData(StubBackend &backend);
+// Sign-in, renewal, sign-out, access descriptor and capabilities of the demo accounts.
+void installDemoSession(StubBackend &backend);
 // Greets each user who subscribes to a personal topic with an in-app notification.
 void installDemoStomp(StompBrokerStub &broker);
 } // namespace velto::test
