@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -68,6 +69,67 @@ inline std::string kindOf(const Json &v)
     throw ReadError(std::string("expected ") + expected + ", got " + kindOf(v));
 }
 
+// JSON text, byte for byte as nlohmann's dump() writes it (compact, UTF-8 kept).
+inline void appendEscaped(std::string &out, const char *data, size_t size)
+{
+    out += '"';
+    size_t plain = 0; // start of the run not yet copied
+    for (size_t i = 0; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(data[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        out.append(data + plain, i - plain);
+        plain = i + 1;
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default: {
+            static constexpr char hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[c >> 4];
+            out += hex[c & 0xF];
+        }
+        }
+    }
+    out.append(data + plain, size - plain);
+    out += '"';
+}
+
+inline void appendEscaped(std::string &out, std::string_view s)
+{
+    appendEscaped(out, s.data(), s.size());
+}
+
+inline void appendEscaped(std::string &out, const QString &s)
+{
+    const QByteArray utf8 = s.toUtf8();
+    appendEscaped(out, utf8.constData(), size_t(utf8.size()));
+}
+
+inline void appendNumber(std::string &out, qint64 n)
+{
+    char buf[24];
+    const auto res = std::to_chars(buf, buf + sizeof buf, n);
+    out.append(buf, res.ptr);
+}
+
+inline void appendNumber(std::string &out, double d)
+{
+    if (!std::isfinite(d)) {
+        out += "null";
+        return;
+    }
+    // nlohmann's own formatter, so the text matches what dump() writes.
+    char buf[64];
+    char *end = nlohmann::detail::to_chars(buf, buf + sizeof buf, d);
+    out.append(buf, end);
+}
+
 // One codec per member type: read (a non-null JSON value), write, text, hash, variant.
 template <class M, class = void>
 struct Codec;
@@ -82,6 +144,7 @@ struct Codec<QString>
         return utf8(v.get_ref<const std::string &>());
     }
     static Json write(const QString &s) { return s.toStdString(); }
+    static void writeText(std::string &out, const QString &s) { appendEscaped(out, s); }
     static void text(QString &out, const QString &s) { out += s; }
     static size_t hash(const QString &s) noexcept { return qHash(s); }
     static QVariant variant(const QString &s) { return s; }
@@ -97,6 +160,7 @@ struct Codec<std::string>
         return v.get_ref<const std::string &>();
     }
     static Json write(const std::string &s) { return s; }
+    static void writeText(std::string &out, const std::string &s) { appendEscaped(out, s); }
     static void text(QString &out, const std::string &s) { out += utf8(s); }
     static size_t hash(const std::string &s) noexcept
     {
@@ -128,6 +192,7 @@ struct Codec<qint64>
         wrongKind("a number", v);
     }
     static Json write(qint64 n) { return n; }
+    static void writeText(std::string &out, qint64 n) { appendNumber(out, n); }
     static void text(QString &out, qint64 n) { out += QString::number(n); }
     static size_t hash(qint64 n) noexcept { return ::qHash(n); }
     static QVariant variant(qint64 n) { return n; }
@@ -143,6 +208,7 @@ struct Codec<double>
         return v.get<double>();
     }
     static Json write(double d) { return d; }
+    static void writeText(std::string &out, double d) { appendNumber(out, d); }
     static void text(QString &out, double d) { out += json_text::realText(d); }
     static size_t hash(double d) noexcept { return ::qHash(d == 0 ? 0.0 : d); }
     static QVariant variant(double d) { return d; }
@@ -158,6 +224,7 @@ struct Codec<bool>
         return v.get<bool>();
     }
     static Json write(bool b) { return b; }
+    static void writeText(std::string &out, bool b) { out += b ? "true" : "false"; }
     static void text(QString &out, bool b) { out += b ? u"true" : u"false"; }
     static size_t hash(bool b) noexcept { return ::qHash(b); }
     static QVariant variant(bool b) { return b; }
@@ -177,6 +244,7 @@ struct Codec<DateTime>
         return *parsed;
     }
     static Json write(const DateTime &d) { return d.toIsoUtf8(); }
+    static void writeText(std::string &out, const DateTime &d) { appendEscaped(out, d.toIsoUtf8()); }
     static void text(QString &out, const DateTime &d) { out += d.toText(); }
     static size_t hash(const DateTime &d) noexcept { return d.hashValue(); }
     static QVariant variant(const DateTime &d) { return d.toQDateTime(); }
@@ -198,6 +266,7 @@ struct Codec<E, std::enable_if_t<Enumeration<E>>>
         throw ReadError(enumUnsupportedMessage<E>(wire));
     }
     static Json write(E e) { return std::string(enumWire(e)); }
+    static void writeText(std::string &out, E e) { appendEscaped(out, enumWire(e)); }
     static void text(QString &out, E e) { out += enumText(e); }
     static size_t hash(E e) noexcept { return ::qHash(enumIndex(e)); }
     static QVariant variant(E e) { return enumWireText(e); }
@@ -213,6 +282,7 @@ struct Codec<R, std::enable_if_t<Record<R>>>
         return R::fromJson(v);
     }
     static Json write(const R &r) { return r.toJson(); }
+    static void writeText(std::string &out, const R &r) { r.appendJsonText(out); }
     static void text(QString &out, const R &r) { out += r.toString(); }
     static size_t hash(const R &r) noexcept { return r.hashValue(0); }
     static QVariant variant(const R &r) { return r.toVariantMap(); }
@@ -224,6 +294,7 @@ struct Codec<JsonValue>
     static constexpr bool acceptsNull = true; // rows of a page are held unchecked
     static JsonValue read(const Json &v) { return JsonValue(v); }
     static Json write(const JsonValue &v) { return v.json(); }
+    static void writeText(std::string &out, const JsonValue &v) { out += v.json().dump(); }
     static void text(QString &out, const JsonValue &v) { out += v.toText(); }
     static size_t hash(const JsonValue &v) noexcept { return v.hashValue(0); }
     static QVariant variant(const JsonValue &v) { return v.toVariant(); }
@@ -239,6 +310,7 @@ struct Codec<JsonObject>
         return JsonObject(v);
     }
     static Json write(const JsonObject &v) { return v.json(); }
+    static void writeText(std::string &out, const JsonObject &v) { out += v.json().dump(); }
     static void text(QString &out, const JsonObject &v) { out += v.toText(); }
     static size_t hash(const JsonObject &v) noexcept { return v.hashValue(0); }
     static QVariant variant(const JsonObject &v) { return v.toVariant(); }
@@ -292,6 +364,16 @@ struct Codec<QList<X>>
         for (const auto &e : list)
             arr.push_back(Codec<X>::write(e));
         return out;
+    }
+    static void writeText(std::string &out, const QList<X> &list)
+    {
+        out += '[';
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            if (i)
+                out += ',';
+            Codec<X>::writeText(out, list[i]);
+        }
+        out += ']';
     }
     static void text(QString &out, const QList<X> &list)
     {
@@ -368,6 +450,20 @@ struct Codec<OrderedMap<K, V>>
             obj.emplace_back(KeyCodec<K>::write(k), Codec<V>::write(value));
         return out;
     }
+    static void writeText(std::string &out, const OrderedMap<K, V> &map)
+    {
+        out += '{';
+        bool first = true;
+        for (const auto &[k, value] : map) {
+            if (!first)
+                out += ',';
+            first = false;
+            appendEscaped(out, KeyCodec<K>::write(k));
+            out += ':';
+            Codec<V>::writeText(out, value);
+        }
+        out += '}';
+    }
     static void text(QString &out, const OrderedMap<K, V> &map)
     {
         out += u'{';
@@ -403,6 +499,13 @@ struct Codec<std::optional<X>>
 {
     static std::optional<X> read(const Json &v) { return Codec<X>::read(v); }
     static Json write(const std::optional<X> &o) { return o ? Codec<X>::write(*o) : Json(nullptr); }
+    static void writeText(std::string &out, const std::optional<X> &o)
+    {
+        if (o)
+            Codec<X>::writeText(out, *o);
+        else
+            out += "null";
+    }
     static void text(QString &out, const std::optional<X> &o)
     {
         if (o)
@@ -501,6 +604,37 @@ Json writeRecord(const T &r)
     return out;
 }
 
+template <class T, class M, class D>
+void writeFieldText(std::string &out, const T &r, const Field<T, M, D> &f)
+{
+    if (f.writer)
+        out += f.writer(r.*(f.member)).dump();
+    else
+        Codec<M>::writeText(out, r.*(f.member));
+}
+
+template <class T>
+void appendRecordText(std::string &out, const T &r)
+{
+    out += '{';
+    bool first = true;
+    std::apply(
+        [&](const auto &...f) {
+            (
+                [&] {
+                    if (!first)
+                        out += ',';
+                    first = false;
+                    appendEscaped(out, f.key);
+                    out += ':';
+                    writeFieldText(out, r, f);
+                }(),
+                ...);
+        },
+        T::fields());
+    out += '}';
+}
+
 template <class T>
 QString textRecord(const T &r)
 {
@@ -571,6 +705,13 @@ QVariantMap variantRecord(const T &r)
 #define VELTO_DEFINE_RECORD(T)                                                                     \
     T T::fromJson(const nlohmann::ordered_json &json) { return ::velto::detail::readRecord<T>(json); } \
     nlohmann::ordered_json T::toJson() const { return ::velto::detail::writeRecord(*this); }       \
+    void T::appendJsonText(std::string &out) const { ::velto::detail::appendRecordText(out, *this); } \
+    std::string T::toJsonText() const                                                               \
+    {                                                                                               \
+        std::string out;                                                                            \
+        appendJsonText(out);                                                                        \
+        return out;                                                                                 \
+    }                                                                                               \
     QString T::toString() const { return ::velto::detail::textRecord(*this); }                     \
     QVariantMap T::toVariantMap() const { return ::velto::detail::variantRecord(*this); }          \
     size_t T::hashValue(size_t seed) const noexcept { return ::velto::detail::hashRecord(*this, seed); }

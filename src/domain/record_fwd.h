@@ -38,6 +38,7 @@
 
 #include <concepts>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -137,6 +138,10 @@ struct MemberOf<M C::*>
     static constexpr std::string_view recordName = #T;                                            \
     static T fromJson(const nlohmann::ordered_json &json);                                         \
     nlohmann::ordered_json toJson() const;                                                         \
+    /* The same JSON as toJson().dump(), written straight to text: for request bodies */         \
+    /* and large pages, where building the tree first would double the cost. */                  \
+    std::string toJsonText() const;                                                                \
+    void appendJsonText(std::string &out) const;                                                   \
     QString toString() const;                                                                      \
     QVariantMap toVariantMap() const;                                                              \
     size_t hashValue(size_t seed = 0) const noexcept;                                              \

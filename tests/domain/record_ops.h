@@ -31,6 +31,8 @@ struct RecordOps
     // Reads, writes and reads again: true when the two records are equal and hash alike.
     std::function<bool(const Json &)> stable;
     std::function<QString(const Json &)> text;
+    // Reads and writes straight to JSON text.
+    std::function<std::string(const Json &)> jsonText;
 };
 
 template <class T>
@@ -46,6 +48,7 @@ RecordOps opsFor()
             return a == b && qHash(a) == qHash(b);
         },
         [read](const Json &j) { return velto::toString(read(j)); },
+        [read](const Json &j) { return read(j).toJsonText(); },
     };
 }
 

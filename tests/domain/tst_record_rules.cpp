@@ -322,7 +322,19 @@ void TestRecordRules::kindsRoundTrip()
         "departments": ["RADIOLOGY", "PATHOLOGY"]})");
     const Probe probe = Probe::fromJson(in);
     QCOMPARE(dumped(probe.toJson()), dumped(in));
+    QCOMPARE(QString::fromStdString(probe.toJsonText()), dumped(in));
     QCOMPARE(Probe::fromJson(probe.toJson()), probe);
+
+    // Texts that need escaping, and numbers at the edges, come out as the tree writer's dump.
+    Json tricky = parse(R"({"latitude": 1e21, "longitude": -1.5e-7, "altitude": 0.1, "heading": 100000,
+                            "speed": 123456789.125, "accuracy": -0.0})");
+    QCOMPARE(QString::fromStdString(recordOps("LiveLocation").jsonText(tricky)),
+             dumped(recordOps("LiveLocation").readWrite(tricky)));
+    User user;
+    user.id = QStringLiteral("q\"uote \\ back\nline\ttab \x01 \u00e9 \u20b9 \U0001F600 \x7f");
+    user.roles = {QStringLiteral("</script>")};
+    QCOMPARE(QString::fromStdString(user.toJsonText()), dumped(user.toJson()));
+    QCOMPARE(User::fromJson(Json::parse(user.toJsonText())), user);
 
     const Probe unset = Probe::fromJson(parse(R"({"discountType": "PERCENTAGE"})"));
     QCOMPARE(dumped(unset.toJson().at("preset")), QString("null"));
