@@ -542,14 +542,14 @@ inline const Json *findKey(const Json::object_t &object, std::string_view key)
 }
 
 template <class T, class M, class D>
-void readField(T &out, const Json::object_t &object, const Field<T, M, D> &f)
+void readField(T &out, const Json::object_t &object, const RecordField<T, M, D> &f)
 {
     const Json *v = findKey(object, f.key);
     try {
         if (f.reader) {
             out.*(f.member) = f.reader(v);
         } else if (!v || v->is_null()) {
-            if constexpr (Field<T, M, D>::hasDefault)
+            if constexpr (RecordField<T, M, D>::hasDefault)
                 out.*(f.member) = f.defaultValue;
             else if constexpr (IsOptional<M>::value)
                 out.*(f.member) = std::nullopt;
@@ -583,7 +583,7 @@ T readRecord(const Json &json)
 }
 
 template <class T, class M, class D>
-Json writeField(const T &r, const Field<T, M, D> &f)
+Json writeField(const T &r, const RecordField<T, M, D> &f)
 {
     return f.writer ? f.writer(r.*(f.member)) : Codec<M>::write(r.*(f.member));
 }
@@ -605,7 +605,7 @@ Json writeRecord(const T &r)
 }
 
 template <class T, class M, class D>
-void writeFieldText(std::string &out, const T &r, const Field<T, M, D> &f)
+void writeFieldText(std::string &out, const T &r, const RecordField<T, M, D> &f)
 {
     if (f.writer)
         out += f.writer(r.*(f.member)).dump();

@@ -60,20 +60,22 @@ using FieldReader = M (*)(const nlohmann::ordered_json *value);
 template <class M>
 using FieldWriter = nlohmann::ordered_json (*)(const M &value);
 
+namespace detail {
 struct NoDefault
 {
 };
+} // namespace detail
 
 // One entry of a record's field table. Built with field(...) and refined by chaining:
 //   field(&NavItem::order, "order").orDefault(0)
 //   field(&OrderTimelineEntry::order, "order").jsonKey("orderSequence")
 //   field(&LoginResponse::token, "token").masked()
-template <class T, class M, class D = NoDefault>
-struct Field
+template <class T, class M, class D = detail::NoDefault>
+struct RecordField
 {
     using RecordType = T;
     using MemberType = M;
-    static constexpr bool hasDefault = !std::is_same_v<D, NoDefault>;
+    static constexpr bool hasDefault = !std::is_same_v<D, detail::NoDefault>;
 
     M T::*member;
     std::string_view name; // in the text form and the QML map
@@ -83,40 +85,40 @@ struct Field
     FieldWriter<M> writer = nullptr;
     bool secret = false; // a credential: the text form and the QML map show a mask
 
-    constexpr Field jsonKey(std::string_view k) const
+    constexpr RecordField jsonKey(std::string_view k) const
     {
-        Field f = *this;
+        RecordField f = *this;
         f.key = k;
         return f;
     }
-    Field<T, M, M> orDefault(M value) const
+    RecordField<T, M, M> orDefault(M value) const
     {
-        return Field<T, M, M>{member, name, key, std::move(value), reader, writer, secret};
+        return RecordField<T, M, M>{member, name, key, std::move(value), reader, writer, secret};
     }
-    constexpr Field readWith(FieldReader<M> r) const
+    constexpr RecordField readWith(FieldReader<M> r) const
     {
-        Field f = *this;
+        RecordField f = *this;
         f.reader = r;
         return f;
     }
-    constexpr Field writeWith(FieldWriter<M> w) const
+    constexpr RecordField writeWith(FieldWriter<M> w) const
     {
-        Field f = *this;
+        RecordField f = *this;
         f.writer = w;
         return f;
     }
-    constexpr Field masked() const
+    constexpr RecordField masked() const
     {
-        Field f = *this;
+        RecordField f = *this;
         f.secret = true;
         return f;
     }
 };
 
 template <class T, class M>
-constexpr Field<T, M> field(M T::*member, std::string_view name)
+constexpr RecordField<T, M> field(M T::*member, std::string_view name)
 {
-    return Field<T, M>{member, name, name};
+    return RecordField<T, M>{member, name, name};
 }
 
 namespace detail {

@@ -20,9 +20,24 @@ struct Probe
     std::optional<JsonObject> metadata;
     std::optional<OrderedMap<ELabServiceType, Location>> pricing;
     std::optional<QList<ELabDepartment>> departments;
+    EOperationalStatus status = EOperationalStatus::ACCEPTING_ORDERS; // with its own reader and writer
 
     VELTO_RECORD(Probe);
 };
+
+EOperationalStatus readStatus(const Json *value)
+{
+    if (value && !value->is_null() && !value->is_string())
+        throw ReadError("expected a text");
+    return operationalStatusFromJson(value && value->is_string()
+                                         ? std::optional(QString::fromStdString(value->get<std::string>()))
+                                         : std::nullopt);
+}
+
+Json writeStatus(const EOperationalStatus &status)
+{
+    return std::string(enumName(status));
+}
 
 auto Probe::fields()
 {
@@ -34,6 +49,7 @@ auto Probe::fields()
         field(&Probe::metadata, "metadata"),
         field(&Probe::pricing, "pricing"),
         field(&Probe::departments, "departments"),
+        field(&Probe::status, "status").readWith(&readStatus).writeWith(&writeStatus),
     };
 }
 VELTO_DEFINE_RECORD(Probe)
@@ -272,7 +288,7 @@ void TestRecordRules::writesExactlyTheRecordKeysInOrder_data()
         << QByteArray(R"({"totalPages": 1, "totalCount": 0, "pageNo": 0, "pageSize": 15})")
         << "pageNo totalCount totalPages rows";
     QTest::newRow("renamed key") << "Probe" << QByteArray(R"({"order": 4, "discountType": "FIXED"})")
-        << "discountType preset at orderSequence metadata pricing departments";
+        << "discountType preset at orderSequence metadata pricing departments status";
 }
 
 void TestRecordRules::writesExactlyTheRecordKeysInOrder()
@@ -319,7 +335,7 @@ void TestRecordRules::kindsRoundTrip()
     const Json in = parse(R"({"discountType": "FIXED", "preset": "HOURS_12", "at": "2024-05-01T10:00:00.000250Z",
         "orderSequence": 4, "metadata": {"date": "2024-05-01", "deep": [{"a": 1.5}]},
         "pricing": {"LAB_VISIT": {"altitude": null, "latitude": 1.0, "longitude": 2.0}},
-        "departments": ["RADIOLOGY", "PATHOLOGY"]})");
+        "departments": ["RADIOLOGY", "PATHOLOGY"], "status": "BUSY"})");
     const Probe probe = Probe::fromJson(in);
     QCOMPARE(dumped(probe.toJson()), dumped(in));
     QCOMPARE(QString::fromStdString(probe.toJsonText()), dumped(in));
@@ -336,8 +352,10 @@ void TestRecordRules::kindsRoundTrip()
     QCOMPARE(QString::fromStdString(user.toJsonText()), dumped(user.toJson()));
     QCOMPARE(User::fromJson(Json::parse(user.toJsonText())), user);
 
-    const Probe unset = Probe::fromJson(parse(R"({"discountType": "PERCENTAGE"})"));
+    const Probe unset = Probe::fromJson(parse(R"({"discountType": "PERCENTAGE", "status": "busy"})"));
     QCOMPARE(dumped(unset.toJson().at("preset")), QString("null"));
+    QCOMPARE(dumped(unset.toJson().at("status")), QString(R"("ACCEPTING_ORDERS")")); // a field's own reader
+    QVERIFY(readError("Probe", parse(R"({"discountType": "FIXED", "status": 3})")));
     QCOMPARE(dumped(unset.toJson().at("discountType")), QString(R"("PERCENTAGE")"));
 }
 
@@ -377,7 +395,7 @@ void TestRecordRules::textForm()
              QStringLiteral("Probe(discountType: EDiscountType.FIXED, preset: null, at: 2024-05-01 10:00:00.000Z, "
                             "order: 2, metadata: {k: [1, 2.5, x, true, null]}, "
                             "pricing: {ELabServiceType.LAB_VISIT: Location(altitude: null, latitude: 1.0, longitude: 2.0)}, "
-                            "departments: [])"));
+                            "departments: [], status: EOperationalStatus.ACCEPTING_ORDERS)"));
 }
 
 void TestRecordRules::credentialsAreMaskedInDisplayOnly()
