@@ -10,7 +10,7 @@ RootServices::RootServices(QObject *parent) : QObject(parent) {}
 
 RootServices *RootServices::instance()
 {
-    static RootServices *services = new RootServices;
+    static RootServices *services = new RootServices(nullptr);
     return services;
 }
 

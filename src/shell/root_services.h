@@ -52,7 +52,8 @@ class RootServices : public QObject
     Q_PROPERTY(QUrl updateDialog READ updateDialog NOTIFY viewsChanged)
 
 public:
-    explicit RootServices(QObject *parent = nullptr);
+    // No default constructor: QML must use the process-wide instance (create()).
+    explicit RootServices(QObject *parent);
     static RootServices *instance();
     static RootServices *create(QQmlEngine *, QJSEngine *);
 

@@ -62,7 +62,7 @@ Router::Router(QObject *parent) : QObject(parent), m_root(new RouteStackModel(th
 
 Router *Router::instance()
 {
-    static Router *router = new Router;
+    static Router *router = new Router(nullptr);
     return router;
 }
 

@@ -34,7 +34,8 @@ class Router : public QObject, public Navigator
 
 public:
     // Starts at "/".
-    explicit Router(QObject *parent = nullptr);
+    // No default constructor: QML must use the process-wide instance (create()).
+    explicit Router(QObject *parent);
 
     // The process-wide router.
     static Router *instance();

@@ -47,7 +47,7 @@ Theme::~Theme() = default;
 
 Theme *Theme::instance()
 {
-    static Theme *theme = new Theme;
+    static Theme *theme = new Theme(nullptr);
     return theme;
 }
 

@@ -67,7 +67,8 @@ public:
     int spacingXLarge() const { return 32; }
 
     // Starts light and takes the stored choice at once.
-    explicit Theme(QObject *parent = nullptr);
+    // No default constructor: QML must use the process-wide instance (create()).
+    explicit Theme(QObject *parent);
     ~Theme() override;
 
     static Theme *instance();

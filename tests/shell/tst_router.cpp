@@ -38,7 +38,7 @@ private slots:
 
 void TestRouter::startsAtSplash()
 {
-    Router router;
+    Router router(nullptr);
     QCOMPARE(screens(router.rootStack()), QStringList{"SplashScreen"});
     QCOMPARE(router.currentLocation(), QString("/"));
     QVERIFY(!router.canPop());
@@ -47,7 +47,7 @@ void TestRouter::startsAtSplash()
 
 void TestRouter::goBuildsTheChainAndPopWalksBack()
 {
-    Router router;
+    Router router(nullptr);
     velto::Navigator &nav = router;
     QAbstractItemModelTester rootTester(router.rootStack());
     QSignalSpy locationSpy(&router, &Router::currentLocationChanged);
@@ -76,7 +76,7 @@ void TestRouter::goBuildsTheChainAndPopWalksBack()
 
 void TestRouter::goKeepsTheShellAndSharedPages()
 {
-    Router router;
+    Router router(nullptr);
     router.go("/labs/7/orders/9");
     RouteStackModel *shell = router.shellStack();
     QSignalSpy rootRemoved(router.rootStack(), &QAbstractItemModel::rowsRemoved);
@@ -107,7 +107,7 @@ void TestRouter::goKeepsTheShellAndSharedPages()
 
 void TestRouter::goOutsideTheShellReplacesIt()
 {
-    Router router;
+    Router router(nullptr);
     router.go("/labs/7");
     QSignalSpy shellChanged(&router, &Router::shellStackChanged);
     router.go("/login");
@@ -153,7 +153,7 @@ void TestRouter::push()
     QFETCH(QStringList, rootAfterPop);
     QFETCH(QStringList, shellAfterPop);
 
-    Router router;
+    Router router(nullptr);
     QAbstractItemModelTester tester(router.rootStack());
     router.go(start);
     const QString startLocation = router.currentLocation();
@@ -171,7 +171,7 @@ void TestRouter::push()
 
 void TestRouter::popAtTheRootDoesNothing()
 {
-    Router router;
+    Router router(nullptr);
     router.go("/labs/7");
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Nothing to pop"));
     router.pop();
@@ -191,7 +191,7 @@ void TestRouter::idsTravelAsOneSegment_data()
 void TestRouter::idsTravelAsOneSegment()
 {
     QFETCH(QString, id);
-    Router router;
+    Router router(nullptr);
     router.go("/labs/" + Router::segment(id) + "/orders");
     QCOMPARE(screens(router.shellStack()), (QStringList{"SingleLabScreen", "LabOrdersScreen"}));
     QCOMPARE(router.shellStack()->at(1).arguments.value("labId").toString(), id);
@@ -204,7 +204,7 @@ void TestRouter::screensRegisterTheirPages()
     Router::registerScreen("LabsScreen", QUrl("qrc:/labs/LabsPage.qml"));
     QVERIFY(!Router::isPlaceholder("LabsScreen"));
 
-    Router router;
+    Router router(nullptr);
     router.go("/labs");
     const RouteStackModel *shell = router.shellStack();
     QCOMPARE(shell->data(shell->index(0), RouteStackModel::PageUrlRole).toUrl(), QUrl("qrc:/labs/LabsPage.qml"));

@@ -58,7 +58,7 @@ void TestTheme::storedChoiceIsLoaded()
     if (stored.isValid())
         velto::Preferences::open()->setValue(velto::LocalStorage::themeKey, stored);
 
-    Theme theme;
+    Theme theme(nullptr);
     theme.setSystemDarkQuery([] { return false; });
     QCOMPARE(int(theme.state()), expected);
     QCOMPARE(theme.dark(), dark);
@@ -67,7 +67,7 @@ void TestTheme::storedChoiceIsLoaded()
 
 void TestTheme::setThemeAppliesThenStores()
 {
-    Theme theme;
+    Theme theme(nullptr);
     theme.setTransitionDuration(0);
     QSignalSpy stateSpy(&theme, &Theme::stateChanged);
     theme.setTheme(Theme::Dark);
@@ -83,14 +83,14 @@ void TestTheme::setThemeAppliesThenStores()
 
     theme.setTheme(Theme::System);
     QCOMPARE(velto::LocalStorage::loadTheme(), 2);
-    Theme reopened;
+    Theme reopened(nullptr);
     QCOMPARE(reopened.state(), Theme::System);
 }
 
 void TestTheme::systemFollowsThePlatform()
 {
     bool platformDark = true;
-    Theme theme;
+    Theme theme(nullptr);
     theme.setTransitionDuration(0);
     theme.setSystemDarkQuery([&] { return platformDark; });
     QVERIFY(!theme.dark()); // light chosen: the platform does not matter
@@ -108,7 +108,7 @@ void TestTheme::systemFollowsThePlatform()
 
 void TestTheme::switchFadesStyleColoursAndSwitchesSetAtTheEnd()
 {
-    Theme theme;
+    Theme theme(nullptr);
     theme.setTransitionDuration(150);
     const QColor lightBackground = theme.background();
     QSignalSpy themeSpy(&theme, &Theme::themeChanged);
