@@ -1,3 +1,4 @@
+#include "find_named.h"
 #include "fonts.h"
 #include "preferences.h"
 #include "root_services.h"
@@ -53,27 +54,6 @@ public:
     int initialized = 0;
     void initialize() override { ++initialized; }
 };
-
-// Finds a named object among QObject children and visual children alike (popups,
-// loaded pages and stack items are reachable only one way or the other).
-QObject *findNamed(QObject *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QObject *child : root->children()) {
-        if (QObject *hit = findNamed(child, name))
-            return hit;
-    }
-    if (auto *item = qobject_cast<QQuickItem *>(root)) {
-        for (QQuickItem *child : item->childItems()) {
-            if (QObject *hit = findNamed(child, name))
-                return hit;
-        }
-    }
-    return nullptr;
-}
 
 } // namespace
 
