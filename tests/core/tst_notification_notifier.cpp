@@ -1,0 +1,83 @@
+#include "notification_notifier.h"
+
+#include <QAbstractItemModelTester>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace velto;
+
+namespace {
+
+InAppNotification note(const QString &type, std::optional<QString> title,
+                       std::optional<QString> message = QStringLiteral("m"))
+{
+    return InAppNotification{type, std::move(title), std::move(message)};
+}
+
+} // namespace
+
+class TestNotificationNotifier : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void equalOneShowsOnceAndKeepsItsExpiry()
+    {
+        NotificationNotifier list;
+        QAbstractItemModelTester tester(&list);
+        list.setLifeSpan(400);
+        QSignalSpy removed(&list, &QAbstractItemModel::rowsRemoved);
+        QElapsedTimer clock;
+        clock.start();
+        list.addNotification(note("INFO", QStringLiteral("t")));
+        QVERIFY(!removed.wait(200));
+        list.addNotification(note("INFO", QStringLiteral("t")));
+        QCOMPARE(list.rowCount(), 1);
+        QVERIFY(removed.wait());
+        // 400 ms from the first arrival; the second did not extend it to 600.
+        QVERIFY2(clock.elapsed() >= 390 && clock.elapsed() < 590, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(list.rowCount(), 0);
+        // Gone, so an equal one may come again.
+        list.addNotification(note("INFO", QStringLiteral("t")));
+        QCOMPARE(list.rowCount(), 1);
+    }
+
+    void notificationsThatDifferEachShow()
+    {
+        NotificationNotifier list;
+        QAbstractItemModelTester tester(&list);
+        list.setLifeSpan(100);
+        list.addNotification(note("SUCCESS", QStringLiteral("a")));
+        list.addNotification(note("SUCCESS", QStringLiteral("b")));
+        list.addNotification(note("SUCCESS", std::nullopt, std::nullopt));
+        QCOMPARE(list.rowCount(), 3);
+
+        const QModelIndex first = list.index(0);
+        QCOMPARE(list.data(first, NotificationNotifier::TypeRole).toString(), QStringLiteral("SUCCESS"));
+        QCOMPARE(list.data(first, NotificationNotifier::TitleRole).toString(), QStringLiteral("a"));
+        QCOMPARE(list.data(first, NotificationNotifier::MessageRole).toString(), QStringLiteral("m"));
+        QVERIFY(!list.data(list.index(2), NotificationNotifier::TitleRole).isValid());
+        QCOMPARE(list.roleNames().value(NotificationNotifier::MessageRole), QByteArray("message"));
+
+        QTRY_COMPARE(list.rowCount(), 0);
+    }
+
+    void anEarlierExpiryLeavesALaterEqualEntry()
+    {
+        NotificationNotifier list;
+        list.setLifeSpan(250);
+        const auto n = note("WARNING", QStringLiteral("t"));
+        list.addNotification(n);
+        list.removeNotification(n);
+        QSignalSpy removed(&list, &QAbstractItemModel::rowsRemoved);
+        QVERIFY(!removed.wait(100));
+        list.addNotification(n); // lives 250 ms from now, not until the first one's expiry
+        QVERIFY(!removed.wait(200));
+        QCOMPARE(list.rowCount(), 1);
+        QVERIFY(removed.wait());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNotificationNotifier)
+#include "tst_notification_notifier.moc"
