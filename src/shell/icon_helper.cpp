@@ -1,5 +1,7 @@
 #include "icon_helper.h"
 
+#include "custom_icon.h"
+
 #include <QHash>
 #include <QStringList>
 
@@ -202,6 +204,11 @@ IconGlyph IconHelper::getIcon(const QString &name, const QString &iconFamily)
     if (iconFamily == QLatin1String("Material"))
         return material(materialByName().value(name, materialHelp));
     return material(materialHelp);
+}
+
+IconGlyph IconHelper::getIcon(const CustomIcon &icon)
+{
+    return getIcon(icon.name.value_or(QString()), icon.iconFamily.value_or(QString()));
 }
 
 QStringList IconHelper::lucideNames()

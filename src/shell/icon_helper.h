@@ -6,6 +6,8 @@
 
 namespace velto {
 
+struct CustomIcon;
+
 // A glyph of an icon font: draw `text` in font `family`. Right-to-left mirroring is off
 // for every glyph.
 struct IconGlyph
@@ -45,6 +47,8 @@ public:
     // By family: "Lucide" as getLucideIcon, "Material" from the small Material table with
     // the help glyph as fallback; any other or absent family gives the Material help glyph.
     static IconGlyph getIcon(const QString &name, const QString &iconFamily);
+    // The same for a record's icon reference; an absent name or family counts as unknown.
+    static IconGlyph getIcon(const CustomIcon &icon);
 
     // The names of the Lucide table (for the gallery and tests).
     static QStringList lucideNames();

@@ -1,3 +1,4 @@
+#include "custom_icon.h"
 #include "fonts.h"
 #include "icon_helper.h"
 
@@ -62,6 +63,7 @@ void TestIconHelper::getIcon_data()
     QTest::newRow("material shopping_cart") << "shopping_cart" << "Material" << false << 0xE8CC;
     QTest::newRow("health family") << "droplet" << "Health" << false << 0xE887;
     QTest::newRow("absent family") << "truck" << QString() << false << 0xE887;
+    QTest::newRow("absent name") << QString() << "Lucide" << true << 0xE082;
     QTest::newRow("family in lower case") << "truck" << "lucide" << false << 0xE887;
 }
 
@@ -74,6 +76,15 @@ void TestIconHelper::getIcon()
     const velto::IconGlyph glyph = IconHelper::getIcon(name, family);
     QCOMPARE(glyph.family, lucide ? IconHelper::lucideFamily() : IconHelper::materialFamily());
     QCOMPARE(glyph.codePoint, codePoint);
+
+    // A record's icon reference: absent members are read as unknown ones.
+    velto::CustomIcon icon;
+    if (!name.isNull())
+        icon.name = name;
+    if (!family.isNull())
+        icon.iconFamily = family;
+    icon.codePoint = 0xE000; // plays no part in the lookup
+    QCOMPARE(IconHelper::getIcon(icon), glyph);
 }
 
 // The shipped fonts hold every glyph that the lookups answer.
