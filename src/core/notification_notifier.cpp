@@ -9,7 +9,7 @@ NotificationNotifier::NotificationNotifier(QObject *parent) : QAbstractListModel
 
 NotificationNotifier *NotificationNotifier::instance()
 {
-    static NotificationNotifier *notifier = new NotificationNotifier;
+    static NotificationNotifier *notifier = new NotificationNotifier(nullptr);
     return notifier;
 }
 

@@ -31,7 +31,9 @@ public:
     enum Role { TypeRole = Qt::UserRole + 1, TitleRole, MessageRole };
     Q_ENUM(Role)
 
-    explicit NotificationNotifier(QObject *parent = nullptr); // tests make their own
+    // Tests make their own. No default argument: QML 6.4 would build its own singleton
+    // with a default constructor instead of calling create().
+    explicit NotificationNotifier(QObject *parent);
     // The process-wide list, made on first use and kept.
     static NotificationNotifier *instance();
     static NotificationNotifier *create(QQmlEngine *, QJSEngine *);

@@ -70,7 +70,7 @@ WebSocketService::~WebSocketService() = default;
 
 WebSocketService *WebSocketService::instance()
 {
-    static WebSocketService *service = new WebSocketService;
+    static WebSocketService *service = new WebSocketService(nullptr);
     return service;
 }
 

@@ -41,7 +41,9 @@ public:
     enum class LifecycleState { resumed, inactive, hidden, paused, detached };
     Q_ENUM(LifecycleState)
 
-    explicit WebSocketService(QObject *parent = nullptr); // tests make their own
+    // Tests make their own. No default argument: QML 6.4 would build its own singleton
+    // with a default constructor instead of calling create().
+    explicit WebSocketService(QObject *parent);
     ~WebSocketService() override;
     // The process-wide channel, made on first use and kept.
     static WebSocketService *instance();

@@ -1,9 +1,15 @@
 #include "notification_notifier.h"
+#include "websocket_service.h"
 
 #include <QAbstractItemModelTester>
 #include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
+#include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(Velto_CorePlugin)
 
 using namespace velto;
 
@@ -24,7 +30,7 @@ class TestNotificationNotifier : public QObject
 private slots:
     void equalOneShowsOnceAndKeepsItsExpiry()
     {
-        NotificationNotifier list;
+        NotificationNotifier list(nullptr);
         QAbstractItemModelTester tester(&list);
         list.setLifeSpan(400);
         QSignalSpy removed(&list, &QAbstractItemModel::rowsRemoved);
@@ -45,7 +51,7 @@ private slots:
 
     void notificationsThatDifferEachShow()
     {
-        NotificationNotifier list;
+        NotificationNotifier list(nullptr);
         QAbstractItemModelTester tester(&list);
         list.setLifeSpan(100);
         list.addNotification(note("SUCCESS", QStringLiteral("a")));
@@ -65,7 +71,7 @@ private slots:
 
     void anEarlierExpiryLeavesALaterEqualEntry()
     {
-        NotificationNotifier list;
+        NotificationNotifier list(nullptr);
         list.setLifeSpan(250);
         const auto n = note("WARNING", QStringLiteral("t"));
         list.addNotification(n);
@@ -76,6 +82,27 @@ private slots:
         QVERIFY(!removed.wait(200));
         QCOMPARE(list.rowCount(), 1);
         QVERIFY(removed.wait());
+    }
+
+    // The shell reaches the process-wide list and the channel's flag from QML.
+    void reachableFromQml()
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport Velto.Core\nQtObject {\n"
+                          "  property int shown: NotificationNotifier.count\n"
+                          "  property bool same: WebSocketService.notifications === NotificationNotifier\n"
+                          "  property bool connected: WebSocketService.connected\n}\n",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("shown").toInt(), 0);
+        QVERIFY(object->property("same").toBool());
+        QCOMPARE(object->property("connected").toBool(), false);
+        notificationProvider().addNotification(note("ERROR", QStringLiteral("Oops")));
+        QCOMPARE(object->property("shown").toInt(), 1);
+        QCOMPARE(notificationProvider().data(notificationProvider().index(0), NotificationNotifier::TypeRole),
+                 QVariant(QStringLiteral("ERROR")));
     }
 };
 

@@ -107,8 +107,8 @@ private slots:
         QVERIFY(m_broker->start());
         Environment::loadFromText("WEBSOCKET_URL=" + m_broker->url().toEncoded() + "\n");
         velto::test::await(LocalStorage::storeSession(session("u1", "tok-1")));
-        m_list = std::make_unique<NotificationNotifier>();
-        m_service = std::make_unique<WebSocketService>();
+        m_list = std::make_unique<NotificationNotifier>(nullptr);
+        m_service = std::make_unique<WebSocketService>(nullptr);
         m_service->setTimings(fast());
         m_service->initialize(m_list.get());
         m_positions.clear();
