@@ -145,7 +145,7 @@ QFuture<void> LocalStorage::storeSession(const LoginResponse &response)
         .unwrap();
 }
 
-QFuture<void> LocalStorage::logout()
+QFuture<void> LocalStorage::logout(AppConfig *config)
 {
     tokenMemo().reset();
     const ProtectedStore store = protectedStore();
@@ -154,7 +154,7 @@ QFuture<void> LocalStorage::logout()
         .unwrap()
         .then([store] { return store.remove(QLatin1String(authDataKey)); })
         .unwrap()
-        .then([] {
+        .then([config] {
             // Plain copies an earlier installation left must not outlive the session.
             const auto settings = Preferences::open();
             for (const char *key : {tokenKey, refreshTokenKey, authDataKey, userCapabilitiesKey})
@@ -163,7 +163,7 @@ QFuture<void> LocalStorage::logout()
             if (settings->status() != QSettings::NoError)
                 return failed(QStringLiteral("The preference store could not be written"));
             tokenMemo() = std::optional<QString>();
-            AppConfig::instance().clearDynamicConfigs();
+            (config ? config : &AppConfig::instance())->clearDynamicConfigs();
             return QtFuture::makeReadyFuture();
         })
         .unwrap();

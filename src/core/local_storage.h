@@ -9,6 +9,7 @@
 
 namespace velto {
 
+class AppConfig;
 class ProtectedStore;
 
 // The stored session: tokens live in the per-user protected store, the theme choice
@@ -32,7 +33,7 @@ public:
     static QFuture<void> storeSession(const LoginResponse &response);
     // Removes the stored session (and any plain copy an earlier installation left) and
     // clears the remote configuration. The theme and the capability set stay.
-    static QFuture<void> logout();
+    static QFuture<void> logout(AppConfig *config = nullptr);
 
     // Theme choice by index: 0 light, 1 dark, 2 system. A missing or out-of-range
     // stored value answers 0 (light).
