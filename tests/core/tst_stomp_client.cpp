@@ -8,32 +8,26 @@
 #include <QtTest>
 
 using namespace velto;
+using velto::test::fastStompTimings;
 using velto::test::StompBrokerStub;
-
-namespace {
-
-StompTimings fast()
-{
-    StompTimings t;
-    t.connectDelayMs = 20;
-    t.reconnectDelayMs = 150;
-    t.heartBeatOutgoingMs = 0;
-    t.heartBeatIncomingMs = 0;
-    t.disconnectReceiptMs = 200;
-    return t;
-}
-
-} // namespace
 
 class TestStompClient : public QObject
 {
     Q_OBJECT
     std::unique_ptr<StompBrokerStub> m_broker;
 
-    std::unique_ptr<StompClient> client(const StompTimings &timings = fast(),
+    std::unique_ptr<StompClient> client(const StompTimings &timings = fastStompTimings(),
                                         const StompClient::Headers &headers = {})
     {
         return std::make_unique<StompClient>(m_broker->url(), headers, timings);
+    }
+    // Activated and past CONNECTED; none when the broker did not answer.
+    std::unique_ptr<StompClient> connectedClient(const StompTimings &timings = fastStompTimings())
+    {
+        auto c = client(timings);
+        QSignalSpy connected(c.get(), &StompClient::connected);
+        c->activate();
+        return connected.wait() ? std::move(c) : nullptr;
     }
 
 private slots:
@@ -46,7 +40,7 @@ private slots:
 
     void connectsSubscribesAndReceives()
     {
-        StompTimings t = fast();
+        StompTimings t = fastStompTimings();
         t.heartBeatOutgoingMs = 4000;
         t.heartBeatIncomingMs = 6000;
         auto c = client(t, {{QStringLiteral("Authorization"), QStringLiteral("Bearer tok:en")}});
@@ -99,11 +93,10 @@ private slots:
 
     void serverDropReconnectsAfterTheDelay()
     {
-        auto c = client();
+        auto c = connectedClient();
+        QVERIFY(c);
         QSignalSpy connected(c.get(), &StompClient::connected);
         QSignalSpy closed(c.get(), &StompClient::socketClosed);
-        c->activate();
-        QVERIFY(connected.wait());
         c->subscribe(QStringLiteral("/topic/a"), [](const StompFrame &) {});
 
         QElapsedTimer clock;
@@ -128,7 +121,7 @@ private slots:
         QVERIFY(reserve.listen(QHostAddress::LocalHost));
         const QUrl url(QStringLiteral("ws://127.0.0.1:%1/ws").arg(reserve.serverPort()));
         reserve.close();
-        StompClient c(url, {}, fast());
+        StompClient c(url, {}, fastStompTimings());
         QSignalSpy errors(&c, &StompClient::socketError);
         QSignalSpy connecting(&c, &StompClient::connecting);
         c.activate();
@@ -158,29 +151,26 @@ private slots:
         QFETCH(int, serverWants);
         QFETCH(int, outgoing);
         QFETCH(int, incoming);
-        StompTimings t = fast();
+        StompTimings t = fastStompTimings();
         t.heartBeatOutgoingMs = weSend;
         t.heartBeatIncomingMs = weWant;
         m_broker->setHeartBeat(serverSends, serverWants);
-        auto c = client(t);
-        QSignalSpy connected(c.get(), &StompClient::connected);
-        c->activate();
-        QVERIFY(connected.wait());
+        auto c = connectedClient(t);
+        QVERIFY(c);
         QCOMPARE(c->outgoingHeartBeatMs(), outgoing);
         QCOMPARE(c->incomingHeartBeatMs(), incoming);
     }
 
     void silentServerIsClosedAndReconnected()
     {
-        StompTimings t = fast();
+        StompTimings t = fastStompTimings();
         t.heartBeatIncomingMs = 50;
         t.silenceFactor = 4; // room for a busy machine while the server beats
         m_broker->setHeartBeat(50, 0);
-        auto c = client(t);
+        auto c = connectedClient(t);
+        QVERIFY(c);
         QSignalSpy connected(c.get(), &StompClient::connected);
         QSignalSpy closed(c.get(), &StompClient::socketClosed);
-        c->activate();
-        QVERIFY(connected.wait());
         // Beating server: the connection stays well past the silence limit (4 x 50 ms).
         QVERIFY(!closed.wait(600));
 
@@ -191,46 +181,39 @@ private slots:
         QCOMPARE(c->connectionSerial(), 2);
     }
 
-    void disconnectWaitsForItsReceipt()
+    void disconnect_data()
     {
-        auto c = client();
-        QSignalSpy connected(c.get(), &StompClient::connected);
-        QSignalSpy receipt(c.get(), &StompClient::disconnectReceipt);
-        QSignalSpy stopped(c.get(), &StompClient::stopped);
-        c->activate();
-        QVERIFY(connected.wait());
-        c->deactivate();
-        QVERIFY(stopped.wait());
-        QCOMPARE(receipt.size(), 1);
-        const auto disconnects = m_broker->frames("DISCONNECT");
-        QCOMPARE(disconnects.size(), 1);
-        QCOMPARE(disconnects[0].header(u"receipt"), QStringLiteral("disconnect-0"));
-        QTRY_COMPARE(m_broker->openConnections(), 0);
-        QVERIFY(!closedAgain(*c));
+        QTest::addColumn<bool>("receipts");
+        QTest::newRow("closed on the RECEIPT") << true;
+        QTest::newRow("no RECEIPT: closed after the fallback") << false;
     }
-
-    void disconnectWithoutReceiptClosesAfterTheFallback()
+    void disconnect()
     {
-        m_broker->setAnswerReceipts(false);
-        auto c = client();
-        QSignalSpy connected(c.get(), &StompClient::connected);
+        QFETCH(bool, receipts);
+        m_broker->setAnswerReceipts(receipts);
+        auto c = connectedClient();
+        QVERIFY(c);
         QSignalSpy receipt(c.get(), &StompClient::disconnectReceipt);
         QSignalSpy stopped(c.get(), &StompClient::stopped);
-        c->activate();
-        QVERIFY(connected.wait());
         QElapsedTimer clock;
         clock.start();
         c->deactivate();
         QVERIFY(stopped.wait());
-        QVERIFY(clock.elapsed() >= 190);
-        QCOMPARE(receipt.size(), 0);
+        QCOMPARE(receipt.size(), receipts ? 1 : 0);
+        if (!receipts)
+            QVERIFY(clock.elapsed() >= 190);
+        const auto disconnects = m_broker->frames("DISCONNECT");
+        QCOMPARE(disconnects.size(), 1);
+        QCOMPARE(disconnects[0].header(u"receipt"), QStringLiteral("disconnect-0"));
         QTRY_COMPARE(m_broker->openConnections(), 0);
-        QVERIFY(!closedAgain(*c));
+        // After a deliberate stop nothing comes back on its own.
+        QSignalSpy connecting(c.get(), &StompClient::connecting);
+        QVERIFY(!connecting.wait(300));
     }
 
     void deactivateBeforeTheAttemptStopsAtOnce()
     {
-        StompTimings t = fast();
+        StompTimings t = fastStompTimings();
         t.connectDelayMs = 100;
         auto c = client(t);
         QSignalSpy stopped(c.get(), &StompClient::stopped);
@@ -243,11 +226,10 @@ private slots:
 
     void errorFrameIsReportedThenReconnected()
     {
-        auto c = client();
+        auto c = connectedClient();
+        QVERIFY(c);
         QSignalSpy connected(c.get(), &StompClient::connected);
         QSignalSpy errors(c.get(), &StompClient::errorFrame);
-        c->activate();
-        QVERIFY(connected.wait());
         m_broker->sendError(QStringLiteral("bad"), "details");
         QVERIFY(errors.wait());
         const auto frame = errors[0][0].value<StompFrame>();
@@ -256,13 +238,6 @@ private slots:
         QVERIFY(connected.wait());
     }
 
-private:
-    // After a deliberate stop nothing may come back on its own.
-    static bool closedAgain(StompClient &c)
-    {
-        QSignalSpy connecting(&c, &StompClient::connecting);
-        return connecting.wait(300);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestStompClient)

@@ -54,17 +54,6 @@ QString failureOf(const QFuture<void> &future)
     return {};
 }
 
-StompTimings fast()
-{
-    StompTimings t;
-    t.connectDelayMs = 20;
-    t.reconnectDelayMs = 150;
-    t.heartBeatOutgoingMs = 0;
-    t.heartBeatIncomingMs = 0;
-    t.disconnectReceiptMs = 200;
-    return t;
-}
-
 const QString personal = QStringLiteral("/topic/user_u1");
 const QString tracking = QStringLiteral("/topic/TRACK_a7");
 const QByteArray position = "{\"coords\":{\"latitude\":12.5,\"longitude\":77.5},\"timestamp\":1.0}";
@@ -109,7 +98,7 @@ private slots:
         velto::test::await(LocalStorage::storeSession(session("u1", "tok-1")));
         m_list = std::make_unique<NotificationNotifier>(nullptr);
         m_service = std::make_unique<WebSocketService>(nullptr);
-        m_service->setTimings(fast());
+        m_service->setTimings(velto::test::fastStompTimings());
         m_service->initialize(m_list.get());
         m_positions.clear();
         g_lines.clear();
@@ -258,7 +247,7 @@ private slots:
     void reconnectsAndResubscribes()
     {
         QFETCH(bool, silence);
-        StompTimings t = fast();
+        StompTimings t = velto::test::fastStompTimings();
         t.heartBeatIncomingMs = 50;
         t.silenceFactor = 4;
         m_service->setTimings(t);

@@ -11,6 +11,17 @@
 
 namespace velto::test {
 
+StompTimings fastStompTimings()
+{
+    StompTimings t;
+    t.connectDelayMs = 20;
+    t.reconnectDelayMs = 150;
+    t.heartBeatOutgoingMs = 0;
+    t.heartBeatIncomingMs = 0;
+    t.disconnectReceiptMs = 200;
+    return t;
+}
+
 namespace {
 
 struct Connection

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stomp_client.h"
 #include "stomp_frame.h"
 
 #include <QList>
@@ -11,6 +12,10 @@
 #include <memory>
 
 namespace velto::test {
+
+// Client delays scaled for tests against the stub: 20 ms before each attempt, 150 ms before
+// a reconnection, 200 ms for a DISCONNECT receipt, no heart-beats.
+StompTimings fastStompTimings();
 
 // A STOMP 1.2 broker over a WebSocket server on 127.0.0.1 (port 0) for tests and the demo:
 // answers CONNECT with CONNECTED (and heart-beats as negotiated), keeps subscriptions per
