@@ -5,8 +5,11 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "app_config.h"
+#include "app_context.h"
 #include "environment.h"
 #include "fonts.h"
+#include "router.h"
+#include "websocket_service.h"
 
 Q_IMPORT_QML_PLUGIN(Velto_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Velto_DomainPlugin)
@@ -24,6 +27,9 @@ int main(int argc, char *argv[])
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     velto::loadApplicationFonts();
 
+    velto::AppContext context(velto::Router::instance(), velto::WebSocketService::instance());
+    context.publish();
+
     QQmlApplicationEngine engine;
     // The QML modules are built into the program under this path.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -34,7 +40,11 @@ int main(int argc, char *argv[])
     // read; without the environment file the app cannot reach its backend and stops.
     velto::AppConfig::instance()
         .load(velto::Environment::resolvePath(app.arguments()))
-        .then(&app, [&engine] { engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Velto/App/qml/Main.qml"))); })
+        .then(&app, [&engine, &context] {
+            engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Velto/App/qml/Main.qml")));
+            // The first page is the splash page: check the stored session and land.
+            context.start();
+        })
         .onFailed(&app, [&app](const std::exception &e) {
             qCritical().noquote() << e.what();
             // Queued: this may run before the event loop has started.
