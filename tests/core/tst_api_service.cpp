@@ -7,6 +7,7 @@
 #include "url_encoding.h"
 
 #include "async_wait.h"
+#include "log_capture.h"
 #include "stub_backend.h"
 
 #include <QSet>
@@ -21,33 +22,13 @@ using velto::test::StubReply;
 
 namespace {
 
-QStringList g_lines;
-QtMessageHandler g_previous = nullptr;
-void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    g_lines << message;
-    if (g_previous)
-        g_previous(type, context, message);
-}
+QStringList &g_lines = test::LogCapture::lines();
 
 struct Item
 {
     QString id;
 };
 Item readItem(const Json &json) { return {QString::fromStdString(json.at("id").get<std::string>())}; }
-
-template <typename T>
-QString failureText(const QFuture<T> &future)
-{
-    try {
-        future.result();
-    } catch (const ApiError &e) {
-        return e.message();
-    } catch (const std::exception &e) {
-        return QStringLiteral("other: ") + QString::fromUtf8(e.what());
-    }
-    return QStringLiteral("<no error>");
-}
 
 } // namespace
 
@@ -56,12 +37,13 @@ class TestApiService : public QObject
     Q_OBJECT
     StubBackend m_stub;
     QTemporaryDir m_dir;
+    std::unique_ptr<test::LogCapture> m_log;
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_stub.start());
-        g_previous = qInstallMessageHandler(capture);
+        m_log = std::make_unique<test::LogCapture>();
     }
     void init()
     {
@@ -128,10 +110,10 @@ private slots:
 
         auto created = api.getList<Item>("/created", &readItem);
         QVERIFY(test::waitFor(created));
-        QCOMPARE(failureText(created), QStringLiteral("Error fetching data"));
+        QCOMPARE(test::errorOf(created), QStringLiteral("Error fetching data"));
         auto mixed = api.getList<Item>("/mixed", &readItem);
         QVERIFY(test::waitFor(mixed));
-        QCOMPARE(failureText(mixed), QStringLiteral("Error fetching data"));
+        QCOMPARE(test::errorOf(mixed), QStringLiteral("Error fetching data"));
         const QList<Item> list = test::await(api.getList<Item>("/list", &readItem));
         QCOMPARE(list.size(), 2);
         QCOMPARE(list[1].id, QStringLiteral("2"));
@@ -140,10 +122,10 @@ private slots:
         QCOMPARE(any.dump(), std::string(R"({"b":1,"a":[true]})"));
         auto anyFailure = api.getAny("/missing");
         QVERIFY(test::waitFor(anyFailure));
-        QVERIFY(failureText(anyFailure).startsWith(QLatin1String("Error fetching data from /missing: ")));
+        QVERIFY(test::errorOf(anyFailure).startsWith(QLatin1String("Error fetching data from /missing: ")));
         auto postAnyFailure = api.postAny<Item>("/list", Json::object(), &readItem);
         QVERIFY(test::waitFor(postAnyFailure));
-        QVERIFY(failureText(postAnyFailure).startsWith(QLatin1String("Error posting data to /list: ")));
+        QVERIFY(test::errorOf(postAnyFailure).startsWith(QLatin1String("Error posting data to /list: ")));
         QCOMPARE(ApiError("boom").text(), QStringLiteral("Exception: boom"));
 
         QCOMPARE(test::await(api.get("/raw-no-message")).message, QStringLiteral("Error fetching data"));
@@ -285,7 +267,7 @@ private slots:
         QCOMPARE(test::await(api.post("/a", Json::object())).message, QStringLiteral("Error posting data"));
         auto any = api.getAny("/a");
         QVERIFY(test::waitFor(any));
-        QVERIFY(failureText(any).startsWith(QLatin1String("Error fetching data from /a")));
+        QVERIFY(test::errorOf(any).startsWith(QLatin1String("Error fetching data from /a")));
         QVERIFY(g_lines.join('\n').contains(QLatin1String("API_BASE_URL")));
 
         ApiService plain;

@@ -51,22 +51,6 @@ QByteArray envelope(const Json &data, bool success = true, const char *message =
     return QByteArray::fromStdString(Json{{"success", success}, {"message", message}, {"data", data}}.dump());
 }
 
-template <typename T>
-QString errorOf(const QFuture<T> &future)
-{
-    if (!test::waitFor(future))
-        return QStringLiteral("<unfinished>");
-    try {
-        if constexpr (std::is_void_v<T>)
-            QFuture<T>(future).waitForFinished();
-        else
-            future.result();
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    }
-    return QStringLiteral("<no error>");
-}
-
 } // namespace
 
 class TestAuthService : public QObject
@@ -128,7 +112,7 @@ private slots:
 
     void signInPreparesAndLands()
     {
-        QCOMPARE(errorOf(AuthService(context()).signIn("asha", "pw")), QStringLiteral("<no error>"));
+        QCOMPARE(test::errorOf(AuthService(context()).signIn("asha", "pw")), QStringLiteral("<no error>"));
         QVERIFY(landed());
         QCOMPARE(m_navigator.visited, QStringList{"/labs"});
         QCOMPARE(m_channel, QStringList{"connect"});
@@ -206,7 +190,7 @@ private slots:
         m_stub.on("POST", "/user/auth/v1/signin", StubReply::json(answer, status));
         auto signIn = AuthService(context()).signIn("asha", "pw");
         QVERIFY(test::waitFor(signIn));
-        QTEST(errorOf(signIn), "error");
+        QTEST(test::errorOf(signIn), "error");
         QVERIFY(!test::await(LocalStorage::getToken()));
         QVERIFY(m_navigator.visited.isEmpty());
     }
@@ -288,7 +272,7 @@ private slots:
         QVERIFY(m_access->current());
         m_stub.on("POST", "/user/auth/v1/logout", StubReply::dropped());
         m_navigator.visited.clear();
-        QCOMPARE(errorOf(AuthService(context()).logout()), QStringLiteral("<no error>"));
+        QCOMPARE(test::errorOf(AuthService(context()).logout()), QStringLiteral("<no error>"));
         QCOMPARE(m_navigator.visited, QStringList{"/login"});
         QCOMPARE(m_channel, (QStringList{"connect", "disconnect"}));
         QVERIFY(!m_capabilities->hasCapability("LAB_ORDR:VIEW"));

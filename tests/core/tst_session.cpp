@@ -26,20 +26,6 @@ LoginResponse record(const char *id = "u1")
                                         {"name", "Asha"}, {"status", "ACTIVE"}, {"entity", "LAB"}, {"entityId", "L1"}});
 }
 
-template <typename T>
-QString errorOf(const QFuture<T> &future)
-{
-    try {
-        if constexpr (std::is_void_v<T>)
-            QFuture<T>(future).waitForFinished(); // already finished: rethrows its failure
-        else
-            future.result();
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    }
-    return QStringLiteral("<no error>");
-}
-
 } // namespace
 
 class TestSession : public QObject
@@ -91,15 +77,15 @@ private slots:
     {
         auto none = LocalStorage::getAuthData();
         QVERIFY(test::waitFor(none));
-        QCOMPARE(errorOf(none), QStringLiteral("No user data found"));
+        QCOMPARE(test::errorOf(none), QStringLiteral("No user data found"));
         auto noId = LocalStorage::getUserId();
         QVERIFY(test::waitFor(noId));
-        QCOMPARE(errorOf(noId), QStringLiteral("No user data found"));
+        QCOMPARE(test::errorOf(noId), QStringLiteral("No user data found"));
 
         Preferences::open()->setValue(QStringLiteral("auth_data"), QStringLiteral("{not json"));
         auto damaged = LocalStorage::getAuthData();
         QVERIFY(test::waitFor(damaged));
-        QVERIFY(errorOf(damaged) != QLatin1String("<no error>"));
+        QVERIFY(test::errorOf(damaged) != QLatin1String("<no error>"));
     }
 
     void logoutRemovesTheSessionOnly()
@@ -119,7 +105,7 @@ private slots:
         QVERIFY(!test::await(LocalStorage::getRefreshToken()));
         auto data = LocalStorage::getAuthData();
         QVERIFY(test::waitFor(data));
-        QCOMPARE(errorOf(data), QStringLiteral("No user data found"));
+        QCOMPARE(test::errorOf(data), QStringLiteral("No user data found"));
 
         auto prefs = Preferences::open();
         QCOMPARE(LocalStorage::loadTheme(), 2);
@@ -131,7 +117,7 @@ private slots:
         // Nothing stored: sign-out still completes.
         auto again = LocalStorage::logout();
         QVERIFY(test::waitFor(again));
-        QCOMPARE(errorOf(again), QStringLiteral("<no error>"));
+        QCOMPARE(test::errorOf(again), QStringLiteral("<no error>"));
     }
 
     void themeChoice_data()
@@ -158,11 +144,11 @@ private slots:
         QSignalSpy changed(&state, &AuthState::userChanged);
         auto none = state.userData();
         QVERIFY(test::waitFor(none));
-        QCOMPARE(errorOf(none), QStringLiteral("No user data found"));
+        QCOMPARE(test::errorOf(none), QStringLiteral("No user data found"));
         QVERIFY(!state.hasUser());
 
         test::await(LocalStorage::storeSession(record("u7")));
-        QCOMPARE(errorOf(state.userData()), QStringLiteral("No user data found")); // kept until invalidated
+        QCOMPARE(test::errorOf(state.userData()), QStringLiteral("No user data found")); // kept until invalidated
         state.invalidateUserData();
         QCOMPARE(test::await(state.userData()).id, QStringLiteral("u7"));
         QVERIFY(state.hasUser());

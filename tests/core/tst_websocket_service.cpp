@@ -6,6 +6,7 @@
 #include "websocket_service.h"
 
 #include "async_wait.h"
+#include "log_capture.h"
 #include "stomp_broker_stub.h"
 
 #include <QElapsedTimer>
@@ -20,23 +21,9 @@ using velto::test::StompBrokerStub;
 
 namespace {
 
-QStringList g_lines;
-QtMessageHandler g_previous = nullptr;
-void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    g_lines << message;
-    if (g_previous)
-        g_previous(type, context, message);
-}
-
-bool printed(const QString &start)
-{
-    for (const QString &line : std::as_const(g_lines)) {
-        if (line.startsWith(start))
-            return true;
-    }
-    return false;
-}
+using test::LogCapture;
+QStringList &g_lines = LogCapture::lines();
+bool printed(const QString &start) { return LogCapture::printed(start); }
 
 LoginResponse session(const char *id, const char *token)
 {
@@ -64,6 +51,7 @@ class TestWebSocketService : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_dir;
+    std::unique_ptr<LogCapture> m_log;
     std::unique_ptr<StompBrokerStub> m_broker;
     std::unique_ptr<NotificationNotifier> m_list;
     std::unique_ptr<WebSocketService> m_service;
@@ -87,7 +75,7 @@ private slots:
     void initTestCase()
     {
         LocalStorage::setProtectedStoreService(QStringLiteral("VeltoProviderTest-websocket"));
-        g_previous = qInstallMessageHandler(capture);
+        m_log = std::make_unique<LogCapture>();
     }
     void init()
     {

@@ -3,7 +3,11 @@
 #include <QEventLoop>
 #include <QFuture>
 #include <QFutureWatcher>
+#include <QString>
 #include <QTimer>
+
+#include <exception>
+#include <type_traits>
 
 namespace velto::test {
 
@@ -34,5 +38,23 @@ T await(const QFuture<T> &future, int timeoutMs = 15000)
 }
 
 inline void await(const QFuture<void> &future, int timeoutMs = 15000) { waitFor(future, timeoutMs); }
+
+// The message of the error a future finished with, "<no error>" when it succeeded, or
+// "<unfinished>" when it did not finish in time.
+template <typename T>
+QString errorOf(const QFuture<T> &future, int timeoutMs = 15000)
+{
+    if (!waitFor(future, timeoutMs))
+        return QStringLiteral("<unfinished>");
+    try {
+        if constexpr (std::is_void_v<T>)
+            QFuture<T>(future).waitForFinished(); // finished already: rethrows its failure
+        else
+            future.result();
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    }
+    return QStringLiteral("<no error>");
+}
 
 } // namespace velto::test
