@@ -67,9 +67,11 @@ ThemeData buildThemeData(const SemanticColors &c, bool dark)
     s.primary = c.primary;
     s.onPrimary = dark ? black : white;
     s.primaryContainer = c.primarySwatch.shade(dark ? 300 : 600);
+    s.onPrimaryContainer = dark ? black : white;
     s.secondary = c.secondary;
     s.onSecondary = dark ? black : white;
     s.secondaryContainer = c.accentSwatch.shade(dark ? 300 : 600);
+    s.onSecondaryContainer = dark ? black : white;
     s.tertiary = c.tertiarySwatch.shade(dark ? 300 : 600);
     s.onTertiary = black;
     s.tertiaryContainer = c.tertiarySwatch.shade(dark ? 800 : 200);

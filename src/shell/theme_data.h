@@ -13,7 +13,8 @@ struct ColorScheme
     QML_VALUE_TYPE(colorScheme)
 #define VELTO_COLOR(name) Q_PROPERTY(QColor name MEMBER name CONSTANT)
     VELTO_COLOR(primary) VELTO_COLOR(onPrimary) VELTO_COLOR(primaryContainer)
-    VELTO_COLOR(secondary) VELTO_COLOR(onSecondary) VELTO_COLOR(secondaryContainer)
+    VELTO_COLOR(onPrimaryContainer) VELTO_COLOR(secondary) VELTO_COLOR(onSecondary)
+    VELTO_COLOR(secondaryContainer) VELTO_COLOR(onSecondaryContainer)
     VELTO_COLOR(tertiary) VELTO_COLOR(onTertiary) VELTO_COLOR(tertiaryContainer)
     VELTO_COLOR(onTertiaryContainer) VELTO_COLOR(surface) VELTO_COLOR(onSurface)
     VELTO_COLOR(background) VELTO_COLOR(onBackground) VELTO_COLOR(error) VELTO_COLOR(onError)
@@ -22,10 +23,11 @@ struct ColorScheme
     VELTO_COLOR(inversePrimary) VELTO_COLOR(inverseSurface)
 #undef VELTO_COLOR
 public:
-    QColor primary, onPrimary, primaryContainer, secondary, onSecondary, secondaryContainer,
-        tertiary, onTertiary, tertiaryContainer, onTertiaryContainer, surface, onSurface,
-        background, onBackground, error, onError, errorContainer, onErrorContainer, outline,
-        outlineVariant, shadow, surfaceTint, inversePrimary, inverseSurface;
+    QColor primary, onPrimary, primaryContainer, onPrimaryContainer, secondary, onSecondary,
+        secondaryContainer, onSecondaryContainer, tertiary, onTertiary, tertiaryContainer,
+        onTertiaryContainer, surface, onSurface, background, onBackground, error, onError,
+        errorContainer, onErrorContainer, outline, outlineVariant, shadow, surfaceTint,
+        inversePrimary, inverseSurface;
     bool operator==(const ColorScheme &) const = default;
 };
 

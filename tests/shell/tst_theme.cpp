@@ -22,6 +22,8 @@ private slots:
     void systemFollowsThePlatform();
     void switchFadesStyleColoursAndSwitchesSetAtTheEnd();
     void builtThemesCarryTheirSet();
+    void colorScheme_data();
+    void colorScheme();
 
 private:
     QTemporaryDir m_dir;
@@ -155,6 +157,66 @@ void TestTheme::builtThemesCarryTheirSet()
     QCOMPARE(dark.highlightColor.alpha(), qRound(0x33 * 0.2));
     QCOMPARE(light.highlightColor.alpha(), qRound(0xFF * 0.3));
     QCOMPARE(dark.colors.primaryFixed, light.colors.primaryFixed);
+}
+
+void TestTheme::colorScheme_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<uint>("lightRgb");
+    QTest::addColumn<qreal>("lightOpacity");
+    QTest::addColumn<uint>("darkRgb");
+    QTest::addColumn<qreal>("darkOpacity");
+
+    const auto row = [](const char *role, uint light, qreal lightOpacity, uint dark, qreal darkOpacity) {
+        QTest::newRow(role) << QString::fromLatin1(role) << light << lightOpacity << dark << darkOpacity;
+    };
+    const uint white = 0xFFFFFF, black = 0x000000;
+    row("primary", 0x0F1F3D, 1, 0x3A6B9E, 1);
+    row("onPrimary", white, 1, black, 1);
+    row("onPrimaryContainer", white, 1, black, 1);
+    row("onSecondary", white, 1, black, 1);
+    row("onSecondaryContainer", white, 1, black, 1);
+    row("primaryContainer", 0x0A1530, 1, 0x7790B8, 1);
+    row("secondary", 0x1A3A6B, 1, 0x5A8AB5, 1);
+    row("secondaryContainer", 0xC94F6F, 1, 0xF07997, 1);
+    row("tertiary", 0x3B6DB0, 1, 0x8BC1EF, 1);
+    row("onTertiary", black, 1, black, 1);
+    row("tertiaryContainer", 0x97D0F1, 1, 0x3B679F, 1);
+    row("onTertiaryContainer", 0x0D1B33, 1, 0xF0F4FA, 1);
+    row("onSurface", 0x0D1B33, 1, 0xF0F4FA, 1);
+    row("onBackground", 0x0D1B33, 1, 0xF0F4FA, 1);
+    row("surface", 0xFFFFFF, 1, 0x1A2232, 1);
+    row("background", 0xF5F7FA, 1, 0x121826, 1);
+    row("error", 0xEF5350, 1, 0xE57373, 1);
+    row("onErrorContainer", 0xEF5350, 1, 0xE57373, 1);
+    row("onError", white, 1, white, 1);
+    row("errorContainer", 0xEF5350, 0.1, 0xE57373, 0.2);
+    row("outline", 0xDAEAF5, 1, 0x2A3A4A, 1);
+    row("outlineVariant", 0xDAEAF5, 1, 0x2A3A4A, 0.5);
+    row("shadow", 0x0F1F3D, 0.15, 0x000000, 0.5);
+    row("surfaceTint", 0x1A3A6B, 1, 0x5A8AB5, 0.3);
+    row("inversePrimary", 0x0A1530, 1, 0x9EB0CC, 1);
+    row("inverseSurface", 0xFFFFFF, 1, 0x121826, 1);
+}
+
+void TestTheme::colorScheme()
+{
+    QFETCH(QString, role);
+    QFETCH(uint, lightRgb);
+    QFETCH(qreal, lightOpacity);
+    QFETCH(uint, darkRgb);
+    QFETCH(qreal, darkOpacity);
+
+    const QMetaObject &meta = velto::ColorScheme::staticMetaObject;
+    const int index = meta.indexOfProperty(role.toLatin1().constData());
+    QVERIFY2(index >= 0, "the scheme has no such colour");
+    const auto check = [&](const velto::ThemeData &theme, uint rgb, qreal opacity) {
+        const QColor c = meta.property(index).readOnGadget(&theme.scheme).value<QColor>();
+        QCOMPARE(c.rgb() & 0xFFFFFFu, rgb);
+        QVERIFY2(qAbs(c.alphaF() - opacity) < 0.005, qPrintable(QString::number(c.alphaF())));
+    };
+    check(velto::buildLightTheme(), lightRgb, lightOpacity);
+    check(velto::buildDarkTheme(), darkRgb, darkOpacity);
 }
 
 QTEST_GUILESS_MAIN(TestTheme)
