@@ -13,7 +13,8 @@ namespace velto {
 
 namespace {
 
-// A number of a tracking frame: a JSON real, or absent/null when optional.
+// A number of a tracking frame: any JSON number (a whole number is read as a real), or
+// absent/null when optional.
 std::optional<double> real(const Json &object, const char *key, bool required)
 {
     const auto it = object.find(key);
@@ -22,8 +23,8 @@ std::optional<double> real(const Json &object, const char *key, bool required)
             throw ReadError(std::string("\"") + key + "\" is missing");
         return std::nullopt;
     }
-    if (!it->is_number_float())
-        throw ReadError(std::string("\"") + key + "\" is not a real number");
+    if (!it->is_number())
+        throw ReadError(std::string("\"") + key + "\" is not a number");
     return it->get<double>();
 }
 

@@ -25,8 +25,8 @@ class LocationHelper
 public:
     // Reads the body of a tracking frame: {"coords": {"latitude", "longitude" required;
     // "accuracy", "altitude", "altitudeAccuracy", "heading", "speed" optional}, "timestamp"
-    // optional}. Every number must be written as a JSON real (28.0, not 28); other keys are
-    // ignored. Throws std::exception (a JSON parse error or ReadError) on any other shape.
+    // optional}. Any JSON number is read as a real (28 as 28.0); other keys are ignored.
+    // Throws std::exception (a JSON parse error or ReadError) on any other shape.
     static LiveLocation parseLocationTrackingMessage(const QByteArray &body);
 };
 

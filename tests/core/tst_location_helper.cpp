@@ -41,10 +41,12 @@ private slots:
             << QByteArray("{\"coords\":{\"latitude\":1.0,\"longitude\":10.0,\"speed\":null},"
                           "\"timestamp\":null}")
             << minimal.toString();
-        QTest::newRow("integer latitude") << QByteArray("{\"coords\":{\"latitude\":1,\"longitude\":10.0}}") << QString();
-        QTest::newRow("integer timestamp")
-            << QByteArray("{\"coords\":{\"latitude\":1.0,\"longitude\":10.0},\"timestamp\":1700000000000}")
-            << QString();
+        LiveLocation whole = minimal;
+        whole.speed = 0.0;
+        whole.timestamp = 1700000000000.0;
+        QTest::newRow("whole numbers read as reals")
+            << QByteArray("{\"coords\":{\"latitude\":1,\"longitude\":10,\"speed\":0},\"timestamp\":1700000000000}")
+            << whole.toString();
         QTest::newRow("text accuracy")
             << QByteArray("{\"coords\":{\"latitude\":1.0,\"longitude\":10.0,\"accuracy\":\"5.0\"}}") << QString();
         QTest::newRow("latitude null") << QByteArray("{\"coords\":{\"latitude\":null,\"longitude\":10.0}}") << QString();

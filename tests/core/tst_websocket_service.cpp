@@ -175,9 +175,12 @@ private slots:
         QTest::newRow("notification on a quiet topic") << quiet << QByteArray("{\"type\":\"INFO\"}") << 0 << 0
                                                        << "Received in-app notification: ";
         QTest::newRow("position") << tracking << position << 0 << 1 << QString();
-        QTest::newRow("position with an integer") << tracking
-                                                  << QByteArray("{\"coords\":{\"latitude\":12,\"longitude\":77.5}}")
-                                                  << 0 << 0 << "Error parsing tracking data: ";
+        QTest::newRow("position with whole numbers") << tracking
+                                                     << QByteArray("{\"coords\":{\"latitude\":12,\"longitude\":77.5},\"timestamp\":1700000000000}")
+                                                     << 0 << 1 << QString();
+        QTest::newRow("position with a text latitude") << tracking
+                                                       << QByteArray("{\"coords\":{\"latitude\":\"12\",\"longitude\":77.5}}")
+                                                       << 0 << 0 << "Error parsing tracking data: ";
         QTest::newRow("tracking callback fails") << failing << position << 0 << 0
                                                  << "Error parsing tracking data: marker gone";
     }
