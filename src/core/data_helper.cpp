@@ -64,4 +64,12 @@ QColor DataHelper::getLabOrderStatusColor(const QString &status)
     return QColor::fromRgb(statusColours().value(status, grey));
 }
 
+QList<Option> DataHelper::parseOptions(const QList<EntityOption> &collections, const QString &name)
+{
+    for (const EntityOption &collection : collections)
+        if (collection.name == name)
+            return collection.options;
+    return {};
+}
+
 } // namespace velto

@@ -180,6 +180,20 @@ private slots:
         QTEST(DataHelper::getLabOrderStatusColor(status).name(), "colour");
     }
 
+    void parseOptions()
+    {
+        const QList<EntityOption> collections = {
+            {QStringLiteral("roles"), {{QStringLiteral("Admin"), QStringLiteral("LAB_ADMIN")}}},
+            {QStringLiteral("userStatus"), {{QStringLiteral("Active"), QStringLiteral("ACTIVE")}}},
+            {QStringLiteral("roles"), {{QStringLiteral("Other"), QStringLiteral("OTHER")}}},
+        };
+        QCOMPARE(DataHelper::parseOptions(collections, QStringLiteral("userStatus")).value(0).value, QStringLiteral("ACTIVE"));
+        // The first collection of that name wins.
+        QCOMPARE(DataHelper::parseOptions(collections, QStringLiteral("roles")).value(0).value, QStringLiteral("LAB_ADMIN"));
+        QVERIFY(DataHelper::parseOptions(collections, QStringLiteral("Roles")).isEmpty());
+        QVERIFY(DataHelper::parseOptions({}, QStringLiteral("roles")).isEmpty());
+    }
+
     void sizeClasses_data()
     {
         QTest::addColumn<qreal>("width");
