@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace velto {
 
@@ -276,10 +277,24 @@ QString realText(double value)
     char buf[64];
     const double magnitude = std::fabs(value);
     const bool fixed = magnitude >= 1e-6 && magnitude < 1e21;
+    // Past 2^53 fixed notation spells out the exact binary integer (1.2345678901234567e20
+    // as 123456789012345667584); take the shortest digits and pad them with zeros instead.
+    const bool padded = fixed && magnitude >= 9007199254740992.0;
     const auto res = std::to_chars(buf, buf + sizeof buf, value,
-                                   fixed ? std::chars_format::fixed : std::chars_format::scientific);
+                                   fixed && !padded ? std::chars_format::fixed : std::chars_format::scientific);
     std::string text(buf, res.ptr);
-    if (fixed) {
+    if (padded) {
+        const auto e = text.find('e');
+        std::string digits = value < 0 ? "-" : "";
+        for (size_t i = 0; i < e; ++i) {
+            if (text[i] >= '0' && text[i] <= '9')
+                digits += text[i];
+        }
+        const size_t integerDigits = size_t(std::stoi(text.substr(e + 1))) + 1 + (value < 0 ? 1 : 0);
+        if (digits.size() < integerDigits)
+            digits.append(integerDigits - digits.size(), '0');
+        text = digits + ".0";
+    } else if (fixed) {
         if (text.find('.') == std::string::npos)
             text += ".0";
     } else {

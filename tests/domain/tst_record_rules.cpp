@@ -381,9 +381,11 @@ void TestRecordRules::textForm()
 {
     QCOMPARE(Location::fromJson(parse(R"({"latitude": 12.5, "longitude": 77})")).toString(),
              QStringLiteral("Location(altitude: null, latitude: 12.5, longitude: 77.0)"));
-    QCOMPARE(recordOps("LiveLocation").text(parse(R"({"latitude": 1e21, "longitude": 1.5e-7, "speed": 100000})")),
+    // Whole reals past 2^53 print their shortest digits padded with zeros, not the exact binary value.
+    QCOMPARE(recordOps("LiveLocation").text(parse(R"({"latitude": 1e21, "longitude": 1.5e-7, "speed": 100000,
+                                                     "heading": 1.2345678901234567e20})")),
              QStringLiteral("LiveLocation(altitude: null, latitude: 1e+21, longitude: 1.5e-7, accuracy: null, "
-                            "altitudeAccuracy: null, heading: null, speed: 100000.0, timestamp: null)"));
+                            "altitudeAccuracy: null, heading: 123456789012345670000.0, speed: 100000.0, timestamp: null)"));
     QCOMPARE(recordOps("EntityOption").text(parse(R"({"name": "roles", "options": [{"label": "A", "value": "a"},
                                                     {"label": "B", "value": "b"}]})")),
              QStringLiteral("EntityOption(name: roles, options: [Option(label: A, value: a), Option(label: B, value: b)])"));
