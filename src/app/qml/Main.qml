@@ -40,6 +40,13 @@ ApplicationWindow {
         model: Router.rootStack
     }
 
+    // Snack bars, confirmations and presented sheets, above every page.
+    WidgetHost {
+        objectName: "widgetHost"
+        anchors.fill: parent
+        z: 5
+    }
+
     // The in-app notifications, pinned along the top edge across the full width.
     Loader {
         objectName: "notificationOverlay"

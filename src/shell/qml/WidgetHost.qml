@@ -1,0 +1,184 @@
+import QtQuick
+import QtQuick.Controls
+import Velto.Shell
+
+// Shows what WidgetHelper asks for: floating snack bars along the bottom edge (one at a
+// time, in order), confirmation dialogs, and a child in a dialog on wide windows or in a
+// bottom sheet on narrow ones. Place one in the root window, filling it, above the pages.
+Item {
+    id: host
+
+    // How long each snack bar stays, in milliseconds.
+    property int toastDuration: 4000
+    property var queuedToasts: []
+
+    Component.onCompleted: WidgetHelper.registerHost(host)
+
+    function showNextToast() {
+        if (host.queuedToasts.length === 0) {
+            toast.shown = false
+            return
+        }
+        const next = host.queuedToasts.shift()
+        toast.message = next.message
+        toast.kind = next.kind
+        toast.shown = true
+        toastTimer.restart()
+    }
+
+    Connections {
+        target: WidgetHelper
+
+        function onToastRequested(message: string, kind: string) {
+            host.queuedToasts.push({ message: message, kind: kind })
+            if (!toast.shown)
+                host.showNextToast()
+        }
+
+        function onConfirmRequested(id: int, title: string, message: string) {
+            confirmComponent.createObject(host, { requestId: id, title: title, text: message }).open()
+        }
+
+        function onPresentRequested(child: Component) {
+            const frame = WidgetHelper.usesDialog(host.width) ? dialogComponent : sheetComponent
+            frame.createObject(host, { child: child }).open()
+        }
+    }
+
+    Rectangle {
+        id: toast
+
+        property string message
+        property string kind
+        property bool shown: false
+
+        objectName: "toast"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 15
+        anchors.rightMargin: 15
+        anchors.bottomMargin: 10
+        height: toastText.implicitHeight + 2 * 14
+        radius: Theme.radiusMedium
+        color: WidgetHelper.toastColor(toast.kind, Theme.data)
+        visible: toast.shown
+
+        Text {
+            id: toastText
+            objectName: "toastText"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.leftMargin: Theme.spacingMedium
+            anchors.rightMargin: Theme.spacingMedium
+            text: toast.message
+            // The snack bar's text is inverted: white on the light theme, black on the dark.
+            color: Theme.scheme.onPrimary
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            wrapMode: Text.WordWrap
+        }
+
+        Timer {
+            id: toastTimer
+            interval: host.toastDuration
+            onTriggered: host.showNextToast()
+        }
+    }
+
+    Component {
+        id: confirmComponent
+
+        AppDialog {
+            id: confirmDialog
+
+            property int requestId
+
+            objectName: "confirmDialog"
+            // A button's answer comes first; any other way of closing answers nothing.
+            onClosed: {
+                WidgetHelper.dismissConfirm(confirmDialog.requestId)
+                confirmDialog.destroy()
+            }
+            footer: DialogButtonBox {
+                alignment: Qt.AlignRight
+                background: null
+                AppButton {
+                    objectName: "confirmCancel"
+                    kind: "text"
+                    text: "Cancel"
+                    contentItem: Text {
+                        text: "Cancel"
+                        font: Theme.text.labelLarge.font
+                        color: Theme.scheme.error
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    onClicked: {
+                        WidgetHelper.answerConfirm(confirmDialog.requestId, false)
+                        confirmDialog.close()
+                    }
+                }
+                AppButton {
+                    objectName: "confirmOk"
+                    kind: "text"
+                    text: "Confirm"
+                    contentItem: Text {
+                        text: "Confirm"
+                        font: Theme.text.labelLarge.font
+                        color: Theme.scheme.primary
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    onClicked: {
+                        WidgetHelper.answerConfirm(confirmDialog.requestId, true)
+                        confirmDialog.close()
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: dialogComponent
+
+        AppDialog {
+            id: presentDialog
+
+            property Component child
+
+            objectName: "presentDialog"
+            // 700 by 600, kept 50 clear of every window edge.
+            width: Math.min(700, host.width - 2 * 50)
+            height: Math.min(600, host.height - 2 * 50)
+            padding: 0
+            topPadding: 0
+            contentItem: Loader {
+                objectName: "presentContent"
+                sourceComponent: presentDialog.child
+            }
+            onClosed: presentDialog.destroy()
+        }
+    }
+
+    Component {
+        id: sheetComponent
+
+        AppSheet {
+            id: sheet
+
+            property Component child
+
+            objectName: "presentSheet"
+            modal: true
+            // Grows with its content up to the full height of the window.
+            height: Math.min(host.height, sheet.implicitHeight)
+            contentItem: Loader {
+                objectName: "presentContent"
+                sourceComponent: sheet.child
+            }
+            onClosed: sheet.destroy()
+        }
+    }
+}

@@ -1,0 +1,127 @@
+#include "widget_helper.h"
+
+#include <QJSEngine>
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+#include <algorithm>
+
+namespace velto {
+
+namespace {
+// Material palette: green, orange accent, red accent.
+constexpr QRgb green = 0xFF4CAF50;
+constexpr QRgb orangeAccent = 0xFFFFAB40;
+constexpr QRgb redAccent = 0xFFFF5252;
+} // namespace
+
+WidgetHelper::WidgetHelper(QObject *parent) : QObject(parent) {}
+
+WidgetHelper::~WidgetHelper()
+{
+    for (auto &[id, promise] : m_pending) {
+        promise.addResult(std::nullopt);
+        promise.finish();
+    }
+}
+
+WidgetHelper *WidgetHelper::instance()
+{
+    static WidgetHelper *helper = new WidgetHelper(nullptr);
+    return helper;
+}
+
+WidgetHelper *WidgetHelper::create(QQmlEngine *, QJSEngine *)
+{
+    WidgetHelper *helper = instance();
+    QJSEngine::setObjectOwnership(helper, QJSEngine::CppOwnership);
+    return helper;
+}
+
+QColor WidgetHelper::toastColor(const QString &kind, const ThemeData &theme)
+{
+    if (kind == QLatin1String("success"))
+        return QColor::fromRgb(green);
+    if (kind == QLatin1String("warning"))
+        return QColor::fromRgb(orangeAccent);
+    if (kind == QLatin1String("error"))
+        return QColor::fromRgb(redAccent);
+    if (kind == QLatin1String("info"))
+        return withOpacity(Qt::white, 0.1);
+    return theme.scheme.primary;
+}
+
+void WidgetHelper::showToast(const QString &message, const QString &kind)
+{
+    emit toastRequested(message, kind);
+}
+
+void WidgetHelper::confirmAction(const QString &title, const QString &message, const QJSValue &answered)
+{
+    confirm(title, message).then(this, [answered](const std::optional<bool> &answer) {
+        if (answered.isCallable())
+            answered.call({answer ? QJSValue(*answer) : QJSValue(QJSValue::NullValue)});
+    });
+}
+
+void WidgetHelper::showBottomSheetOrDialog(QQmlComponent *child)
+{
+    if (child)
+        emit presentRequested(child);
+}
+
+QFuture<std::optional<bool>> WidgetHelper::confirm(const QString &title, const QString &message)
+{
+    const int id = m_nextId++;
+    QPromise<std::optional<bool>> promise;
+    promise.start();
+    QFuture<std::optional<bool>> future = promise.future();
+    m_pending.emplace(id, std::move(promise));
+    // Without a host nobody could ever answer: treat the question as dismissed.
+    if (!hasHost())
+        finish(id, std::nullopt);
+    else
+        emit confirmRequested(id, title, message);
+    return future;
+}
+
+void WidgetHelper::registerHost(QObject *host)
+{
+    if (!host)
+        return;
+    m_hosts.append(host);
+    connect(host, &QObject::destroyed, this, [this] {
+        if (hasHost())
+            return;
+        while (!m_pending.empty())
+            finish(m_pending.begin()->first, std::nullopt);
+    });
+}
+
+bool WidgetHelper::hasHost() const
+{
+    return std::any_of(m_hosts.cbegin(), m_hosts.cend(), [](const QPointer<QObject> &h) { return !h.isNull(); });
+}
+
+void WidgetHelper::answerConfirm(int id, bool confirmed)
+{
+    finish(id, confirmed);
+}
+
+void WidgetHelper::dismissConfirm(int id)
+{
+    finish(id, std::nullopt);
+}
+
+void WidgetHelper::finish(int id, std::optional<bool> answer)
+{
+    const auto it = m_pending.find(id);
+    if (it == m_pending.end())
+        return; // answered already (a button's close also ends the dialog)
+    QPromise<std::optional<bool>> promise = std::move(it->second);
+    m_pending.erase(it);
+    promise.addResult(answer);
+    promise.finish();
+}
+
+} // namespace velto

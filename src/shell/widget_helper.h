@@ -1,0 +1,81 @@
+#pragma once
+
+#include "prompter.h"
+#include "theme_data.h"
+
+#include <QJSValue>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QPromise>
+#include <QtQml/qqmlregistration.h>
+
+#include <map>
+
+class QQmlComponent;
+class QQmlEngine;
+class QJSEngine;
+Q_MOC_INCLUDE(<QQmlComponent>)
+
+namespace velto {
+
+// Snack bars, the confirmation dialog and the sheet-or-dialog presenter that the screens
+// share. It only asks; the WidgetHost placed in the root window shows them:
+//   WidgetHelper.showToast(message, kind)          a snack bar; kind picks the background
+//   WidgetHelper.confirmAction(title, message, fn) fn(true | false | null) once answered
+//   WidgetHelper.showBottomSheetOrDialog(component) a dialog on wide windows, else a sheet
+// C++ flows ask through Prompter::instance()->confirm(), which this class answers.
+class WidgetHelper : public QObject, public Prompter
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    // Windows wider than this (strictly) show a dialog rather than a bottom sheet.
+    static constexpr qreal sheetMaxWidth = 600;
+
+    // No default constructor: QML must use the process-wide instance (create()).
+    explicit WidgetHelper(QObject *parent);
+    ~WidgetHelper() override;
+    static WidgetHelper *instance();
+    static WidgetHelper *create(QQmlEngine *, QJSEngine *);
+
+    // Snack bar background: "success" green, "warning" orange accent, "error" red accent,
+    // "info" white at 10 % opacity, anything else the theme's primary colour.
+    Q_INVOKABLE static QColor toastColor(const QString &kind, const velto::ThemeData &theme);
+    Q_INVOKABLE static bool usesDialog(qreal windowWidth) { return windowWidth > sheetMaxWidth; }
+
+    Q_INVOKABLE void showToast(const QString &message, const QString &kind);
+    // `answered` (a function) gets true, false or null; it may be omitted.
+    Q_INVOKABLE void confirmAction(const QString &title, const QString &message,
+                                   const QJSValue &answered = QJSValue());
+    Q_INVOKABLE void showBottomSheetOrDialog(QQmlComponent *child);
+
+    // Answered by the host: nothing when no host shows the dialog.
+    QFuture<std::optional<bool>> confirm(const QString &title, const QString &message) override;
+
+    // The host announces itself when made; questions asked while none is alive are
+    // dismissed at once, and those still open when the last one goes are dismissed then.
+    Q_INVOKABLE void registerHost(QObject *host);
+
+    // The host's answers to confirmRequested.
+    Q_INVOKABLE void answerConfirm(int id, bool confirmed);
+    Q_INVOKABLE void dismissConfirm(int id);
+
+signals:
+    void toastRequested(const QString &message, const QString &kind);
+    void confirmRequested(int id, const QString &title, const QString &message);
+    void presentRequested(QQmlComponent *child);
+
+private:
+    void finish(int id, std::optional<bool> answer);
+    bool hasHost() const;
+
+    QList<QPointer<QObject>> m_hosts;
+
+    int m_nextId = 1;
+    std::map<int, QPromise<std::optional<bool>>> m_pending;
+};
+
+} // namespace velto

@@ -1,0 +1,278 @@
+#include "find_named.h"
+#include "fonts.h"
+#include "preferences.h"
+#include "prompter.h"
+#include "theme.h"
+#include "widget_helper.h"
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include "async_wait.h"
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
+
+using velto::WidgetHelper;
+
+class TestWidgetHelper : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void toastColour_data();
+    void toastColour();
+    void toastsShowInTurn();
+    void confirm_data();
+    void confirm();
+    void confirmWithoutHostIsDismissed();
+    void openQuestionDismissedWithItsHost();
+    void sheetOrDialog_data();
+    void sheetOrDialog();
+
+private:
+    void loadWindow(int width = 1280, int height = 800);
+    QObject *find(const QString &name) { return findNamed(m_window, name); }
+    QQuickItem *item(const QString &name) { return qobject_cast<QQuickItem *>(find(name)); }
+    void click(QQuickItem *target);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QQmlEngine> m_engine;
+    QPointer<QQuickWindow> m_window;
+};
+
+void TestWidgetHelper::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    velto::Preferences::setStorePath(m_dir.filePath("preferences.ini"));
+    QVERIFY(velto::loadApplicationFonts());
+    velto::Theme::instance()->setTransitionDuration(0);
+}
+
+void TestWidgetHelper::loadWindow(int width, int height)
+{
+    m_engine = std::make_unique<QQmlEngine>();
+    m_engine->addImportPath("qrc:/qt/qml");
+    QQmlComponent component(m_engine.get(), QUrl::fromLocalFile(VELTO_WIDGET_HOST_QML));
+    QObject *root = component.createWithInitialProperties({{"width", width}, {"height", height}});
+    QVERIFY2(root, qPrintable(component.errorString()));
+    m_window = qobject_cast<QQuickWindow *>(root);
+    QVERIFY(m_window);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestWidgetHelper::cleanup()
+{
+    delete m_window;
+    m_engine.reset();
+    velto::Theme::instance()->setTheme(velto::Theme::Light);
+}
+
+void TestWidgetHelper::click(QQuickItem *target)
+{
+    QVERIFY(target);
+    QTRY_VERIFY(target->isVisible() && target->window());
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+}
+
+void TestWidgetHelper::toastColour_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QColor>("expected"); // invalid: the theme's primary colour
+
+    for (bool dark : {false, true}) {
+        const char *theme = dark ? "dark" : "light";
+        QTest::addRow("%s success", theme) << dark << "success" << QColor(0x4C, 0xAF, 0x50);
+        QTest::addRow("%s warning", theme) << dark << "warning" << QColor(0xFF, 0xAB, 0x40);
+        QTest::addRow("%s error", theme) << dark << "error" << QColor(0xFF, 0x52, 0x52);
+        QTest::addRow("%s info", theme) << dark << "info" << QColor::fromRgbF(1, 1, 1, 0.1f);
+        QTest::addRow("%s other kind", theme) << dark << "notice" << QColor();
+        QTest::addRow("%s kinds match exactly", theme) << dark << "Success" << QColor();
+        QTest::addRow("%s empty kind", theme) << dark << "" << QColor();
+    }
+}
+
+void TestWidgetHelper::toastColour()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, kind);
+    QFETCH(QColor, expected);
+
+    velto::Theme::instance()->setTheme(dark ? velto::Theme::Dark : velto::Theme::Light);
+    const velto::ThemeData theme = dark ? velto::buildDarkTheme() : velto::buildLightTheme();
+    if (!expected.isValid())
+        expected = theme.scheme.primary;
+    QCOMPARE(WidgetHelper::toastColor(kind, theme), expected);
+
+    loadWindow();
+    QQuickItem *toast = item("toast");
+    QVERIFY(toast);
+    QVERIFY(!toast->isVisible());
+    WidgetHelper::instance()->showToast("Saved", kind);
+    QTRY_VERIFY(toast->isVisible());
+    QCOMPARE(toast->property("color").value<QColor>(), expected);
+    QCOMPARE(find("toastText")->property("text").toString(), QString("Saved"));
+}
+
+void TestWidgetHelper::toastsShowInTurn()
+{
+    loadWindow();
+    QQuickItem *toast = item("toast");
+    QObject *text = find("toastText");
+    WidgetHelper::instance()->showToast("first", "success");
+    WidgetHelper::instance()->showToast("second", "error");
+    QCOMPARE(text->property("text").toString(), QString("first"));
+    QTRY_COMPARE(text->property("text").toString(), QString("second"));
+    QCOMPARE(toast->property("color").value<QColor>(), QColor(0xFF, 0x52, 0x52));
+    QTRY_VERIFY(!toast->isVisible());
+}
+
+void TestWidgetHelper::confirm_data()
+{
+    QTest::addColumn<bool>("fromQml");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QVariant>("expected"); // true, false, or invalid for none
+
+    for (bool fromQml : {false, true}) {
+        const char *via = fromQml ? "QML" : "C++";
+        QTest::addRow("%s confirm", via) << fromQml << "confirmOk" << QVariant(true);
+        QTest::addRow("%s cancel", via) << fromQml << "confirmCancel" << QVariant(false);
+        QTest::addRow("%s escape", via) << fromQml << "escape" << QVariant();
+        QTest::addRow("%s tap outside", via) << fromQml << "outside" << QVariant();
+    }
+}
+
+void TestWidgetHelper::confirm()
+{
+    QFETCH(bool, fromQml);
+    QFETCH(QString, action);
+    QFETCH(QVariant, expected);
+
+    loadWindow();
+    QFuture<std::optional<bool>> answer;
+    if (fromQml)
+        QMetaObject::invokeMethod(m_window, "ask");
+    else
+        answer = velto::Prompter::instance()->confirm("Delete test?", "This cannot be undone.");
+
+    QTRY_VERIFY(find("confirmDialog") && find("confirmDialog")->property("opened").toBool());
+    QObject *dialog = find("confirmDialog");
+    QCOMPARE(dialog->property("title").toString(), QString("Delete test?"));
+    QCOMPARE(dialog->property("text").toString(), QString("This cannot be undone."));
+    QQuickItem *cancel = item("confirmCancel");
+    QQuickItem *ok = item("confirmOk");
+    QVERIFY(cancel && ok);
+    QCOMPARE(cancel->property("text").toString(), QString("Cancel"));
+    QCOMPARE(ok->property("text").toString(), QString("Confirm"));
+    const velto::ThemeData theme = velto::buildLightTheme();
+    const auto labelColour = [](QQuickItem *button) {
+        return button->property("contentItem").value<QQuickItem *>()->property("color").value<QColor>();
+    };
+    QCOMPARE(labelColour(cancel), theme.scheme.error);
+    QCOMPARE(labelColour(ok), theme.scheme.primary);
+
+    if (action == "escape")
+        QTest::keyClick(m_window, Qt::Key_Escape);
+    else if (action == "outside")
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, QPoint(5, 5));
+    else
+        click(item(action));
+
+    std::optional<bool> result;
+    if (fromQml) {
+        QTRY_VERIFY(m_window->property("answered").toBool());
+        const QVariant value = m_window->property("answer");
+        if (!value.isNull())
+            result = value.toBool();
+    } else {
+        result = velto::test::await(answer);
+    }
+    QCOMPARE(result.has_value(), expected.isValid());
+    if (expected.isValid())
+        QCOMPARE(*result, expected.toBool());
+    QTRY_VERIFY(!find("confirmDialog"));
+}
+
+void TestWidgetHelper::confirmWithoutHostIsDismissed()
+{
+    // With no host to show it, a question cannot be answered: it counts as dismissed.
+    QFuture<std::optional<bool>> answer = velto::Prompter::instance()->confirm("Title", "Message");
+    QVERIFY(answer.isFinished());
+    QCOMPARE(answer.result(), std::optional<bool>());
+}
+
+void TestWidgetHelper::openQuestionDismissedWithItsHost()
+{
+    loadWindow();
+    QFuture<std::optional<bool>> answer = velto::Prompter::instance()->confirm("Title", "Message");
+    QTRY_VERIFY(find("confirmDialog"));
+    QVERIFY(!answer.isFinished());
+    delete m_window;
+    m_engine.reset();
+    QVERIFY(velto::test::waitFor(answer));
+    QCOMPARE(answer.result(), std::optional<bool>());
+}
+
+void TestWidgetHelper::sheetOrDialog_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("childHeight");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QSize>("size"); // of the dialog; a sheet is checked against its child
+
+    QTest::newRow("600 wide: sheet") << 600 << 800 << 300 << "presentSheet" << QSize();
+    QTest::newRow("narrow, tall child: full-height sheet") << 400 << 700 << 2000 << "presentSheet" << QSize();
+    QTest::newRow("601 wide: dialog kept 50 from the edges") << 601 << 800 << 300 << "presentDialog" << QSize(501, 600);
+    QTest::newRow("wide: dialog 700 by 600") << 1280 << 800 << 300 << "presentDialog" << QSize(700, 600);
+    QTest::newRow("wide, low: dialog kept 50 from the edges") << 1280 << 500 << 300 << "presentDialog" << QSize(700, 400);
+}
+
+void TestWidgetHelper::sheetOrDialog()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, childHeight);
+    QFETCH(QString, frame);
+    QFETCH(QSize, size);
+
+    loadWindow(width, height);
+    QCOMPARE(m_window->width(), width);
+    m_window->setProperty("childHeight", childHeight);
+    QMetaObject::invokeMethod(m_window, "present");
+
+    QTRY_VERIFY(find(frame) && find(frame)->property("opened").toBool());
+    QObject *popup = find(frame);
+    QVERIFY(!find(frame == "presentSheet" ? "presentDialog" : "presentSheet"));
+    QVERIFY(popup->property("modal").toBool());
+    QQuickItem *child = item("child");
+    QVERIFY(child);
+    QVERIFY(child->isVisible());
+    const QSizeF popupSize(popup->property("width").toReal(), popup->property("height").toReal());
+    if (size.isValid()) {
+        QCOMPARE(popupSize, QSizeF(size));
+        const qreal centre = popup->property("x").toReal() + size.width() / 2.0;
+        QVERIFY2(qAbs(centre - width / 2.0) <= 1, qPrintable(QString::number(centre)));
+    } else {
+        QCOMPARE(popupSize.width(), qreal(width));
+        const qreal padding = popup->property("topPadding").toReal() + popup->property("bottomPadding").toReal();
+        QCOMPARE(popupSize.height(), std::min<qreal>(height, childHeight + padding));
+    }
+
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QTRY_VERIFY(!find(frame));
+}
+
+QTEST_MAIN(TestWidgetHelper)
+#include "tst_widget_helper.moc"
