@@ -36,12 +36,12 @@ Item {
         }
 
         function onConfirmRequested(id: int, title: string, message: string) {
-            confirmComponent.createObject(host, { requestId: id, title: title, text: message }).open()
+            confirmComponent.createObject(host, { requestId: id, title: title, text: message })
         }
 
         function onPresentRequested(child: Component) {
             const frame = WidgetHelper.usesDialog(host.width) ? dialogComponent : sheetComponent
-            frame.createObject(host, { child: child }).open()
+            frame.createObject(host, { child: child })
         }
     }
 
@@ -96,6 +96,7 @@ Item {
             property int requestId
 
             objectName: "confirmDialog"
+            Component.onCompleted: confirmDialog.open()
             // A button's answer comes first; any other way of closing answers nothing.
             onClosed: {
                 WidgetHelper.dismissConfirm(confirmDialog.requestId)
@@ -149,9 +150,10 @@ Item {
             property Component child
 
             objectName: "presentDialog"
+            Component.onCompleted: presentDialog.open()
             // 700 by 600, kept 50 clear of every window edge.
-            width: Math.min(700, host.width - 2 * 50)
-            height: Math.min(600, host.height - 2 * 50)
+            width: Math.min(700, presentDialog.parent.width - 2 * 50)
+            height: Math.min(600, presentDialog.parent.height - 2 * 50)
             padding: 0
             topPadding: 0
             contentItem: Loader {
@@ -171,9 +173,10 @@ Item {
             property Component child
 
             objectName: "presentSheet"
+            Component.onCompleted: sheet.open()
             modal: true
             // Grows with its content up to the full height of the window.
-            height: Math.min(host.height, sheet.implicitHeight)
+            height: Math.min(sheet.parent.height, sheet.implicitHeight)
             contentItem: Loader {
                 objectName: "presentContent"
                 sourceComponent: sheet.child
