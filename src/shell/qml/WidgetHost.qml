@@ -26,6 +26,22 @@ Item {
         toastTimer.restart()
     }
 
+    // A text button whose label takes its own colour.
+    component AnswerButton: AppButton {
+        id: answerButton
+
+        property color labelColour
+
+        kind: "text"
+        contentItem: Text {
+            text: answerButton.text
+            font: answerButton.font
+            color: answerButton.labelColour
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
     Connections {
         target: WidgetHelper
 
@@ -105,33 +121,19 @@ Item {
             footer: DialogButtonBox {
                 alignment: Qt.AlignRight
                 background: null
-                AppButton {
+                AnswerButton {
                     objectName: "confirmCancel"
-                    kind: "text"
                     text: "Cancel"
-                    contentItem: Text {
-                        text: "Cancel"
-                        font: Theme.text.labelLarge.font
-                        color: Theme.scheme.error
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
+                    labelColour: Theme.scheme.error
                     onClicked: {
                         WidgetHelper.answerConfirm(confirmDialog.requestId, false)
                         confirmDialog.close()
                     }
                 }
-                AppButton {
+                AnswerButton {
                     objectName: "confirmOk"
-                    kind: "text"
                     text: "Confirm"
-                    contentItem: Text {
-                        text: "Confirm"
-                        font: Theme.text.labelLarge.font
-                        color: Theme.scheme.primary
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
+                    labelColour: Theme.scheme.primary
                     onClicked: {
                         WidgetHelper.answerConfirm(confirmDialog.requestId, true)
                         confirmDialog.close()
