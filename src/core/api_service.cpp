@@ -333,49 +333,41 @@ QFuture<HttpResult> ApiService::send(Method method, const QString &endpoint, con
     return future;
 }
 
-QFuture<ApiResponse<Json>> ApiService::get(const QString &endpoint) const
-{
-    return send(Method::Get, endpoint).then([](const HttpResult &r) {
-        if (!r.ok() || !r.json || !r.json->is_object())
-            return ApiResponse<Json>::failure(fetchFailure);
-        try {
-            return readRawEnvelope(*r.json);
-        } catch (const std::exception &e) {
-            logFailure(QStringLiteral("Response does not read"), e);
-            return ApiResponse<Json>::failure(fetchFailure);
-        }
-    });
-}
-
 namespace {
-QFuture<ApiResponse<Json>> rawPosting(QFuture<HttpResult> exchange)
+// The verbs without a reader read the answer with the raw envelope reader.
+QFuture<ApiResponse<Json>> rawEnvelope(QFuture<HttpResult> exchange, const QString &failure)
 {
-    return exchange.then([](const HttpResult &r) {
+    return exchange.then([failure](const HttpResult &r) {
         if (!r.ok() || !r.json || !r.json->is_object())
-            return ApiResponse<Json>::failure(ApiService::postFailure);
+            return ApiResponse<Json>::failure(failure);
         try {
             return readRawEnvelope(*r.json);
         } catch (const std::exception &e) {
-            qCInfo(lcNet).noquote() << "Response does not read:" << e.what();
-            return ApiResponse<Json>::failure(ApiService::postFailure);
+            say(QStringLiteral("Response does not read: ") + QString::fromUtf8(e.what()));
+            return ApiResponse<Json>::failure(failure);
         }
     });
 }
 } // namespace
 
+QFuture<ApiResponse<Json>> ApiService::get(const QString &endpoint) const
+{
+    return rawEnvelope(send(Method::Get, endpoint), fetchFailure);
+}
+
 QFuture<ApiResponse<Json>> ApiService::post(const QString &endpoint, const Json &body) const
 {
-    return rawPosting(send(Method::Post, endpoint, &body));
+    return rawEnvelope(send(Method::Post, endpoint, &body), postFailure);
 }
 
 QFuture<ApiResponse<Json>> ApiService::put(const QString &endpoint, const Json &body) const
 {
-    return rawPosting(send(Method::Put, endpoint, &body));
+    return rawEnvelope(send(Method::Put, endpoint, &body), postFailure);
 }
 
 QFuture<ApiResponse<Json>> ApiService::del(const QString &endpoint) const
 {
-    return rawPosting(send(Method::Delete, endpoint));
+    return rawEnvelope(send(Method::Delete, endpoint), postFailure);
 }
 
 QFuture<Json> ApiService::getAny(const QString &endpoint) const
