@@ -119,18 +119,33 @@ void fire(const std::shared_ptr<QPromise<HttpResult>> &promise, QNetworkRequest 
     }
 
     // Connect time-out until the request is out, then a receive time-out that each
-    // arriving chunk restarts.
+    // arriving chunk restarts. Sending a body has no time-out of its own: the wait for
+    // the answer starts once the whole body has left (requestSent comes with the first
+    // chunk of a large body).
     auto *timer = new QTimer(reply);
     timer->setSingleShot(true);
     auto timedOut = std::make_shared<HttpResult::Failure>(HttpResult::Failure::None);
     auto phase = std::make_shared<HttpResult::Failure>(HttpResult::Failure::ConnectTimeout);
+    auto uploading = std::make_shared<bool>(false);
     QObject::connect(timer, &QTimer::timeout, reply, [reply, timedOut, phase] {
         *timedOut = *phase;
         reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::requestSent, timer, [timer, phase] {
+    QObject::connect(reply, &QNetworkReply::uploadProgress, timer,
+                     [timer, phase, uploading](qint64 sent, qint64 total) {
+                         if (sent <= 0 || total <= 0)
+                             return;
+                         *phase = HttpResult::Failure::ReceiveTimeout;
+                         *uploading = sent < total;
+                         if (*uploading)
+                             timer->stop();
+                         else
+                             timer->start(g_receiveTimeoutMs);
+                     });
+    QObject::connect(reply, &QNetworkReply::requestSent, timer, [timer, phase, uploading] {
         *phase = HttpResult::Failure::ReceiveTimeout;
-        timer->start(g_receiveTimeoutMs);
+        if (!*uploading)
+            timer->start(g_receiveTimeoutMs);
     });
     QObject::connect(reply, &QNetworkReply::downloadProgress, timer, [timer, phase] {
         *phase = HttpResult::Failure::ReceiveTimeout;

@@ -11,6 +11,8 @@
 #include "stub_backend.h"
 
 #include <QSet>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -186,6 +188,41 @@ private slots:
         // Nothing listens: the connect time-out or the refusal answers, never a hang.
         ApiService::setTimeouts(300, 300);
         QCOMPARE(test::await(api.get(QStringLiteral("http://127.0.0.1:1/none"))).success, false);
+    }
+
+    // There is no send time-out: a body that takes longer than the receive time-out to
+    // leave (a peer that reads slowly) still goes through, and the wait for the answer
+    // starts once it has left.
+    void slowUploadIsNotTimedOut()
+    {
+        QTcpServer slowReader;
+        QVERIFY(slowReader.listen(QHostAddress::LocalHost));
+        QByteArray received;
+        connect(&slowReader, &QTcpServer::newConnection, this, [&] {
+            QTcpSocket *socket = slowReader.nextPendingConnection();
+            socket->setReadBufferSize(64 * 1024); // stop taking bytes while not reading
+            QTimer::singleShot(900, socket, [socket, &received] {
+                const auto drain = [socket, &received] {
+                    received += socket->readAll();
+                    // Answers once the whole body is in: the form is far larger than its headers.
+                    if (received.size() < 32 * 1024 * 1024)
+                        return;
+                    const QByteArray body = R"({"success":true,"message":"","data":{"id":"big"}})";
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: " +
+                                  QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                    socket->disconnectFromHost();
+                };
+                connect(socket, &QTcpSocket::readyRead, socket, drain);
+                drain();
+            });
+        });
+        ApiService::setTimeouts(10000, 300);
+        MultipartForm form;
+        form.addFile("file", "report.pdf", QByteArray(32 * 1024 * 1024, 'r'));
+        const QString url = QStringLiteral("http://127.0.0.1:%1/upload").arg(slowReader.serverPort());
+        const auto response = test::await(ApiService().uploadFile<Item>(url, form, &readItem), 30000);
+        QVERIFY2(response.success, qPrintable(response.message));
+        QCOMPARE(response.data->id, QStringLiteral("big"));
     }
 
     void consoleLinesHoldNoSecret()
