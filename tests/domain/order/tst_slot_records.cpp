@@ -61,19 +61,7 @@ void TestSlotRecords::readAndWrite()
     QFETCH(QString, record);
     QFETCH(QByteArray, json);
     QFETCH(QByteArray, written);
-    const RecordOps &ops = orderRecordOps(record);
-    QVERIFY2(ops.readWrite, "no such record");
-    const Json in = Json::parse(json.constData());
-    try {
-        const Json out = ops.readWrite(in);
-        QVERIFY2(!written.isEmpty(), "the read should have failed");
-        QCOMPARE(QByteArray::fromStdString(out.dump()), written);
-        QCOMPARE(QByteArray::fromStdString(ops.jsonText(in)), written);
-        QVERIFY(ops.stable(in));
-        QVERIFY(ops.text(in).startsWith(record + u'('));
-    } catch (const ReadError &e) {
-        QVERIFY2(written.isEmpty(), e.what());
-    }
+    checkReadWrite(record, json, written);
 }
 
 void TestSlotRecords::shiftListFailsAsAWhole()
