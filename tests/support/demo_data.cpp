@@ -11,6 +11,7 @@ void installDemoData(StubBackend &backend)
 {
     backend.serveAppConfig();
     installDemoSession(backend);
+    installDemoOrders(backend);
 }
 
 void installDemoStomp(StompBrokerStub &broker)

@@ -10,6 +10,8 @@ inline constexpr const char *kDemoPassword = "demo1234";
 
 // Registers the demo dataset's routes on the backend.
 void installDemoData(StubBackend &backend);
+// The demo lab's orders and every call of the order clients.
+void installDemoOrders(StubBackend &backend);
 // Sign-in, renewal, sign-out, access descriptor and capabilities of the demo accounts.
 void installDemoSession(StubBackend &backend);
 // Greets each user who subscribes to a personal topic with an in-app notification.

@@ -83,8 +83,8 @@ struct Call
     QByteArray answer;         // the success answer's body
 };
 
-const Json search = Json::parse(R"({"labId":"LAB-001","pageNumber":1,"pageSize":20,"sortOn":"createdAt",
-                                   "sortOrder":"DESC","statuses":["SAMPLE_RECEIVED"]})");
+const Json search = Json::parse(R"({"labId":"LAB-001","pageNumber":1,"pageSize":10,"sortOn":"dateCreated",
+                                   "sortOrder":"desc","statuses":["SAMPLE_RECEIVED_AT_LAB"]})");
 const Json metadata = Json::parse(R"({"date":"2026-12-15","slotId":"SLOT-LAB-001-0730"})");
 const Json typedPayload = Json::parse(R"({"remarks":"from the sheet","agentId":"USR-PHL-204"})");
 const Json utilityPayload = Json::parse(R"({"channel":"SMS"})");
@@ -114,7 +114,7 @@ const QList<Call> &calls()
     static const QList<Call> table = {
         {"getLabOrders", [](const Clients &c) { return answered(c.order().getLabOrders(search)); },
          "POST", "/svc/labOrder/orders", "/null/orders",
-         R"({"labId":"LAB-001","pageNumber":1,"pageSize":20,"sortOn":"createdAt","sortOrder":"DESC","statuses":["SAMPLE_RECEIVED"]})",
+         R"({"labId":"LAB-001","pageNumber":1,"pageSize":10,"sortOn":"dateCreated","sortOrder":"desc","statuses":["SAMPLE_RECEIVED_AT_LAB"]})",
          Kind::Post, StubReply::envelope(fixtureText("order_list_page.json")).body},
         {"getLabOrder", [](const Clients &c) { return answered(c.order().getLabOrder("LAB-001", "ORD/42 ?")); },
          "GET", "/svc/labOrder/getOrder/LAB-001/ORD%2F42%20%3F", "/null/LAB-001/ORD%2F42%20%3F", nullptr, Kind::Fetch, order},
@@ -190,7 +190,7 @@ const QList<Call> &calls()
          Kind::Raw, R"({"id":"TCK-1","ticketNumber":"1042","subject":"Amount mismatch","status":"Open"})"},
         {"DataApi.getOrderOptions", [](const Clients &c) { return raised(c.make<DataApi>().getOrderOptions()); },
          "GET", "/svc/orderConfig/options/labOrder", "/null/labOrder", nullptr, Kind::List,
-         R"([{"name":"statuses","options":[{"label":"Sample received","value":"SAMPLE_RECEIVED"}]}])"},
+         R"([{"name":"statuses","options":[{"label":"Sample received at lab","value":"SAMPLE_RECEIVED_AT_LAB"}]}])"},
         {"DataApi.getCatalogOptions", [](const Clients &c) { return raised(c.make<DataApi>().getCatalogOptions()); },
          "GET", "/svc/catalog/data/options/labTest", "/null/data/options/labTest", nullptr, Kind::List,
          R"([{"name":"departments","options":[{"label":"Pathology","value":"PATHOLOGY"}]}])"},
