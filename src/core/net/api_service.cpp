@@ -10,6 +10,8 @@
 #include <QHttpMultiPart>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPromise>
@@ -233,12 +235,25 @@ ApiService::ApiService(AppConfig *config)
     m_baseUrl = cfg.get(QStringLiteral("API_BASE_URL")).value_or(QString());
 }
 
+namespace {
+// The service keeps no state beyond the token: a cookie that one answer sets must not
+// ride on later requests, least of all into the next user's after a sign-out.
+class NoCookieJar : public QNetworkCookieJar
+{
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    QList<QNetworkCookie> cookiesForUrl(const QUrl &) const override { return {}; }
+    bool setCookiesFromUrl(const QList<QNetworkCookie> &, const QUrl &) override { return false; }
+};
+} // namespace
+
 QNetworkAccessManager &ApiService::network()
 {
     static QNetworkAccessManager *manager = [] {
         auto *nam = new QNetworkAccessManager();
         // Our own timers decide time-outs; TLS verification stays as Qt sets it (on).
         nam->setTransferTimeout(0);
+        nam->setCookieJar(new NoCookieJar(nam));
         return nam;
     }();
     return *manager;

@@ -4,6 +4,7 @@
 #include "preferences.h"
 #include "protected_store.h"
 
+#include <QHash>
 #include <QPromise>
 #include <QSettings>
 
@@ -39,12 +40,55 @@ QFuture<void> failed(const QString &message)
     return QtFuture::makeExceptionalFuture(std::make_exception_ptr(std::runtime_error(message.toStdString())));
 }
 
+// This run's session values as last written or removed here. Once the protected store
+// has failed in this run they are the session: sign-in still works, and nothing of the
+// session outlives the process (it never goes to the plain preference store).
+QHash<QString, QString> &sessionMemory()
+{
+    static QHash<QString, QString> values;
+    return values;
+}
+
+bool inMemory() { return ProtectedStore::failedThisRun(); }
+
+std::optional<QString> remembered(const QString &key)
+{
+    const auto it = sessionMemory().constFind(key);
+    return it == sessionMemory().cend() ? std::nullopt : std::optional<QString>(*it);
+}
+
+bool g_failWrites = false;
+
 } // namespace
+
+void LocalStorage::setFailWritesForTesting(bool fail)
+{
+    g_failWrites = fail;
+}
+
+QFuture<void> LocalStorage::writeSecret(const QString &key, const QString &value)
+{
+    if (g_failWrites)
+        return failed(QStringLiteral("Could not store \"%1\"").arg(key));
+    sessionMemory().insert(key, value);
+    if (inMemory())
+        return QtFuture::makeReadyFuture();
+    // A failure has been noted once by the store; the value lives on in memory.
+    return protectedStore().write(key, value).onFailed([](const std::exception &) {});
+}
+
+QFuture<void> LocalStorage::removeSecret(const QString &key)
+{
+    sessionMemory().remove(key);
+    // An unreachable store holds nothing of this run's session; its failure was noted once.
+    return protectedStore().remove(key).onFailed([](const std::exception &) {});
+}
 
 void LocalStorage::setProtectedStoreService(const QString &service)
 {
     serviceOverride() = service;
     tokenMemo().reset();
+    sessionMemory().clear();
 }
 
 ProtectedStore LocalStorage::protectedStore()
@@ -60,10 +104,18 @@ QFuture<std::optional<QString>> LocalStorage::readSecret(const QString &key)
         promise->addResult(value);
         promise->finish();
     };
+    if (inMemory()) {
+        answer(remembered(key));
+        return promise->future();
+    }
     const ProtectedStore store = protectedStore();
     store.read(key).then([=](const std::optional<QString> &secret) {
         if (secret) {
             answer(secret);
+            return;
+        }
+        if (inMemory()) { // the store failed just now
+            answer(remembered(key));
             return;
         }
         // Earlier installations kept the session in the plain preference store.
@@ -104,19 +156,19 @@ QFuture<std::optional<QString>> LocalStorage::getRefreshToken()
 QFuture<void> LocalStorage::saveToken(const QString &token)
 {
     tokenMemo().reset();
-    return protectedStore().write(QLatin1String(tokenKey), token).then([token] {
+    return writeSecret(QLatin1String(tokenKey), token).then([token] {
         tokenMemo() = std::optional<QString>(token);
     });
 }
 
 QFuture<void> LocalStorage::saveRefreshToken(const QString &refreshToken)
 {
-    return protectedStore().write(QLatin1String(refreshTokenKey), refreshToken);
+    return writeSecret(QLatin1String(refreshTokenKey), refreshToken);
 }
 
 QFuture<void> LocalStorage::saveAuthData(const LoginResponse &response)
 {
-    return protectedStore().write(QLatin1String(authDataKey), QString::fromStdString(response.toJson().dump()));
+    return writeSecret(QLatin1String(authDataKey), QString::fromStdString(response.toJson().dump()));
 }
 
 QFuture<LoginResponse> LocalStorage::getAuthData()
@@ -148,11 +200,10 @@ QFuture<void> LocalStorage::storeSession(const LoginResponse &response)
 QFuture<void> LocalStorage::logout(AppConfig *config)
 {
     tokenMemo().reset();
-    const ProtectedStore store = protectedStore();
-    return store.remove(QLatin1String(tokenKey))
-        .then([store] { return store.remove(QLatin1String(refreshTokenKey)); })
+    return removeSecret(QLatin1String(tokenKey))
+        .then([] { return removeSecret(QLatin1String(refreshTokenKey)); })
         .unwrap()
-        .then([store] { return store.remove(QLatin1String(authDataKey)); })
+        .then([] { return removeSecret(QLatin1String(authDataKey)); })
         .unwrap()
         .then([config] {
             // Plain copies an earlier installation left must not outlive the session.

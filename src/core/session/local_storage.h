@@ -13,7 +13,9 @@ class AppConfig;
 class ProtectedStore;
 
 // The stored session: tokens live in the per-user protected store, the theme choice
-// in the plain preference store.
+// in the plain preference store. When the protected store fails in a run (none is
+// reachable), the session of that run is kept in memory only: sign-in works and the
+// session is gone after a restart; one console line says so.
 class LocalStorage
 {
 public:
@@ -50,12 +52,18 @@ public:
     // protected store keeps the session (ProtectedStore::defaultService() by default;
     // an empty name restores it).
     static void setProtectedStoreService(const QString &service);
+    // Tests only: every session write fails (the paths that follow a session that
+    // cannot be stored at all).
+    static void setFailWritesForTesting(bool fail);
 
 private:
     static ProtectedStore protectedStore();
     // The secret under key; one still found in the plain preference store is moved to
     // the protected store first. None when neither holds it or the move fails.
     static QFuture<std::optional<QString>> readSecret(const QString &key);
+    static QFuture<void> writeSecret(const QString &key, const QString &value);
+    // Succeeds also when the store fails: an unreachable store holds nothing of this run.
+    static QFuture<void> removeSecret(const QString &key);
 };
 
 } // namespace velto

@@ -76,12 +76,14 @@ QStringList splitPieces(const QString &value, int chunkSize)
     return pieces;
 }
 
+std::atomic<bool> g_failed = false;
+
 void noteUnavailable(const QString &error)
 {
-    static std::atomic<bool> said = false;
-    if (!said.exchange(true))
+    if (!g_failed.exchange(true))
         qCWarning(lcProtectedStore).noquote()
-            << "Protected store unavailable, the session will not be kept:" << error;
+            << "Protected store unavailable, the session is kept in memory for this run only:"
+            << error;
 }
 
 // Callback layer over the keychain jobs. The keychain runs its jobs one after the
@@ -212,6 +214,11 @@ Done settle(std::shared_ptr<QPromise<void>> promise, const QString &what)
 }
 
 } // namespace
+
+bool ProtectedStore::failedThisRun()
+{
+    return g_failed.load();
+}
 
 QString ProtectedStore::defaultService()
 {

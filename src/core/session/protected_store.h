@@ -11,7 +11,7 @@ namespace velto {
 //
 // Secrets never go anywhere else. When no store is reachable, reads answer none,
 // writes and removals fail, and one console line (once per process) says that the
-// session will not be kept.
+// session is kept in memory for this run only (LocalStorage does that).
 //
 // Credential Manager refuses entries above 2560 bytes, and a sign-in record can be
 // longer. A value whose UTF-8 form exceeds the chunk size is therefore kept as pieces
@@ -48,6 +48,10 @@ public:
     QFuture<void> write(const QString &key, const QString &value) const;
     // Removes the value and its pieces; removing a missing key succeeds.
     QFuture<void> remove(const QString &key) const;
+
+    // Whether some job of this process has failed for another reason than a missing
+    // entry: the store is not reachable (or refuses us) in this run.
+    static bool failedThisRun();
 
     QString service() const
     {

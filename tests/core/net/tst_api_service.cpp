@@ -10,6 +10,7 @@
 #include "log_capture.h"
 #include "stub_backend.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -195,13 +196,16 @@ private slots:
     // starts once it has left.
     void slowUploadIsNotTimedOut()
     {
+        constexpr int receiveLimitMs = 1000;
+        constexpr int readAfterMs = 3 * receiveLimitMs;
         QTcpServer slowReader;
         QVERIFY(slowReader.listen(QHostAddress::LocalHost));
         QByteArray received;
         connect(&slowReader, &QTcpServer::newConnection, this, [&] {
             QTcpSocket *socket = slowReader.nextPendingConnection();
             socket->setReadBufferSize(64 * 1024); // stop taking bytes while not reading
-            QTimer::singleShot(900, socket, [socket, &received] {
+            socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 64 * 1024);
+            QTimer::singleShot(readAfterMs, socket, [socket, &received] {
                 const auto drain = [socket, &received] {
                     received += socket->readAll();
                     // Answers once the whole body is in: the form is far larger than its headers.
@@ -216,13 +220,36 @@ private slots:
                 drain();
             });
         });
-        ApiService::setTimeouts(10000, 300);
+        // The body takes far longer to leave than the receive limit, and the limit leaves
+        // the reader ample time to take the last buffered bytes and answer on a busy
+        // machine.
+        ApiService::setTimeouts(10000, receiveLimitMs);
         MultipartForm form;
         form.addFile("file", "report.pdf", QByteArray(32 * 1024 * 1024, 'r'));
         const QString url = QStringLiteral("http://127.0.0.1:%1/upload").arg(slowReader.serverPort());
+        QElapsedTimer clock;
+        clock.start();
         const auto response = test::await(ApiService().uploadFile<Item>(url, form, &readItem), 30000);
         QVERIFY2(response.success, qPrintable(response.message));
         QCOMPARE(response.data->id, QStringLiteral("big"));
+        QVERIFY(clock.elapsed() >= readAfterMs); // longer than the receive limit indeed
+    }
+
+    // The service keeps no state beyond the token: a cookie an answer sets is not sent.
+    void cookiesAreNotKept()
+    {
+        StubReply setsCookie = StubReply::envelope("{}");
+        setsCookie.headers = {{"Set-Cookie", "SESSION=abc123; Path=/"},
+                              {"Set-Cookie", "lb=node-2; Path=/; HttpOnly"}};
+        m_stub.on("GET", "/sets-cookie", setsCookie);
+        m_stub.on("GET", "/next", StubReply::envelope("{}"));
+        QVERIFY(test::await(ApiService().get("/sets-cookie")).success);
+        QVERIFY(test::await(ApiService().get("/next")).success);
+        QVERIFY(test::await(ApiService().get("/sets-cookie")).success);
+        const auto requests = m_stub.requests();
+        QCOMPARE(requests.size(), 3);
+        for (const auto &request : requests)
+            QVERIFY2(!request.hasHeader("Cookie"), request.header("Cookie").constData());
     }
 
     void consoleLinesHoldNoSecret()
