@@ -44,6 +44,8 @@ struct StompBrokerStub::Impl
     int sendsMs = 0;
     int wantsMs = 0;
     bool silent = false;
+    QString refuseConnect;
+    QString heartBeatHeader;
     bool answerReceipts = true;
     int accepted = 0;
     int messageCounter = 0;
@@ -106,12 +108,18 @@ struct StompBrokerStub::Impl
         if (silent)
             return;
         const QString receipt = frame.header(u"receipt");
+        if ((frame.command == "CONNECT" || frame.command == "STOMP") && !refuseConnect.isEmpty()) {
+            write(c, StompFrame{"ERROR", {{QStringLiteral("message"), refuseConnect}}, {}});
+            return; // and the connection stays open
+        }
         if (frame.command == "CONNECT" || frame.command == "STOMP") {
             c.stompConnected = true;
             write(c, StompFrame{"CONNECTED",
                                 {{QStringLiteral("version"), QStringLiteral("1.2")},
                                  {QStringLiteral("heart-beat"),
-                                  QStringLiteral("%1,%2").arg(sendsMs).arg(wantsMs)}},
+                                  heartBeatHeader.isEmpty()
+                                      ? QStringLiteral("%1,%2").arg(sendsMs).arg(wantsMs)
+                                      : heartBeatHeader}},
                                 {}});
             const QStringList wish = frame.header(u"heart-beat").split(u',');
             const int clientWants = wish.size() == 2 ? wish[1].toInt() : 0;
@@ -175,6 +183,16 @@ void StompBrokerStub::setHeartBeat(int sendsMs, int wantsMs)
 {
     d->sendsMs = sendsMs;
     d->wantsMs = wantsMs;
+}
+
+void StompBrokerStub::setHeartBeatHeader(const QString &header)
+{
+    d->heartBeatHeader = header;
+}
+
+void StompBrokerStub::setRefuseConnect(const QString &message)
+{
+    d->refuseConnect = message;
 }
 
 void StompBrokerStub::setSilent(bool silent)
@@ -281,6 +299,14 @@ void StompBrokerStub::dropConnections()
     for (const auto &socket : sockets) {
         if (socket)
             socket->abort();
+    }
+}
+
+void StompBrokerStub::sendRaw(const QByteArray &data)
+{
+    for (auto &c : d->connections) {
+        if (c->socket && c->socket->state() == QAbstractSocket::ConnectedState)
+            c->socket->sendBinaryMessage(data);
     }
 }
 

@@ -21,7 +21,7 @@ StompTimings fastStompTimings();
 // answers CONNECT with CONNECTED (and heart-beats as negotiated), keeps subscriptions per
 // connection, answers receipts, delivers MESSAGE frames to a destination's subscribers and
 // records every frame it receives. Faults: silence (no heart-beats, no answers), ERROR,
-// no receipts, dropped connections.
+// a refused CONNECT left open, no receipts, dropped connections, raw bytes.
 class StompBrokerStub : public QObject
 {
     Q_OBJECT
@@ -36,8 +36,13 @@ public:
     // The CONNECTED heart-beat header "sends,wants" (default 0,0: none). Beats go out every
     // max(sends, the client's wish) when both are non-zero, as the standard says.
     void setHeartBeat(int sendsMs, int wantsMs);
+    // The CONNECTED heart-beat header sent as this text instead (beats as set above).
+    void setHeartBeatHeader(const QString &header);
     // A hung server: no heart-beats, no CONNECTED, no RECEIPT, no MESSAGE while set.
     void setSilent(bool silent);
+    // Non-empty: CONNECT is answered with an ERROR of this message, and the connection is
+    // left open (a broker that refuses and hangs).
+    void setRefuseConnect(const QString &message);
     // false: receipts are never sent (a DISCONNECT then waits in vain).
     void setAnswerReceipts(bool answer);
     // Runs after each SUBSCRIBE has been registered (the demo greets the user there).
@@ -60,6 +65,8 @@ public:
     void sendError(const QString &message, const QByteArray &body = {});
     // Aborts every open connection without a close handshake.
     void dropConnections();
+    // Writes bytes as they are (a binary message) to every open connection.
+    void sendRaw(const QByteArray &data);
 
 signals:
     void frameReceived(const velto::StompFrame &frame);

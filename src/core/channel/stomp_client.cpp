@@ -12,16 +12,38 @@ namespace velto {
 
 namespace {
 
+// One period of a heart-beat header in ms, at most maxHeartBeatMs (a longer period, even
+// one past 64 bits, is taken as the maximum); anything unreadable counts as 0.
+int heartBeatPeriod(const QString &text)
+{
+    const QString digits = text.trimmed();
+    if (digits.isEmpty() || !std::all_of(digits.cbegin(), digits.cend(), [](QChar c) {
+            return c >= u'0' && c <= u'9';
+        }))
+        return 0;
+    bool ok = false;
+    const qulonglong value = digits.toULongLong(&ok);
+    if (!ok || value > qulonglong(StompClient::maxHeartBeatMs))
+        return StompClient::maxHeartBeatMs;
+    return int(value);
+}
+
 // "sx,sy" of a heart-beat header; anything unreadable counts as 0 (no heart-beats).
 std::pair<int, int> heartBeatPair(const QString &text)
 {
     const QStringList parts = text.split(u',');
     if (parts.size() != 2)
         return {0, 0};
-    bool okX = false, okY = false;
-    const int x = parts[0].trimmed().toInt(&okX);
-    const int y = parts[1].trimmed().toInt(&okY);
-    return {okX && x > 0 ? x : 0, okY && y > 0 ? y : 0};
+    return {heartBeatPeriod(parts[0]), heartBeatPeriod(parts[1])};
+}
+
+// period x factor, computed without overflow and kept within a timer's range.
+int silenceOf(int periodMs, int factor)
+{
+    if (periodMs <= 0)
+        return 0;
+    const qint64 limit = qint64(periodMs) * qint64(std::max(factor, 1));
+    return int(std::min<qint64>(limit, qint64(StompClient::maxHeartBeatMs) * 4));
 }
 
 } // namespace
@@ -30,7 +52,8 @@ StompClient::StompClient(const QUrl &url, const Headers &connectHeaders,
                          const StompTimings &timings, QObject *parent)
     : QObject(parent), m_url(url), m_connectHeaders(connectHeaders), m_timings(timings)
 {
-    for (QTimer *timer : {&m_attemptTimer, &m_reconnectTimer, &m_silenceTimer, &m_closeTimer}) {
+    for (QTimer *timer :
+         {&m_attemptTimer, &m_reconnectTimer, &m_silenceTimer, &m_closeTimer, &m_connectTimer}) {
         timer->setSingleShot(true);
         timer->setTimerType(Qt::PreciseTimer); // a coarse timer may fire early
     }
@@ -41,8 +64,13 @@ StompClient::StompClient(const QUrl &url, const Headers &connectHeaders,
             m_socket->sendTextMessage(QStringLiteral("\n"));
     });
     connect(&m_silenceTimer, &QTimer::timeout, this, [this] {
-        qCInfo(lcStomp).noquote() << "No heart-beat from the server for"
-                                  << m_incomingMs * m_timings.silenceFactor
+        qCInfo(lcStomp).noquote() << "No heart-beat from the server for" << silenceLimitMs()
+                                  << "ms; closing the connection";
+        if (m_socket)
+            m_socket->abort();
+    });
+    connect(&m_connectTimer, &QTimer::timeout, this, [this] {
+        qCInfo(lcStomp).noquote() << "No CONNECTED from the server within" << connectLimitMs()
                                   << "ms; closing the connection";
         if (m_socket)
             m_socket->abort();
@@ -133,8 +161,12 @@ void StompClient::open()
     if (!m_active || m_socket)
         return;
     auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    // No WebSocket message may outgrow the largest frame we accept.
+    socket->setMaxAllowedIncomingMessageSize(quint64(StompFrameDecoder::maxFrameBytes));
+    socket->setMaxAllowedIncomingFrameSize(quint64(StompFrameDecoder::maxFrameBytes));
     m_socket = socket;
     m_decoder.reset();
+    m_connectTimer.start(connectLimitMs());
     connect(socket, &QWebSocket::connected, this, [this, socket] {
         if (socket == m_socket)
             onSocketConnected();
@@ -176,15 +208,27 @@ void StompClient::onSocketConnected()
     send(connectFrame);
 }
 
+int StompClient::silenceLimitMs() const
+{
+    return silenceOf(m_incomingMs, m_timings.silenceFactor);
+}
+
+int StompClient::connectLimitMs() const
+{
+    const int wish = silenceOf(std::min(m_timings.heartBeatIncomingMs, int(maxHeartBeatMs)),
+                               m_timings.silenceFactor);
+    return std::max({m_timings.connectTimeoutMs, wish, 1});
+}
+
 void StompClient::onData(const QByteArray &data)
 {
     if (m_incomingMs > 0)
-        m_silenceTimer.start(m_incomingMs * m_timings.silenceFactor);
+        m_silenceTimer.start(silenceLimitMs());
     const StompFrameDecoder::Result result = m_decoder.feed(data);
     const QPointer<QWebSocket> socket = m_socket;
     for (const StompFrame &frame : result.frames) {
-        if (!socket || socket != m_socket)
-            return; // a handler closed the connection
+        if (!socket || socket != m_socket || m_closing)
+            return; // a handler or an ERROR closed the connection
         onFrame(frame);
     }
     if (!result.error.isEmpty() && socket && socket == m_socket) {
@@ -202,6 +246,7 @@ void StompClient::onFrame(const StompFrame &frame)
         if (handler)
             handler(frame);
     } else if (frame.command == "CONNECTED") {
+        m_connectTimer.stop();
         m_stompConnected = true;
         ++m_connectionSerial;
         m_subscriptionCounter = 0;
@@ -217,7 +262,12 @@ void StompClient::onFrame(const StompFrame &frame)
             closeSocket();
         }
     } else if (frame.command == "ERROR") {
+        // A server closes the connection after ERROR; one that keeps it open (a refused
+        // CONNECT left hanging, say) is closed here so that the reconnection runs.
+        const QPointer<QWebSocket> socket = m_socket;
         emit errorFrame(frame);
+        if (socket && socket == m_socket && !m_closing)
+            closeSocket();
     }
 }
 
@@ -238,7 +288,7 @@ void StompClient::startHeartBeats(const StompFrame &connectedFrame)
     if (m_outgoingMs > 0)
         m_beatTimer.start(m_outgoingMs);
     if (m_incomingMs > 0)
-        m_silenceTimer.start(m_incomingMs * m_timings.silenceFactor);
+        m_silenceTimer.start(silenceLimitMs());
 }
 
 void StompClient::stopTimers()
@@ -246,6 +296,7 @@ void StompClient::stopTimers()
     m_beatTimer.stop();
     m_silenceTimer.stop();
     m_closeTimer.stop();
+    m_connectTimer.stop();
 }
 
 void StompClient::send(const StompFrame &frame)

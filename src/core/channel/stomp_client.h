@@ -23,12 +23,17 @@ struct StompTimings
     int heartBeatIncomingMs = 5000;   // asked in CONNECT: we want to hear this often
     int disconnectReceiptMs = 2000;   // DISCONNECT: close anyway when no RECEIPT came by then
     int silenceFactor = 2;            // the server is gone after this many silent periods
+    // From opening the socket to CONNECTED; the silence limit of our heart-beat wish
+    // instead when that is longer. Then the socket is closed and the reconnection runs.
+    int connectTimeoutMs = 10000;
 };
 
 // A STOMP 1.2 client over one WebSocket at a time. Once activated it keeps a connection up:
 // wait, open, CONNECT, CONNECTED; when the socket closes it starts again after the
-// reconnection delay until deactivated. Subscriptions belong to one connection; the owner
-// subscribes again on every `connected`. Outgoing frames are never printed (CONNECT
+// reconnection delay until deactivated. A server that does not answer CONNECTED in time,
+// sends ERROR, falls silent past the heart-beat limit or sends a malformed or oversized
+// frame is closed, and the reconnection runs. Subscriptions belong to one connection; the
+// owner subscribes again on every `connected`. Outgoing frames are never printed (CONNECT
 // carries credentials).
 class StompClient : public QObject
 {
@@ -56,6 +61,14 @@ public:
     // Negotiated heart-beat periods of the present connection (0: none).
     int outgoingHeartBeatMs() const { return m_outgoingMs; }
     int incomingHeartBeatMs() const { return m_incomingMs; }
+    // How long the server may stay silent on the present connection (0: not watched).
+    int silenceLimitMs() const;
+    // How long an attempt may wait for CONNECTED.
+    int connectLimitMs() const;
+
+    // Heart-beat periods above this are taken as this: the beats and the silence watch
+    // stay on whatever a server announces.
+    static constexpr int maxHeartBeatMs = 60 * 60 * 1000;
 
     // Sends SUBSCRIBE with the id "sub-<n>" (n counts from 0 per connection) and answers the
     // id; answers an empty id and sends nothing when not connected. MESSAGE frames of the
@@ -111,6 +124,7 @@ private:
     QTimer m_beatTimer;      // our heart-beats
     QTimer m_silenceTimer;   // restarted by every byte from the server
     QTimer m_closeTimer;     // DISCONNECT without RECEIPT, then a close handshake that hangs
+    QTimer m_connectTimer;   // from opening to CONNECTED
 };
 
 } // namespace velto

@@ -179,6 +179,10 @@ StompFrameDecoder::Result StompFrameDecoder::feed(const QByteArray &data)
             const qlonglong length = frame.header(u"content-length").trimmed().toLongLong(&ok);
             if (!ok || length < 0)
                 return fail(QStringLiteral("a content-length that is not a byte count"));
+            if (length > maxFrameBytes)
+                return fail(QStringLiteral("a content-length of %1 bytes, above the limit of %2")
+                                .arg(length)
+                                .arg(maxFrameBytes));
             if (m_buffer.size() <= bodyStart + length)
                 break; // body or its NUL still to come
             end = bodyStart + qsizetype(length);
@@ -192,6 +196,13 @@ StompFrameDecoder::Result StompFrameDecoder::feed(const QByteArray &data)
         frame.body = m_buffer.mid(bodyStart, end - bodyStart);
         result.frames.append(std::move(frame));
         pos = end + 1;
+    }
+    if (m_buffer.size() - pos > maxFrameBytes) {
+        const qsizetype waiting = m_buffer.size() - pos;
+        fail(QStringLiteral("%1 bytes without the end of a frame, above the limit of %2")
+                 .arg(waiting)
+                 .arg(maxFrameBytes));
+        return result; // frames completed before it still count
     }
     m_buffer.remove(0, pos);
     return result;

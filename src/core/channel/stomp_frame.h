@@ -37,6 +37,12 @@ struct StompFrame
 class StompFrameDecoder
 {
 public:
+    // The largest frame accepted, and the most that may wait for a frame to complete: far
+    // above any message of this application, low enough that a broken or hostile server
+    // cannot make the client buffer without bound. A larger content-length or buffer is
+    // an error.
+    static constexpr qsizetype maxFrameBytes = 4 * 1024 * 1024;
+
     struct Result
     {
         QList<StompFrame> frames; // every frame that the new data completed

@@ -224,6 +224,113 @@ private slots:
         QCOMPARE(m_broker->connectionCount(), 0);
     }
 
+    void noConnectedInTimeClosesAndRetries_data()
+    {
+        QTest::addColumn<bool>("refuse"); // else the server stays silent
+        QTest::newRow("silent server") << false;
+        QTest::newRow("ERROR without closing") << true;
+    }
+    void noConnectedInTimeClosesAndRetries()
+    {
+        QFETCH(bool, refuse);
+        if (refuse)
+            m_broker->setRefuseConnect(QStringLiteral("Bad CONNECT"));
+        else
+            m_broker->setSilent(true);
+        StompTimings t = fastStompTimings();
+        t.connectTimeoutMs = 200;
+        auto c = client(t);
+        QSignalSpy closed(c.get(), &StompClient::socketClosed);
+        QSignalSpy connected(c.get(), &StompClient::connected);
+        QSignalSpy errors(c.get(), &StompClient::errorFrame);
+        QElapsedTimer clock;
+        clock.start();
+        c->activate();
+        QVERIFY(closed.wait(3000));
+        // The ERROR closes at once; silence only after the time limit.
+        if (refuse)
+            QCOMPARE(errors.size(), 1);
+        else
+            QVERIFY2(clock.elapsed() >= 200, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!c->isConnected());
+        QTRY_VERIFY(m_broker->connectionCount() >= 2); // the reconnection runs
+
+        m_broker->setSilent(false);
+        m_broker->setRefuseConnect(QString());
+        QTRY_COMPARE_WITH_TIMEOUT(connected.size(), 1, 5000);
+        QVERIFY(c->isConnected());
+    }
+
+    void connectLimit()
+    {
+        QCOMPARE(StompClient(QUrl(), {}).connectLimitMs(), 10000); // the default: 10 s
+        StompTimings t;
+        t.connectTimeoutMs = 100;
+        t.heartBeatIncomingMs = 30000;
+        t.silenceFactor = 2;
+        QCOMPARE(StompClient(QUrl(), {}, t).connectLimitMs(), 60000); // the longer silence limit
+        t.heartBeatIncomingMs = std::numeric_limits<int>::max();
+        t.silenceFactor = std::numeric_limits<int>::max();
+        QVERIFY(StompClient(QUrl(), {}, t).connectLimitMs() > 0);
+    }
+
+    void hugeServerHeartBeatKeepsTheSilenceWatch_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::newRow("2^30") << "1073741824,0";
+        QTest::newRow("int maximum") << "2147483647,0";
+        QTest::newRow("64-bit maximum") << "9223372036854775807,0";
+        QTest::newRow("past 64 bits") << "123456789012345678901234567890,0";
+    }
+    void hugeServerHeartBeatKeepsTheSilenceWatch()
+    {
+        QFETCH(QString, header);
+        m_broker->setHeartBeatHeader(header);
+        StompTimings t = fastStompTimings();
+        t.heartBeatIncomingMs = 100;
+        t.silenceFactor = 3;
+        auto c = connectedClient(t);
+        QVERIFY(c);
+        QCOMPARE(c->incomingHeartBeatMs(), StompClient::maxHeartBeatMs);
+        QCOMPARE(c->silenceLimitMs(), 3 * StompClient::maxHeartBeatMs);
+        QCOMPARE(c->outgoingHeartBeatMs(), 0);
+    }
+
+    void malformedOrOversizedFramesCloseTheConnection_data()
+    {
+        QTest::addColumn<QByteArrayList>("messages");
+        const QByteArray mb(1024 * 1024, 'x');
+        QTest::newRow("content-length at the 64-bit maximum")
+            << QByteArrayList{"MESSAGE\nsubscription:sub-0\ncontent-length:9223372036854775807\n\nab"};
+        QTest::newRow("content-length above the limit") << QByteArrayList{"MESSAGE\ncontent-length:5000000\n\n"};
+        QTest::newRow("a frame that never ends") << QByteArrayList{"MESSAGE\n\n" + mb, mb, mb, mb, mb};
+        QTest::newRow("one message above the limit") << QByteArrayList{QByteArray(5 * 1024 * 1024, 'y')};
+        QTest::newRow("header without colon") << QByteArrayList{QByteArray("MESSAGE\nbroken\n\n\0", 18)};
+        QTest::newRow("undefined escape") << QByteArrayList{QByteArray("MESSAGE\nk:\\q\n\n\0", 17)};
+        QTest::newRow("CR between frames") << QByteArrayList{"\rX"};
+        QTest::newRow("invalid UTF-8 and NUL") << QByteArrayList{QByteArray("\xff\xfe\n\xc3\0\n\n\0", 8)};
+    }
+    void malformedOrOversizedFramesCloseTheConnection()
+    {
+        QFETCH(QByteArrayList, messages);
+        auto c = connectedClient();
+        QVERIFY(c);
+        QSignalSpy closed(c.get(), &StompClient::socketClosed);
+        QSignalSpy connected(c.get(), &StompClient::connected);
+        int received = 0;
+        c->subscribe(QStringLiteral("/topic/a"), [&](const StompFrame &) { ++received; });
+        for (const QByteArray &m : messages)
+            m_broker->sendRaw(m);
+        QVERIFY(closed.wait());
+        QCOMPARE(received, 0);
+        // And the client comes back, in working order.
+        QVERIFY(connected.wait());
+        c->subscribe(QStringLiteral("/topic/a"), [&](const StompFrame &) { ++received; });
+        QTRY_COMPARE(m_broker->subscriptions(), QStringList{"/topic/a"});
+        m_broker->sendMessage(QStringLiteral("/topic/a"), "ok");
+        QTRY_COMPARE(received, 1);
+    }
+
     void errorFrameIsReportedThenReconnected()
     {
         auto c = connectedClient();

@@ -1,5 +1,6 @@
 #include "stomp_frame.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 using namespace velto;
@@ -98,6 +99,24 @@ private slots:
             << QByteArrayList{B("MESSAGE\ncontent-length:x\n\n\0")} << QList<StompFrame>{} << 0 << true;
         QTest::newRow("no NUL after content-length bytes")
             << QByteArrayList{B("MESSAGE\ncontent-length:1\n\nab\0")} << QList<StompFrame>{} << 0 << true;
+        // Lengths that would overflow a position or ask for unbounded buffering.
+        QTest::newRow("content-length at the 64-bit maximum")
+            << QByteArrayList{B("MESSAGE\ncontent-length:9223372036854775807\n\n")} << QList<StompFrame>{} << 0 << true;
+        QTest::newRow("content-length past 64 bits")
+            << QByteArrayList{B("MESSAGE\ncontent-length:99999999999999999999999\n\nab\0")} << QList<StompFrame>{} << 0 << true;
+        QTest::newRow("content-length negative")
+            << QByteArrayList{B("MESSAGE\ncontent-length:-1\n\n\0")} << QList<StompFrame>{} << 0 << true;
+        QTest::newRow("content-length just above the limit")
+            << QByteArrayList{QByteArray("MESSAGE\ncontent-length:") + QByteArray::number(StompFrameDecoder::maxFrameBytes + 1) + "\n\n"}
+            << QList<StompFrame>{} << 0 << true;
+        QTest::newRow("frame before an oversized one still counts")
+            << QByteArrayList{B("MESSAGE\ndestination:/topic/a\n\nhello\0MESSAGE\ncontent-length:9999999999\n\n")}
+            << QList{hello} << 0 << true;
+        const QByteArray chunk(1024 * 1024, 'x');
+        QTest::newRow("body without end past the limit")
+            << QByteArrayList{"MESSAGE\n\n" + chunk, chunk, chunk, chunk, chunk} << QList<StompFrame>{} << 0 << true;
+        QTest::newRow("header without end past the limit")
+            << QByteArrayList{"MESSAGE\nh:" + chunk, chunk, chunk, chunk, chunk} << QList<StompFrame>{} << 0 << true;
         QTest::newRow("CR without LF between frames")
             << QByteArrayList{B("\rMESSAGE\n\n\0")} << QList<StompFrame>{} << 0 << true;
     }
@@ -157,6 +176,67 @@ private slots:
         QVERIFY(decoded.error.isEmpty());
         QCOMPARE(decoded.frames.size(), 1);
         QCOMPARE(describe(decoded.frames.first()) == describe(frame), roundTrips);
+    }
+
+    void largeFrameWithinTheLimitDecodes()
+    {
+        const QByteArray body(3 * 1024 * 1024, 'b');
+        StompFrameDecoder decoder;
+        QByteArray wire = "MESSAGE\ncontent-length:" + QByteArray::number(body.size()) + "\n\n" + body + '\0';
+        QList<StompFrame> got;
+        for (qsizetype at = 0; at < wire.size(); at += 64 * 1024) {
+            const auto result = decoder.feed(wire.mid(at, 64 * 1024));
+            QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+            got += result.frames;
+        }
+        QCOMPARE(got.size(), 1);
+        QCOMPARE(got.first().body.size(), body.size());
+    }
+
+    // Mutations of valid frames, cut at random places: the decoder never crashes, never
+    // answers a frame bigger than the limit, and a failed decoder stays failed.
+    void fuzzedInputNeverBreaksTheDecoder_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {1u, 7u, 42u, 1234u, 99991u})
+            QTest::addRow("seed %u", seed) << seed;
+    }
+    void fuzzedInputNeverBreaksTheDecoder()
+    {
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        const QByteArrayList seeds = {
+            B("MESSAGE\ndestination:/topic/a\nsubscription:sub-0\ncontent-length:5\n\nhello\0"),
+            B("CONNECTED\nversion:1.2\nheart-beat:9223372036854775807,2147483648\n\n\0"),
+            B("ERROR\nmessage:Bad CONNECT\ncontent-length:11\n\nBad CONNECT\0\n\r\n"),
+            B("RECEIPT\nreceipt-id:a\\cb\n\n\0"),
+        };
+        const QByteArray alphabet = B("\0\n\r:\\cnrt-0123456789MESAGCONTD");
+        for (int round = 0; round < 400; ++round) {
+            QByteArray data = seeds.at(random.bounded(qsizetype(seeds.size())));
+            const int edits = random.bounded(1, 6);
+            for (int e = 0; e < edits && !data.isEmpty(); ++e) {
+                const qsizetype at = random.bounded(data.size());
+                switch (random.bounded(4)) {
+                case 0: data[at] = alphabet.at(random.bounded(alphabet.size())); break;
+                case 1: data.insert(at, alphabet.at(random.bounded(alphabet.size()))); break;
+                case 2: data.remove(at, 1); break;
+                default: data.insert(at, QByteArray::number(random.generate64())); break;
+                }
+            }
+            StompFrameDecoder decoder;
+            bool failed = false;
+            for (qsizetype at = 0; at < data.size();) {
+                const qsizetype step = random.bounded(1, 9);
+                const auto result = decoder.feed(data.mid(at, step));
+                for (const StompFrame &f : result.frames)
+                    QVERIFY(f.body.size() <= StompFrameDecoder::maxFrameBytes);
+                if (failed)
+                    QVERIFY(!result.error.isEmpty());
+                failed = failed || !result.error.isEmpty();
+                at += step;
+            }
+        }
     }
 
     void firstOfRepeatedHeaderCounts()
