@@ -42,7 +42,9 @@ int main(int argc, char *argv[])
         .load(velto::Environment::resolvePath(app.arguments()))
         .then(&app, [&engine, &context] {
             engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Velto/App/qml/Main.qml")));
-            // The first page is the splash page: check the stored session and land.
+            // The first page is the splash page: check the stored session and land. The
+            // start ends on a page whatever happens: any failure prints one line and goes
+            // to the sign-in page. The channel opens only once it has handed over a session.
             context.start();
         })
         .onFailed(&app, [&app](const std::exception &e) {

@@ -105,7 +105,14 @@ QFuture<void> WebSocketService::connect()
 {
     auto promise = std::make_shared<QPromise<void>>();
     promise->start();
-    LocalStorage::getAuthData().then(this, [this, promise](QFuture<LoginResponse> read) {
+    m_wanted = true;
+    const quint64 closings = m_closings;
+    LocalStorage::getAuthData().then(this, [this, promise, closings](QFuture<LoginResponse> read) {
+        if (closings != m_closings) {
+            // Signed out (or paused) while the session was being read.
+            promise->finish();
+            return;
+        }
         std::optional<LoginResponse> session;
         try {
             session = read.result();
@@ -113,6 +120,7 @@ QFuture<void> WebSocketService::connect()
             // No record, or one that does not read: there is no session to connect with.
         }
         if (!session) {
+            m_wanted = false; // nothing to reopen on a resume
             say(QStringLiteral("WebSocket: No auth data found, skipping connection."));
         } else {
             try {
@@ -128,6 +136,10 @@ QFuture<void> WebSocketService::connect()
 
 void WebSocketService::start(const LoginResponse &session)
 {
+    // Another user's session: what the previous user held (their personal topic first
+    // of all) must not be subscribed for this one.
+    if (m_session && m_session->id != session.id)
+        m_subscriptions.clear(); // they end with the old client, retired below
     m_session = session;
     retireClient();
     QUrl url;
@@ -169,6 +181,11 @@ void WebSocketService::start(const LoginResponse &session)
                          if (isCurrent(generation))
                              setConnected(false);
                      });
+    // A lost connection is not connected, however it ended; CONNECTED sets it again.
+    QObject::connect(client, &StompClient::socketClosed, this, [this, generation] {
+        if (isCurrent(generation))
+            setConnected(false);
+    });
 
     client->activate();
     setConnected(true);
@@ -252,6 +269,13 @@ void WebSocketService::unsubscribeFromTopic(const QString &destination)
 
 void WebSocketService::disconnect()
 {
+    close(false);
+}
+
+void WebSocketService::close(bool wanted)
+{
+    m_wanted = wanted;
+    ++m_closings;
     for (const Subscription &s : std::as_const(m_subscriptions)) {
         if (s.handle && isLive(*s.handle))
             m_client->unsubscribe(s.handle->id);
@@ -267,7 +291,9 @@ void WebSocketService::didChangeAppLifecycleState(LifecycleState state)
     switch (state) {
     case LifecycleState::resumed:
         say(QStringLiteral("App Resumed: Checking WebSocket connection..."));
-        if (!m_connected) {
+        // Only a channel that a session opened comes back: the first activation at start
+        // comes before the stored session has been checked.
+        if (!m_connected && m_wanted) {
             say(QStringLiteral("WebSocket not connected, reconnecting..."));
             connect().onFailed(this, [](const std::exception &e) {
                 say(QStringLiteral("WebSocket connect failed: ") + errorText(e));
@@ -276,7 +302,7 @@ void WebSocketService::didChangeAppLifecycleState(LifecycleState state)
         break;
     case LifecycleState::paused:
         say(QStringLiteral("App Paused: Disconnecting WebSocket..."));
-        disconnect();
+        close(m_wanted);
         break;
     default:
         break;

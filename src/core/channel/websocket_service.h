@@ -24,9 +24,14 @@ class NotificationNotifier;
 // across reconnections, and routes each destination's frames to the notification list or
 // to a tracking callback. Closes when the application is paused, reopens on resume.
 //
+// The channel opens only when a session is handed to it (connect() after a sign-in or an
+// accepted start) and stays wanted until disconnect() (sign-out); a resumed application
+// reconnects only such a channel, never one that nobody opened.
+//
 // QML: the singleton WebSocketService.
-//   connected      true from connect() (the channel is active) until an ERROR frame, a
-//                  socket error or disconnect()
+//   connected      true from connect() (the channel is active) until the connection is
+//                  lost (an ERROR frame, a socket error or close, the CONNECTED time
+//                  limit) or disconnect(); true again on the next CONNECTED
 //   notifications  the notification list model (NotificationNotifier)
 class WebSocketService : public QObject
 {
@@ -55,11 +60,13 @@ public:
 
     // Reads the stored session and starts a client for it (replacing a held one); finishes
     // before the connection exists. No stored session: prints a line and finishes normally.
+    // A session of another user than the held one drops the held subscriptions first.
     // Fails when no WEBSOCKET_URL is configured, or when it is plain ws:// to another
     // computer (the CONNECT frame carries the bearer token).
     QFuture<void> connect();
-    // Ends every held subscription, closes the client (DISCONNECT with a receipt) and
-    // forgets the session.
+    // Sign-out: ends every held subscription, closes the client (DISCONNECT with a
+    // receipt), forgets the session, and the channel is no longer wanted (a resume does
+    // not reopen it; a connect() still under way does not start).
     void disconnect();
     // Holds the destination and subscribes it now when connected, else on the next
     // CONNECTED. With onTracking, frames are read as positions; otherwise as notifications,
@@ -96,6 +103,8 @@ private:
     };
 
     void start(const LoginResponse &session);
+    // Ends subscriptions and client; `wanted` says whether a resume reopens the channel.
+    void close(bool wanted);
     void retireClient();
     void onConnect();
     bool isCurrent(int generation) const;
@@ -112,6 +121,8 @@ private:
     QList<Subscription> m_subscriptions;
     QPointer<NotificationNotifier> m_notifications;
     bool m_connected = false;
+    bool m_wanted = false;    // a session was handed over and not signed out since
+    quint64 m_closings = 0;   // a connect() begun before the last close starts nothing
     bool m_observingLifecycle = false;
     StompTimings m_timings;
 };

@@ -233,6 +233,8 @@ QFuture<void> AuthService::logout() const
 
 void AuthService::signOutLocally() const
 {
+    // Whatever opened the channel before (an earlier sign-in, a resume) ends here too.
+    guarded(m_context.disconnectChannel, QStringLiteral("WebSocket disconnect failed: "));
     if (m_context.capabilities)
         guarded([context = m_context] { return context.capabilities->clear(); },
                 QStringLiteral("Capability clear failed: "));
@@ -299,7 +301,17 @@ QFuture<void> AuthService::start() const
                 });
             }).unwrap();
         })
-        .unwrap();
+        .unwrap()
+        // Nothing may leave the user on the splash page: a step that failed (a renewed
+        // session that could not be stored, say) ends on the sign-in page.
+        .onFailed([context](const std::exception &e) {
+            say(QStringLiteral("Start failed: ") + errorText(e));
+            AuthService(context).signOutLocally();
+        })
+        .onFailed([context] {
+            say(QStringLiteral("Start failed: unknown error"));
+            AuthService(context).signOutLocally();
+        });
 }
 
 } // namespace velto

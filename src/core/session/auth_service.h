@@ -61,7 +61,8 @@ public:
     // Sign-out: request, capabilities, channel, stored session, then "/login".
     QFuture<void> logout() const;
     // The splash screen's start: restore capabilities, check or renew the token, then
-    // hand over to the redirect or sign out locally.
+    // hand over to the redirect or sign out locally (which also ends the channel). Never
+    // fails: any failure prints one line and signs out locally ("/login").
     QFuture<void> start() const;
 
     // The landing route of a record by its entity (pure).

@@ -300,7 +300,8 @@ private slots:
         QSignalSpy flag(m_service.get(), &WebSocketService::connectedChanged);
         QVERIFY(velto::test::waitFor(m_service->connect()));
         QTRY_VERIFY(printed(QStringLiteral("WebSocket Disconnected")));
-        QVERIFY(connected.wait());
+        // The new client may have connected already while the old one was going.
+        QTRY_COMPARE(connected.size(), 1);
         QVERIFY(m_service->isConnected());
         QCOMPARE(flag.size(), 0); // never dropped, not even for a moment
         QCOMPARE(m_broker->frames("CONNECT").last().header(u"Authorization"), QStringLiteral("Bearer tok-2"));
@@ -311,6 +312,83 @@ private slots:
         m_broker->sendError(QStringLiteral("shutting down"), "bye");
         QTRY_VERIFY(printed(QStringLiteral("STOMP Error: bye")));
         QVERIFY(!m_service->isConnected());
+    }
+
+    void onlyAChannelASessionOpenedComesBack()
+    {
+        // The window's first activation, before any session was handed over.
+        m_service->didChangeAppLifecycleState(WebSocketService::LifecycleState::resumed);
+        QVERIFY(!QTest::qWaitFor([&] { return m_broker->connectionCount() > 0; }, 300));
+        QVERIFY(!m_service->isConnected());
+
+        QVERIFY(connectService());
+        m_service->disconnect(); // sign-out
+        QTRY_COMPARE(m_broker->openConnections(), 0);
+        m_service->didChangeAppLifecycleState(WebSocketService::LifecycleState::resumed);
+        QVERIFY(!QTest::qWaitFor([&] { return m_broker->connectionCount() > 1; }, 300));
+
+        // A sign-out while connect() still reads the session starts nothing.
+        const QFuture<void> started = m_service->connect();
+        m_service->disconnect();
+        QVERIFY(velto::test::waitFor(started));
+        QVERIFY(!QTest::qWaitFor([&] { return m_broker->connectionCount() > 1; }, 300));
+        QVERIFY(!m_service->isConnected());
+    }
+
+    void anotherUsersSessionDropsTheHeldTopics()
+    {
+        QVERIFY(connectService());
+        m_service->subscribeToTopic(tracking, false, recordPositions());
+        QTRY_COMPARE(m_broker->subscriptions(), (QStringList{personal, tracking}));
+
+        velto::test::await(LocalStorage::storeSession(session("u2", "tok-u2")));
+        m_broker->clearFrames();
+        QVERIFY(velto::test::waitFor(m_service->connect()));
+        QTRY_COMPARE(m_broker->subscriptions(), QStringList{"/topic/user_u2"});
+        QCOMPARE(m_service->subscribedTopics(), QStringList{"/topic/user_u2"});
+        QCOMPARE(m_broker->frames("SUBSCRIBE").size(), 1);
+    }
+
+    void hangingServerIsLeftAndTheFlagFollows_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("silent") << "silent";
+        QTest::newRow("ERROR without closing") << "refuse";
+        QTest::newRow("connection dropped") << "drop";
+    }
+    void hangingServerIsLeftAndTheFlagFollows()
+    {
+        QFETCH(QString, fault);
+        StompTimings t = velto::test::fastStompTimings();
+        t.connectTimeoutMs = 300;
+        m_service->setTimings(t);
+        QVERIFY(connectService());
+        QVERIFY(m_service->isConnected());
+
+        QList<bool> states; // the flag at each change
+        QObject scope;
+        connect(m_service.get(), &WebSocketService::connectedChanged, &scope,
+                [&] { states << m_service->isConnected(); });
+        if (fault == QLatin1String("silent"))
+            m_broker->setSilent(true);
+        else if (fault == QLatin1String("refuse"))
+            m_broker->setRefuseConnect(QStringLiteral("Bad CONNECT"));
+        m_broker->dropConnections(); // the next attempts meet the fault
+        QTRY_COMPARE(states.value(0, true), false);
+        if (fault != QLatin1String("drop")) {
+            // Each attempt ends (time limit, or the ERROR) and another follows, while the
+            // flag says what is true: not connected.
+            QTRY_VERIFY_WITH_TIMEOUT(m_broker->connectionCount() >= 4, 5000);
+            QVERIFY(!m_service->isConnected());
+            QCOMPARE(states, QList<bool>{false});
+            if (fault == QLatin1String("refuse"))
+                QVERIFY(printed(QStringLiteral("STOMP Error: ")));
+            m_broker->setSilent(false);
+            m_broker->setRefuseConnect(QString());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_service->isConnected(), 5000);
+        QCOMPARE(states, (QList<bool>{false, true}));
+        QTRY_COMPARE(m_broker->subscriptions(), QStringList{personal});
     }
 };
 
