@@ -35,21 +35,30 @@ const QUrl &placeholderPage()
 class Router::Change
 {
 public:
-    explicit Change(Router *r)
-        : m_router(r), m_location(r->currentLocation()), m_canPop(r->canPop()), m_shell(r->shellStack())
+    Change(Router *r, RouteObserver::Change kind)
+        : m_router(r), m_kind(kind), m_location(r->currentLocation()), m_canPop(r->canPop()),
+          m_shell(r->shellStack())
     {}
     ~Change()
     {
+        const QString location = m_router->currentLocation();
         if (m_router->shellStack() != m_shell)
             emit m_router->shellStackChanged();
         if (m_router->canPop() != m_canPop)
             emit m_router->canPopChanged();
-        if (m_router->currentLocation() != m_location)
+        if (location != m_location)
             emit m_router->currentLocationChanged();
+        // A push or pop always changes the pages; a go only when it leads elsewhere.
+        if (m_kind != RouteObserver::Change::Replace || location != m_location) {
+            const QList<RouteObserver *> observers = m_router->m_observers; // may change meanwhile
+            for (RouteObserver *observer : observers)
+                observer->didChangePage(m_kind, location, m_location);
+        }
     }
 
 private:
     Router *m_router;
+    RouteObserver::Change m_kind;
     QString m_location;
     bool m_canPop;
     RouteStackModel *m_shell;
@@ -102,7 +111,7 @@ void Router::go(const QString &location)
 {
     const RouteMatch match = RouteTable::match(location);
     const QList<RouteEntry> pages = entriesOf(match);
-    Change change(this);
+    Change change(this, RouteObserver::Change::Replace);
     if (!match.inShell()) {
         m_root->replaceFrom(pages);
         return;
@@ -121,7 +130,7 @@ void Router::push(const QString &location)
 {
     const RouteMatch match = RouteTable::match(location);
     const RouteEntry leaf = entriesOf(match).constLast();
-    Change change(this);
+    Change change(this, RouteObserver::Change::Push);
     if (!match.inShell()) {
         m_root->append(leaf);
     } else if (!m_root->isEmpty() && m_root->top().pages) {
@@ -139,7 +148,7 @@ void Router::pop()
         qCWarning(lcRouter) << "Nothing to pop at" << currentLocation();
         return;
     }
-    Change change(this);
+    Change change(this, RouteObserver::Change::Pop);
     RouteStackModel *shell = m_root->top().pages;
     if (shell && shell->rowCount() > 1) {
         shell->removeLast();
@@ -177,6 +186,17 @@ RouteStackModel *Router::shellStack() const
 QString Router::segment(const QString &id)
 {
     return pathSegment(id);
+}
+
+void Router::addObserver(RouteObserver *observer)
+{
+    if (observer && !m_observers.contains(observer))
+        m_observers.append(observer);
+}
+
+void Router::removeObserver(RouteObserver *observer)
+{
+    m_observers.removeAll(observer);
 }
 
 void Router::registerScreen(const QString &screen, const QUrl &page)

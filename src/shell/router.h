@@ -14,6 +14,17 @@ namespace velto {
 
 struct RouteMatch;
 
+// Follows every page change of the router, those inside the shell included. Observers
+// are not owned and must be removed before they go.
+class RouteObserver
+{
+public:
+    enum class Change { Push, Pop, Replace };
+    virtual ~RouteObserver() = default;
+    // After the change: the location now shown and the one shown before.
+    virtual void didChangePage(Change change, const QString &location, const QString &previous) = 0;
+};
+
 // The application's router: the root page stack and, inside its shell page, the shell's
 // own stack, as list models that QML shows with RouteStack. go() keeps the pages that
 // the old and the new location share, so the shell and its screens survive navigation
@@ -62,6 +73,9 @@ public:
 
     static QString shellScreen() { return QStringLiteral("MainScreen"); }
 
+    void addObserver(RouteObserver *observer);
+    void removeObserver(RouteObserver *observer);
+
 signals:
     void currentLocationChanged();
     void canPopChanged();
@@ -74,6 +88,7 @@ private:
     RouteEntry newShell(const QString &location, const QList<RouteEntry> &pages);
 
     RouteStackModel *m_root;
+    QList<RouteObserver *> m_observers;
 };
 
 } // namespace velto

@@ -34,6 +34,7 @@ private slots:
     void idsTravelAsOneSegment_data();
     void idsTravelAsOneSegment();
     void screensRegisterTheirPages();
+    void observerFollowsEveryPageChange();
 };
 
 void TestRouter::startsAtSplash()
@@ -209,6 +210,35 @@ void TestRouter::screensRegisterTheirPages()
     const RouteStackModel *shell = router.shellStack();
     QCOMPARE(shell->data(shell->index(0), RouteStackModel::PageUrlRole).toUrl(), QUrl("qrc:/labs/LabsPage.qml"));
     QCOMPARE(shell->data(shell->index(0), RouteStackModel::PlaceholderRole).toBool(), false);
+}
+
+void TestRouter::observerFollowsEveryPageChange()
+{
+    struct Recorder : velto::RouteObserver
+    {
+        QStringList seen;
+        void didChangePage(Change change, const QString &location, const QString &previous) override
+        {
+            const char *kind = change == Change::Push ? "push" : change == Change::Pop ? "pop" : "go";
+            seen << QStringLiteral("%1 %2 <- %3").arg(QLatin1String(kind), location, previous);
+        }
+    } recorder;
+    Router router(nullptr);
+    router.addObserver(&recorder);
+    router.addObserver(&recorder); // once only
+
+    router.go("/labs/7");             // into the shell
+    router.go("/labs/7");             // same location: no page change
+    router.push("/labs/7/orders/9");  // inside the shell
+    router.push("/login");            // outside it
+    router.pop();
+    router.pop();
+    router.go("/login");              // leaves the shell
+    router.removeObserver(&recorder);
+    router.go("/dashboard");
+    QCOMPARE(recorder.seen, (QStringList{"go /labs/7 <- /", "push /labs/7/orders/9 <- /labs/7",
+                                         "push /login <- /labs/7/orders/9", "pop /labs/7/orders/9 <- /login",
+                                         "pop /labs/7 <- /labs/7/orders/9", "go /login <- /labs/7"}));
 }
 
 QTEST_GUILESS_MAIN(TestRouter)
