@@ -95,6 +95,10 @@ void TestOrderRecords::fixturesRoundTrip()
     QCOMPARE(QByteArray::fromStdString(ops.jsonText(in)), json);
     QVERIFY(ops.stable(in));
     QVERIFY(ops.text(in).startsWith(record + u'('));
+    if (record == u"OrderTimelineEntry")
+        QVERIFY(ops.text(in).contains(", order: 1, metadata: {date: 13 Dec 2026, 09:35 PM})"));
+    if (record == u"LabReport")
+        QVERIFY(ops.text(in).contains(", isPartial: true, dateCreated: 2026-12-14 09:42:10.000Z)"));
 }
 
 void TestOrderRecords::minimalOrder()
@@ -118,6 +122,10 @@ void TestOrderRecords::minimalOrder()
              QByteArray(R"({"id":"CP-20418","name":"Arjun Patel","email":null,"gender":null,"age":null,"dob":null,)"
                         R"("phone":"","primary":false,"default":false,"whatsappOptedIn":false})"));
     QCOMPARE(out["total"].is_number_float(), true);
+    // The text form names fields, not keys.
+    const QString text = order.toString();
+    QVERIFY(text.startsWith("LabOrderItem(id: ORD-2026-001043, labName: "));
+    QVERIFY(text.contains("isDefault: false, whatsappOptedIn: false)") && text.contains("isRated: null"));
     QCOMPARE(LabOrderItem::fromJson(out), order);
 
     // "items": null, "archived": null read as the defaults; "isRated" is not the key.
