@@ -7,9 +7,10 @@
 #include "order/lab_order_list_item.h"
 #include "search_response.h"
 
+#include "bench_timing.h"
+
 #include <nlohmann/json.hpp>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTextStream>
 
@@ -65,18 +66,6 @@ std::string makeOrders()
     return orders.dump();
 }
 
-// Best of several runs, in milliseconds.
-double bestOf(const std::function<void()> &work)
-{
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return double(best) / 1e6;
-}
 
 QString line(const char *what, double ours, double bare, const char *bareName)
 {
@@ -93,15 +82,15 @@ int main()
     size_t sink = 0;
 
     const std::string pageText = makePage();
-    const double pageBare = bestOf([&] { sink += Json::parse(pageText).size(); });
+    const double pageBare = bestOf(kRuns, [&] { sink += Json::parse(pageText).size(); });
     QList<LabOrderListItem> rows;
-    const double pageRead = bestOf([&] {
+    const double pageRead = bestOf(kRuns, [&] {
         rows = SearchResponse::fromJson(Json::parse(pageText)).rowsAs<LabOrderListItem>();
     });
     const Json pageParsed = Json::parse(pageText);
-    const double pageBareDump = bestOf([&] { sink += pageParsed["rows"].dump().size(); });
+    const double pageBareDump = bestOf(kRuns, [&] { sink += pageParsed["rows"].dump().size(); });
     std::string rowsText;
-    const double pageWrite = bestOf([&] {
+    const double pageWrite = bestOf(kRuns, [&] {
         rowsText = "[";
         for (qsizetype i = 0; i < rows.size(); ++i) {
             if (i)
@@ -112,9 +101,9 @@ int main()
     });
 
     const std::string ordersText = makeOrders();
-    const double ordersBare = bestOf([&] { sink += Json::parse(ordersText).size(); });
+    const double ordersBare = bestOf(kRuns, [&] { sink += Json::parse(ordersText).size(); });
     QList<LabOrderItem> orders;
-    const double ordersRead = bestOf([&] {
+    const double ordersRead = bestOf(kRuns, [&] {
         const Json parsed = Json::parse(ordersText);
         orders.clear();
         orders.reserve(qsizetype(parsed.size()));
@@ -122,9 +111,9 @@ int main()
             orders.append(LabOrderItem::fromJson(o));
     });
     const Json ordersParsed = Json::parse(ordersText);
-    const double ordersBareDump = bestOf([&] { sink += ordersParsed.dump().size(); });
+    const double ordersBareDump = bestOf(kRuns, [&] { sink += ordersParsed.dump().size(); });
     std::string ordersWritten;
-    const double ordersWrite = bestOf([&] {
+    const double ordersWrite = bestOf(kRuns, [&] {
         ordersWritten = "[";
         for (qsizetype i = 0; i < orders.size(); ++i) {
             if (i)

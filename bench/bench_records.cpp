@@ -7,9 +7,10 @@
 #include "search_response.h"
 #include "user.h"
 
+#include "bench_timing.h"
+
 #include <nlohmann/json.hpp>
 
-#include <QElapsedTimer>
 #include <QTextStream>
 
 #include <algorithm>
@@ -73,18 +74,6 @@ std::string makePage()
     return page.dump();
 }
 
-// Best of several runs, in milliseconds.
-double bestOf(const std::function<void()> &work)
-{
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return double(best) / 1e6;
-}
 
 } // namespace
 
@@ -95,20 +84,20 @@ int main()
     const Json parsed = Json::parse(text);
 
     size_t sink = 0;
-    const double bareParse = bestOf([&] { sink += Json::parse(text).size(); });
+    const double bareParse = bestOf(kRuns, [&] { sink += Json::parse(text).size(); });
     QList<User> users;
-    const double read = bestOf([&] {
+    const double read = bestOf(kRuns, [&] {
         const SearchResponse page = SearchResponse::fromJson(Json::parse(text));
         users = page.rowsAs<User>();
     });
 
-    const double bareDump = bestOf([&] { sink += parsed.dump().size(); });
+    const double bareDump = bestOf(kRuns, [&] { sink += parsed.dump().size(); });
     const UserPage typed{0, kRows * 3, 3, users};
     std::string written;
-    const double write = bestOf([&] { written = typed.toJsonText(); });
+    const double write = bestOf(kRuns, [&] { written = typed.toJsonText(); });
     // For comparison: building the JSON tree first, then dumping it.
     std::string dumpedTree;
-    const double writeTree = bestOf([&] { dumpedTree = typed.toJson().dump(); });
+    const double writeTree = bestOf(kRuns, [&] { dumpedTree = typed.toJson().dump(); });
 
     if (users.size() != kRows || written != text || dumpedTree != text)
         qFatal("the page did not survive the round trip");

@@ -745,6 +745,12 @@ void installDemoOrders(StubBackend &backend)
             out.push_back(Json{{"label", label}, {"value", value}});
         return out;
     };
+    const Json departments{{"name", "labDepartments"},
+                           {"options", options({{"Pathology", "PATHOLOGY"}, {"Radiology", "RADIOLOGY"}, {"Cardiology", "CARDIOLOGY"}})}};
+    const Json serviceTypes{{"name", "labServiceTypes"},
+                            {"options", options({{"Home Collection", "HOME_COLLECTION"},
+                                                 {"Lab Visit", "LAB_VISIT"},
+                                                 {"Home Visit with Equipment", "HOME_VISIT_WITH_EQUIPMENT"}})}};
     const Json orderOptions = Json::array({
         Json{{"name", "labOrderStatuses"},
              {"options", options({{"Awaiting confirmation", "PENDING_PROVIDER_CONFIRMATION"},
@@ -767,24 +773,16 @@ void installDemoOrders(StubBackend &backend)
                                   {"Processing", "PROCESSING_IN_PROGRESS"},
                                   {"Completed", "COMPLETED"},
                                   {"Cancelled", "CANCELLED"}})}},
-        Json{{"name", "labDepartments"},
-             {"options", options({{"Pathology", "PATHOLOGY"}, {"Radiology", "RADIOLOGY"}, {"Cardiology", "CARDIOLOGY"}})}},
-        Json{{"name", "labServiceTypes"},
-             {"options", options({{"Home Collection", "HOME_COLLECTION"},
-                                  {"Lab Visit", "LAB_VISIT"},
-                                  {"Home Visit with Equipment", "HOME_VISIT_WITH_EQUIPMENT"}})}},
+        departments,
+        serviceTypes,
         Json{{"name", "paymentOptions"},
              {"options", options({{"Online", "ONLINE"}, {"Cash on Collection", "CASH_ON_COLLECTION"}, {"Pay at Lab", "PAY_AT_LAB"}})}},
     });
     backend.on("GET", QStringLiteral("/svc/orderConfig/options/labOrder"),
                StubReply::json(QByteArray::fromStdString(orderOptions.dump())));
     const Json catalogOptions = Json::array({
-        Json{{"name", "labDepartments"},
-             {"options", options({{"Pathology", "PATHOLOGY"}, {"Radiology", "RADIOLOGY"}, {"Cardiology", "CARDIOLOGY"}})}},
-        Json{{"name", "labServiceTypes"},
-             {"options", options({{"Home Collection", "HOME_COLLECTION"},
-                                  {"Lab Visit", "LAB_VISIT"},
-                                  {"Home Visit with Equipment", "HOME_VISIT_WITH_EQUIPMENT"}})}},
+        departments,
+        serviceTypes,
         Json{{"name", "testSubTypes"},
              {"options", options({{"Hematology", "hematology"}, {"Biochemistry", "biochemistry"}, {"X-Ray", "xray"}, {"ECG", "ecg"}})}},
     });
