@@ -12,6 +12,8 @@ void installDemoData(StubBackend &backend)
     backend.serveAppConfig();
     installDemoSession(backend);
     installDemoOrders(backend);
+    installDemoSettings(backend);
+    installDemoFinance(backend);
 }
 
 void installDemoStomp(StompBrokerStub &broker)

@@ -14,6 +14,11 @@ void installDemoData(StubBackend &backend);
 void installDemoOrders(StubBackend &backend);
 // Sign-in, renewal, sign-out, access descriptor and capabilities of the demo accounts.
 void installDemoSession(StubBackend &backend);
+// The settings of the demo lab "LAB-001": order configuration, notification switches,
+// slots, holidays, fee slabs and the slot collection fee setting.
+void installDemoSettings(StubBackend &backend);
+// The finance of "LAB-001": settlements, the sales report and bulk discount logs.
+void installDemoFinance(StubBackend &backend);
 // Greets each user who subscribes to a personal topic with an in-app notification.
 void installDemoStomp(StompBrokerStub &broker);
 } // namespace velto::test

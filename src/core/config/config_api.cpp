@@ -22,6 +22,14 @@ QFuture<ApiResponse<AppConfigDTO>> ConfigApi::getAppConfigs() const
                                        &AppConfigDTO::fromJson);
 }
 
+QFuture<ApiResponse<ConfigResponse>> ConfigApi::getLabConfig(const QString &labId) const
+{
+    const QString base = m_config->getEndpoint(QStringLiteral("entityConfig")).value_or(QStringLiteral("null"));
+    return m_service.get<ConfigResponse>(base + QStringLiteral("/LAB/") + pathSegment(labId) +
+                                             QStringLiteral("?configKey=slot_collection_fee"),
+                                         &ConfigResponse::fromJson);
+}
+
 UpdaterApi::UpdaterApi(ApiService service, AppConfig *config)
     : m_service(std::move(service)), m_config(config ? config : &AppConfig::instance())
 {

@@ -2,6 +2,7 @@
 
 #include "api_service.h"
 #include "app_config_dto.h"
+#include "order_config_records.h"
 
 namespace velto {
 
@@ -17,6 +18,9 @@ public:
     static constexpr const char *basePath = "/user/app-config/v1";
 
     QFuture<ApiResponse<AppConfigDTO>> getAppConfigs() const;
+    // Whether the lab charges a collection fee per slot ("slot_collection_fee"); never
+    // fails ("Error fetching data"); "null" stands in for a missing registry entry.
+    QFuture<ApiResponse<ConfigResponse>> getLabConfig(const QString &labId) const;
 
 private:
     ApiService m_service;

@@ -271,7 +271,9 @@ QString ApiService::resolve(const QString &endpoint) const
 {
     if (endpoint.startsWith(QLatin1String("http:")) || endpoint.startsWith(QLatin1String("https:")))
         return endpoint;
-    QString url = m_baseUrl + endpoint;
+    // A path without its leading "/" (a registry miss leaves "null/...") still lands
+    // under the base URL, not glued to its host.
+    QString url = m_baseUrl + (endpoint.startsWith(u'/') ? QString() : QStringLiteral("/")) + endpoint;
     // A doubled "/" after the scheme collapses to one.
     const qsizetype schemeEnd = url.indexOf(QLatin1String("://"));
     const qsizetype start = schemeEnd < 0 ? 0 : schemeEnd + 3;

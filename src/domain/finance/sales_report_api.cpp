@@ -1,0 +1,28 @@
+#include "sales_report_api.h"
+
+#include "app_config.h"
+#include "url_encoding.h"
+
+#include <nlohmann/json.hpp>
+
+namespace velto {
+
+SalesReportApi::SalesReportApi(ApiService service, AppConfig *config, Clock clock)
+    : m_service(std::move(service)), m_config(config ? config : &AppConfig::instance()),
+      m_clock(std::move(clock))
+{
+}
+
+ReportPeriod SalesReportApi::_getPeriodFromType(ReportPeriodType type) const
+{
+    return reportPeriodFor(type, m_clock());
+}
+
+QFuture<LabSalesReport> SalesReportApi::getLabSalesReport(const QString &labId, ReportPeriodType type) const
+{
+    const QString base = m_config->getEndpoint(QStringLiteral("salesReport")).value_or(QStringLiteral("null"));
+    return m_service.postAny<LabSalesReport>(base + QStringLiteral("/lab/") + pathSegment(labId),
+                                             _getPeriodFromType(type).toJson(), &LabSalesReport::fromJson);
+}
+
+} // namespace velto
