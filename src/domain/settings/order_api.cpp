@@ -39,6 +39,12 @@ QFuture<ApiResponse<Json>> OrderApi::updateOrderConfigs(const Json &configs) con
     return m_service.put(path(QStringLiteral("updateConfigs")), configs);
 }
 
+QFuture<QList<AppointmentShift>> OrderApi::getLabSlots(const QString &labId) const
+{
+    return m_service.getList<AppointmentShift>(path(QStringLiteral("getLabSlots")) + u'/' + pathSegment(labId),
+                                               &AppointmentShift::fromJson);
+}
+
 QFuture<ApiResponse<Json>> OrderApi::updateLabSlots(const Json &slotBody, const QString &labId) const
 {
     return m_service.put(path(QStringLiteral("updateLabSlots")) + u'/' + pathSegment(labId), slotBody);

@@ -8,6 +8,7 @@
 #include "api_service.h"
 #include "fee_slabs.h"
 #include "option.h"
+#include "order/appointment_shift.h"
 #include "order_config_records.h"
 
 namespace velto {
@@ -23,6 +24,7 @@ public:
     // envelope ("Error posting data" on failure). Bodies are sent unchanged.
     QFuture<QList<ProviderConfig>> getLabConfigs(const QString &labId) const;
     QFuture<ApiResponse<Json>> updateOrderConfigs(const Json &configs) const;
+    QFuture<QList<AppointmentShift>> getLabSlots(const QString &labId) const;
     QFuture<ApiResponse<Json>> updateLabSlots(const Json &slotBody, const QString &labId) const;
     QFuture<QList<Option>> getOrderNotificationEvents() const;
     QFuture<QList<NotificationChannelConfig>> getOrderNotificationChannels(const QString &labId,

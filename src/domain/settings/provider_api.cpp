@@ -17,6 +17,12 @@ QString ProviderApi::path(const QString &subKey) const
     return m_config->getFullEndpoint(QStringLiteral("provider"), subKey).value_or(QStringLiteral("null"));
 }
 
+QFuture<Holiday> ProviderApi::getLabHoliday(const QString &labId) const
+{
+    return m_service.getAny<Holiday>(path(QStringLiteral("getLabHoliday")) + u'/' + pathSegment(labId),
+                                     &Holiday::fromJson);
+}
+
 QFuture<ApiResponse<Json>> ProviderApi::addScheduleHoliday(const Json &holiday) const
 {
     return m_service.post(path(QStringLiteral("addScheduleHoliday")), holiday);

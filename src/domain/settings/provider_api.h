@@ -5,6 +5,7 @@
 // still sent. Build one per call.
 
 #include "api_service.h"
+#include "order/holiday.h"
 
 namespace velto {
 
@@ -15,6 +16,9 @@ class ProviderApi
 public:
     explicit ProviderApi(ApiService service = ApiService(), AppConfig *config = nullptr);
 
+    // The whole answer body read as a Holiday, no envelope; fails with ApiError
+    // "Error fetching data from <path>: <cause>".
+    QFuture<Holiday> getLabHoliday(const QString &labId) const;
     // Raw envelopes ("Error posting data" on failure); bodies are sent unchanged.
     QFuture<ApiResponse<Json>> addScheduleHoliday(const Json &holiday) const;
     QFuture<ApiResponse<Json>> deleteHoliday(const QString &labId, qint64 holidayId) const;

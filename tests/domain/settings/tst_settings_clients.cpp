@@ -43,12 +43,19 @@ StubReply answer(const RecordedRequest &r)
         return StubReply::json(list("LabDistanceSlab"));
     if (p.contains(QLatin1String("cartValueFee")))
         return StubReply::json(list("LabCartValueFee"));
+    if (p.contains(QLatin1String("getLabSlots")))
+        return StubReply::json(R"([{"shift":"Morning","slots":[{"id":"s1","vertical":"LAB_TEST","slotId":"S-1",)"
+                               R"("orderThreshold":6,"shift":"Morning","startAt":"07:00 AM","endAt":"08:00 AM",)"
+                               R"("collectionFee":49.0,"available":true}]}])");
+    if (p.contains(QLatin1String("getLabHoliday")))
+        return StubReply::json(R"({"weekly":["SUNDAY"],"schedule":[{"id":12.0,"vertical":"LAB_TEST","entityId":"L1",)"
+                               R"("start":"2026-12-25","end":"2026-12-25"}]})");
     if (p.contains(QLatin1String("entityConfig")))
         return StubReply::envelope(QByteArray::fromStdString(fixture("ConfigResponse").dump()));
     return StubReply::json("{}", 404);
 }
 
-enum class Kind { List, Envelope, FetchEnvelope };
+enum class Kind { List, Envelope, FetchEnvelope, RawBody };
 
 struct Call
 {
@@ -82,6 +89,8 @@ const QList<Call> &calls()
                  "configs":[{"id":"pc-1","value":"6"}]})"))); }, Kind::Envelope,
          "PUT", "/svc/orderConfig/updateConfigs", "/null",
          R"({"scope":"LAB","entityId":"LAB-001","group":"ORDER","configs":[{"id":"pc-1","value":"6"}]})"},
+        {"getLabSlots", [](O o, P, C) { return listed(o.getLabSlots(QStringLiteral("LAB-001"))); }, Kind::List,
+         "GET", "/svc/orderConfig/getLabSlots/LAB-001", "/null/LAB-001", {}},
         {"updateLabSlots", [](O o, P, C) {
              return outcome(o.updateLabSlots(Json::parse(R"({"slots":[]})"), QStringLiteral("LAB-001"))); },
          Kind::Envelope, "PUT", "/svc/orderConfig/updateLabSlots/LAB-001", "/null/LAB-001", R"({"slots":[]})"},
@@ -120,6 +129,8 @@ const QList<Call> &calls()
              return outcome(o.updateLabCartValueFees(QStringLiteral("LAB-001"), {})); },
          Kind::Envelope, "PUT", "/svc/cartValueFee/LAB-001", "/null/LAB-001",
          R"({"slabs":[],"serviceType":"HOME_COLLECTION"})"},
+        {"getLabHoliday", [](O, P p, C) { return outcome(p.getLabHoliday(QStringLiteral("L1"))); }, Kind::RawBody,
+         "GET", "/svc/provider/getLabHoliday/L1", "/null/L1", {}},
         {"addScheduleHoliday", [](O, P p, C) {
              return outcome(p.addScheduleHoliday(Json::parse(R"({"vertical":"LAB_TEST","entityId":"LAB-001",
                  "start":"2026-12-24","end":"2026-12-26"})"))); }, Kind::Envelope,
@@ -144,6 +155,7 @@ QString success(Kind kind)
     case Kind::List: return QStringLiteral("ok, 1");
     case Kind::Envelope: return QStringLiteral("true|Saved");
     case Kind::FetchEnvelope: return QStringLiteral("true||data");
+    case Kind::RawBody: return QStringLiteral("ok");
     }
     return {};
 }
@@ -154,6 +166,7 @@ QString failure(Kind kind)
     case Kind::List: return QStringLiteral("error: Error fetching data");
     case Kind::Envelope: return QStringLiteral("false|Error posting data");
     case Kind::FetchEnvelope: return QStringLiteral("false|Error fetching data");
+    case Kind::RawBody: return QStringLiteral("error: Error fetching data from ");
     }
     return {};
 }
@@ -214,6 +227,11 @@ private slots:
         QCOMPARE(channels.value(0).notifications.value(0).disabled, true);
         const auto cart = test::await(api.getLabCartValueFees(QStringLiteral("LAB-001")));
         QCOMPARE(cart.value(0).toAmount, 499.99);
+        const auto shifts = test::await(api.getLabSlots(QStringLiteral("LAB-001")));
+        QCOMPARE(shifts.value(0).slotList.value(0).collectionFee.value_or(0), 49.0);
+        const auto holiday = test::await(ProviderApi(ApiService(), &m_h.config).getLabHoliday(QStringLiteral("L1")));
+        QCOMPARE(holiday.schedule.value(0).id, 12);
+        QCOMPARE(holiday.weekly, QList<QString>{"SUNDAY"});
         const auto setting = test::await(ConfigApi(ApiService(), &m_h.config).getLabConfig(QStringLiteral("L1")));
         QCOMPARE(setting.data->configValue, QStringLiteral("TRUE"));
     }
@@ -258,6 +276,7 @@ private slots:
         } else {
             // A list of a wrong kind, an envelope without its message, a record without a key.
             reply = StubReply::json(call.kind == Kind::List ? R"({"rows":[]})"
+                                    : call.kind == Kind::RawBody ? R"({"weekly":["SUNDAY"],"schedule":null})"
                                     : call.kind == Kind::Envelope
                                         ? R"({"success":true})"
                                         : R"({"success":true,"message":"","data":{"configKey":"k"}})");
@@ -266,7 +285,10 @@ private slots:
         const QString got = run(call, &m_h.config);
         m_h.stub.remove(call.method, path);
         ApiService::setTimeouts(10000, 10000);
-        QCOMPARE(got, failure(call.kind));
+        if (call.kind == Kind::RawBody) // the path handed to the HTTP service, then the cause
+            QVERIFY2(got.startsWith(failure(call.kind) + path + QStringLiteral(": ")) && !got.endsWith(QStringLiteral(": ")), qPrintable(got));
+        else
+            QCOMPARE(got, failure(call.kind));
     }
 };
 

@@ -27,6 +27,9 @@ private slots:
         const OrderApi api(ApiService(), &m_h.config);
         const QString lab = QStringLiteral("LAB-001");
         QCOMPARE(test::await(api.getLabConfigs(lab)).size(), 4);
+        const auto shifts = test::await(api.getLabSlots(lab));
+        QCOMPARE(shifts.size(), 2);
+        QCOMPARE(shifts[1].slotList.size(), 2);
         const auto events = test::await(api.getOrderNotificationEvents());
         QCOMPARE(events.size(), 3);
         QCOMPARE(test::await(api.getOrderNotificationChannels(lab, events[0].value)).size(), 3);
@@ -52,9 +55,10 @@ private slots:
         QVERIFY(test::await(api.updateWeeklyHolidays(Json::parse(
                                 R"({"vertical":"LAB_TEST","entityId":"LAB-001","weekdays":["SATURDAY","SUNDAY"]})")))
                     .success);
-        const Json held = test::await(ApiService().getAny(QStringLiteral("/svc/provider/getLabHoliday/LAB-001")));
-        QVERIFY(held["weekly"] == Json::array({"SATURDAY", "SUNDAY"}));
-        QCOMPARE(held["schedule"].size(), size_t(2));
+        const Holiday held = test::await(api.getLabHoliday(QStringLiteral("LAB-001")));
+        QCOMPARE(held.weekly, (QList<QString>{"SATURDAY", "SUNDAY"}));
+        QCOMPARE(held.schedule.size(), 2);
+        QCOMPARE(held.schedule.last().start, QStringLiteral("2027-01-26"));
     }
 };
 
