@@ -1,7 +1,7 @@
 #include "sales_report_api.h"
 
 #include "app_config.h"
-#include "url_encoding.h"
+#include "order/registry_path.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,8 +20,8 @@ ReportPeriod SalesReportApi::_getPeriodFromType(ReportPeriodType type) const
 
 QFuture<LabSalesReport> SalesReportApi::getLabSalesReport(const QString &labId, ReportPeriodType type) const
 {
-    const QString base = m_config->getEndpoint(QStringLiteral("salesReport")).value_or(QStringLiteral("null"));
-    return m_service.postAny<LabSalesReport>(base + QStringLiteral("/lab/") + pathSegment(labId),
+    return m_service.postAny<LabSalesReport>(registry_path::base(*m_config, "salesReport") + QStringLiteral("/lab") +
+                                                 registry_path::segment(labId),
                                              _getPeriodFromType(type).toJson(), &LabSalesReport::fromJson);
 }
 

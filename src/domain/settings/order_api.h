@@ -39,7 +39,7 @@ public:
                                                       const QList<LabCartValueFee> &slabs) const;
 
 private:
-    QString path(const QString &subKey) const;
+    QString path(const char *subKey) const;
     QString cartValueBase() const;
 
     ApiService m_service;

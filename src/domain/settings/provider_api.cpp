@@ -1,7 +1,7 @@
 #include "provider_api.h"
 
 #include "app_config.h"
-#include "url_encoding.h"
+#include "order/registry_path.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,31 +12,31 @@ ProviderApi::ProviderApi(ApiService service, AppConfig *config)
 {
 }
 
-QString ProviderApi::path(const QString &subKey) const
+QString ProviderApi::path(const char *subKey) const
 {
-    return m_config->getFullEndpoint(QStringLiteral("provider"), subKey).value_or(QStringLiteral("null"));
+    return registry_path::full(*m_config, "provider", subKey);
 }
 
 QFuture<Holiday> ProviderApi::getLabHoliday(const QString &labId) const
 {
-    return m_service.getAny<Holiday>(path(QStringLiteral("getLabHoliday")) + u'/' + pathSegment(labId),
+    return m_service.getAny<Holiday>(path("getLabHoliday") + registry_path::segment(labId),
                                      &Holiday::fromJson);
 }
 
 QFuture<ApiResponse<Json>> ProviderApi::addScheduleHoliday(const Json &holiday) const
 {
-    return m_service.post(path(QStringLiteral("addScheduleHoliday")), holiday);
+    return m_service.post(path("addScheduleHoliday"), holiday);
 }
 
 QFuture<ApiResponse<Json>> ProviderApi::deleteHoliday(const QString &labId, qint64 holidayId) const
 {
-    return m_service.del(path(QStringLiteral("deleteHoliday")) + u'/' + pathSegment(labId) + u'/' +
+    return m_service.del(path("deleteHoliday") + registry_path::segment(labId) + u'/' +
                          QString::number(holidayId));
 }
 
 QFuture<ApiResponse<Json>> ProviderApi::updateWeeklyHolidays(const Json &weekly) const
 {
-    return m_service.put(path(QStringLiteral("updateWeeklyHolidays")), weekly);
+    return m_service.put(path("updateWeeklyHolidays"), weekly);
 }
 
 } // namespace velto

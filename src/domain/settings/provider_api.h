@@ -25,7 +25,7 @@ public:
     QFuture<ApiResponse<Json>> updateWeeklyHolidays(const Json &weekly) const;
 
 private:
-    QString path(const QString &subKey) const;
+    QString path(const char *subKey) const;
 
     ApiService m_service;
     AppConfig *m_config;
