@@ -145,11 +145,7 @@ private slots:
         const Call &call = calls()[index];
         m_h.stub.clearRequests();
         QCOMPARE(call.run(settlements(), sales()), call.success);
-        QCOMPARE(m_h.stub.requests().size(), 1);
-        const RecordedRequest r = m_h.stub.lastRequest();
-        QCOMPARE(r.method, call.method);
-        QCOMPARE(r.rawTarget, call.target);
-        QCOMPARE(r.body, call.body);
+        checkSent(m_h.stub, call.method, call.target, call.body);
     }
 
     void answersAreRead()
@@ -237,25 +233,13 @@ private slots:
         QFETCH(QString, expected);
         const Call &call = calls()[index];
         const QString path = QUrl::fromPercentEncoding(call.target);
-        StubReply reply;
-        if (fault == u"time-out") {
-            ApiService::setTimeouts(10000, 300);
-            reply = StubReply::json("{}");
-            reply.delayMs = 1500;
-        } else if (fault == u"status 500") {
-            reply = StubReply::json(R"({"success":false,"message":"boom"})", 500);
-        } else if (fault == u"malformed body") {
-            reply = StubReply::json(R"({"success":tru)");
-        } else if (fault == u"dropped connection") {
-            reply = StubReply::dropped();
-        } else {
-            // Each call's record fails on a text where a number or an object belongs; the
-            // configuration is a plain map, so only a data that is no object fails it.
-            reply = StubReply::json(call.name == std::string_view("getSettlementConfig")
-                                        ? QByteArray(R"({"success":true,"message":"","data":[1]})")
-                                        : QByteArray(R"({"success":true,"message":"","data":{"pageNo":"x"},)"
-                                                     R"("pendingCount":"x","orders":"x","summary":"x"})"));
-        }
+        // Each call's record fails on a text where a number or an object belongs; the
+        // configuration is a plain map, so only a data that is no object fails it.
+        const StubReply reply = faultReply(
+            fault, StubReply::json(call.name == std::string_view("getSettlementConfig")
+                                       ? QByteArray(R"({"success":true,"message":"","data":[1]})")
+                                       : QByteArray(R"({"success":true,"message":"","data":{"pageNo":"x"},)"
+                                                    R"("pendingCount":"x","orders":"x","summary":"x"})")));
         m_h.stub.on(call.method, path, reply);
         const QString got = call.run(settlements(), sales());
         m_h.stub.remove(call.method, path);

@@ -4,12 +4,10 @@
 #include "bulk_discount.h"
 #include "discount_log_envelope.h"
 #include "lab_sales_report.h"
-#include "record_ops.h"
+#include "record_checks.h"
 #include "settlement_records.h"
 
 #include <QDateTime>
-#include <QFile>
-#include <QTest>
 
 using namespace velto;
 using namespace velto::test;
@@ -18,10 +16,7 @@ namespace {
 
 Json fixtures()
 {
-    QFile file(QStringLiteral(VELTO_TEST_DATA_DIR "/finance/records.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return Json::object();
-    return Json::parse(file.readAll().toStdString());
+    return loadFixtures("finance/records.json");
 }
 
 const RecordOps &financeOps(const QString &name)
@@ -43,14 +38,7 @@ const RecordOps &financeOps(const QString &name)
         {"TestSales", opsFor<TestSales>()},
         {"ReportPeriod", opsFor<ReportPeriod>()},
     };
-    static const RecordOps none;
-    const auto it = all.constFind(name);
-    return it == all.cend() ? none : *it;
-}
-
-QByteArray dumped(const Json &value)
-{
-    return QByteArray::fromStdString(value.dump());
+    return opsIn(all, name);
 }
 
 } // namespace
@@ -61,12 +49,9 @@ class TestFinanceRecords : public QObject
 private slots:
     void roundTrip_data()
     {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QByteArray>("json");
         const Json all = fixtures();
         QCOMPARE(all.size(), size_t(12));
-        for (const auto &[name, value] : all.items())
-            QTest::newRow(name.c_str()) << QString::fromStdString(name) << dumped(value);
+        addFixtureRows(all);
     }
     // The fixtures hold every key in declaration order and reals in real form (the sales
     // report only the keys that hold a value), so the writers give back the same text.
@@ -74,13 +59,7 @@ private slots:
     {
         QFETCH(QString, record);
         QFETCH(QByteArray, json);
-        const RecordOps &ops = financeOps(record);
-        QVERIFY2(ops.readWrite, "no such record");
-        const Json in = Json::parse(json.constData());
-        QCOMPARE(dumped(ops.readWrite(in)), json);
-        QCOMPARE(QByteArray::fromStdString(ops.jsonText(in)), json);
-        QVERIFY(ops.stable(in));
-        QVERIFY(ops.text(in).startsWith(record + u'('));
+        checkRoundTrip(financeOps(record), record, json);
     }
 
     void singledOutCases_data()
@@ -179,14 +158,7 @@ private slots:
         QFETCH(QString, record);
         QFETCH(QByteArray, json);
         QFETCH(QByteArray, written);
-        const RecordOps &ops = financeOps(record);
-        const Json in = Json::parse(json.constData());
-        if (written.isEmpty()) {
-            QVERIFY_THROWS_EXCEPTION(ReadError, ops.readWrite(in));
-            return;
-        }
-        QCOMPARE(dumped(ops.readWrite(in)), written);
-        QCOMPARE(QByteArray::fromStdString(ops.jsonText(in)), written);
+        checkSingledOut(financeOps(record), json, written);
     }
 
     void strictStatusLookupMessage()

@@ -204,11 +204,7 @@ private slots:
         const Call &call = calls()[index];
         m_h.stub.clearRequests();
         QCOMPARE(run(call, &m_h.config), success(call.kind));
-        QCOMPARE(m_h.stub.requests().size(), 1);
-        const RecordedRequest r = m_h.stub.lastRequest();
-        QCOMPARE(r.method, call.method);
-        QCOMPARE(r.rawTarget, call.target);
-        QCOMPARE(r.body, call.body);
+        checkSent(m_h.stub, call.method, call.target, call.body);
 
         // Without any registry the request still goes out, with "null" for the path.
         AppConfig empty;
@@ -256,31 +252,22 @@ private slots:
         QFETCH(QString, fault);
         const Call &call = calls()[index];
         const QString path = QUrl(QString::fromLatin1(call.target)).path();
-        StubReply reply;
-        if (fault == u"time-out") {
-            ApiService::setTimeouts(10000, 300);
-            reply = StubReply::json("[]");
-            reply.delayMs = 1500;
-        } else if (fault == u"status 500") {
-            reply = StubReply::json(R"({"success":false,"message":"boom"})", 500);
-        } else if (fault == u"malformed body") {
-            reply = StubReply::json(R"([{"success":tru)");
-        } else if (fault == u"dropped connection") {
-            reply = StubReply::dropped();
-        } else if (fault == u"status 201") {
-            reply = StubReply::json(list("ProviderConfig"), 201);
+        StubReply other;
+        if (fault == u"status 201") {
+            other = StubReply::json(list("ProviderConfig"), 201);
         } else if (fault == u"bad element") {
             Json bad = fixture("ProviderConfig");
             bad.erase("configValue");
-            reply = StubReply::json(QByteArray::fromStdString(Json::array({fixture("ProviderConfig"), bad}).dump()));
+            other = StubReply::json(QByteArray::fromStdString(Json::array({fixture("ProviderConfig"), bad}).dump()));
         } else {
             // A list of a wrong kind, an envelope without its message, a record without a key.
-            reply = StubReply::json(call.kind == Kind::List ? R"({"rows":[]})"
+            other = StubReply::json(call.kind == Kind::List ? R"({"rows":[]})"
                                     : call.kind == Kind::RawBody ? R"({"weekly":["SUNDAY"],"schedule":null})"
                                     : call.kind == Kind::Envelope
                                         ? R"({"success":true})"
                                         : R"({"success":true,"message":"","data":{"configKey":"k"}})");
         }
+        const StubReply reply = faultReply(fault, other);
         m_h.stub.on(call.method, path, reply);
         const QString got = run(call, &m_h.config);
         m_h.stub.remove(call.method, path);

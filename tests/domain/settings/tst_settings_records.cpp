@@ -3,10 +3,7 @@
 
 #include "fee_slabs.h"
 #include "order_config_records.h"
-#include "record_ops.h"
-
-#include <QFile>
-#include <QTest>
+#include "record_checks.h"
 
 using namespace velto;
 using namespace velto::test;
@@ -15,10 +12,7 @@ namespace {
 
 Json fixtures()
 {
-    QFile file(QStringLiteral(VELTO_TEST_DATA_DIR "/settings/records.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return Json::object();
-    return Json::parse(file.readAll().toStdString());
+    return loadFixtures("settings/records.json");
 }
 
 const RecordOps &settingsOps(const QString &name)
@@ -32,14 +26,7 @@ const RecordOps &settingsOps(const QString &name)
         {"NotificationChannelConfig", opsFor<NotificationChannelConfig>()},
         {"ConfigResponse", opsFor<ConfigResponse>()},
     };
-    static const RecordOps none;
-    const auto it = all.constFind(name);
-    return it == all.cend() ? none : *it;
-}
-
-QByteArray dumped(const Json &value)
-{
-    return QByteArray::fromStdString(value.dump());
+    return opsIn(all, name);
 }
 
 } // namespace
@@ -50,24 +37,15 @@ class TestSettingsRecords : public QObject
 private slots:
     void roundTrip_data()
     {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QByteArray>("json");
         const Json all = fixtures();
         QCOMPARE(all.size(), size_t(7));
-        for (const auto &[name, value] : all.items())
-            QTest::newRow(name.c_str()) << QString::fromStdString(name) << dumped(value);
+        addFixtureRows(all);
     }
     void roundTrip()
     {
         QFETCH(QString, record);
         QFETCH(QByteArray, json);
-        const RecordOps &ops = settingsOps(record);
-        QVERIFY2(ops.readWrite, "no such record");
-        const Json in = Json::parse(json.constData());
-        QCOMPARE(dumped(ops.readWrite(in)), json);
-        QCOMPARE(QByteArray::fromStdString(ops.jsonText(in)), json);
-        QVERIFY(ops.stable(in));
-        QVERIFY(ops.text(in).startsWith(record + u'('));
+        checkRoundTrip(settingsOps(record), record, json);
     }
 
     void singledOutCases_data()
@@ -125,13 +103,7 @@ private slots:
         QFETCH(QString, record);
         QFETCH(QByteArray, json);
         QFETCH(QByteArray, written);
-        const RecordOps &ops = settingsOps(record);
-        const Json in = Json::parse(json.constData());
-        if (written.isEmpty()) {
-            QVERIFY_THROWS_EXCEPTION(ReadError, ops.readWrite(in));
-            return;
-        }
-        QCOMPARE(dumped(ops.readWrite(in)), written);
+        checkSingledOut(settingsOps(record), json, written);
     }
 
     void copiesKeepIdentity()
