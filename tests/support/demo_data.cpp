@@ -14,6 +14,8 @@ void installDemoData(StubBackend &backend)
     installDemoOrders(backend);
     installDemoSettings(backend);
     installDemoFinance(backend);
+    installDemoCatalogue(backend);
+    installDemoLabs(backend);
 }
 
 void installDemoStomp(StompBrokerStub &broker)

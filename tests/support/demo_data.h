@@ -19,6 +19,10 @@ void installDemoSession(StubBackend &backend);
 void installDemoSettings(StubBackend &backend);
 // The finance of "LAB-001": settlements, the sales report and bulk discount logs.
 void installDemoFinance(StubBackend &backend);
+// The test catalogue of LAB-001: master tests, mappings with prices, bulk mapping.
+void installDemoCatalogue(StubBackend &backend);
+// The provider's labs with document types, payout account, status and panel doctors.
+void installDemoLabs(StubBackend &backend);
 // Greets each user who subscribes to a personal topic with an in-app notification.
 void installDemoStomp(StompBrokerStub &broker);
 } // namespace velto::test
