@@ -49,7 +49,16 @@ bool deepEqual(const Json &a, const Json &b)
         }
         return true;
     }
-    // Scalars, numbers of either kind included, compare by value.
+    // Numbers compare by value. The library compares a signed with an unsigned integer
+    // after a cast, so 2^64-1 would equal -1; no negative number equals an unsigned one.
+    if (a.is_number_integer() && b.is_number_integer() &&
+        a.is_number_unsigned() != b.is_number_unsigned()) {
+        const Json &signedOne = a.is_number_unsigned() ? b : a;
+        const Json &unsignedOne = a.is_number_unsigned() ? a : b;
+        const auto value = signedOne.get<Json::number_integer_t>();
+        return value >= 0 && Json::number_unsigned_t(value) == unsignedOne.get<Json::number_unsigned_t>();
+    }
+    // Other scalars, reals against integers included, compare by value.
     return a == b;
 }
 

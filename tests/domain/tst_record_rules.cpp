@@ -109,6 +109,8 @@ private slots:
     void writesExactlyTheRecordKeysInOrder_data();
     void writesExactlyTheRecordKeysInOrder();
     void listOrderCountsMapOrderDoesNot();
+    void numbersCompareByValue_data();
+    void numbersCompareByValue();
     void kindsRoundTrip();
     void copyWith();
     void textForm();
@@ -328,6 +330,41 @@ void TestRecordRules::listOrderCountsMapOrderDoesNot()
     QVERIFY(swapped.metadata != one.metadata);
     QVERIFY(Probe::fromJson(parse(R"({"discountType": "FIXED", "metadata": {"a": 1}})"))
             != Probe::fromJson(parse(R"({"discountType": "FIXED", "metadata": {"a": "1"}})")));
+}
+
+void TestRecordRules::numbersCompareByValue_data()
+{
+    QTest::addColumn<QByteArray>("a");
+    QTest::addColumn<QByteArray>("b");
+    QTest::addColumn<bool>("equal");
+    QTest::newRow("2^64-1 and -1") << QByteArray("18446744073709551615") << QByteArray("-1") << false;
+    QTest::newRow("2^63 and -2^63") << QByteArray("9223372036854775808") << QByteArray("-9223372036854775808") << false;
+    QTest::newRow("inside lists") << QByteArray("[18446744073709551615]") << QByteArray("[-1]") << false;
+    QTest::newRow("1 and 1.0") << QByteArray("1") << QByteArray("1.0") << true;
+    QTest::newRow("-1 and -1.0") << QByteArray("-1") << QByteArray("-1.0") << true;
+    QTest::newRow("0 and -0.0") << QByteArray("0") << QByteArray("-0.0") << true;
+    QTest::newRow("2^64-1 and itself") << QByteArray("18446744073709551615") << QByteArray("18446744073709551615") << true;
+}
+
+void TestRecordRules::numbersCompareByValue()
+{
+    QFETCH(QByteArray, a);
+    QFETCH(QByteArray, b);
+    QFETCH(bool, equal);
+    // The reader keeps non-negative integers unsigned; a signed zero or one is what other
+    // sources (a record's own writer) make, so both kinds are compared as well.
+    QList<Json> left{Json::parse(a.constData())}, right{Json::parse(b.constData())};
+    if (left[0].is_number_unsigned() && left[0].get<Json::number_unsigned_t>() <= 9223372036854775807ULL)
+        left << Json(left[0].get<Json::number_integer_t>());
+    for (const Json &l : left) {
+        for (const Json &r : right) {
+            const JsonValue x(l), y(r);
+            QCOMPARE(x == y, equal);
+            QCOMPARE(y == x, equal);
+            if (x == y) // equal values hash alike
+                QCOMPARE(qHash(x), qHash(y));
+        }
+    }
 }
 
 void TestRecordRules::kindsRoundTrip()

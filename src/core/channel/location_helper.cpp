@@ -1,5 +1,6 @@
 #include "location_helper.h"
 
+#include "json_limits.h"
 #include "read_error.h"
 
 #include <QDateTime>
@@ -32,7 +33,9 @@ std::optional<double> real(const Json &object, const char *key, bool required)
 
 LiveLocation LocationHelper::parseLocationTrackingMessage(const QByteArray &body)
 {
-    const Json json = Json::parse(body.begin(), body.end());
+    const Json json = parseOutsideJson(body);
+    if (json.is_discarded())
+        throw ReadError("the tracking frame is not JSON, or nests too deep");
     if (!json.is_object())
         throw ReadError("the tracking frame is not a JSON object");
     const auto coords = json.find("coords");

@@ -1,6 +1,7 @@
 #include "websocket_service.h"
 
 #include "app_config.h"
+#include "json_limits.h"
 #include "local_storage.h"
 #include "location_helper.h"
 #include "notification_notifier.h"
@@ -326,7 +327,9 @@ void WebSocketService::handleFrame(const StompFrame &frame, bool isNotification,
     }
     say(QStringLiteral("Received in-app notification: ") + QString::fromUtf8(frame.body));
     try {
-        const Json json = Json::parse(frame.body.begin(), frame.body.end());
+        const Json json = parseOutsideJson(frame.body);
+        if (json.is_discarded())
+            throw ReadError("not JSON, or nested too deep");
         if (!json.is_object())
             throw ReadError("not a JSON object");
         const InAppNotification notification = InAppNotification::fromJson(json);

@@ -2,10 +2,12 @@
 
 #include "app_config.h"
 #include "device_helper.h"
+#include "json_limits.h"
 #include "local_storage.h"
 #include "log_masking.h"
 #include "url_encoding.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QHttpMultiPart>
 #include <QLoggingCategory>
@@ -18,6 +20,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <deque>
 
 #include <nlohmann/json.hpp>
 
@@ -87,6 +92,107 @@ void say(const QString &line) { qCInfo(lcNet).noquote() << line; }
 bool saying() { return lcNet().isInfoEnabled(); }
 
 QFuture<HttpResult> ready(HttpResult result) { return QtFuture::makeReadyFuture(std::move(result)); }
+
+qsizetype g_workerDecodeBytes = 256 * 1024;
+
+// The console line of a finished exchange; for a JSON answer it is built with the decode.
+QString responseLine(const HttpResult &result)
+{
+    if (!result.ok())
+        return QStringLiteral("❌ Error: %1 - %2")
+            .arg(result.status ? QString::number(result.status) : QStringLiteral("null"), result.errorText);
+    return saying() ? QStringLiteral("✅ Response: %1 - %2").arg(result.status).arg(maskedBody(result.body))
+                    : QString();
+}
+
+// A JSON body read off the exchange, with its console line. Pure: runs on a worker for
+// large bodies (parsing a megabyte takes about 15 ms, and masking walks it again).
+struct Decoded
+{
+    std::shared_ptr<Json> json; // none when the body is refused
+    QString error;
+    QString line;
+
+    HttpResult apply(HttpResult result) const
+    {
+        if (json) {
+            result.json = json;
+        } else {
+            result.failure = HttpResult::Failure::BadBody;
+            result.errorText = error;
+        }
+        return result;
+    }
+};
+
+Decoded decodeBody(const QByteArray &body, int status, bool withLine)
+{
+    Decoded out;
+    if (!jsonNestingWithin(body)) {
+        out.error = QStringLiteral("The answer nests deeper than %1 levels").arg(maxJsonDepth);
+    } else {
+        auto json = std::make_shared<Json>(Json::parse(body.begin(), body.end(), nullptr, false));
+        if (json->is_discarded())
+            out.error = QStringLiteral("The answer is not valid JSON");
+        else
+            out.json = std::move(json);
+    }
+    if (!out.json)
+        out.line = QStringLiteral("❌ Error: %1 - %2").arg(status).arg(out.error);
+    else if (withLine)
+        out.line = QStringLiteral("✅ Response: %1 - %2").arg(status).arg(maskedJson(*out.json));
+    return out;
+}
+
+// Answers reach their callers in the order their replies finished, also when a large
+// body is still being decoded on a worker: a later answer waits for it. All on the UI
+// thread.
+class AnswerQueue
+{
+public:
+    struct Slot
+    {
+        std::shared_ptr<QPromise<HttpResult>> promise;
+        std::optional<HttpResult> result;
+        QString line;
+    };
+
+    static AnswerQueue &instance()
+    {
+        static AnswerQueue queue;
+        return queue;
+    }
+
+    std::shared_ptr<Slot> enqueue(std::shared_ptr<QPromise<HttpResult>> promise)
+    {
+        auto slot = std::make_shared<Slot>();
+        slot->promise = std::move(promise);
+        m_slots.push_back(slot);
+        return slot;
+    }
+
+    void settle(const std::shared_ptr<Slot> &slot, HttpResult result, const QString &line)
+    {
+        slot->result = std::move(result);
+        slot->line = line;
+        if (m_flushing)
+            return; // the running flush takes it
+        m_flushing = true;
+        while (!m_slots.empty() && m_slots.front()->result) {
+            const std::shared_ptr<Slot> next = std::move(m_slots.front());
+            m_slots.pop_front();
+            if (!next->line.isEmpty())
+                say(next->line);
+            next->promise->addResult(std::move(*next->result));
+            next->promise->finish(); // continuations may start and settle other requests
+        }
+        m_flushing = false;
+    }
+
+private:
+    std::deque<std::shared_ptr<Slot>> m_slots;
+    bool m_flushing = false;
+};
 
 // Fires one request and settles the promise when the reply ends or a time-out hits.
 void fire(const std::shared_ptr<QPromise<HttpResult>> &promise, QNetworkRequest request,
@@ -158,9 +264,11 @@ void fire(const std::shared_ptr<QPromise<HttpResult>> &promise, QNetworkRequest 
     QObject::connect(reply, &QNetworkReply::finished, reply, [promise, reply, timer, timedOut] {
         timer->stop();
         reply->deleteLater();
+        const auto slot = AnswerQueue::instance().enqueue(promise);
         HttpResult result;
         result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         result.body = reply->readAll();
+        bool decode = false;
         if (*timedOut != HttpResult::Failure::None) {
             result.failure = *timedOut;
             result.errorText = *timedOut == HttpResult::Failure::ConnectTimeout
@@ -178,27 +286,29 @@ void fire(const std::shared_ptr<QPromise<HttpResult>> &promise, QNetworkRequest 
         } else if (reply->header(QNetworkRequest::ContentTypeHeader).toString().contains(
                        QLatin1String("json"), Qt::CaseInsensitive) &&
                    !result.body.isEmpty()) {
-            auto json = std::make_shared<Json>(
-                Json::parse(result.body.begin(), result.body.end(), nullptr, false));
-            if (json->is_discarded()) {
-                result.failure = HttpResult::Failure::BadBody;
-                result.errorText = QStringLiteral("The answer is not valid JSON");
-            } else {
-                result.json = std::move(json);
-            }
+            decode = true;
         } else if (!result.body.isEmpty()) {
             // A body that is not JSON is kept as text, as a JSON string.
             result.json = std::make_shared<Json>(result.body.toStdString());
         }
 
-        if (result.ok() && saying())
-            say(QStringLiteral("✅ Response: %1 - %2").arg(result.status).arg(maskedBody(result.body)));
-        else if (!result.ok())
-            say(QStringLiteral("❌ Error: %1 - %2")
-                    .arg(result.status ? QString::number(result.status) : QStringLiteral("null"),
-                         result.errorText));
-        promise->addResult(std::move(result));
-        promise->finish();
+        if (!decode) {
+            const QString line = responseLine(result);
+            AnswerQueue::instance().settle(slot, std::move(result), line);
+            return;
+        }
+        const bool line = saying();
+        if (result.body.size() < g_workerDecodeBytes) {
+            const Decoded decoded = decodeBody(result.body, result.status, line);
+            AnswerQueue::instance().settle(slot, decoded.apply(std::move(result)), decoded.line);
+            return;
+        }
+        // Decoded on a worker; the answer waits in its place in the queue meanwhile.
+        const QByteArray body = result.body;
+        QtConcurrent::run(&decodeBody, body, result.status, line)
+            .then(QCoreApplication::instance(), [slot, result = std::move(result)](Decoded decoded) mutable {
+                AnswerQueue::instance().settle(slot, decoded.apply(std::move(result)), decoded.line);
+            });
     });
 }
 
@@ -263,6 +373,11 @@ void ApiService::setTimeouts(int connectMs, int receiveMs)
 {
     g_connectTimeoutMs = connectMs;
     g_receiveTimeoutMs = receiveMs;
+}
+
+void ApiService::setWorkerDecodeThreshold(qsizetype bytes)
+{
+    g_workerDecodeBytes = bytes;
 }
 
 bool ApiService::isTokenless(const QString &endpoint) { return kTokenlessPaths.contains(endpoint); }
@@ -446,9 +561,9 @@ bool ApiService::isArray(const Json &json) { return json.is_array(); }
 const Json &ApiService::at(const Json &array, qsizetype index) { return array.at(size_t(index)); }
 qsizetype ApiService::size(const Json &array) { return qsizetype(array.size()); }
 
-void ApiService::logFailure(const QString &context, const std::exception &e)
+void ApiService::logFailure(const QString &prefix, const std::exception &e)
 {
-    say(context + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+    say(prefix + QString::fromUtf8(e.what()));
 }
 
 void ApiService::logResponse(const HttpResult &result)

@@ -46,7 +46,7 @@ struct HttpResult
         ReceiveTimeout,
         Cancelled,
         BadResponse,     // status outside 200..299
-        BadBody,         // a JSON content type whose body does not parse
+        BadBody,         // a JSON content type whose body does not parse or nests too deep
         Transport,       // any other client error
     };
     Failure failure = Failure::None;
@@ -110,6 +110,9 @@ public:
     static QNetworkAccessManager &network();
     // Time-outs (10 s each); tests shorten them.
     static void setTimeouts(int connectMs, int receiveMs);
+    // JSON bodies of this size and more (256 KiB) are decoded on a worker thread; the
+    // answers still reach their callers in the order the replies finished.
+    static void setWorkerDecodeThreshold(qsizetype bytes);
 
     static const QString fetchFailure; // "Error fetching data"
     static const QString postFailure;  // "Error posting data"
@@ -120,7 +123,8 @@ private:
     static bool isArray(const Json &json);
     static const Json &at(const Json &array, qsizetype index);
     static qsizetype size(const Json &array);
-    static void logFailure(const QString &context, const std::exception &e);
+    // Prints the line: the prefix, then the cause.
+    static void logFailure(const QString &prefix, const std::exception &e);
     static void logResponse(const HttpResult &result);
     static QString causeOf(const HttpResult &result);
     static const Json *uploadData(const Json &body, bool *refused, QString *message);
@@ -146,7 +150,7 @@ ApiResponse<T> ApiService::toEnvelope(const HttpResult &result, const Reader<T> 
     try {
         return readEnvelope<T>(*result.json, reader);
     } catch (const std::exception &e) {
-        logFailure(QStringLiteral("Response does not read"), e);
+        logFailure(QStringLiteral("Response does not read: "), e);
         return ApiResponse<T>::failure(failure);
     }
 }
@@ -202,7 +206,7 @@ QFuture<ApiResponse<T>> ApiService::uploadFile(const QString &endpoint, const Mu
                 return readEnvelope<T>(*r.json, reader);
             return ApiResponse<T>{true, QString(), reader(*whole)};
         } catch (const std::exception &e) {
-            logFailure(QStringLiteral("Upload answer does not read"), e);
+            logFailure(QStringLiteral("Upload answer does not read: "), e);
             return ApiResponse<T>::failure(postFailure);
         }
     });
@@ -264,7 +268,7 @@ QFuture<QList<T>> ApiService::getList(const QString &endpoint, Reader<T> reader)
             }
             return out;
         } catch (const std::exception &e) {
-            logFailure(QStringLiteral("Error fetching list"), e);
+            logFailure(QStringLiteral("Error fetching list: "), e);
             throw ApiError(fetchFailure);
         }
     });

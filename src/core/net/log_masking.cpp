@@ -1,5 +1,7 @@
 #include "log_masking.h"
 
+#include "json_limits.h"
+
 #include <QRegularExpression>
 
 #include <nlohmann/json.hpp>
@@ -38,10 +40,11 @@ QString maskedJson(const Json &value)
 
 QString maskedBody(const QByteArray &body)
 {
-    Json parsed = Json::parse(body.begin(), body.end(), nullptr, false);
+    Json parsed = parseOutsideJson(body);
     if (!parsed.is_discarded())
         return maskedJson(parsed);
-    // Not JSON: still never print something that looks like a credential member.
+    // Not JSON (or nested too deep to walk): still never print something that looks like
+    // a credential member.
     static const QRegularExpression secretPair(
         QStringLiteral(R"re(("(?:token|refreshToken|password|otp|code)"\s*:\s*)("(?:[^"\\]|\\.)*"|[^,}\]\s]+))re"));
     QString text = QString::fromUtf8(body);

@@ -183,6 +183,12 @@ private slots:
                                                        << 0 << 0 << "Error parsing tracking data: ";
         QTest::newRow("tracking callback fails") << failing << position << 0 << 0
                                                  << "Error parsing tracking data: marker gone";
+        const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+        QTest::newRow("notification nested past the limit")
+            << personal << "{\"type\":\"INFO\",\"title\":" + deep + "}" << 0 << 0
+            << "Dropped in-app notification: not JSON, or nested too deep";
+        QTest::newRow("position nested past the limit")
+            << tracking << "{\"coords\":" + deep + "}" << 0 << 0 << "Error parsing tracking data: the tracking frame is not JSON, or nests too deep";
     }
     void frameHandling()
     {

@@ -1,8 +1,10 @@
+#include "access_descriptor.h"
 #include "api_service.h"
 #include "app_config.h"
 #include "config_api.h"
 #include "environment.h"
 #include "local_storage.h"
+#include "log_masking.h"
 #include "preferences.h"
 #include "url_encoding.h"
 
@@ -11,6 +13,9 @@
 #include "stub_backend.h"
 
 #include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -114,6 +119,7 @@ private slots:
         auto created = api.getList<Item>("/created", &readItem);
         QVERIFY(test::waitFor(created));
         QCOMPARE(test::errorOf(created), QStringLiteral("Error fetching data"));
+        QVERIFY(test::LogCapture::printed(QStringLiteral("Error fetching list: Failed to load data: 201")));
         auto mixed = api.getList<Item>("/mixed", &readItem);
         QVERIFY(test::waitFor(mixed));
         QCOMPARE(test::errorOf(mixed), QStringLiteral("Error fetching data"));
@@ -250,6 +256,86 @@ private slots:
         QCOMPARE(requests.size(), 3);
         for (const auto &request : requests)
             QVERIFY2(!request.hasHeader("Cookie"), request.header("Cookie").constData());
+    }
+
+    // An answer nested past the limit is a malformed body: refused before the reader,
+    // the masking of the console line or any copy walks it (a few thousand levels would
+    // overflow the stack).
+    void deeplyNestedAnswersAreMalformed_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("within the limit") << 200 << true;
+        QTest::newRow("far past the limit") << 100000 << false;
+    }
+    void deeplyNestedAnswersAreMalformed()
+    {
+        QFETCH(int, depth);
+        QFETCH(bool, reads);
+        // Navigation items nested in one another, with a credential member at the bottom.
+        QByteArray nested = R"({"id":"n","label":"L","route":"/r","children":[{"id":"leaf","label":"L","route":"/r","code":"s3cret"}]})";
+        for (int level = 2; level < depth / 2; ++level)
+            nested = R"({"id":"n","label":"L","route":"/r","children":[)" + nested + "]}";
+        m_stub.on("GET", "/user/v1/access",
+                  StubReply::json(R"({"success":true,"message":"","data":{"navigation":[)" + nested + "]}}"));
+        const auto response = test::await(ApiService().get<AccessDescriptor>("/user/v1/access", &AccessDescriptor::fromJson));
+        QCOMPARE(response.success, reads);
+        QCOMPARE(bool(response.data), reads);
+        if (!reads) {
+            QCOMPARE(response.message, QStringLiteral("Error fetching data"));
+            QVERIFY(test::LogCapture::printed(QStringLiteral("❌ Error: 200 - The answer nests deeper than 256 levels")));
+        }
+        QVERIFY(!g_lines.join('\n').contains(QLatin1String("s3cret")));
+        // The masking of a body that is not read is bounded too.
+        QVERIFY(!maskedBody(R"({"a":)" + QByteArray(depth, '[') + R"("x"], "password":"pw"})").contains("\"pw\""));
+    }
+
+    // Large bodies are decoded on a worker: the UI thread keeps running meanwhile, and
+    // the answers reach their callers in the order their replies finished.
+    void largeBodiesDecodeOffTheUiThreadInOrder()
+    {
+        ApiService::setWorkerDecodeThreshold(64 * 1024);
+        const auto restore = qScopeGuard([] { ApiService::setWorkerDecodeThreshold(256 * 1024); });
+        QByteArray rows;
+        for (int i = 0; i < 40000; ++i)
+            rows += QByteArray(i ? "," : "") + "{\"id\":\"r" + QByteArray::number(i) + "\",\"n\":[1,2,3]}";
+        const QByteArray large = R"({"success":true,"message":"","data":{"id":"large","rows":[)" + rows + "]}}";
+        QVERIFY(large.size() > 1024 * 1024);
+        m_stub.on("GET", "/large", StubReply::json(large));
+        m_stub.on("GET", "/small", StubReply::json(R"({"success":true,"message":"","data":{"id":"small"}})"));
+
+        QStringList arrived;  // replies as the network finished them
+        QStringList answered; // answers as their callers received them
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
+        ticker.start(1);
+        QObject scope;
+        connect(&ApiService::network(), &QNetworkAccessManager::finished, &scope,
+                [&](QNetworkReply *reply) { arrived << reply->url().path(); });
+        QList<int> ticksAtArrival;
+        connect(&ApiService::network(), &QNetworkAccessManager::finished, &scope,
+                [&] { ticksAtArrival << ticks; });
+
+        QList<QFuture<void>> calls;
+        bool uiRanWhileDecoding = false;
+        for (const char *path : {"/large", "/small", "/large", "/small", "/small"}) {
+            const QString p = QString::fromLatin1(path);
+            calls << ApiService().get<Item>(p, &readItem).then(this, [&, p](const ApiResponse<Item> &r) {
+                QVERIFY(r.success);
+                QCOMPARE(r.data->id, p.mid(1));
+                // A large answer reaches its caller only after the event loop ran again.
+                const qsizetype index = answered.size();
+                if (p == QLatin1String("/large") && index < ticksAtArrival.size() && ticks > ticksAtArrival[index])
+                    uiRanWhileDecoding = true;
+                answered << p;
+            });
+        }
+        for (const auto &call : calls)
+            QVERIFY(test::waitFor(call));
+        QCOMPARE(answered.size(), 5);
+        QCOMPARE(answered, arrived);
+        QVERIFY(uiRanWhileDecoding);
     }
 
     void consoleLinesHoldNoSecret()
