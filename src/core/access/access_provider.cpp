@@ -28,13 +28,19 @@ QFuture<AccessProvider::Value> AccessProvider::descriptor()
                            return value;
                        })
                        .onFailed(this, [](const std::exception &e) -> Value {
-                           qCWarning(lcAccess).noquote() << "[Access] descriptor fetch failed:" << e.what();
+                           qCWarning(lcAccess).noquote()
+                               << QStringLiteral("[Access] descriptor fetch failed: ") + QString::fromUtf8(e.what());
                            return std::nullopt;
                        });
     return *m_descriptor;
 }
 
-void AccessProvider::invalidateDescriptor() { m_descriptor.reset(); }
+void AccessProvider::invalidateDescriptor()
+{
+    // A fetch still under way must not overwrite what the next one brings.
+    ++m_generation;
+    m_descriptor.reset();
+}
 
 QFuture<AccessProvider::Value> AccessProvider::context(const QString &entity, const QString &entityId)
 {
@@ -48,7 +54,8 @@ QFuture<AccessProvider::Value> AccessProvider::context(const QString &entity, co
                 return response.success ? response.data : std::nullopt;
             })
             .onFailed(this, [](const std::exception &e) -> Value {
-                qCWarning(lcAccess).noquote() << "[Access] context descriptor fetch failed:" << e.what();
+                qCWarning(lcAccess).noquote()
+                    << QStringLiteral("[Access] context descriptor fetch failed: ") + QString::fromUtf8(e.what());
                 return std::nullopt;
             });
     m_contexts.insert(key, fetch);

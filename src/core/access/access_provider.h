@@ -48,7 +48,9 @@ private:
     std::optional<QFuture<Value>> m_descriptor;
     Value m_current;
     QHash<QPair<QString, QString>, QFuture<Value>> m_contexts;
-    quint64 m_generation = 0; // answers of a fetch made before clear() are dropped
+    // Answers of a fetch made before clear() or invalidateDescriptor() change nothing: the
+    // last started fetch wins.
+    quint64 m_generation = 0;
 };
 
 } // namespace velto

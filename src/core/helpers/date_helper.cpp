@@ -123,6 +123,10 @@ QString DateHelper::formatDateForApi(const QString &text)
         }
         out = QDateTime(date, time, QTimeZone::utc()).addSecs(-offset).date();
     }
+    // An offset may carry the date past the calendar's ends, where no "yyyy-MM-dd" text
+    // exists: such a date does not read, and the text comes back unchanged.
+    if (!out.isValid() || out.year() < 1 || out.year() > 9999)
+        return text;
     return writeDate(out, QStringLiteral("yyyy-MM-dd"));
 }
 

@@ -49,6 +49,13 @@ private slots:
         QTest::newRow("api: already in form, not a real date")
             << "formatDateForApi" << "2025-13-45" << "2025-13-45";
         QTest::newRow("api: not ISO") << "formatDateForApi" << "5 Jan 2025" << "5 Jan 2025";
+        // An offset that moves the date past the calendar's ends leaves the text as it is.
+        QTest::newRow("api: offset before year 1")
+            << "formatDateForApi" << "0001-01-01T00:30:00+05:30" << "0001-01-01T00:30:00+05:30";
+        QTest::newRow("api: offset past year 9999")
+            << "formatDateForApi" << "9999-12-31T23:30:00-02:00" << "9999-12-31T23:30:00-02:00";
+        QTest::newRow("api: year 1 kept inside") << "formatDateForApi" << "0001-01-01T10:00:00+05:30" << "0001-01-01";
+        QTest::newRow("api: year 9999 kept inside") << "formatDateForApi" << "9999-12-31T10:00:00Z" << "9999-12-31";
         QTest::newRow("api: a day that does not exist")
             << "formatDateForApi" << "2025-02-30T10:00:00" << "2025-02-30T10:00:00";
 

@@ -5,10 +5,10 @@
 #include "capability_service.h"
 #include "environment.h"
 #include "local_storage.h"
-#include "navigator.h"
 #include "preferences.h"
 
 #include "async_wait.h"
+#include "recording_navigator.h"
 #include "stub_backend.h"
 
 #include <QTemporaryDir>
@@ -22,16 +22,7 @@ using velto::test::StubReply;
 
 namespace {
 
-class RecordingNavigator : public Navigator
-{
-public:
-    QStringList visited;
-    void go(const QString &location) override { visited << location; }
-    void push(const QString &location) override { visited << location; }
-    void pop() override {}
-    bool canPop() const override { return false; }
-    QString currentLocation() const override { return visited.value(visited.size() - 1); }
-};
+using velto::test::RecordingNavigator;
 
 QByteArray jwt(qint64 expiresIn)
 {

@@ -201,6 +201,29 @@ private slots:
         access.invalidateDescriptor();
         QVERIFY(!test::await(access.descriptor()));
     }
+
+    // A fetch started before an invalidation that answers after the fresh one does not
+    // replace what the fresh one brought.
+    void theLastStartedDescriptorFetchWins()
+    {
+        int fetches = 0;
+        m_stub.on("GET", "/user/v1/access", [&](const test::RecordedRequest &) {
+            const bool first = fetches++ == 0;
+            const QByteArray route = first ? "/old" : "/new";
+            StubReply reply = StubReply::envelope("{\"landingRoute\":\"" + route +
+                                                  "\",\"navigation\":[{\"id\":\"n\",\"label\":\"L\",\"route\":\"/x\"}]}");
+            reply.delayMs = first ? 400 : 0;
+            return reply;
+        });
+        AccessProvider access;
+        auto old = access.descriptor();
+        QTRY_COMPARE(fetches, 1);
+        access.invalidateDescriptor();
+        auto fresh = access.descriptor();
+        QCOMPARE(test::await(fresh)->landingRoute.value_or(""), QStringLiteral("/new"));
+        QCOMPARE(test::await(old)->landingRoute.value_or(""), QStringLiteral("/old")); // its own callers get it
+        QCOMPARE(access.current()->landingRoute.value_or(""), QStringLiteral("/new"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSession)

@@ -9,9 +9,9 @@
 #include "capability_service.h"
 #include "environment.h"
 #include "local_storage.h"
-#include "navigator.h"
 #include "preferences.h"
 #include "protected_store.h"
+#include "recording_navigator.h"
 #include "stub_backend.h"
 
 #include <QCoreApplication>
@@ -29,16 +29,7 @@ using velto::test::StubReply;
 
 namespace {
 
-class RecordingNavigator : public Navigator
-{
-public:
-    QStringList visited;
-    void go(const QString &location) override { visited << location; }
-    void push(const QString &location) override { visited << location; }
-    void pop() override {}
-    bool canPop() const override { return false; }
-    QString currentLocation() const override { return visited.value(visited.size() - 1); }
-};
+using velto::test::RecordingNavigator;
 
 const QByteArray token = "eyJhbGciOiJub25lIn0.eyJleHAiOjQxMDI0NDQ4MDB9.x"; // expires in 2100
 
