@@ -40,12 +40,9 @@ int main(int argc, char *argv[])
     // read; without the environment file the app cannot reach its backend and stops.
     velto::AppConfig::instance()
         .load(velto::Environment::resolvePath(app.arguments()))
-        .then(&app, [&engine, &context] {
+        .then(&app, [&engine] {
+            // The first page is the splash page: it checks the stored session and lands.
             engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Velto/App/qml/Main.qml")));
-            // The first page is the splash page: check the stored session and land. The
-            // start ends on a page whatever happens: any failure prints one line and goes
-            // to the sign-in page. The channel opens only once it has handed over a session.
-            context.start();
         })
         .onFailed(&app, [&app](const std::exception &e) {
             qCritical().noquote() << e.what();

@@ -1,9 +1,14 @@
 #include "app_context.h"
 
+#include "lab_order_ui_config_notifier.h"
 #include "router.h"
 #include "websocket_service.h"
 
 namespace velto {
+
+namespace {
+AppContext *g_current = nullptr;
+} // namespace
 
 AppContext::AppContext(Router *router, WebSocketService *channel, AppConfig *config, QObject *parent)
     : QObject(parent), m_router(router), m_channel(channel), m_config(config), m_access(config),
@@ -11,10 +16,19 @@ AppContext::AppContext(Router *router, WebSocketService *channel, AppConfig *con
 {
 }
 
-AppContext::~AppContext() = default;
+AppContext::~AppContext()
+{
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+AppContext *AppContext::current() { return g_current; }
+
+Navigator *AppContext::navigator() const { return m_router; }
 
 void AppContext::publish()
 {
+    g_current = this;
     CapabilityService::setQmlInstance(&m_capabilities);
     RootServices::instance()->setRealtimeChannel(this);
 }
@@ -41,6 +55,7 @@ AuthContext AppContext::authContext()
             return QtFuture::makeReadyFuture();
         };
     }
+    context.refreshOrderUiConfig = [] { return LabOrderUIConfigNotifier::instance()->refresh(); };
     return context;
 }
 

@@ -10,6 +10,7 @@
 
 namespace velto {
 
+class Navigator;
 class Router;
 class WebSocketService;
 
@@ -25,10 +26,14 @@ public:
                         QObject *parent = nullptr);
     ~AppContext() override;
 
-    // Hands the shared instances to QML and the root view's start-up hook.
+    // Hands the shared instances to QML and the root view's start-up hook, and makes this
+    // the context that the screens work on (current()).
     void publish();
+    // The published context, or null (views loaded without an application, as in tests).
+    static AppContext *current();
 
     AuthContext authContext();
+    Navigator *navigator() const;
     AuthState &authState() { return m_authState; }
     AccessProvider &access() { return m_access; }
     CapabilityService &capabilities() { return m_capabilities; }

@@ -20,6 +20,8 @@ QHash<QString, QUrl> &screenPages()
         {RouteTable::notFoundScreen(), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/qml/NotFoundPage.qml"))},
         {RouteTable::errorScreen(), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/qml/RouterErrorPage.qml"))},
         {Router::shellScreen(), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/qml/ShellPlaceholder.qml"))},
+        {QStringLiteral("SplashScreen"), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/auth/qml/SplashScreen.qml"))},
+        {QStringLiteral("LoginScreen"), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/auth/qml/LoginScreen.qml"))},
     };
     return pages;
 }

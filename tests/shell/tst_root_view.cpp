@@ -152,13 +152,13 @@ void TestRootView::showsTheRoutedPages()
     loadWindow();
     QCOMPARE(m_window->title(), QString("Velto Provider"));
     QCOMPARE(m_realtime.initialized, 1);
-    QTRY_VERIFY(item("placeholder:SplashScreen") && item("placeholder:SplashScreen")->isVisible());
+    QTRY_VERIFY(item("splashScreen") && item("splashScreen")->isVisible());
 
     Router::instance()->go("/labs/7/orders/9");
     QTRY_VERIFY(item("placeholder:SingleOrderScreen") && item("placeholder:SingleOrderScreen")->isVisible());
     QPointer<QObject> shell = find("shellPlaceholder");
     QVERIFY(shell);
-    QTRY_VERIFY(!find("placeholder:SplashScreen"));
+    QTRY_VERIFY(!find("splashScreen"));
 
     // Another destination keeps the shell page and shows the new page inside it.
     Router::instance()->go("/dashboard");

@@ -16,6 +16,7 @@ void installDemoData(StubBackend &backend)
     installDemoFinance(backend);
     installDemoCatalogue(backend);
     installDemoLabs(backend);
+    installDemoUiConfig(backend);
 }
 
 void installDemoStomp(StompBrokerStub &broker)

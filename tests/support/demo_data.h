@@ -4,8 +4,13 @@ namespace velto::test {
 class StubBackend;
 class StompBrokerStub;
 
-// The demo's sign-in (also shown in the README).
+// The demo's accounts (also listed in the README); one password for all.
+// A lab administrator: lands on its lab by its entity.
 inline constexpr const char *kDemoUserName = "admin@velto.demo";
+// A provider user: lands on the route its access descriptor names ("/labs").
+inline constexpr const char *kDemoProviderUserName = "provider@velto.demo";
+// An account that waits for verification: lands on "/auth/verification".
+inline constexpr const char *kDemoPendingUserName = "pending@velto.demo";
 inline constexpr const char *kDemoPassword = "demo1234";
 
 // Registers the demo dataset's routes on the backend.
@@ -23,6 +28,8 @@ void installDemoFinance(StubBackend &backend);
 void installDemoCatalogue(StubBackend &backend);
 // The provider's labs with document types, payout account, status and panel doctors.
 void installDemoLabs(StubBackend &backend);
+// The order UI configuration (tests/data/lab_order_ui_config.json).
+void installDemoUiConfig(StubBackend &backend);
 // Greets each user who subscribes to a personal topic with an in-app notification.
 void installDemoStomp(StompBrokerStub &broker);
 } // namespace velto::test

@@ -1,5 +1,7 @@
 // The demo's accounts: sign-in, renewal, sign-out, the access descriptor and the
-// capabilities of a lab administrator, so that a newcomer can sign in and land.
+// capabilities of one account per kind of landing, so that a newcomer can sign in and
+// land: a lab administrator on its lab (by its entity), a provider user on the route its
+// access descriptor names, and an account that waits for verification.
 #include "demo_data.h"
 
 #include "stub_backend.h"
@@ -26,22 +28,96 @@ QByteArray demoToken(const QByteArray &subject)
            part("{\"sub\":\"" + subject + "\",\"exp\":" + QByteArray::number(exp) + "}") + '.' + part("demo");
 }
 
-Json demoUser()
+struct DemoAccount
 {
-    return Json{{"token", demoToken("u-admin").toStdString()},
+    const char *username;
+    const char *id;
+    const char *name;
+    const char *phone;
+    const char *role;
+    const char *entity;
+    const char *entityId;
+    const char *status;
+    // The access descriptor's landing route ("" leaves the landing to the entity rule).
+    const char *landingRoute;
+};
+
+const DemoAccount kAccounts[] = {
+    {kDemoUserName, "u-admin", "Asha Rao", "+919800000001", "LAB_ADMIN", "LAB", "LAB-001", "ACTIVE", ""},
+    {kDemoProviderUserName, "u-provider", "Vikram Mehta", "+919800000002", "PROVIDER_ADMIN", "PROVIDER",
+     "PRV-001", "ACTIVE", "/labs"},
+    {kDemoPendingUserName, "u-pending", "Neha Kapoor", "+919800000003", "LAB_ADMIN", "LAB", "LAB-002",
+     "PENDING_VERIFICATION", ""},
+};
+
+const DemoAccount *accountByName(const std::string &username)
+{
+    for (const DemoAccount &account : kAccounts) {
+        if (username == account.username)
+            return &account;
+    }
+    return nullptr;
+}
+
+const DemoAccount *accountById(const std::string &id)
+{
+    for (const DemoAccount &account : kAccounts) {
+        if (id == account.id)
+            return &account;
+    }
+    return nullptr;
+}
+
+// The account whose token the request carries (the token's "sub"), if any.
+const DemoAccount *accountOf(const RecordedRequest &request)
+{
+    const QByteArray auth = request.header("Authorization");
+    const QList<QByteArray> parts = auth.mid(auth.indexOf(' ') + 1).split('.');
+    if (parts.size() != 3)
+        return nullptr;
+    const QByteArray payload =
+        QByteArray::fromBase64(parts[1], QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    const Json claims = Json::parse(payload.toStdString(), nullptr, false);
+    if (!claims.is_object() || !claims.contains("sub") || !claims["sub"].is_string())
+        return nullptr;
+    return accountById(claims["sub"].get<std::string>());
+}
+
+std::string refreshTokenOf(const DemoAccount &account) { return std::string("demo-refresh-") + account.id; }
+
+Json signInRecord(const DemoAccount &account)
+{
+    return Json{{"token", demoToken(account.id).toStdString()},
                 {"type", "Bearer"},
-                {"refreshToken", "demo-refresh-u-admin"},
-                {"id", "u-admin"},
-                {"name", "Asha Rao"},
-                {"email", "admin@velto.demo"},
-                {"phone", "+919800000001"},
+                {"refreshToken", refreshTokenOf(account)},
+                {"id", account.id},
+                {"name", account.name},
+                {"email", account.username},
+                {"phone", account.phone},
                 {"authorities", nullptr},
                 {"capabilities", Json::array()},
-                {"roles", {"LAB_ADMIN"}},
-                {"entity", "LAB"},
-                {"entityId", "LAB-001"},
-                {"status", "ACTIVE"},
+                {"roles", {account.role}},
+                {"entity", account.entity},
+                {"entityId", account.entityId},
+                {"status", account.status},
                 {"layout", nullptr}};
+}
+
+Json navigationOf(const DemoAccount &account)
+{
+    Json nav = Json::array({
+        {{"id", "nav-dashboard"}, {"label", "Dashboard"}, {"route", "/dashboard"}, {"icon", "layout-dashboard"}, {"order", 1}},
+        {{"id", "nav-labs"}, {"label", "Labs"}, {"route", "/labs"}, {"icon", "flask-conical"}, {"order", 2}},
+    });
+    if (std::string(account.entity) == "LAB") {
+        const std::string lab = std::string("/labs/") + account.entityId;
+        nav.push_back({{"id", "nav-lab-home"}, {"label", "Home"}, {"route", lab}, {"icon", "home"}, {"order", 1},
+                       {"entity", "LAB"}, {"entityId", account.entityId}});
+        nav.push_back({{"id", "nav-lab-orders"}, {"label", "Orders"}, {"route", lab + "/orders"},
+                       {"icon", "clipboard-list"}, {"order", 2}, {"entity", "LAB"}, {"entityId", account.entityId},
+                       {"requiredCapabilities", {"LAB_ORDR:VIEW"}}});
+    }
+    return nav;
 }
 
 QByteArray envelope(const Json &data, bool success = true, const char *message = "")
@@ -55,32 +131,31 @@ void installDemoSession(StubBackend &backend)
 {
     backend.on("POST", QStringLiteral("/user/auth/v1/signin"), [](const RecordedRequest &r) {
         const Json body = Json::parse(r.body.toStdString(), nullptr, false);
-        const bool known = body.is_object() && body.value("username", "") == kDemoUserName &&
-                           body.value("password", "") == kDemoPassword;
-        if (!known)
+        const DemoAccount *account = body.is_object() ? accountByName(body.value("username", "")) : nullptr;
+        if (!account || body.value("password", "") != kDemoPassword)
             return StubReply::json(envelope(nullptr, false, "Invalid username or password"));
-        return StubReply::json(envelope(demoUser()));
+        return StubReply::json(envelope(signInRecord(*account)));
     });
     backend.on("POST", QStringLiteral("/user/auth/v1/refresh-token"), [](const RecordedRequest &r) {
         const Json body = Json::parse(r.body.toStdString(), nullptr, false);
-        if (!body.is_object() || body.value("refreshToken", "") != "demo-refresh-u-admin")
-            return StubReply::json(envelope(nullptr, false, "Session expired"));
-        return StubReply::json(envelope(demoUser()));
+        const std::string token = body.is_object() ? body.value("refreshToken", "") : "";
+        for (const DemoAccount &account : kAccounts) {
+            if (token == refreshTokenOf(account))
+                return StubReply::json(envelope(signInRecord(account)));
+        }
+        return StubReply::json(envelope(nullptr, false, "Session expired"));
     });
     backend.on("POST", QStringLiteral("/user/auth/v1/logout"),
                StubReply::json(envelope(nullptr, true, "Signed out")));
     backend.on("GET", QStringLiteral("/user/v1/capabilities"), StubReply::json(Json{
         {"data", {"LAB_ORDR:VIEW", "LAB_ORDR:*", "FACILITY:*", "USER_MGMT:*", "LAB:READ"}}}.dump().c_str()));
-    backend.on("GET", QStringLiteral("/user/v1/access"), [](const RecordedRequest &) {
-        const Json nav = Json::array({
-            {{"id", "nav-dashboard"}, {"label", "Dashboard"}, {"route", "/dashboard"}, {"icon", "layout-dashboard"}, {"order", 1}},
-            {{"id", "nav-labs"}, {"label", "Labs"}, {"route", "/labs"}, {"icon", "flask-conical"}, {"order", 2}},
-            {{"id", "nav-lab-home"}, {"label", "Home"}, {"route", "/labs/LAB-001"}, {"icon", "house"}, {"order", 1},
-             {"entity", "LAB"}, {"entityId", "LAB-001"}},
-            {{"id", "nav-lab-orders"}, {"label", "Orders"}, {"route", "/labs/LAB-001/orders"}, {"icon", "clipboard-list"},
-             {"order", 2}, {"entity", "LAB"}, {"entityId", "LAB-001"}, {"requiredCapabilities", {"LAB_ORDR:VIEW"}}},
-        });
-        return StubReply::json(envelope(Json{{"landingRoute", "/labs/LAB-001"}, {"verticals", {"LAB"}}, {"navigation", nav}}));
+    backend.on("GET", QStringLiteral("/user/v1/access"), [](const RecordedRequest &r) {
+        const DemoAccount *account = accountOf(r);
+        if (!account)
+            return StubReply::json(envelope(nullptr, false, "Unauthorized"), 401);
+        return StubReply::json(envelope(Json{{"landingRoute", account->landingRoute},
+                                             {"verticals", {"LAB"}},
+                                             {"navigation", navigationOf(*account)}}));
     });
     backend.on("GET", QStringLiteral("/user/auth/v1/verification-modes"),
                StubReply::json(R"([{"label":"Email","value":"EMAIL"},{"label":"Mobile","value":"MOBILE"}])"));

@@ -24,6 +24,7 @@ Button {
     font.pixelSize: 16
     font.weight: Font.DemiBold
     font.letterSpacing: 0.5
+    font.capitalization: Font.MixedCase // the Material style would upper-case labels
 
     contentItem: Text {
         text: control.text

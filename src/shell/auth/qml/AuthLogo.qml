@@ -1,0 +1,15 @@
+import QtQuick
+import Velto.Shell
+
+// The application's logo in the variant of the active theme; set its height, the width
+// follows the picture.
+Image {
+    id: logo
+
+    objectName: "authLogo"
+    source: Theme.dark ? "../../assets/images/logo_dark.png" : "../../assets/images/logo_light.png"
+    width: logo.sourceSize.height > 0 ? logo.height * logo.sourceSize.width / logo.sourceSize.height : 0
+    fillMode: Image.PreserveAspectFit
+    smooth: true
+    mipmap: true
+}

@@ -1,0 +1,450 @@
+// The first road on real parts: the root view with the splash and sign-in pages, the
+// application context, the HTTP stub serving the demo accounts and the STOMP stub. The
+// user types into the sign-in page and lands in the shell.
+#include "app_context.h"
+#include "demo_data.h"
+#include "environment.h"
+#include "find_named.h"
+#include "fonts.h"
+#include "lab_order_ui_config_notifier.h"
+#include "local_storage.h"
+#include "notification_notifier.h"
+#include "preferences.h"
+#include "router.h"
+#include "theme.h"
+#include "websocket_service.h"
+
+#include "async_wait.h"
+#include "stomp_broker_stub.h"
+#include "stub_backend.h"
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtTest>
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
+
+using namespace velto;
+using velto::test::StubBackend;
+using velto::test::StubReply;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+const QString kSignIn = QStringLiteral("/user/auth/v1/signin");
+
+QByteArray token(qint64 expiresIn, const char *subject)
+{
+    const auto part = [](const QByteArray &t) {
+        return t.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    };
+    return part("{\"alg\":\"none\"}") + '.' +
+           part("{\"sub\":\"" + QByteArray(subject) + "\",\"exp\":" +
+                QByteArray::number(QDateTime::currentSecsSinceEpoch() + expiresIn) + "}") +
+           ".x";
+}
+
+LoginResponse storedRecord(const QByteArray &accessToken, const char *refreshToken, const char *id,
+                           const char *status)
+{
+    return LoginResponse::fromJson(Json{{"token", accessToken.toStdString()}, {"type", "Bearer"},
+                                        {"refreshToken", refreshToken}, {"id", id}, {"name", "Stored"},
+                                        {"roles", {"LAB_ADMIN"}}, {"entity", "LAB"}, {"entityId", "LAB-009"},
+                                        {"status", status}});
+}
+
+} // namespace
+
+class TestSignIn : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    StubBackend m_stub;
+    test::StompBrokerStub m_broker;
+    std::unique_ptr<WebSocketService> m_channel;
+    std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<QQmlEngine> m_engine;
+    QPointer<QQuickWindow> m_window;
+
+    QObject *find(const QString &name) const { return findNamed(m_window, name); }
+    QQuickItem *item(const QString &name) const { return qobject_cast<QQuickItem *>(find(name)); }
+    QString location() const { return Router::instance()->currentLocation(); }
+
+    // Shows a fresh page of `location` and waits until its entrance has ended.
+    void show(const QString &location, const QString &pageName);
+    // Types text into whatever has the focus (QTest has no keyClicks for windows).
+    void type(const QString &text);
+    void click(QQuickItem *target);
+    void typeInto(const QString &inputName, const QString &text);
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void signInLands_data();
+    void signInLands();
+    void refusedSignIn_data();
+    void refusedSignIn();
+    void requiredFieldsAndTrimming();
+    void passwordVisibilityAndForgotPassword();
+    void startDecision_data();
+    void startDecision();
+    void widthClasses_data();
+    void widthClasses();
+    void screenshots();
+};
+
+void TestSignIn::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    Preferences::setStorePath(m_dir.filePath("prefs.ini"));
+    LocalStorage::setProtectedStoreService(QStringLiteral("VeltoProviderTest-sign-in"));
+    QVERIFY(loadApplicationFonts());
+    Theme::instance()->setTransitionDuration(0);
+
+    QVERIFY(m_stub.start());
+    QVERIFY(m_broker.start());
+    m_broker.setOnSubscribe([this](const QString &destination) {
+        m_broker.sendMessage(destination, R"({"type":"INFO","title":"Welcome","message":"Live notifications are on."})");
+    });
+    Environment::loadFromText("API_BASE_URL=" + m_stub.baseUrl().toUtf8() + "\nWEBSOCKET_URL=" +
+                              m_broker.url().toEncoded() + "\n");
+    m_stub.serveAppConfig();
+    test::installDemoSession(m_stub);
+    test::installDemoUiConfig(m_stub);
+
+    m_channel = std::make_unique<WebSocketService>(nullptr);
+    m_channel->setTimings(test::fastStompTimings());
+    m_channel->initialize(); // the root view's start-up hook does it again
+    m_context = std::make_unique<AppContext>(Router::instance(), m_channel.get());
+    m_context->publish();
+    QVERIFY(test::waitFor(LocalStorage::logout()));
+
+    // The root view, as the application shows it; it starts on the splash page.
+    m_engine = std::make_unique<QQmlEngine>();
+    m_engine->addImportPath("qrc:/qt/qml");
+    QQmlComponent component(m_engine.get(), QUrl::fromLocalFile(VELTO_MAIN_QML));
+    m_window = qobject_cast<QQuickWindow *>(component.create());
+    QVERIFY2(m_window, qPrintable(component.errorString()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // Nothing stored: the start decision goes to the sign-in page.
+    QTRY_COMPARE(location(), QStringLiteral("/login"));
+}
+
+void TestSignIn::init()
+{
+    m_window->resize(1280, 800);
+    test::await(AuthService(m_context->authContext()).logout());
+    m_stub.clearRequests();
+    m_broker.clearFrames();
+    test::installDemoSession(m_stub);
+}
+
+void TestSignIn::cleanupTestCase()
+{
+    test::await(LocalStorage::logout());
+    delete m_window;
+    m_engine.reset();
+}
+
+void TestSignIn::show(const QString &location, const QString &pageName)
+{
+    // Another page first, until the old one is gone: the new page is a fresh one.
+    Router::instance()->go(QStringLiteral("/dashboard"));
+    QTRY_VERIFY(!find(pageName));
+    Router::instance()->go(location);
+    if (location == QLatin1String("/"))
+        return; // the splash page may be gone again at once
+    QTRY_VERIFY(item(pageName) && item(pageName)->isVisible());
+    QTRY_VERIFY(!find("rootStack")->property("busy").toBool());
+    if (QObject *frame = find("loginFrame"))
+        QTRY_COMPARE(frame->property("fade").toReal(), 1.0);
+}
+
+void TestSignIn::type(const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(m_window, c.toLatin1());
+}
+
+void TestSignIn::click(QQuickItem *target)
+{
+    QVERIFY(target);
+    QVERIFY(target->isVisible());
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+}
+
+void TestSignIn::typeInto(const QString &inputName, const QString &text)
+{
+    QQuickItem *input = item(inputName);
+    click(input);
+    QTRY_VERIFY(input->hasActiveFocus());
+    QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier); // typing replaces what was there
+    type(text);
+}
+
+void TestSignIn::signInLands_data()
+{
+    QTest::addColumn<QString>("username");
+    QTest::addColumn<QString>("submit"); // "click" on "Sign In", or "enter" in the password field
+    QTest::addColumn<QString>("landing");
+    QTest::addColumn<bool>("inShell");
+
+    QTest::newRow("lab administrator lands on its lab")
+        << test::kDemoUserName << "click" << "/labs/LAB-001" << true;
+    QTest::newRow("provider user lands by its access descriptor")
+        << test::kDemoProviderUserName << "enter" << "/labs" << true;
+    QTest::newRow("account waiting for verification")
+        << test::kDemoPendingUserName << "click" << "/auth/verification" << false;
+}
+
+void TestSignIn::signInLands()
+{
+    QFETCH(QString, username);
+    QFETCH(QString, submit);
+    QFETCH(QString, landing);
+    QFETCH(bool, inShell);
+
+    show("/login", "loginScreen");
+    QTRY_VERIFY(item("usernameInput")->hasActiveFocus()); // the first field takes the focus
+    type(username);
+    QTest::keyClick(m_window, Qt::Key_Tab); // Tab moves on to the password
+    QTRY_VERIFY(item("passwordInput")->hasActiveFocus());
+    type(test::kDemoPassword);
+    if (submit == "enter")
+        QTest::keyClick(m_window, Qt::Key_Return);
+    else
+        click(item("signInButton"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(location(), landing, 10000);
+    QCOMPARE(Router::instance()->shellStack() != nullptr, inShell);
+    if (inShell)
+        QTRY_VERIFY(item("shellPlaceholder") && item("shellPlaceholder")->isVisible());
+
+    // The session is stored under its three keys, as the backend sent it.
+    const QList<test::RecordedRequest> signIns = m_stub.requestsTo(kSignIn);
+    QCOMPARE(signIns.size(), 1);
+    const Json body = Json::parse(signIns[0].body.toStdString());
+    QCOMPARE(body, (Json{{"username", username.toStdString()}, {"password", test::kDemoPassword}, {"scope", "PROVIDER"}}));
+    const LoginResponse stored = test::await(LocalStorage::getAuthData());
+    QCOMPARE(stored.email, std::optional<QString>(username));
+    QCOMPARE(test::await(LocalStorage::getToken()), std::optional<QString>(stored.token));
+    QCOMPARE(test::await(LocalStorage::getRefreshToken()), std::optional<QString>(stored.refreshToken));
+    QCOMPARE(m_context->authState().currentUser()->id, stored.id);
+
+    // The landing loaded the order UI configuration and opened the channel, whose first
+    // message is the greeting.
+    QTRY_COMPARE(LabOrderUIConfigNotifier::instance()->state(), LabOrderUIConfigNotifier::Data);
+    QTRY_COMPARE(m_broker.subscriptions(), QStringList{QStringLiteral("/topic/user_") + stored.id});
+    QTRY_VERIFY(NotificationNotifier::instance()->rowCount() > 0);
+}
+
+void TestSignIn::refusedSignIn_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QByteArray>("reply"); // "demo": the demo backend's own answer
+    QTest::addColumn<QString>("panel");
+
+    QTest::newRow("wrong password") << "wrong" << QByteArray("demo")
+                                    << "Exception: Invalid username or password";
+    QTest::newRow("error status") << "wrong" << QByteArray("401")
+                                  << "Exception: Error posting data";
+    QTest::newRow("success without a record") << "wrong" << QByteArray("empty")
+                                              << "Exception: Error logging in!";
+}
+
+void TestSignIn::refusedSignIn()
+{
+    QFETCH(QString, password);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, panel);
+    if (reply == "401")
+        m_stub.on("POST", kSignIn, StubReply::json(R"({"success":false,"message":"Bad credentials"})", 401));
+    else if (reply == "empty")
+        m_stub.on("POST", kSignIn, StubReply::json(R"({"success":true,"message":"","data":null})"));
+
+    show("/login", "loginScreen");
+    QVERIFY(!item("loginErrorPanel")->isVisible());
+    typeInto("usernameInput", test::kDemoUserName);
+    typeInto("passwordInput", password);
+    click(item("signInButton"));
+
+    QTRY_COMPARE(find("errorPanelText")->property("text").toString(), panel);
+    QVERIFY(item("loginErrorPanel")->isVisible());
+    QTRY_VERIFY(item("submitButton")->isVisible()); // the button is back
+    QCOMPARE(location(), QStringLiteral("/login"));
+    QCOMPARE(item("usernameInput")->property("text").toString(), QString(test::kDemoUserName));
+    QCOMPARE(item("passwordInput")->property("text").toString(), password);
+    QVERIFY(!test::await(LocalStorage::getToken()));
+
+    // A new attempt clears the panel while it runs.
+    m_stub.on("POST", kSignIn, [](const test::RecordedRequest &) {
+        StubReply r = StubReply::json(R"({"success":false,"message":"Try later"})");
+        r.delayMs = 300;
+        return r;
+    });
+    click(item("submitButton"));
+    QTRY_VERIFY(item("submitBusy")->isVisible());
+    QVERIFY(!item("loginErrorPanel")->isVisible());
+    QTRY_COMPARE(find("errorPanelText")->property("text").toString(), QStringLiteral("Exception: Try later"));
+}
+
+void TestSignIn::requiredFieldsAndTrimming()
+{
+    show("/login", "loginScreen");
+    typeInto("usernameInput", "   ");
+    click(item("signInButton"));
+    QTRY_VERIFY(find("usernameField")->property("errorText").toString() == "Username or Email is required");
+    QCOMPARE(find("passwordField")->property("errorText").toString(), QStringLiteral("Password is required"));
+    QVERIFY(m_stub.requestsTo(kSignIn).isEmpty());
+
+    // Both entries are sent without their outer spaces.
+    typeInto("usernameInput", QStringLiteral("  %1  ").arg(test::kDemoUserName));
+    typeInto("passwordInput", QStringLiteral("  %1 ").arg(test::kDemoPassword));
+    click(item("signInButton"));
+    QTRY_COMPARE(m_stub.requestsTo(kSignIn).size(), 1);
+    const Json body = Json::parse(m_stub.requestsTo(kSignIn)[0].body.toStdString());
+    QCOMPARE(body["username"].get<std::string>(), std::string(test::kDemoUserName));
+    QCOMPARE(body["password"].get<std::string>(), std::string(test::kDemoPassword));
+    QTRY_COMPARE_WITH_TIMEOUT(location(), QStringLiteral("/labs/LAB-001"), 10000);
+}
+
+void TestSignIn::passwordVisibilityAndForgotPassword()
+{
+    show("/login", "loginScreen");
+    QCOMPARE(item("passwordInput")->property("echoMode").toInt(), 2); // TextInput.Password
+    click(item("passwordVisibilityButton"));
+    QTRY_COMPARE(item("passwordInput")->property("echoMode").toInt(), 0); // TextInput.Normal
+
+    click(item("forgotPasswordButton"));
+    QTRY_COMPARE(location(), QStringLiteral("/auth/forgot-password"));
+    QVERIFY(Router::instance()->canPop()); // pushed above the sign-in page
+}
+
+void TestSignIn::startDecision_data()
+{
+    QTest::addColumn<QString>("stored"); // "none", or the stored token's state
+    QTest::addColumn<QString>("landing");
+    QTest::addColumn<int>("renewals");
+
+    QTest::newRow("no token") << "none" << "/login" << 0;
+    QTest::newRow("expired, no refresh token") << "expired, no refresh" << "/login" << 0;
+    QTest::newRow("expired, renewed: lands by the descriptor") << "expired, provider refresh" << "/labs" << 1;
+    QTest::newRow("expired, renewal refused") << "expired, unknown refresh" << "/login" << 1;
+    QTest::newRow("two-part token, renewed") << "two parts, provider refresh" << "/labs" << 1;
+    QTest::newRow("valid, waiting for verification") << "valid pending" << "/auth/verification" << 0;
+}
+
+void TestSignIn::startDecision()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, landing);
+    QFETCH(int, renewals);
+
+    QByteArray access = token(-60, "u-provider");
+    if (stored == "valid pending")
+        access = token(3600, "u-pending");
+    else if (stored.startsWith("two parts"))
+        access = access.left(access.lastIndexOf('.'));
+    if (stored != "none") {
+        const char *refresh = stored.endsWith("provider refresh") ? "demo-refresh-u-provider"
+                            : stored.endsWith("unknown refresh")  ? "stale"
+                                                                  : "";
+        const char *status = stored == "valid pending" ? "PENDING_VERIFICATION" : "ACTIVE";
+        QVERIFY(test::waitFor(LocalStorage::storeSession(storedRecord(access, refresh, "u-x", status))));
+    }
+    m_stub.clearRequests();
+
+    show("/", "splashScreen");
+    QTRY_COMPARE_WITH_TIMEOUT(location(), landing, 10000);
+    QCOMPARE(m_stub.requestsTo("/user/auth/v1/refresh-token").size(), renewals);
+    if (stored == "none")
+        QVERIFY(m_stub.requests().isEmpty());
+    if (landing == "/login")
+        QTRY_VERIFY(!test::await(LocalStorage::getToken()));
+}
+
+void TestSignIn::widthClasses_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("widthClass");
+    QTest::addColumn<bool>("illustration");
+    QTest::addColumn<int>("cardWidth");
+
+    // Wide: (1100 - 40) * 4 / 9 of the content; medium: at most 800; narrow: all but 2 x 24.
+    QTest::newRow("1280") << 1280 << "wide" << true << 471;
+    QTest::newRow("901") << 901 << "wide" << true << (901 - 48 - 40) * 4 / 9;
+    QTest::newRow("900") << 900 << "medium" << false << 800;
+    QTest::newRow("601") << 601 << "medium" << false << 601 - 48;
+    QTest::newRow("600") << 600 << "narrow" << false << 600 - 48;
+    QTest::newRow("400") << 400 << "narrow" << false << 400 - 48;
+}
+
+void TestSignIn::widthClasses()
+{
+    QFETCH(int, width);
+    QFETCH(QString, widthClass);
+    QFETCH(bool, illustration);
+    QFETCH(int, cardWidth);
+
+    m_window->resize(width, 800);
+    show("/login", "loginScreen");
+    QTRY_COMPARE(qRound(item("authCard")->width()), cardWidth);
+    QCOMPARE(find("loginFrame")->property("widthClass").toString(), widthClass);
+    QCOMPARE(item("authIllustration")->isVisible(), illustration);
+    QCOMPARE(item("authCardLogo")->isVisible(), !illustration);
+    QCOMPARE(item("authCard")->property("padding").toInt(), illustration ? 40 : 24);
+}
+
+// With VELTO_SCREENSHOT_DIR set (run under Xvfb for the committed pictures), saves the
+// sign-in page at desktop and tablet width in both themes, the error panel and the shell
+// after landing.
+void TestSignIn::screenshots()
+{
+    const QString dir = qEnvironmentVariable("VELTO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        QSKIP("VELTO_SCREENSHOT_DIR is not set");
+    const auto save = [&](const QString &name) {
+        QTest::qWait(300);
+        QVERIFY(m_window->grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png"))));
+    };
+    for (const bool dark : {false, true}) {
+        Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+        for (const int width : {1280, 800}) {
+            m_window->resize(width, 800);
+            show("/login", "loginScreen");
+            QTRY_COMPARE(m_window->width(), width);
+            save(QStringLiteral("sign-in-%1-%2").arg(width).arg(dark ? "dark" : "light"));
+        }
+    }
+    Theme::instance()->setTheme(Theme::Light);
+    m_window->resize(1280, 800);
+    show("/login", "loginScreen");
+    typeInto("usernameInput", test::kDemoUserName);
+    typeInto("passwordInput", "wrong");
+    click(item("signInButton"));
+    QTRY_VERIFY(item("loginErrorPanel")->isVisible());
+    save(QStringLiteral("sign-in-error-1280-light"));
+
+    typeInto("passwordInput", test::kDemoPassword);
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(location(), QStringLiteral("/labs/LAB-001"), 10000);
+    QTRY_VERIFY(NotificationNotifier::instance()->rowCount() > 0);
+    QTRY_VERIFY(!find("rootStack")->property("busy").toBool());
+    save(QStringLiteral("signed-in-landing-1280-light"));
+}
+
+QTEST_MAIN(TestSignIn)
+#include "tst_sign_in.moc"
