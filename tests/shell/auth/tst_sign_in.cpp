@@ -116,7 +116,9 @@ void TestSignIn::initTestCase()
     QVERIFY(m_stub.start());
     QVERIFY(m_broker.start());
     m_broker.setOnSubscribe([this](const QString &destination) {
-        m_broker.sendMessage(destination, R"({"type":"INFO","title":"Welcome","message":"Live notifications are on."})");
+        // One text per user: an equal notification still on screen would not be shown again.
+        m_broker.sendMessage(destination, QStringLiteral(R"({"type":"INFO","title":"Welcome","message":"%1"})")
+                                              .arg(destination).toUtf8());
     });
     Environment::loadFromText("API_BASE_URL=" + m_stub.baseUrl().toUtf8() + "\nWEBSOCKET_URL=" +
                               m_broker.url().toEncoded() + "\n");
@@ -248,7 +250,8 @@ void TestSignIn::signInLands()
     // message is the greeting.
     QTRY_COMPARE(LabOrderUIConfigNotifier::instance()->state(), LabOrderUIConfigNotifier::Data);
     QTRY_COMPARE(m_broker.subscriptions(), QStringList{QStringLiteral("/topic/user_") + stored.id});
-    QTRY_VERIFY(NotificationNotifier::instance()->rowCount() > 0);
+    QTRY_VERIFY(NotificationNotifier::instance()->notifications().contains(InAppNotification{
+        QStringLiteral("INFO"), QStringLiteral("Welcome"), QStringLiteral("/topic/user_") + stored.id}));
 }
 
 void TestSignIn::refusedSignIn_data()
