@@ -1,0 +1,255 @@
+// Start-up benchmark, offscreen, against the demo backend served in this process:
+//   1. process start to the first frame of the sign-in page (a fresh process each run),
+//   2. "Sign In" pressed to the first frame of the landed shell,
+//   3. resident memory after landing;
+// and, as the floor for (1), a bare Material window with a small form started the same way.
+// Run by hand: ./bench_startup [runs]   (inside a keyring session, as the tests run)
+//
+// The harness starts itself again as the measured process ("--child app" or "--child bare");
+// the child prints the wall-clock time of the frames it waits for.
+#include "app_config.h"
+#include "app_context.h"
+#include "demo_data.h"
+#include "environment.h"
+#include "find_named.h"
+#include "fonts.h"
+#include "local_storage.h"
+#include "login_screen_controller.h"
+#include "preferences.h"
+#include "router.h"
+#include "websocket_service.h"
+
+#include "stomp_broker_stub.h"
+#include "stub_backend.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <algorithm>
+#include <chrono>
+
+Q_IMPORT_QML_PLUGIN(Velto_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Velto_DomainPlugin)
+Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
+
+namespace {
+
+qint64 nowUs()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+qint64 residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+void report(const char *what, qint64 value)
+{
+    QTextStream(stdout) << what << ' ' << value << Qt::endl;
+}
+
+const char *kBareForm = R"(
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+ApplicationWindow {
+    width: 1280; height: 800; visible: true
+    Material.theme: Material.Light
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: 400
+        Label { text: "Welcome Back!"; font.pixelSize: 20; font.bold: true; Layout.alignment: Qt.AlignHCenter }
+        TextField { placeholderText: "Username or Email"; Layout.fillWidth: true }
+        TextField { placeholderText: "Password"; echoMode: TextInput.Password; Layout.fillWidth: true }
+        Button { text: "Sign In"; Layout.fillWidth: true }
+    }
+}
+)";
+
+// The bare floor: a Material window with a small form, first frame reported.
+int runBare(QApplication &app)
+{
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QQmlApplicationEngine engine;
+    engine.loadData(kBareForm);
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        return 2;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&app] {
+        report("first-frame-us", nowUs());
+        app.exit(0);
+    }, Qt::SingleShotConnection);
+    return app.exec();
+}
+
+// The application as main.cpp starts it; signs in once the sign-in page is on screen.
+int runApp(QApplication &app, const QString &envFile, const QString &dir)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Velto"));
+    QCoreApplication::setApplicationName(QStringLiteral("VeltoProviderBench"));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // Nothing stored by an earlier run: the start goes to the sign-in page.
+    velto::Preferences::setStorePath(dir + QStringLiteral("/prefs.ini"));
+    velto::LocalStorage::setProtectedStoreService(
+        QStringLiteral("VeltoProviderBench-%1").arg(QCoreApplication::applicationPid()));
+    velto::loadApplicationFonts();
+
+    velto::AppContext context(velto::Router::instance(), velto::WebSocketService::instance());
+    context.publish();
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+
+    QQuickWindow *window = nullptr;
+    qint64 pressedUs = 0;
+    const auto onFrame = [&] {
+        auto *router = velto::Router::instance();
+        if (!pressedUs && router->currentLocation() == QLatin1String("/login")) {
+            QObject *page = findNamed(window, QStringLiteral("loginScreen"));
+            auto *controller = page ? page->findChild<velto::LoginScreenController *>() : nullptr;
+            if (!controller)
+                return;
+            report("first-frame-us", nowUs());
+            controller->setUsername(QString::fromLatin1(velto::test::kDemoUserName));
+            controller->setPassword(QString::fromLatin1(velto::test::kDemoPassword));
+            pressedUs = nowUs();
+            controller->login();
+        } else if (pressedUs && router->shellStack()) {
+            report("landed-us", nowUs() - pressedUs);
+            report("rss-kb", residentKb());
+            QObject::disconnect(window, &QQuickWindow::frameSwapped, nullptr, nullptr);
+            velto::LocalStorage::logout().then(&app, [&app] { app.exit(0); });
+        }
+    };
+    velto::AppConfig::instance().load(envFile).then(&app, [&] {
+        engine.load(QUrl::fromLocalFile(QStringLiteral(VELTO_MAIN_QML)));
+        window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        if (!window) {
+            app.exit(2);
+            return;
+        }
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, onFrame);
+    });
+    QTimer::singleShot(30000, &app, [&app] { app.exit(3); });
+    return app.exec();
+}
+
+struct Run
+{
+    qint64 firstFrameMs = -1;
+    qint64 landedMs = -1;
+    qint64 rssKb = -1;
+};
+
+Run measure(const QString &mode, const QString &envFile, const QString &dir)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.info=false;qt.*=false"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const qint64 startUs = nowUs();
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--child"), mode, envFile, dir});
+    Run run;
+    while (child.state() != QProcess::NotRunning || child.canReadLine()) {
+        if (!child.canReadLine() && !child.waitForReadyRead(30000))
+            break;
+        while (child.canReadLine()) {
+            const QList<QByteArray> parts = child.readLine().trimmed().split(' ');
+            const qint64 value = parts.value(1).toLongLong();
+            if (parts.value(0) == "first-frame-us")
+                run.firstFrameMs = (value - startUs) / 1000;
+            else if (parts.value(0) == "landed-us")
+                run.landedMs = value / 1000;
+            else if (parts.value(0) == "rss-kb")
+                run.rssKb = value;
+        }
+    }
+    child.waitForFinished(30000);
+    return run;
+}
+
+qint64 median(QList<qint64> values)
+{
+    values.removeAll(-1);
+    if (values.isEmpty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("--child")) {
+        if (args.value(2) == QLatin1String("bare"))
+            return runBare(app);
+        return runApp(app, args.value(3), args.value(4));
+    }
+
+    const int runs = std::max(1, args.value(1, QStringLiteral("7")).toInt());
+    velto::test::StubBackend backend;
+    backend.serveAppConfig();
+    velto::test::installDemoSession(backend);
+    velto::test::installDemoUiConfig(backend);
+    velto::test::StompBrokerStub broker;
+    if (!backend.start() || !broker.start())
+        return 1;
+    QTemporaryDir dir;
+    const QString envFile = dir.filePath(QStringLiteral(".env.production"));
+    QFile env(envFile);
+    if (!env.open(QIODevice::WriteOnly))
+        return 1;
+    env.write("API_BASE_URL=" + backend.baseUrl().toUtf8() + "\nWEBSOCKET_URL=" + broker.url().toEncoded() + "\n");
+    env.close();
+
+    // The backend answers from this process's event loop while a child runs.
+    QList<qint64> bare, first, landed, rss;
+    QTimer::singleShot(0, &app, [&] {
+        for (int i = 0; i < runs; ++i) {
+            bare << measure(QStringLiteral("bare"), envFile, dir.path()).firstFrameMs;
+            const Run run = measure(QStringLiteral("app"), envFile, dir.path());
+            first << run.firstFrameMs;
+            landed << run.landedMs;
+            rss << run.rssKb;
+        }
+        app.quit();
+    });
+    app.exec();
+
+    QTextStream out(stdout);
+    const qint64 floor = median(bare);
+    const qint64 signIn = median(first);
+    out << "runs: " << runs << " (medians, offscreen)\n"
+        << "bare Material form, process start to first frame: " << floor << " ms\n"
+        << "sign-in page, process start to first frame:        " << signIn << " ms ("
+        << QString::number(floor > 0 ? double(signIn) / double(floor) : 0, 'f', 2) << "x the bare form; goal <= 1.50x)\n"
+        << "\"Sign In\" pressed to the landed shell's first frame: " << median(landed) << " ms\n"
+        << "resident memory after landing:                     " << median(rss) / 1024 << " MB\n";
+    return 0;
+}
