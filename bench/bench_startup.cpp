@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
@@ -166,16 +167,17 @@ Run measure(const QString &mode, const QString &envFile, const QString &dir)
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.info=false;qt.*=false"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"),
+               qEnvironmentVariable("VELTO_BENCH_LOG", QStringLiteral("*.info=false;qt.*=false")));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const qint64 startUs = nowUs();
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--child"), mode, envFile, dir});
+    // The backend answers from this process's event loop: wait in a local loop, never block.
     Run run;
-    while (child.state() != QProcess::NotRunning || child.canReadLine()) {
-        if (!child.canReadLine() && !child.waitForReadyRead(30000))
-            break;
+    QEventLoop loop;
+    QObject::connect(&child, &QProcess::readyReadStandardOutput, &loop, [&] {
         while (child.canReadLine()) {
             const QList<QByteArray> parts = child.readLine().trimmed().split(' ');
             const qint64 value = parts.value(1).toLongLong();
@@ -186,8 +188,11 @@ Run measure(const QString &mode, const QString &envFile, const QString &dir)
             else if (parts.value(0) == "rss-kb")
                 run.rssKb = value;
         }
-    }
-    child.waitForFinished(30000);
+    });
+    QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&child, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
     return run;
 }
 
