@@ -6,6 +6,7 @@
 
 #include "app_config.h"
 #include "app_context.h"
+#include "desktop_update_checker.h"
 #include "environment.h"
 #include "fonts.h"
 #include "router.h"
@@ -29,6 +30,7 @@ int main(int argc, char *argv[])
 
     velto::AppContext context(velto::Router::instance(), velto::WebSocketService::instance());
     context.publish();
+    velto::DesktopUpdateChecker::install(velto::RootServices::instance());
 
     QQmlApplicationEngine engine;
     // The QML modules are built into the program under this path.

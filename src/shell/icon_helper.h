@@ -1,5 +1,9 @@
 #pragma once
 
+#include "app_icon_data.h"
+#include "icon_glyph.h"
+
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -7,27 +11,6 @@
 namespace velto {
 
 struct CustomIcon;
-
-// A glyph of an icon font: draw `text` in font `family`. Right-to-left mirroring is off
-// for every glyph.
-struct IconGlyph
-{
-    Q_GADGET
-    QML_VALUE_TYPE(iconGlyph)
-    Q_PROPERTY(QString family MEMBER family CONSTANT)
-    Q_PROPERTY(int codePoint MEMBER codePoint CONSTANT)
-    Q_PROPERTY(QString text READ text CONSTANT)
-public:
-    QString family;
-    int codePoint = 0;
-
-    QString text() const
-    {
-        const char32_t ch = char32_t(codePoint);
-        return QString::fromUcs4(&ch, 1);
-    }
-    bool operator==(const IconGlyph &) const = default;
-};
 
 // Icon names that records carry, turned into glyphs. Names and families are compared
 // exactly; an unknown name gives the fallback glyph. Pure lookups in constant tables.
@@ -52,9 +35,17 @@ public:
 
     // The names of the Lucide table (for the gallery and tests).
     static QStringList lucideNames();
+
+    // The health icon names, each with its own WidgetIcon; built at first use.
+    static const QHash<QString, std::shared_ptr<const WidgetIcon>> &healthIconsMap();
+    // By family: "Health" gives the map's WidgetIcon itself, or for a name not in the map
+    // the Lucide glyph (or fallback); any other family answers getIcon's glyph.
+    static AppIconData getAppIconData(const QString &name, const QString &iconFamily);
+    static AppIconData getAppIconData(const CustomIcon &icon);
 };
 
 // QML face: IconHelper.getLucideIcon(name), IconHelper.getIcon(name, family),
+// IconHelper.getAppIconData(name, family) (show it with AppIcon { data: ... }),
 // IconHelper.lucide(codePoint), IconHelper.material(codePoint).
 class IconHelperQml : public QObject
 {
@@ -71,6 +62,10 @@ public:
     Q_INVOKABLE velto::IconGlyph lucide(int codePoint) const { return IconHelper::lucide(codePoint); }
     Q_INVOKABLE velto::IconGlyph material(int codePoint) const { return IconHelper::material(codePoint); }
     Q_INVOKABLE QStringList lucideNames() const { return IconHelper::lucideNames(); }
+    Q_INVOKABLE velto::AppIconData getAppIconData(const QString &name, const QString &iconFamily) const
+    {
+        return IconHelper::getAppIconData(name, iconFamily);
+    }
 };
 
 } // namespace velto

@@ -17,6 +17,7 @@ void installDemoData(StubBackend &backend)
     installDemoCatalogue(backend);
     installDemoLabs(backend);
     installDemoUiConfig(backend);
+    installDemoRelease(backend);
 }
 
 void installDemoStomp(StompBrokerStub &broker)

@@ -30,6 +30,8 @@ void installDemoCatalogue(StubBackend &backend);
 void installDemoLabs(StubBackend &backend);
 // The order UI configuration (tests/data/lab_order_ui_config.json).
 void installDemoUiConfig(StubBackend &backend);
+// The release feed: a newer release and its (unsigned) installer.
+void installDemoRelease(StubBackend &backend);
 // Greets each user who subscribes to a personal topic with an in-app notification.
 void installDemoStomp(StompBrokerStub &broker);
 } // namespace velto::test
