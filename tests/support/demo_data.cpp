@@ -18,6 +18,7 @@ void installDemoData(StubBackend &backend)
     installDemoLabs(backend);
     installDemoUiConfig(backend);
     installDemoRelease(backend);
+    installDemoAccount(backend);
 }
 
 void installDemoStomp(StompBrokerStub &broker)

@@ -32,6 +32,9 @@ void installDemoLabs(StubBackend &backend);
 void installDemoUiConfig(StubBackend &backend);
 // The release feed: a newer release and its (unsigned) installer.
 void installDemoRelease(StubBackend &backend);
+// Registration, security codes (printed on the console), verification and password
+// reset; call after installDemoSession, whose sign-in it extends.
+void installDemoAccount(StubBackend &backend);
 // Greets each user who subscribes to a personal topic with an in-app notification.
 void installDemoStomp(StompBrokerStub &broker);
 } // namespace velto::test

@@ -227,6 +227,11 @@ void StubBackend::onPrefix(const QByteArray &method, const QString &prefix, Stub
     d->prefixes[{method, prefix}] = std::move(handler);
 }
 
+StubHandler StubBackend::handler(const QByteArray &method, const QString &path) const
+{
+    return d->find(method, path);
+}
+
 void StubBackend::remove(const QByteArray &method, const QString &path)
 {
     d->routes.erase({method, path});

@@ -67,6 +67,9 @@ public:
     // Every path that begins with the prefix; exact routes win over prefixes.
     void onPrefix(const QByteArray &method, const QString &prefix, StubHandler handler);
     void remove(const QByteArray &method, const QString &path);
+    // The handler that would answer method + path now (empty when none), so that a later
+    // registration can pass on what it does not handle itself.
+    StubHandler handler(const QByteArray &method, const QString &path) const;
 
     // Serves GET "/user/app-config/v1/PROVIDER" with the registry fixture
     // (tests/data/app_config.json) wrapped in a success envelope.

@@ -22,6 +22,9 @@ QString ValidationHelper::validatePassword(const QString &value)
         return QStringLiteral("Must contain at least one number");
     if (!matches(value, "[!@#$%^&*(),.?\":{}|<>]"))
         return QStringLiteral("Must contain at least one special character");
+    // Sign-in trims what it sends, so such a password could never be used again.
+    if (value.trimmed() != value)
+        return QStringLiteral("Password must not begin or end with a space");
     return QString();
 }
 

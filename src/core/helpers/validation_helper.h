@@ -18,7 +18,8 @@ public:
     using QObject::QObject;
 
     // At least 8 characters, a letter A-Z, a digit and one of !@#$%^&*(),.?":{}|<>,
-    // tested in this order; the first failing test gives the message.
+    // tested in this order, then no blank at either end; the first failing test gives
+    // the message.
     Q_INVOKABLE static QString validatePassword(const QString &value);
     Q_INVOKABLE static QString validateConfirmPassword(const QString &value, const QString &password);
     // Ten digits, the first 6 to 9 (no country code).

@@ -111,6 +111,11 @@ private slots:
         QTest::newRow("password: dash and space are not special") << "password" << "Abc 123-" << special;
         QTest::newRow("password: double quote is special") << "password" << "Abcd123\"" << "";
         QTest::newRow("password: no lower case needed") << "password" << "ABCD123|" << "";
+        const QString blank = QStringLiteral("Password must not begin or end with a space");
+        QTest::newRow("password: trailing space") << "password" << "Abcd123! " << blank;
+        QTest::newRow("password: leading tab") << "password" << "\tAbcd123!" << blank;
+        QTest::newRow("password: inner space is kept") << "password" << "Abcd 123!" << "";
+        QTest::newRow("password: short and blank, length first") << "password" << " Ab1!" << length;
 
         const QString phone = QStringLiteral("Enter a valid Indian phone number");
         QTest::newRow("phone: valid") << "phone" << "9876543210" << "";

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "auth_service.h"
+#include "navigator.h"
+
+namespace velto {
+
+// The session context that the sign-up, verification and password screens work on: the
+// published application context's (navigator, and what a full sign-out clears), or,
+// where none is published, the process-wide router with nothing else to clear.
+namespace AccountContext {
+AuthContext get();
+}
+
+} // namespace velto

@@ -1,0 +1,129 @@
+#include "forgot_password_controller.h"
+
+#include "account_context.h"
+#include "account_form.h"
+#include "url_encoding.h"
+#include "user_api.h"
+#include "validation_helper.h"
+
+#include <nlohmann/json.hpp>
+
+namespace velto {
+
+ForgotPasswordController::ForgotPasswordController(QObject *parent) : QObject(parent) {}
+
+QString ForgotPasswordController::principalLabel() const
+{
+    return m_selectedMode == QLatin1String("EMAIL") ? QStringLiteral("Email Address")
+                                                    : QStringLiteral("Mobile Number");
+}
+
+QString ForgotPasswordController::principalHelper() const
+{
+    return mobileMode() ? QStringLiteral("Enter 10-digit mobile number") : QStringLiteral("Enter your registered email");
+}
+
+void ForgotPasswordController::setPrincipal(const QString &principal)
+{
+    if (m_principal == principal)
+        return;
+    m_principal = principal;
+    emit principalChanged();
+}
+
+// The same patterns as the sign-up checks.
+bool ForgotPasswordController::isValidEmail(const QString &text) { return ValidationHelper::validateEmail(text).isNull(); }
+
+bool ForgotPasswordController::isValidMobile(const QString &text) { return ValidationHelper::validatePhone(text).isNull(); }
+
+void ForgotPasswordController::fetchVerificationOptions()
+{
+    m_loadingModes = true;
+    emit modesChanged();
+    UserApi()
+        .getVerificationModes()
+        .then(this,
+              [this](const QList<Option> &options) {
+                  m_modes.clear();
+                  for (const Option &o : options)
+                      m_modes.append(QVariantMap{{QStringLiteral("label"), o.label}, {QStringLiteral("value"), o.value}});
+                  m_loadingModes = false;
+                  emit modesChanged();
+              })
+        .onFailed(this, [this](const std::exception &) {
+            m_loadingModes = false;
+            emit modesChanged();
+            emit message(QStringLiteral("error"), QStringLiteral("Failed to load verification options"));
+        });
+}
+
+void ForgotPasswordController::selectMode(const QString &code)
+{
+    if (m_selectedMode != code) {
+        m_selectedMode = code;
+        emit selectedModeChanged();
+    }
+    setPrincipal(QString());
+    setErrorText(QString());
+}
+
+void ForgotPasswordController::submit()
+{
+    if (m_submitting || m_selectedMode.isEmpty())
+        return;
+    setSubmitting(true);
+    setErrorText(QString());
+    const QString principle = m_principal.trimmed();
+    if (m_selectedMode == QLatin1String("EMAIL") && !isValidEmail(principle)) {
+        setErrorText(QStringLiteral("Please enter a valid email address."));
+        setSubmitting(false);
+        return;
+    }
+    if (m_selectedMode == QLatin1String("MOBILE") && !isValidMobile(principle)) {
+        setErrorText(QStringLiteral("Please enter a valid 10-digit mobile number."));
+        setSubmitting(false);
+        return;
+    }
+    validatePrinciple(principle);
+}
+
+void ForgotPasswordController::validatePrinciple(const QString &principle)
+{
+    UserApi()
+        .validatePrinciple(principle, m_selectedMode)
+        .then(this,
+              [this](const ApiResponse<Json> &response) {
+                  if (!response.success) {
+                      emit message(QStringLiteral("error"), response.message);
+                      return;
+                  }
+                  if (!response.data || !response.data->is_string())
+                      throw std::runtime_error("the answer carries no user id");
+                  const QString userId = QString::fromStdString(response.data->get<std::string>());
+                  emit message(QStringLiteral("success"), QStringLiteral("Verification code sent successfully"));
+                  if (Navigator *navigator = AccountContext::get().navigator)
+                      navigator->go(QStringLiteral("/auth/reset-password/") + pathSegment(userId));
+              })
+        .onFailed(this, [this](const std::exception &e) {
+            emit message(QStringLiteral("error"), AccountForm::errorOccurred(e));
+        })
+        .then(this, [this] { setSubmitting(false); });
+}
+
+void ForgotPasswordController::setSubmitting(bool submitting)
+{
+    if (m_submitting == submitting)
+        return;
+    m_submitting = submitting;
+    emit submittingChanged();
+}
+
+void ForgotPasswordController::setErrorText(const QString &text)
+{
+    if (m_errorText == text)
+        return;
+    m_errorText = text;
+    emit errorTextChanged();
+}
+
+} // namespace velto

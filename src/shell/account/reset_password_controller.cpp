@@ -1,0 +1,79 @@
+#include "reset_password_controller.h"
+
+#include "account_form.h"
+#include "user_api.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+namespace velto {
+
+ResetPasswordController::ResetPasswordController(QObject *parent) : QObject(parent) {}
+
+QString ResetPasswordController::hint()
+{
+    return QStringLiteral("Use at least 8 characters with an uppercase letter, a number and a special "
+                          "character, and no space at the start or end.");
+}
+
+bool ResetPasswordController::validate()
+{
+    const QString newError = AccountForm::password(m_newPassword, QStringLiteral("New Password"));
+    const QString confirmError = AccountForm::confirmPassword(m_confirmPassword, m_newPassword);
+    if (newError != m_newPasswordError || confirmError != m_confirmPasswordError) {
+        m_newPasswordError = newError;
+        m_confirmPasswordError = confirmError;
+        emit errorsChanged();
+    }
+    return newError.isEmpty() && confirmError.isEmpty();
+}
+
+void ResetPasswordController::submitReset()
+{
+    if (m_busy || !validate())
+        return;
+    resetPassword(m_newPassword);
+}
+
+void ResetPasswordController::resetPassword(const QString &password)
+{
+    setBusy(true);
+    setErrorText(QString());
+    const std::optional<QString> userId = m_userId.isEmpty() ? std::nullopt : std::optional(m_userId);
+    UserApi()
+        .updatePassword(password, userId)
+        .then(this,
+              [this](const ApiResponse<Json> &response) {
+                  if (response.success) {
+                      emit message(QStringLiteral("success"), response.message);
+                      emit success();
+                  } else {
+                      setErrorText(response.message);
+                      emit message(QStringLiteral("error"), response.message);
+                  }
+              })
+        .onFailed(this, [this](const std::exception &e) {
+            setErrorText(AccountForm::errorOccurred(e));
+            emit message(QStringLiteral("error"), m_errorText);
+        })
+        .then(this, [this] { setBusy(false); });
+}
+
+void ResetPasswordController::setBusy(bool busy)
+{
+    if (m_busy == busy)
+        return;
+    m_busy = busy;
+    emit busyChanged();
+}
+
+void ResetPasswordController::setErrorText(const QString &text)
+{
+    if (m_errorText == text)
+        return;
+    m_errorText = text;
+    emit errorTextChanged();
+}
+
+} // namespace velto

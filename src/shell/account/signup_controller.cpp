@@ -1,0 +1,103 @@
+#include "signup_controller.h"
+
+#include "account_context.h"
+#include "account_form.h"
+#include "local_storage.h"
+#include "user_api.h"
+
+#include <nlohmann/json.hpp>
+
+namespace velto {
+
+SignupController::SignupController(QObject *parent) : QObject(parent) {}
+
+bool SignupController::validate()
+{
+    const QString errors[5] = {
+        AccountForm::required(m_firstName, QStringLiteral("First Name")),
+        AccountForm::email(m_email),
+        AccountForm::phone(m_phone),
+        AccountForm::password(m_password),
+        AccountForm::confirmPassword(m_confirmPassword, m_password),
+    };
+    bool valid = true;
+    bool changed = false;
+    for (int i = 0; i < 5; ++i) {
+        changed = changed || errors[i] != m_errors[i];
+        m_errors[i] = errors[i];
+        valid = valid && errors[i].isEmpty();
+    }
+    if (changed)
+        emit errorsChanged();
+    return valid;
+}
+
+Json SignupController::buildSignupPayload() const
+{
+    const auto trimmed = [](const QString &v) { return v.trimmed().toStdString(); };
+    return Json{{"firstName", trimmed(m_firstName)},
+                {"lastName", trimmed(m_lastName)},
+                {"email", trimmed(m_email)},
+                {"phone", trimmed(m_phone)},
+                {"companyName", trimmed(m_companyName)},
+                {"password", m_password.toStdString()}};
+}
+
+void SignupController::signup()
+{
+    if (m_busy || !validate())
+        return;
+    setBusy(true);
+    signupUser(buildSignupPayload());
+}
+
+void SignupController::signupUser(const Json &payload)
+{
+    UserApi()
+        .signup(payload)
+        .then(this,
+              [this](const ApiResponse<User> &response) {
+                  if (response.success && response.data) {
+                      emit message(QStringLiteral("success"), response.message);
+                      login(); // busy stays: the page is left next
+                      return;
+                  }
+                  emit message(QStringLiteral("error"), response.message);
+                  setBusy(false);
+              })
+        .onFailed(this, [this](const std::exception &e) {
+            emit message(QStringLiteral("error"), AccountForm::errorOccurred(e));
+            setBusy(false);
+        });
+}
+
+void SignupController::login()
+{
+    const AuthContext context = AccountContext::get();
+    // The password goes as typed: it is what was just registered.
+    AuthService(context)
+        .login(m_email.trimmed(), m_password)
+        .then([](const LoginResponse &record) { return LocalStorage::storeSession(record); })
+        .unwrap()
+        .then(this,
+              [context] {
+                  if (context.navigator)
+                      context.navigator->go(QStringLiteral("/auth/verification"));
+              })
+        .onFailed(this, [context](const std::exception &e) {
+            // The account exists: the user signs in on the sign-in page.
+            qCInfo(lcAccount).noquote() << "Sign-in after sign-up failed:" << e.what();
+            if (context.navigator)
+                context.navigator->go(QStringLiteral("/login"));
+        });
+}
+
+void SignupController::setBusy(bool busy)
+{
+    if (m_busy == busy)
+        return;
+    m_busy = busy;
+    emit busyChanged();
+}
+
+} // namespace velto
