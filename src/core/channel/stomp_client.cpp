@@ -161,9 +161,9 @@ void StompClient::open()
     if (!m_active || m_socket)
         return;
     auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
-    // No WebSocket message may outgrow the largest frame we accept.
-    socket->setMaxAllowedIncomingMessageSize(quint64(StompFrameDecoder::maxFrameBytes));
-    socket->setMaxAllowedIncomingFrameSize(quint64(StompFrameDecoder::maxFrameBytes));
+    // No WebSocket message may outgrow the largest frame we accept, headers included.
+    socket->setMaxAllowedIncomingMessageSize(quint64(StompFrameDecoder::maxBufferedBytes));
+    socket->setMaxAllowedIncomingFrameSize(quint64(StompFrameDecoder::maxBufferedBytes));
     m_socket = socket;
     m_decoder.reset();
     m_connectTimer.start(connectLimitMs());

@@ -170,8 +170,17 @@ StompFrameDecoder::Result StompFrameDecoder::feed(const QByteArray &data)
             }
             frame.headers.append({QString::fromUtf8(name), QString::fromUtf8(value)});
         }
-        if (bodyStart < 0)
+        if (bodyStart < 0) {
+            if (m_buffer.size() - pos > maxHeaderBytes)
+                return fail(QStringLiteral("%1 bytes of headers without their end, above the limit of %2")
+                                .arg(m_buffer.size() - pos)
+                                .arg(maxHeaderBytes));
             break; // headers incomplete
+        }
+        if (bodyStart - pos > maxHeaderBytes)
+            return fail(QStringLiteral("%1 bytes of headers, above the limit of %2")
+                            .arg(bodyStart - pos)
+                            .arg(maxHeaderBytes));
 
         qsizetype end = -1; // index of the closing NUL
         if (frame.hasHeader(u"content-length")) {
@@ -197,11 +206,11 @@ StompFrameDecoder::Result StompFrameDecoder::feed(const QByteArray &data)
         result.frames.append(std::move(frame));
         pos = end + 1;
     }
-    if (m_buffer.size() - pos > maxFrameBytes) {
+    if (m_buffer.size() - pos > maxBufferedBytes) {
         const qsizetype waiting = m_buffer.size() - pos;
         fail(QStringLiteral("%1 bytes without the end of a frame, above the limit of %2")
                  .arg(waiting)
-                 .arg(maxFrameBytes));
+                 .arg(maxBufferedBytes));
         return result; // frames completed before it still count
     }
     m_buffer.remove(0, pos);

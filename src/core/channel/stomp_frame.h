@@ -37,11 +37,14 @@ struct StompFrame
 class StompFrameDecoder
 {
 public:
-    // The largest frame accepted, and the most that may wait for a frame to complete: far
-    // above any message of this application, low enough that a broken or hostile server
-    // cannot make the client buffer without bound. A larger content-length or buffer is
-    // an error.
+    // The largest body accepted: far above any message of this application, low enough
+    // that a broken or hostile server cannot make the client buffer without bound. A larger
+    // content-length is an error.
     static constexpr qsizetype maxFrameBytes = 4 * 1024 * 1024;
+    // Room for the command and headers on top of the largest body; more than this waiting
+    // for a frame to complete is an error too.
+    static constexpr qsizetype maxHeaderBytes = 64 * 1024;
+    static constexpr qsizetype maxBufferedBytes = maxFrameBytes + maxHeaderBytes;
 
     struct Result
     {

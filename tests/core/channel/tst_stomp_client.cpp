@@ -8,6 +8,15 @@
 #include <QtTest>
 
 using namespace velto;
+
+namespace {
+// Literal bytes, embedded NULs included.
+template <qsizetype N>
+QByteArray B(const char (&text)[N])
+{
+    return QByteArray(text, N - 1);
+}
+} // namespace
 using velto::test::fastStompTimings;
 using velto::test::StompBrokerStub;
 
@@ -305,10 +314,10 @@ private slots:
         QTest::newRow("content-length above the limit") << QByteArrayList{"MESSAGE\ncontent-length:5000000\n\n"};
         QTest::newRow("a frame that never ends") << QByteArrayList{"MESSAGE\n\n" + mb, mb, mb, mb, mb};
         QTest::newRow("one message above the limit") << QByteArrayList{QByteArray(5 * 1024 * 1024, 'y')};
-        QTest::newRow("header without colon") << QByteArrayList{QByteArray("MESSAGE\nbroken\n\n\0", 18)};
-        QTest::newRow("undefined escape") << QByteArrayList{QByteArray("MESSAGE\nk:\\q\n\n\0", 17)};
+        QTest::newRow("header without colon") << QByteArrayList{B("MESSAGE\nbroken\n\n\0")};
+        QTest::newRow("undefined escape") << QByteArrayList{B("MESSAGE\nk:\\q\n\n\0")};
         QTest::newRow("CR between frames") << QByteArrayList{"\rX"};
-        QTest::newRow("invalid UTF-8 and NUL") << QByteArrayList{QByteArray("\xff\xfe\n\xc3\0\n\n\0", 8)};
+        QTest::newRow("invalid UTF-8 and NUL") << QByteArrayList{B("\xff\xfe\n\xc3\0\n\n\0")};
     }
     void malformedOrOversizedFramesCloseTheConnection()
     {

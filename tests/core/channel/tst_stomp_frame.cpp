@@ -117,6 +117,20 @@ private slots:
             << QByteArrayList{"MESSAGE\n\n" + chunk, chunk, chunk, chunk, chunk} << QList<StompFrame>{} << 0 << true;
         QTest::newRow("header without end past the limit")
             << QByteArrayList{"MESSAGE\nh:" + chunk, chunk, chunk, chunk, chunk} << QList<StompFrame>{} << 0 << true;
+        // The body limit leaves room for the command and headers on top of it.
+        const QByteArray largest(StompFrameDecoder::maxFrameBytes, 'z');
+        StompFrame largestFrame;
+        largestFrame.command = "MESSAGE";
+        largestFrame.headers = {{QStringLiteral("destination"), QStringLiteral("/topic/") + QString(200, u'd')},
+                                {QStringLiteral("content-length"), QString::number(largest.size())}};
+        largestFrame.body = largest;
+        const QByteArray largestBytes = largestFrame.encode();
+        QTest::newRow("largest body with its headers")
+            << QByteArrayList{largestBytes.left(3 * 1024 * 1024), largestBytes.mid(3 * 1024 * 1024)}
+            << QList{largestFrame} << 0 << false;
+        QTest::newRow("headers past their limit")
+            << QByteArrayList{"MESSAGE\nh:" + QByteArray(StompFrameDecoder::maxHeaderBytes, 'h') + B("\n\n\0")}
+            << QList<StompFrame>{} << 0 << true;
         QTest::newRow("CR without LF between frames")
             << QByteArrayList{B("\rMESSAGE\n\n\0")} << QList<StompFrame>{} << 0 << true;
     }
