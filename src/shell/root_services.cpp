@@ -21,12 +21,6 @@ RootServices *RootServices::create(QQmlEngine *, QJSEngine *)
     return s;
 }
 
-void RootServices::setNotificationOverlay(const QUrl &view)
-{
-    m_overlay = view;
-    emit viewsChanged();
-}
-
 void RootServices::setUpdateDialog(const QUrl &view)
 {
     m_updateDialog = view;

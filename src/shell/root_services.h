@@ -39,7 +39,6 @@ public:
 
 // What the root view runs at start, and the views it places, supplied by the subsystems
 // that own them (none is owned here). QML:
-//   RootServices.notificationOverlay  URL of the view pinned along the top edge (may be empty)
 //   RootServices.updateDialog         URL of the update dialog; it gets `info` (may be empty)
 //   RootServices.initialize()         first initialisation: starts the realtime channel
 //   RootServices.checkForStartupUpdate()  after the first frame; emits updateAvailable
@@ -48,7 +47,6 @@ class RootServices : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QUrl notificationOverlay READ notificationOverlay NOTIFY viewsChanged)
     Q_PROPERTY(QUrl updateDialog READ updateDialog NOTIFY viewsChanged)
 
 public:
@@ -59,10 +57,8 @@ public:
 
     void setUpdateChecker(UpdateChecker *checker) { m_updateChecker = checker; }
     void setRealtimeChannel(RealtimeChannel *channel) { m_realtime = channel; }
-    void setNotificationOverlay(const QUrl &view);
     void setUpdateDialog(const QUrl &view);
 
-    QUrl notificationOverlay() const { return m_overlay; }
     QUrl updateDialog() const { return m_updateDialog; }
 
     Q_INVOKABLE void initialize();
@@ -77,7 +73,6 @@ signals:
 private:
     UpdateChecker *m_updateChecker = nullptr;
     RealtimeChannel *m_realtime = nullptr;
-    QUrl m_overlay;
     QUrl m_updateDialog;
 };
 

@@ -51,6 +51,13 @@ QColor WidgetHelper::toastColor(const QString &kind, const ThemeData &theme)
     return theme.scheme.primary;
 }
 
+QColor WidgetHelper::toastTextColor(const QString &kind, const ThemeData &theme)
+{
+    if (theme.dark || kind == QLatin1String("info"))
+        return theme.colors.textPrimary;
+    return QColor(Qt::white);
+}
+
 void WidgetHelper::showToast(const QString &message, const QString &kind)
 {
     emit toastRequested(message, kind);

@@ -44,6 +44,10 @@ public:
     // Snack bar background: "success" green, "warning" orange accent, "error" red accent,
     // "info" white at 10 % opacity, anything else the theme's primary colour.
     Q_INVOKABLE static QColor toastColor(const QString &kind, const velto::ThemeData &theme);
+    // Snack bar text: the theme's snack-bar text (its text colour in the dark theme, white
+    // in the light one), except on the faint "info" background, where the page shows
+    // through: there it is the theme's text colour, so it reads on light pages too.
+    Q_INVOKABLE static QColor toastTextColor(const QString &kind, const velto::ThemeData &theme);
     Q_INVOKABLE static bool usesDialog(qreal windowWidth) { return windowWidth > sheetMaxWidth; }
 
     Q_INVOKABLE void showToast(const QString &message, const QString &kind);

@@ -90,16 +90,24 @@ void TestWidgetHelper::toastColour_data()
     QTest::addColumn<bool>("dark");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QColor>("expected"); // invalid: the theme's primary colour
+    QTest::addColumn<QColor>("text");
 
+    // Text: the snack-bar text of the theme (light: white; dark: the theme's text colour),
+    // but the theme's text colour on the faint "info" background, where the page shows.
+    const QColor white(Qt::white);
+    const QColor lightText = velto::lightThemeColors().textPrimary;
+    const QColor darkText = velto::darkThemeColors().textPrimary;
     for (bool dark : {false, true}) {
         const char *theme = dark ? "dark" : "light";
-        QTest::addRow("%s success", theme) << dark << "success" << QColor(0x4C, 0xAF, 0x50);
-        QTest::addRow("%s warning", theme) << dark << "warning" << QColor(0xFF, 0xAB, 0x40);
-        QTest::addRow("%s error", theme) << dark << "error" << QColor(0xFF, 0x52, 0x52);
-        QTest::addRow("%s info", theme) << dark << "info" << QColor::fromRgbF(1, 1, 1, 0.1f);
-        QTest::addRow("%s other kind", theme) << dark << "notice" << QColor();
-        QTest::addRow("%s kinds match exactly", theme) << dark << "Success" << QColor();
-        QTest::addRow("%s empty kind", theme) << dark << "" << QColor();
+        const QColor onFill = dark ? darkText : white;
+        QTest::addRow("%s success", theme) << dark << "success" << QColor(0x4C, 0xAF, 0x50) << onFill;
+        QTest::addRow("%s warning", theme) << dark << "warning" << QColor(0xFF, 0xAB, 0x40) << onFill;
+        QTest::addRow("%s error", theme) << dark << "error" << QColor(0xFF, 0x52, 0x52) << onFill;
+        QTest::addRow("%s info", theme) << dark << "info" << QColor::fromRgbF(1, 1, 1, 0.1f)
+                                        << (dark ? darkText : lightText);
+        QTest::addRow("%s other kind", theme) << dark << "notice" << QColor() << onFill;
+        QTest::addRow("%s kinds match exactly", theme) << dark << "Success" << QColor() << onFill;
+        QTest::addRow("%s empty kind", theme) << dark << "" << QColor() << onFill;
     }
 }
 
@@ -108,12 +116,14 @@ void TestWidgetHelper::toastColour()
     QFETCH(bool, dark);
     QFETCH(QString, kind);
     QFETCH(QColor, expected);
+    QFETCH(QColor, text);
 
     velto::Theme::instance()->setTheme(dark ? velto::Theme::Dark : velto::Theme::Light);
     const velto::ThemeData theme = dark ? velto::buildDarkTheme() : velto::buildLightTheme();
     if (!expected.isValid())
         expected = theme.scheme.primary;
     QCOMPARE(WidgetHelper::toastColor(kind, theme), expected);
+    QCOMPARE(WidgetHelper::toastTextColor(kind, theme), text);
 
     loadWindow();
     QQuickItem *toast = item("toast");
@@ -123,6 +133,7 @@ void TestWidgetHelper::toastColour()
     QTRY_VERIFY(toast->isVisible());
     QCOMPARE(toast->property("color").value<QColor>(), expected);
     QCOMPARE(find("toastText")->property("text").toString(), QString("Saved"));
+    QCOMPARE(find("toastText")->property("color").value<QColor>(), text);
 }
 
 void TestWidgetHelper::toastsShowInTurn()

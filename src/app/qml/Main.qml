@@ -47,14 +47,10 @@ ApplicationWindow {
         z: 5
     }
 
-    // The in-app notifications, pinned along the top edge across the full width.
-    Loader {
+    // The in-app notifications, pinned along the top edge across the full width, above
+    // every page and popup; they take no input.
+    ScaffoldWithNotifications {
         objectName: "notificationOverlay"
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        z: 10
-        source: RootServices.notificationOverlay
     }
 
     MouseArea {

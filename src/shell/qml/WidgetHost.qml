@@ -89,8 +89,7 @@ Item {
             anchors.leftMargin: Theme.spacingMedium
             anchors.rightMargin: Theme.spacingMedium
             text: toast.message
-            // The snack bar's text is inverted: white on the light theme, black on the dark.
-            color: Theme.scheme.onPrimary
+            color: WidgetHelper.toastTextColor(toast.kind, Theme.data)
             font.family: Theme.fontFamily
             font.pixelSize: 14
             wrapMode: Text.WordWrap

@@ -1,0 +1,32 @@
+# The screen furniture every screen reuses: state views, skeletons, the refresh overlay,
+# the capability guard, the filter panel, the form field and the in-app notifications.
+target_sources(shell PRIVATE
+    components/custom_text_form_field_controller.h components/custom_text_form_field_controller.cpp
+    components/error_state_controller.h components/error_state_controller.cpp
+    components/filter_adaptive_controller.h components/filter_adaptive_controller.cpp
+    components/in_app_notification_style.h components/in_app_notification_style.cpp
+)
+qt_target_qml_sources(shell
+    QML_FILES
+        components/qml/AccessDeniedScaffold.qml
+        components/qml/CapabilityGuard.qml
+        components/qml/DashboardSkeleton.qml
+        components/qml/EmptyState.qml
+        components/qml/ErrorState.qml
+        components/qml/InAppNotificationWidget.qml
+        components/qml/LabCardSkeleton.qml
+        components/qml/LabTestCardSkeleton.qml
+        components/qml/LabTestListSkeleton.qml
+        components/qml/OrderCardSkeleton.qml
+        components/qml/OrderDetailSkeleton.qml
+        components/qml/OrderListSkeleton.qml
+        components/qml/RefreshOverlay.qml
+        components/qml/ScaffoldWithNotifications.qml
+        components/qml/SkeletonBox.qml
+        components/qml/SkeletonCard.qml
+        components/qml/StatTileSkeleton.qml
+        components/qml/StateActionButton.qml
+        components/qml/StateBadge.qml
+        components/qml/StateFrame.qml
+)
+target_include_directories(shell PUBLIC ${CMAKE_CURRENT_LIST_DIR})

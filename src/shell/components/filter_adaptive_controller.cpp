@@ -1,0 +1,12 @@
+#include "filter_adaptive_controller.h"
+
+#include "responsive_context.h"
+
+namespace velto {
+
+bool FilterAdaptiveController::usesBottomSheet(qreal availableWidth)
+{
+    return ResponsiveContext::isMobile(availableWidth);
+}
+
+} // namespace velto

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace velto {
+
+// How FilterAdaptive presents a panel: a bottom sheet when the caller's available width
+// (inside the shell's rail layout, the content area beside the rail) is in the mobile
+// size class, else a side panel sliding in from the right.
+// QML: FilterAdaptiveController.usesBottomSheet(width), .panelWidth, .slideDuration
+class FilterAdaptiveController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(int panelWidth READ panelWidth CONSTANT)
+    Q_PROPERTY(int slideDuration READ slideDuration CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE static bool usesBottomSheet(qreal availableWidth);
+    static constexpr int panelWidth() { return 420; }
+    static constexpr int slideDuration() { return 220; } // ms, in and out
+};
+
+} // namespace velto

@@ -1,0 +1,336 @@
+#include "capability_auth.h"
+#include "capability_service.h"
+#include "find_named.h"
+#include "fonts.h"
+#include "preferences.h"
+#include "theme.h"
+
+#include "async_wait.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Velto_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
+
+using namespace velto;
+
+// The state views, skeletons, refresh overlay and capability guard, loaded offscreen.
+class TestStateViews : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void skeletonBoxShimmers();
+    void skeletonFamily_data();
+    void skeletonFamily();
+    void errorViewRetryRerunsTheLoad();
+    void emptyStateButton_data();
+    void emptyStateButton();
+    void refreshOverlay();
+    void capabilityGuardFollowsTheCapabilities();
+    void accessDeniedPage();
+    void screenshots();
+
+private:
+    void load(const QByteArray &body, int width = 800, int height = 600);
+    QQuickItem *item(const QString &name) { return qobject_cast<QQuickItem *>(findNamed(m_window, name)); }
+    void click(QQuickItem *target);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<CapabilityService> m_capabilities;
+    std::unique_ptr<QQmlEngine> m_engine;
+    QPointer<QQuickWindow> m_window;
+};
+
+void TestStateViews::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    Preferences::setStorePath(m_dir.filePath("preferences.ini"));
+    QVERIFY(loadApplicationFonts());
+    Theme::instance()->setTransitionDuration(0);
+    m_capabilities = std::make_unique<CapabilityService>(nullptr);
+    CapabilityService::setQmlInstance(m_capabilities.get());
+}
+
+void TestStateViews::cleanup()
+{
+    delete m_window;
+    m_engine.reset();
+    Theme::instance()->setTheme(Theme::Light);
+}
+
+void TestStateViews::load(const QByteArray &body, int width, int height)
+{
+    m_engine = std::make_unique<QQmlEngine>();
+    m_engine->addImportPath("qrc:/qt/qml");
+    QQmlComponent component(m_engine.get());
+    component.setData("import QtQuick\nimport QtQuick.Controls\nimport Velto.Shell\n"
+                      "ApplicationWindow {\n id: window\n visible: true\n" + body + "\n}\n",
+                      QUrl("qrc:/test/Window.qml"));
+    QObject *root = component.createWithInitialProperties({{"width", width}, {"height", height}});
+    QVERIFY2(root, qPrintable(component.errorString()));
+    m_window = qobject_cast<QQuickWindow *>(root);
+    QVERIFY(m_window);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestStateViews::click(QQuickItem *target)
+{
+    QVERIFY(target);
+    QTRY_VERIFY(target->isVisible() && target->width() > 0);
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+}
+
+void TestStateViews::skeletonBoxShimmers()
+{
+    load("SkeletonBox { objectName: 'box'; implicitWidth: 200; implicitHeight: 20 }");
+    QQuickItem *box = item("box");
+    QVERIFY(box);
+    QCOMPARE(box->property("radius").toReal(), 6.0);
+    // The sweep runs 0 -> 1 in 1200 ms and starts again: the phase grows, then wraps.
+    qreal last = box->property("phase").toReal();
+    bool grew = false;
+    bool wrapped = false;
+    QTRY_VERIFY_WITH_TIMEOUT(([&] {
+        const qreal now = box->property("phase").toReal();
+        grew = grew || now > last;
+        wrapped = wrapped || (grew && now < last);
+        last = now;
+        return wrapped;
+    }()), 4000);
+
+    // At t = 0 the highlight sits in the centre on the base colour at both edges.
+    const SemanticColors &colors = lightThemeColors();
+    box->setProperty("phase", 0.0);
+    QCOMPARE(box->property("highlightAt").toReal(), 0.5);
+    QCOMPARE(box->property("leftEdgeColor").value<QColor>(), colors.skeletonBase);
+    QCOMPARE(box->property("highlightColor").value<QColor>(), colors.skeletonHighlight);
+    // A quarter through, the highlight has reached the left edge.
+    box->setProperty("phase", 0.5);
+    QCOMPARE(box->property("leftEdgeColor").value<QColor>(), colors.skeletonHighlight);
+}
+
+void TestStateViews::skeletonFamily_data()
+{
+    QTest::addColumn<QByteArray>("qml");
+    QTest::addColumn<QString>("card");
+    QTest::addColumn<int>("cards");
+    QTest::addColumn<int>("boxes"); // shimmering boxes in the whole view
+
+    QTest::newRow("order list: 5 cards") << QByteArray("OrderListSkeleton { width: 600 }")
+                                         << "orderCardSkeleton" << 5 << 5 * 7;
+    QTest::newRow("test list: 6 cards") << QByteArray("LabTestListSkeleton { width: 600 }")
+                                        << "labTestCardSkeleton" << 6 << 6 * 6;
+    QTest::newRow("dashboard: 4 tiles") << QByteArray("DashboardSkeleton { width: 600; height: 600; wide: true }")
+                                        << "statTileSkeleton" << 4 << 3 + 4 * 3 + 2;
+    QTest::newRow("lab card") << QByteArray("LabCardSkeleton { width: 400 }") << "labCardSkeleton" << 1 << 6;
+    QTest::newRow("order detail") << QByteArray("OrderDetailSkeleton { width: 600; height: 600 }")
+                                  << "orderDetailSkeleton" << 1 << 5;
+}
+
+void TestStateViews::skeletonFamily()
+{
+    QFETCH(QByteArray, qml);
+    QFETCH(QString, card);
+    QFETCH(int, cards);
+    QFETCH(int, boxes);
+
+    load(qml);
+    const auto count = [this](const QString &name) {
+        int n = 0;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *at) {
+            if (at->objectName() == name)
+                ++n;
+            for (QQuickItem *child : at->childItems())
+                walk(child);
+        };
+        walk(m_window->contentItem());
+        return n;
+    };
+    QTRY_COMPARE(count(card), cards);
+    QCOMPARE(count("skeletonBox"), boxes);
+}
+
+void TestStateViews::errorViewRetryRerunsTheLoad()
+{
+    // A load that fails once with a transport error, then succeeds; the view shows the
+    // error view on failure and the content after the retry.
+    load(R"(
+    property int loads: 0
+    property var error
+    function runLoad() {
+        loads++
+        error = loads === 1 ? new Error("SocketException: Connection reset by peer") : undefined
+    }
+    Component.onCompleted: runLoad()
+    ErrorState {
+        objectName: "view"
+        anchors.fill: parent
+        visible: window.error !== undefined
+        title: "Could not load orders"
+        error: window.error
+        onRetry: window.runLoad()
+    }
+    Text { objectName: "content"; visible: window.error === undefined; text: "orders" }
+    )");
+    QCOMPARE(m_window->property("loads").toInt(), 1);
+    QVERIFY(item("view")->isVisible());
+    QCOMPARE(item("errorStateTitle")->property("text").toString(), QStringLiteral("Could not load orders"));
+    QCOMPARE(item("errorStateMessage")->property("text").toString(),
+             QStringLiteral("You appear to be offline. Check your connection and try again."));
+    QQuickItem *retry = item("errorStateRetry");
+    QCOMPARE(retry->property("text").toString(), QStringLiteral("Try again"));
+    QVERIFY(retry->height() >= 44);
+
+    click(retry);
+    QCOMPARE(m_window->property("loads").toInt(), 2);
+    QTRY_VERIFY(item("content")->isVisible());
+    QVERIFY(!item("view")->isVisible());
+}
+
+void TestStateViews::emptyStateButton_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<bool>("button");
+
+    QTest::newRow("label and action") << QByteArray("actionLabel: 'Add test'; action: function() { window.actions++ }") << true;
+    QTest::newRow("label without action") << QByteArray("actionLabel: 'Add test'") << false;
+    QTest::newRow("action without label") << QByteArray("action: function() { window.actions++ }") << false;
+    QTest::newRow("neither") << QByteArray() << false;
+}
+
+void TestStateViews::emptyStateButton()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(bool, button);
+
+    load("property int actions: 0\nEmptyState { anchors.fill: parent; title: 'No tests'; message: 'Add one.'; " +
+         settings + " }");
+    QCOMPARE(item("emptyStateTitle")->property("text").toString(), QStringLiteral("No tests"));
+    QCOMPARE(item("emptyStateMessage")->property("text").toString(), QStringLiteral("Add one."));
+    QQuickItem *action = item("emptyStateAction");
+    QCOMPARE(action->isVisible(), button);
+    if (button) {
+        QVERIFY(action->height() >= 44);
+        click(action);
+        QCOMPARE(m_window->property("actions").toInt(), 1);
+    }
+}
+
+void TestStateViews::refreshOverlay()
+{
+    load(R"(
+    property int presses: 0
+    RefreshOverlay {
+        objectName: "overlay"
+        anchors.fill: parent
+        Button { objectName: "content"; anchors.fill: parent; text: "data"; onClicked: window.presses++ }
+    }
+    )");
+    QQuickItem *barrier = item("refreshBarrier");
+    QVERIFY(item("content")->isVisible());
+    QVERIFY(!barrier->isVisible());
+    click(item("content"));
+    QCOMPARE(m_window->property("presses").toInt(), 1);
+
+    item("overlay")->setProperty("isRefreshing", true);
+    QVERIFY(barrier->isVisible());
+    QVERIFY(item("content")->isVisible()); // the data stays under the layer
+    QCOMPARE(barrier->property("color").value<QColor>(), QColor::fromRgbF(0, 0, 0, 0.3f));
+    QCOMPARE(item("refreshCard")->property("color").value<QColor>(), lightThemeColors().scaffoldBackground);
+    click(item("content"));
+    QCOMPARE(m_window->property("presses").toInt(), 1);
+}
+
+void TestStateViews::capabilityGuardFollowsTheCapabilities()
+{
+    QVERIFY(test::waitFor(m_capabilities->clear()));
+    load(R"(
+    CapabilityGuard {
+        anchors.fill: parent
+        capability: "LAB_ORDR:VIEW"
+        title: "Access Denied"
+        heading: "Access Denied"
+        message: "You don't have permission to view orders."
+        child: Component { Text { objectName: "orderDetail"; text: "order" } }
+    }
+    )");
+    // Nothing granted: the denial page, without a drawer.
+    QTRY_VERIFY(item("accessDenied")->isVisible());
+    QVERIFY(!item("orderDetail"));
+    QCOMPARE(item("accessDeniedMessage")->property("text").toString(),
+             QStringLiteral("You don't have permission to view orders."));
+    QVERIFY(item("accessDenied")->property("drawer").isNull()
+            || !item("accessDenied")->property("drawer").value<QObject *>());
+
+    // Capabilities arrive: the page shows, without navigation; cleared: denied again.
+    {
+        const auto settings = Preferences::open();
+        settings->setValue(CapabilityAuth::storeKey, R"({"capabilities":["LAB_ORDR:VIEW"],"roles":[]})");
+    }
+    QVERIFY(test::waitFor(m_capabilities->init()));
+    QTRY_VERIFY(item("orderDetail"));
+    QVERIFY(!item("accessDenied")->isVisible());
+    QVERIFY(test::waitFor(m_capabilities->clear()));
+    QTRY_VERIFY(item("accessDenied")->isVisible());
+    QTRY_VERIFY(!item("orderDetail"));
+}
+
+void TestStateViews::accessDeniedPage()
+{
+    load(R"(
+    AccessDeniedScaffold {
+        anchors.fill: parent
+        title: "Orders"
+        heading: "Access Denied"
+        message: "You don't have permission to view orders."
+    }
+    )");
+    QQuickItem *heading = item("accessDeniedHeading");
+    QCOMPARE(heading->property("text").toString(), QStringLiteral("Access Denied"));
+    QCOMPARE(item("accessDeniedMessage")->property("text").toString(),
+             QStringLiteral("You don't have permission to view orders."));
+    // Centred in the body.
+    const QPointF centre = heading->mapToScene(QPointF(heading->width() / 2, 0));
+    QVERIFY(qAbs(centre.x() - m_window->width() / 2.0) <= 1);
+}
+
+// With VELTO_SCREENSHOT_DIR set (run under Xvfb for the committed pictures), saves the
+// state views in both themes.
+void TestStateViews::screenshots()
+{
+    const QString dir = qEnvironmentVariable("VELTO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        QSKIP("VELTO_SCREENSHOT_DIR is not set");
+    for (const bool dark : {false, true}) {
+        Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath("qrc:/qt/qml");
+        QQmlComponent component(m_engine.get(), QUrl::fromLocalFile(VELTO_STATE_VIEWS_QML));
+        m_window = qobject_cast<QQuickWindow *>(component.create());
+        QVERIFY2(m_window, qPrintable(component.errorString()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QTest::qWait(300);
+        QVERIFY(m_window->grabWindow().save(
+            QDir(dir).filePath(QStringLiteral("state-views-%1.png").arg(dark ? "dark" : "light"))));
+        delete m_window;
+        m_engine.reset();
+    }
+}
+
+QTEST_MAIN(TestStateViews)
+#include "tst_state_views.moc"
