@@ -39,7 +39,7 @@ ApplicationWindow {
             caption: "EmptyState"
             EmptyState {
                 anchors.fill: parent
-                glyph: IconHelper.getLucideIcon("inbox")
+                glyph: IconHelper.getLucideIcon("clipboard-list")
                 title: "No orders yet"
                 message: "Orders placed with your lab show up here."
                 actionLabel: "Add order"
