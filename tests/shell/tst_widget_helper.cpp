@@ -5,6 +5,8 @@
 #include "theme.h"
 #include "widget_helper.h"
 
+#include <QDir>
+#include <QPainter>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -38,6 +40,7 @@ private slots:
     void openQuestionDismissedWithItsHost();
     void sheetOrDialog_data();
     void sheetOrDialog();
+    void screenshots();
 
 private:
     void loadWindow(int width = 1280, int height = 800);
@@ -283,6 +286,35 @@ void TestWidgetHelper::sheetOrDialog()
 
     QTest::keyClick(m_window, Qt::Key_Escape);
     QTRY_VERIFY(!find(frame));
+}
+
+// With VELTO_SCREENSHOT_DIR set (run under Xvfb for the committed pictures): every snack
+// bar kind over a page of the theme, one picture per theme.
+void TestWidgetHelper::screenshots()
+{
+    const QString dir = qEnvironmentVariable("VELTO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        QSKIP("VELTO_SCREENSHOT_DIR is not set");
+    const QStringList kinds{"success", "warning", "error", "info", "other"};
+    for (const bool dark : {false, true}) {
+        velto::Theme::instance()->setTheme(dark ? velto::Theme::Dark : velto::Theme::Light);
+        loadWindow(600, 200);
+        m_window->setColor(velto::Theme::instance()->colors().scaffoldBackground);
+        QQuickItem *toast = item("toast");
+        QImage sheet(600, 80 * int(kinds.size()), QImage::Format_RGB32);
+        QPainter painter(&sheet);
+        for (int i = 0; i < kinds.size(); ++i) {
+            WidgetHelper::instance()->showToast(QStringLiteral("A \"%1\" snack bar").arg(kinds[i]), kinds[i]);
+            QTRY_VERIFY(toast->isVisible());
+            QTest::qWait(50);
+            const QImage frame = m_window->grabWindow();
+            painter.drawImage(QPoint(0, 80 * i), frame, QRect(0, 200 - 80, 600, 80));
+            QTRY_VERIFY(!toast->isVisible());
+        }
+        painter.end();
+        QVERIFY(sheet.save(QDir(dir).filePath(QStringLiteral("toasts-%1.png").arg(dark ? "dark" : "light"))));
+        cleanup();
+    }
 }
 
 QTEST_MAIN(TestWidgetHelper)
