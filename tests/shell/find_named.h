@@ -11,11 +11,17 @@ inline QObject *findNamed(QObject *root, const QString &name)
         return nullptr;
     if (root->objectName() == name)
         return root;
+    auto *rootItem = qobject_cast<QQuickItem *>(root);
     for (QObject *child : root->children()) {
+        // A visual child is walked below, once: walking it both ways doubles the work
+        // at every level of a deep tree.
+        if (auto *childItem = qobject_cast<QQuickItem *>(child); childItem && rootItem &&
+                                                                  childItem->parentItem() == rootItem)
+            continue;
         if (QObject *hit = findNamed(child, name))
             return hit;
     }
-    if (auto *item = qobject_cast<QQuickItem *>(root)) {
+    if (auto *item = rootItem) {
         for (QQuickItem *child : item->childItems()) {
             if (QObject *hit = findNamed(child, name))
                 return hit;

@@ -3,6 +3,7 @@
 target_sources(shell PRIVATE
     account/account_context.h account/account_context.cpp
     account/account_form.h account/account_form.cpp
+    account/change_password_controller.h account/change_password_controller.cpp
     account/forgot_password_controller.h account/forgot_password_controller.cpp
     account/reset_password_controller.h account/reset_password_controller.cpp
     account/reset_password_screen_controller.h account/reset_password_screen_controller.cpp
@@ -12,3 +13,9 @@ target_sources(shell PRIVATE
     account/verification_card_model.h account/verification_card_model.cpp
 )
 target_include_directories(shell PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+qt_target_qml_sources(shell
+    QML_FILES
+        account/qml/ChangePasswordDialog.qml
+        account/qml/GradientBox.qml
+        account/qml/ResetPassword.qml
+)

@@ -1,5 +1,6 @@
 #include "account_context.h"
 
+#include "account_form.h"
 #include "app_context.h"
 #include "router.h"
 
@@ -12,6 +13,13 @@ AuthContext AccountContext::get()
     AuthContext context;
     context.navigator = Router::instance();
     return context;
+}
+
+void AccountContext::signOut()
+{
+    AuthService(get()).logout().onFailed([](const std::exception &e) {
+        qCInfo(lcAccount).noquote() << "Sign-out failed:" << e.what();
+    });
 }
 
 } // namespace velto

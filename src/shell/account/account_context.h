@@ -10,6 +10,9 @@ namespace velto {
 // where none is published, the process-wide router with nothing else to clear.
 namespace AccountContext {
 AuthContext get();
+// The full sign-out on that context (session, capabilities, channel), ending on "/login";
+// a failure on the way is logged.
+void signOut();
 }
 
 } // namespace velto

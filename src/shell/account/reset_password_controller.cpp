@@ -36,6 +36,19 @@ void ResetPasswordController::submitReset()
     resetPassword(m_newPassword);
 }
 
+void ResetPasswordController::clear()
+{
+    m_newPassword.clear();
+    m_confirmPassword.clear();
+    emit entriesChanged();
+    if (!m_newPasswordError.isEmpty() || !m_confirmPasswordError.isEmpty()) {
+        m_newPasswordError.clear();
+        m_confirmPasswordError.clear();
+        emit errorsChanged();
+    }
+    setErrorText(QString());
+}
+
 void ResetPasswordController::resetPassword(const QString &password)
 {
     setBusy(true);

@@ -13,6 +13,7 @@ namespace velto {
 //   newPasswordError, confirmPasswordError   field messages, set by submitReset()
 //   busy, errorText
 //   submitReset()   checks the entries, then sends the new password as typed
+//   clear()         empties the entries, the field messages and the error text
 //   success()       the password was changed
 //   message(kind, text)  a snack bar: "success" or "error"
 class ResetPasswordController : public QObject
@@ -40,6 +41,7 @@ public:
 
     Q_INVOKABLE bool validate();
     Q_INVOKABLE void submitReset();
+    Q_INVOKABLE void clear();
 
 signals:
     void userIdChanged();

@@ -1,7 +1,6 @@
 #include "user_verification_screen_controller.h"
 
 #include "account_context.h"
-#include "account_form.h"
 
 namespace velto {
 
@@ -17,9 +16,7 @@ void UserVerificationScreenController::logout()
     if (m_leaving)
         return;
     m_leaving = true;
-    AuthService(AccountContext::get()).logout().onFailed([](const std::exception &e) {
-        qCInfo(lcAccount).noquote() << "Sign-out failed:" << e.what();
-    });
+    AccountContext::signOut();
 }
 
 } // namespace velto

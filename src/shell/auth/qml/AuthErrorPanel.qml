@@ -8,6 +8,8 @@ Rectangle {
     id: panel
 
     property string text
+    property int glyphSize: 18
+    property int textSize: 13
 
     visible: panel.text.length > 0
     implicitHeight: row.implicitHeight + 24
@@ -26,14 +28,14 @@ Rectangle {
         AppIcon {
             Layout.alignment: Qt.AlignTop
             glyph: IconHelper.lucide(57463) // alert-circle
-            size: 18
+            size: panel.glyphSize
             color: Theme.colors.error
         }
         AppText {
             objectName: "errorPanelText"
             Layout.fillWidth: true
             style: Theme.text.bodyMedium
-            font.pixelSize: 13
+            font.pixelSize: panel.textSize
             color: Theme.colors.error
             wrapMode: Text.Wrap
             text: panel.text

@@ -1,17 +1,22 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Velto.Shell
 
 // The full-width submit button of a sign-in form (corners of 14 px, 16 px above and below
-// the label) on a given colour; while busy a progress indicator takes its place. Enter in
-// the form should call the same action as clicked.
+// the label) on a given colour; while busy a progress indicator takes its place, or, with
+// `spinnerInside`, the button stays, disabled, with a small white indicator in place of its
+// label. Enter in the form should call the same action as clicked.
 Item {
     id: submit
 
     property string text
     property bool busy: false
+    property bool spinnerInside: false
     property color fillColor: Theme.colors.accent
+    property int fontSize: 16
+    property int verticalPadding: 16
     readonly property alias button: button
 
     signal clicked()
@@ -23,11 +28,12 @@ Item {
         id: button
         objectName: "submitButton"
         anchors.fill: parent
-        visible: !submit.busy
+        visible: !submit.busy || submit.spinnerInside
         enabled: !submit.busy
-        text: submit.text
-        topPadding: 16
-        bottomPadding: 16
+        text: submit.busy ? "" : submit.text
+        topPadding: submit.verticalPadding
+        bottomPadding: submit.verticalPadding
+        font.pixelSize: submit.fontSize
         Accessible.name: submit.text
         onClicked: submit.clicked()
 
@@ -35,6 +41,7 @@ Item {
             implicitWidth: 64
             implicitHeight: 48
             radius: 14
+            // Busy keeps the fill: only the label gives way to the indicator.
             color: submit.fillColor
 
             Rectangle {
@@ -48,7 +55,17 @@ Item {
     BusyIndicator {
         objectName: "submitBusy"
         anchors.centerIn: parent
-        visible: submit.busy
-        running: submit.busy
+        visible: submit.busy && !submit.spinnerInside
+        running: submit.busy && !submit.spinnerInside
+    }
+    BusyIndicator {
+        objectName: "submitSpinner"
+        anchors.centerIn: parent
+        width: 20
+        height: 20
+        padding: 0
+        visible: submit.busy && submit.spinnerInside
+        running: submit.busy && submit.spinnerInside
+        Material.accent: "white"
     }
 }

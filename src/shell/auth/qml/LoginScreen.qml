@@ -25,92 +25,6 @@ Page {
         onTriggered: usernameField.input.forceActiveFocus()
     }
 
-    // A text field of the form: the label inside the outline (above it once focused or
-    // filled), a leading glyph, an optional trailing glyph button and the field's message.
-    component LoginField: ColumnLayout {
-        id: field
-
-        property string label
-        property string errorText
-        property iconGlyph prefixGlyph
-        property iconGlyph suffixGlyph
-        property bool hasSuffix: false
-        property string suffixAccessibleName
-        property string inputName
-        property string suffixName
-        property alias text: input.text
-        property alias echoMode: input.echoMode
-        property alias input: input
-
-        signal edited()
-        signal suffixTapped()
-        signal submitted()
-
-        Layout.fillWidth: true
-        spacing: 4
-
-        AppTextField {
-            id: input
-            Layout.fillWidth: true
-            leftPadding: 48
-            rightPadding: field.hasSuffix ? 48 : 16
-            hasError: field.errorText.length > 0
-            placeholderText: input.activeFocus ? "" : field.label
-            objectName: field.inputName
-            Accessible.name: field.label
-            onTextEdited: field.edited()
-            onAccepted: field.submitted()
-
-            AppIcon {
-                x: 14
-                anchors.verticalCenter: parent.verticalCenter
-                glyph: field.prefixGlyph
-                size: 20
-                color: Theme.colors.primary
-            }
-            Rectangle {
-                // The label on the outline while the entry is focused or filled.
-                visible: input.activeFocus || input.text.length > 0
-                x: 12
-                y: -floating.implicitHeight / 2
-                width: floating.implicitWidth + 8
-                height: floating.implicitHeight
-                color: Theme.colors.surface
-                AppText {
-                    id: floating
-                    x: 4
-                    style: Theme.text.labelMedium
-                    color: field.errorText.length > 0 ? Theme.colors.error
-                         : input.activeFocus ? Theme.colors.accent : Theme.colors.primary
-                    text: field.label
-                }
-            }
-            ToolButton {
-                objectName: field.suffixName
-                visible: field.hasSuffix
-                Accessible.name: field.suffixAccessibleName
-                anchors.right: parent.right
-                anchors.rightMargin: 4
-                anchors.verticalCenter: parent.verticalCenter
-                focusPolicy: Qt.TabFocus
-                contentItem: AppIcon {
-                    glyph: field.suffixGlyph
-                    size: 20
-                    color: Theme.colors.primary
-                }
-                onClicked: field.suffixTapped()
-            }
-        }
-        AppText {
-            visible: field.errorText.length > 0
-            Layout.fillWidth: true
-            Layout.leftMargin: 16
-            style: Theme.text.bodySmall
-            color: Theme.colors.error
-            text: field.errorText
-        }
-    }
-
     AuthFrame {
         id: frame
         objectName: "loginFrame"
@@ -167,7 +81,7 @@ Page {
             text: "Please sign in to continue"
         }
 
-        LoginField {
+        AuthTextField {
             id: usernameField
             objectName: "usernameField"
             Layout.bottomMargin: 16
@@ -179,7 +93,7 @@ Page {
             onEdited: controller.username = usernameField.text
             onSubmitted: controller.login()
         }
-        LoginField {
+        AuthTextField {
             id: passwordField
             objectName: "passwordField"
             label: "Password"
