@@ -65,4 +65,16 @@ inline void checkSingledOut(const RecordOps &ops, const QByteArray &json, const 
     QCOMPARE(QByteArray::fromStdString(ops.jsonText(in)), written);
 }
 
+// Reads `in` with the record, expecting the read to fail with a message that starts
+// with `message`.
+inline void checkReadFails(const RecordOps &ops, const Json &in, const QByteArray &message)
+{
+    try {
+        ops.readWrite(in);
+        QFAIL("the read did not fail");
+    } catch (const ReadError &e) {
+        QVERIFY2(QByteArray::fromStdString(e.message()).startsWith(message), e.what());
+    }
+}
+
 } // namespace velto::test

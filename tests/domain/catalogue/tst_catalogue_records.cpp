@@ -1,7 +1,7 @@
 // The catalogue records read from fixtures written from their field tables and written
 // back, the cases their definitions single out, the mapping body and the import result.
 
-#include "record_fixture.h"
+#include "../record_checks.h"
 
 #include "import_result.h"
 #include "lab_test.h"
@@ -14,7 +14,7 @@ namespace {
 
 Json fixtures()
 {
-    return dataFile("catalogue/records.json");
+    return loadFixtures("catalogue/records.json");
 }
 
 const RecordOps &ops(const QString &name)

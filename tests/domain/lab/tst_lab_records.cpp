@@ -1,7 +1,7 @@
 // The lab records read from fixtures written from their field tables and written back,
 // and the cases their definitions single out.
 
-#include "../catalogue/record_fixture.h"
+#include "../record_checks.h"
 
 #include "lab.h"
 #include "lab_availability.h"
@@ -15,7 +15,7 @@ namespace {
 
 Json fixtures()
 {
-    return dataFile("lab/records.json");
+    return loadFixtures("lab/records.json");
 }
 
 const RecordOps &ops(const QString &name)
