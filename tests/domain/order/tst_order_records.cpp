@@ -62,7 +62,8 @@ void TestOrderRecords::fixturesRoundTrip_data()
     QTest::addColumn<int>("keys");
     const Json full = orderFixture("order_full.json");
     QTest::newRow("full order") << "LabOrderItem" << dumped(full) << 65;
-    for (const auto &row : orderFixture("order_list_page.json")["rows"])
+    const Json page = orderFixture("order_list_page.json"); // outlives the loop
+    for (const auto &row : page["rows"])
         QTest::newRow(row["id"].get<std::string>().c_str()) << "LabOrderListItem" << dumped(row) << 34;
     // The nested records of the full order, each on its own.
     QTest::newRow("patient") << "ConsumerProfile" << dumped(full["patient"]) << 10;
