@@ -10,9 +10,12 @@ qt_target_qml_sources(shell
     QML_FILES
         components/qml/AccessDeniedScaffold.qml
         components/qml/CapabilityGuard.qml
+        components/qml/CustomTextFormField.qml
         components/qml/DashboardSkeleton.qml
         components/qml/EmptyState.qml
         components/qml/ErrorState.qml
+        components/qml/FilterAdaptive.qml
+        components/qml/FilterPanelHeader.qml
         components/qml/InAppNotificationWidget.qml
         components/qml/LabCardSkeleton.qml
         components/qml/LabTestCardSkeleton.qml

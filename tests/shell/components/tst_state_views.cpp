@@ -1,6 +1,7 @@
 #include "capability_auth.h"
 #include "capability_service.h"
 #include "find_named.h"
+#include "inline_window.h"
 #include "fonts.h"
 #include "preferences.h"
 #include "theme.h"
@@ -51,7 +52,8 @@ private:
 
     QTemporaryDir m_dir;
     std::unique_ptr<CapabilityService> m_capabilities;
-    std::unique_ptr<QQmlEngine> m_engine;
+    InlineWindow m_inline;
+    std::unique_ptr<QQmlEngine> m_engine; // the screenshots' gallery
     QPointer<QQuickWindow> m_window;
 };
 
@@ -67,6 +69,7 @@ void TestStateViews::initTestCase()
 
 void TestStateViews::cleanup()
 {
+    m_inline.close();
     delete m_window;
     m_engine.reset();
     Theme::instance()->setTheme(Theme::Light);
@@ -74,16 +77,9 @@ void TestStateViews::cleanup()
 
 void TestStateViews::load(const QByteArray &body, int width, int height)
 {
-    m_engine = std::make_unique<QQmlEngine>();
-    m_engine->addImportPath("qrc:/qt/qml");
-    QQmlComponent component(m_engine.get());
-    component.setData("import QtQuick\nimport QtQuick.Controls\nimport Velto.Shell\n"
-                      "ApplicationWindow {\n id: window\n visible: true\n" + body + "\n}\n",
-                      QUrl("qrc:/test/Window.qml"));
-    QObject *root = component.createWithInitialProperties({{"width", width}, {"height", height}});
-    QVERIFY2(root, qPrintable(component.errorString()));
-    m_window = qobject_cast<QQuickWindow *>(root);
-    QVERIFY(m_window);
+    QString error;
+    m_window = m_inline.load(body, width, height, &error);
+    QVERIFY2(m_window, qPrintable(error));
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
@@ -150,17 +146,7 @@ void TestStateViews::skeletonFamily()
     QFETCH(int, boxes);
 
     load(qml);
-    const auto count = [this](const QString &name) {
-        int n = 0;
-        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *at) {
-            if (at->objectName() == name)
-                ++n;
-            for (QQuickItem *child : at->childItems())
-                walk(child);
-        };
-        walk(m_window->contentItem());
-        return n;
-    };
+    const auto count = [this](const QString &name) { return m_inline.all(name).size(); };
     QTRY_COMPARE(count(card), cards);
     QCOMPARE(count("skeletonBox"), boxes);
 }
