@@ -18,4 +18,12 @@ void Prompter::setInstance(Prompter *prompter)
     installed = prompter;
 }
 
+std::optional<QString> Prompter::acceptedText(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
 } // namespace velto

@@ -18,6 +18,15 @@ public:
     // nothing when dismissed otherwise (callers treat that as not confirmed).
     virtual QFuture<std::optional<bool>> confirm(const QString &title, const QString &message) = 0;
 
+    // A modal text entry (multi-line, 3 lines high, focused, `hint` as placeholder) with
+    // "Cancel" and "Confirm": the text trimmed for Confirm, nothing for Cancel or when
+    // dismissed. Confirm with blank text keeps the dialog open (see acceptedText()).
+    virtual QFuture<std::optional<QString>> askText(const QString &title, const QString &hint) = 0;
+
+    // What "Confirm" of askText hands back for the typed text: the text trimmed, or
+    // nothing when it is blank (the dialog then stays open).
+    static std::optional<QString> acceptedText(const QString &typed);
+
     // The installed prompter, WidgetHelper's by default.
     static Prompter *instance();
     // Not owned; nullptr restores the default.

@@ -23,6 +23,10 @@ WidgetHelper::~WidgetHelper()
         promise.addResult(std::nullopt);
         promise.finish();
     }
+    for (auto &[id, promise] : m_pendingText) {
+        promise.addResult(std::nullopt);
+        promise.finish();
+    }
 }
 
 WidgetHelper *WidgetHelper::instance()
@@ -102,6 +106,8 @@ void WidgetHelper::registerHost(QObject *host)
             return;
         while (!m_pending.empty())
             finish(m_pending.begin()->first, std::nullopt);
+        while (!m_pendingText.empty())
+            finishText(m_pendingText.begin()->first, std::nullopt);
     });
 }
 
@@ -118,6 +124,45 @@ void WidgetHelper::answerConfirm(int id, bool confirmed)
 void WidgetHelper::dismissConfirm(int id)
 {
     finish(id, std::nullopt);
+}
+
+QFuture<std::optional<QString>> WidgetHelper::askText(const QString &title, const QString &hint)
+{
+    const int id = m_nextId++;
+    QPromise<std::optional<QString>> promise;
+    promise.start();
+    QFuture<std::optional<QString>> future = promise.future();
+    m_pendingText.emplace(id, std::move(promise));
+    if (!hasHost())
+        finishText(id, std::nullopt);
+    else
+        emit textRequested(id, title, hint);
+    return future;
+}
+
+bool WidgetHelper::answerText(int id, const QString &text)
+{
+    const std::optional<QString> accepted = acceptedText(text);
+    if (!accepted)
+        return false;
+    finishText(id, accepted);
+    return true;
+}
+
+void WidgetHelper::dismissText(int id)
+{
+    finishText(id, std::nullopt);
+}
+
+void WidgetHelper::finishText(int id, std::optional<QString> answer)
+{
+    const auto it = m_pendingText.find(id);
+    if (it == m_pendingText.end())
+        return;
+    QPromise<std::optional<QString>> promise = std::move(it->second);
+    m_pendingText.erase(it);
+    promise.addResult(answer);
+    promise.finish();
 }
 
 void WidgetHelper::finish(int id, std::optional<bool> answer)

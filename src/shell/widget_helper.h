@@ -58,6 +58,8 @@ public:
 
     // Answered by the host: nothing when no host shows the dialog.
     QFuture<std::optional<bool>> confirm(const QString &title, const QString &message) override;
+    // Answered by the host's text dialog: nothing when no host shows it.
+    QFuture<std::optional<QString>> askText(const QString &title, const QString &hint) override;
 
     // The host announces itself when made; questions asked while none is alive are
     // dismissed at once, and those still open when the last one goes are dismissed then.
@@ -66,10 +68,15 @@ public:
     // The host's answers to confirmRequested.
     Q_INVOKABLE void answerConfirm(int id, bool confirmed);
     Q_INVOKABLE void dismissConfirm(int id);
+    // The host's answers to textRequested. answerText() answers false, and leaves the
+    // question open, when the text is blank: the dialog must then stay.
+    Q_INVOKABLE bool answerText(int id, const QString &text);
+    Q_INVOKABLE void dismissText(int id);
 
 signals:
     void toastRequested(const QString &message, const QString &kind);
     void confirmRequested(int id, const QString &title, const QString &message);
+    void textRequested(int id, const QString &title, const QString &hint);
     void presentRequested(QQmlComponent *child);
 
 private:
@@ -80,6 +87,8 @@ private:
 
     int m_nextId = 1;
     std::map<int, QPromise<std::optional<bool>>> m_pending;
+    std::map<int, QPromise<std::optional<QString>>> m_pendingText;
+    void finishText(int id, std::optional<QString> answer);
 };
 
 } // namespace velto

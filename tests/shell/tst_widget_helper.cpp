@@ -41,6 +41,8 @@ private slots:
     void sheetOrDialog_data();
     void sheetOrDialog();
     void screenshots();
+    void askText_data();
+    void askText();
 
 private:
     void loadWindow(int width = 1280, int height = 800);
@@ -315,6 +317,48 @@ void TestWidgetHelper::screenshots()
         QVERIFY(sheet.save(QDir(dir).filePath(QStringLiteral("toasts-%1.png").arg(dark ? "dark" : "light"))));
         cleanup();
     }
+}
+
+void TestWidgetHelper::askText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QVariant>("expected"); // the text, or invalid for none
+    QTest::newRow("confirm trims") << "  Lab closed today \n" << "textDialogConfirm" << QVariant("Lab closed today");
+    QTest::newRow("cancel") << "Lab closed" << "textDialogCancel" << QVariant();
+    QTest::newRow("escape") << "Lab closed" << "escape" << QVariant();
+}
+
+// The remarks prompt: a text dialog whose "Confirm" hands back the trimmed text and
+// does nothing while the text is blank.
+void TestWidgetHelper::askText()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, action);
+    QFETCH(QVariant, expected);
+
+    loadWindow();
+    const QFuture<std::optional<QString>> answer = velto::Prompter::instance()->askText("Reject order", "Add a reason...");
+    QTRY_VERIFY(find("textDialog") && find("textDialog")->property("opened").toBool());
+    QCOMPARE(find("textDialog")->property("title").toString(), QString("Reject order"));
+    QObject *field = find("textDialogField");
+    QCOMPARE(field->property("placeholderText").toString(), QString("Add a reason..."));
+    QTRY_VERIFY(field->property("activeFocus").toBool());
+
+    field->setProperty("text", QStringLiteral("   "));
+    click(item("textDialogConfirm"));
+    QTest::qWait(50);
+    QVERIFY(!answer.isFinished());
+    QVERIFY(find("textDialog") && find("textDialog")->property("visible").toBool());
+
+    field->setProperty("text", typed);
+    if (action == "escape")
+        QTest::keyClick(m_window, Qt::Key_Escape);
+    else
+        click(item(action));
+    const std::optional<QString> result = velto::test::await(answer);
+    QCOMPARE(result ? QVariant(*result) : QVariant(), expected);
+    QTRY_VERIFY(!find("textDialog"));
 }
 
 QTEST_MAIN(TestWidgetHelper)

@@ -1,5 +1,6 @@
 #include "order/order_event_endpoint.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -66,6 +67,14 @@ bool OrderEventEndpoint::isSimple(const QString &eventCode)
 {
     const Entry *e = find(eventCode);
     return e && e->simple;
+}
+
+bool OrderEventEndpoint::alwaysRequiresRemarks(const QString &eventCode)
+{
+    static const std::array<std::u16string_view, 6> codes{
+        u"PROVIDER_REJECT", u"REJECT_SAMPLE", u"FAIL_ATTEMPT", u"NO_SHOW", u"ON_HOLD", u"CANCEL"};
+    const std::u16string_view key(reinterpret_cast<const char16_t *>(eventCode.utf16()), size_t(eventCode.size()));
+    return std::find(codes.begin(), codes.end(), key) != codes.end();
 }
 
 } // namespace velto

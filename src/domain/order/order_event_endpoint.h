@@ -14,6 +14,9 @@ public:
     // True for codes of the table that the screens send with their typed request; the
     // completion, report and reschedule-confirmation codes have sheets of their own.
     static bool isSimple(const QString &eventCode);
+    // True for the codes that always ask for remarks, whatever the event record says:
+    // rejections, failed visits, holds and cancellations.
+    static bool alwaysRequiresRemarks(const QString &eventCode);
 };
 
 } // namespace velto

@@ -55,6 +55,10 @@ Item {
             confirmComponent.createObject(host, { requestId: id, title: title, text: message })
         }
 
+        function onTextRequested(id: int, title: string, hint: string) {
+            textComponent.createObject(host, { requestId: id, title: title, hint: hint })
+        }
+
         function onPresentRequested(child: Component) {
             const frame = WidgetHelper.usesDialog(host.width) ? dialogComponent : sheetComponent
             frame.createObject(host, { child: child })
@@ -136,6 +140,69 @@ Item {
                     onClicked: {
                         WidgetHelper.answerConfirm(confirmDialog.requestId, true)
                         confirmDialog.close()
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: textComponent
+
+        AppDialog {
+            id: textDialog
+
+            property int requestId
+            property string hint
+
+            objectName: "textDialog"
+            Component.onCompleted: textDialog.open()
+            onOpened: remarksArea.forceActiveFocus()
+            // Confirm answers first; any other way of closing answers nothing.
+            onClosed: {
+                WidgetHelper.dismissText(textDialog.requestId)
+                textDialog.destroy()
+            }
+            contentItem: ScrollView {
+                implicitHeight: remarksArea.font.pixelSize * 1.4 * 3 + remarksArea.topPadding
+                                + remarksArea.bottomPadding
+                TextArea {
+                    id: remarksArea
+                    objectName: "textDialogField"
+                    Accessible.name: textDialog.title
+                    placeholderText: textDialog.hint
+                    placeholderTextColor: Theme.colors.textHint
+                    wrapMode: TextArea.Wrap
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    color: Theme.colors.textPrimary
+                    background: Rectangle {
+                        radius: Theme.radiusMedium
+                        color: Theme.colors.surface
+                        border.width: remarksArea.activeFocus ? 2 : 1
+                        border.color: remarksArea.activeFocus ? Theme.colors.primary : Theme.colors.border
+                    }
+                }
+            }
+            footer: DialogButtonBox {
+                alignment: Qt.AlignRight
+                background: null
+                AnswerButton {
+                    objectName: "textDialogCancel"
+                    text: "Cancel"
+                    Accessible.name: "Cancel"
+                    labelColour: Theme.colors.textSecondary
+                    onClicked: textDialog.close()
+                }
+                AnswerButton {
+                    objectName: "textDialogConfirm"
+                    text: "Confirm"
+                    Accessible.name: "Confirm"
+                    labelColour: Theme.colors.primary
+                    // Blank text answers nothing and keeps the dialog open.
+                    onClicked: {
+                        if (WidgetHelper.answerText(textDialog.requestId, remarksArea.text))
+                            textDialog.close()
                     }
                 }
             }

@@ -1,4 +1,4 @@
-// The event-to-path table: every code, and a code outside it.
+// The event-to-path table: every code, and a code outside it; the remarks rule.
 
 #include "order/order_event_endpoint.h"
 
@@ -19,6 +19,9 @@ void TestOrderEventEndpoint::table_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("segment");
     QTest::addColumn<bool>("simple");
+    QTest::addColumn<bool>("remarks");
+    // Codes that always ask for remarks, whatever their event record says.
+    const QStringList remarks{"PROVIDER_REJECT", "REJECT_SAMPLE", "FAIL_ATTEMPT", "NO_SHOW", "ON_HOLD", "CANCEL"};
     const struct
     {
         const char *code;
@@ -57,7 +60,8 @@ void TestOrderEventEndpoint::table_data()
         {"", "transition", false},
     };
     for (const auto &r : rows)
-        QTest::newRow(*r.code ? r.code : "(empty)") << QString(r.code) << QString(r.segment) << r.simple;
+        QTest::newRow(*r.code ? r.code : "(empty)") << QString(r.code) << QString(r.segment) << r.simple
+                                                   << remarks.contains(QString(r.code));
 }
 
 void TestOrderEventEndpoint::table()
@@ -65,8 +69,10 @@ void TestOrderEventEndpoint::table()
     QFETCH(QString, code);
     QFETCH(QString, segment);
     QFETCH(bool, simple);
+    QFETCH(bool, remarks);
     QCOMPARE(OrderEventEndpoint::pathFor(code), segment);
     QCOMPARE(OrderEventEndpoint::isSimple(code), simple);
+    QCOMPARE(OrderEventEndpoint::alwaysRequiresRemarks(code), remarks);
 }
 
 QTEST_GUILESS_MAIN(TestOrderEventEndpoint)
