@@ -11,7 +11,7 @@ void installDemoData(StubBackend &backend)
 {
     backend.serveAppConfig();
     installDemoSession(backend);
-    installDemoOrders(backend);
+    installDemoOrders(backend, kDemoOlderOrders);
     installDemoSettings(backend);
     installDemoFinance(backend);
     installDemoCatalogue(backend);

@@ -15,8 +15,11 @@ inline constexpr const char *kDemoPassword = "demo1234";
 
 // Registers the demo dataset's routes on the backend.
 void installDemoData(StubBackend &backend);
-// The demo lab's orders and every call of the order clients.
-void installDemoOrders(StubBackend &backend);
+// The demo lab's orders and every call of the order clients; `olderOrders` more orders
+// of the lab (copies of the seven with their own ids and patients) give the list pages.
+void installDemoOrders(StubBackend &backend, int olderOrders = 0);
+// How many older orders the demo program serves besides the seven.
+inline constexpr int kDemoOlderOrders = 18;
 // Sign-in, renewal, sign-out, access descriptor and capabilities of the demo accounts.
 void installDemoSession(StubBackend &backend);
 // The settings of the demo lab "LAB-001": order configuration, notification switches,

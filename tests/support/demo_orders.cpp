@@ -323,9 +323,11 @@ Json search(const Json &orders, const Json &body)
         if (!lab.empty() && o["labId"] != lab)
             continue;
         if (!query.isEmpty()) {
-            const QString text = QString::fromStdString(o["id"].get<std::string>() + " " +
-                                                        o["patient"]["name"].get<std::string>() + " " +
-                                                        o["patient"]["phone"].get<std::string>());
+            std::string searched = o["id"].get<std::string>() + " " + o["patient"]["name"].get<std::string>() + " " +
+                                   o["patient"]["phone"].get<std::string>();
+            for (const auto &line : o["items"])
+                searched += " " + line["testName"].get<std::string>();
+            const QString text = QString::fromStdString(searched);
             if (!text.contains(query, Qt::CaseInsensitive))
                 continue;
         }
@@ -538,14 +540,40 @@ QStringList segmentsAfter(const QString &path, const QString &prefix)
     return path.mid(prefix.size()).split(u'/', Qt::SkipEmptyParts);
 }
 
+// Older orders of the same lab, so that the list has pages to scroll through: copies of
+// the seven in turn, each with its own id, patient and creation time (earlier than theirs).
+void addOlderOrders(Json &orders, int count)
+{
+    static const char *const names[] = {"Aarav Mehta",   "Diya Nair",     "Kabir Rao",     "Ananya Iyer",
+                                        "Vihaan Gupta",  "Ishita Bose",   "Reyansh Das",   "Saanvi Reddy",
+                                        "Arjun Pillai",  "Myra Kapoor",   "Advait Joshi",  "Kiara Menon",
+                                        "Rohan Verma",   "Tara Kulkarni", "Dev Malhotra",  "Nisha Thomas"};
+    const qsizetype base = qsizetype(orders.size());
+    if (base == 0)
+        return;
+    const QDateTime newest = QDateTime::fromString(QStringLiteral("2026-12-10T09:00:00Z"), Qt::ISODate);
+    for (int i = 0; i < count; ++i) {
+        Json o = orders[size_t(i % base)];
+        const std::string id = QStringLiteral("ORD-2026-%1").arg(900001 + i).toStdString();
+        o["id"] = id;
+        o["patient"]["id"] = "CP-" + std::to_string(30001 + i);
+        o["patient"]["name"] = names[i % std::size(names)];
+        const std::string created = newest.addSecs(-qint64(i) * 5400).toString(Qt::ISODate).toStdString();
+        o["createdAt"] = created;
+        o["updatedAt"] = created;
+        orders.push_back(o);
+    }
+}
+
 } // namespace
 
-void installDemoOrders(StubBackend &backend)
+void installDemoOrders(StubBackend &backend, int olderOrders)
 {
     auto demo = std::make_shared<DemoOrders>();
     QFile file(QStringLiteral(VELTO_TEST_DATA_DIR "/orders/demo_orders.json"));
     if (file.open(QIODevice::ReadOnly))
         demo->orders = Json::parse(file.readAll().toStdString())["orders"];
+    addOlderOrders(demo->orders, olderOrders);
     for (Json &o : demo->orders)
         refreshWorkflow(o);
 
@@ -666,7 +694,7 @@ void installDemoOrders(StubBackend &backend)
                            {"actualDurationMinutes", breached ? 905 : 240},
                            {"exceededDurationMinutes", breached ? 185 : 0},
                            {"status", breached ? "BREACHED" : "ACTIVE"},
-                           {"breachSeverity", breached ? "HIGH" : nullptr},
+                           {"breachSeverity", breached ? Json("HIGH") : Json(nullptr)},
                            {"breachReason", (*order)["slaBreachReason"]},
                            {"serviceType", (*order)["serviceType"]["value"]},
                            {"department", (*order)["department"]["value"]},

@@ -154,34 +154,33 @@ Item {
 
             property int requestId
             property string hint
+            readonly property TextArea field: textDialog.contentItem as TextArea
 
             objectName: "textDialog"
             Component.onCompleted: textDialog.open()
-            onOpened: remarksArea.forceActiveFocus()
+            onOpened: textDialog.field.forceActiveFocus()
             // Confirm answers first; any other way of closing answers nothing.
             onClosed: {
                 WidgetHelper.dismissText(textDialog.requestId)
                 textDialog.destroy()
             }
-            contentItem: ScrollView {
-                implicitHeight: remarksArea.font.pixelSize * 1.4 * 3 + remarksArea.topPadding
-                                + remarksArea.bottomPadding
-                TextArea {
-                    id: remarksArea
-                    objectName: "textDialogField"
-                    Accessible.name: textDialog.title
-                    placeholderText: textDialog.hint
-                    placeholderTextColor: Theme.colors.textHint
-                    wrapMode: TextArea.Wrap
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 14
-                    color: Theme.colors.textPrimary
-                    background: Rectangle {
-                        radius: Theme.radiusMedium
-                        color: Theme.colors.surface
-                        border.width: remarksArea.activeFocus ? 2 : 1
-                        border.color: remarksArea.activeFocus ? Theme.colors.primary : Theme.colors.border
-                    }
+            // Three lines high; it grows no further.
+            contentItem: TextArea {
+                objectName: "textDialogField"
+                Accessible.name: textDialog.title
+                implicitHeight: 3 * 20 + topPadding + bottomPadding
+                placeholderText: textDialog.hint
+                placeholderTextColor: Theme.colors.textHint
+                wrapMode: TextArea.Wrap
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                color: Theme.colors.textPrimary
+                background: Rectangle {
+                    radius: Theme.radiusMedium
+                    color: Theme.colors.surface
+                    border.width: textDialog.field && textDialog.field.activeFocus ? 2 : 1
+                    border.color: textDialog.field && textDialog.field.activeFocus ? Theme.colors.primary
+                                                                                   : Theme.colors.border
                 }
             }
             footer: DialogButtonBox {
@@ -201,7 +200,7 @@ Item {
                     labelColour: Theme.colors.primary
                     // Blank text answers nothing and keeps the dialog open.
                     onClicked: {
-                        if (WidgetHelper.answerText(textDialog.requestId, remarksArea.text))
+                        if (WidgetHelper.answerText(textDialog.requestId, textDialog.field.text))
                             textDialog.close()
                     }
                 }

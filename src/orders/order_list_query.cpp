@@ -1,0 +1,132 @@
+#include "order_list_query.h"
+
+#include <QLoggingCategory>
+#include <QUrlQuery>
+
+#include <nlohmann/json.hpp>
+
+Q_LOGGING_CATEGORY(lcOrderList, "velto.orders.list")
+
+namespace velto {
+
+namespace {
+
+bool filled(const std::optional<QString> &text)
+{
+    return text && !text->isEmpty();
+}
+
+bool filled(const std::optional<QStringList> &list)
+{
+    return list && !list->isEmpty();
+}
+
+Json texts(const QStringList &list)
+{
+    Json out = Json::array();
+    for (const QString &item : list)
+        out.push_back(item.toStdString());
+    return out;
+}
+
+QString shown(const std::optional<QStringList> &list)
+{
+    return list ? QLatin1Char('[') + list->join(QStringLiteral(", ")) + QLatin1Char(']') : QStringLiteral("null");
+}
+
+QString shown(const std::optional<QString> &text)
+{
+    return text ? *text : QStringLiteral("null");
+}
+
+QString shown(const std::optional<bool> &flag)
+{
+    return flag ? (*flag ? QStringLiteral("true") : QStringLiteral("false")) : QStringLiteral("null");
+}
+
+} // namespace
+
+int OrderListFilters::appliedCount() const
+{
+    return int(filled(statuses)) + int(filled(stages)) + int(department.has_value()) +
+           int(serviceType.has_value()) + int(paymentOption.has_value()) + int(archived.has_value()) +
+           int(slaBreached.has_value()) + int(appointment.has_value());
+}
+
+bool OrderListFilters::anySet() const
+{
+    return statuses || stages || department || serviceType || paymentOption || archived || slaBreached ||
+           appointment;
+}
+
+OrderListFilters OrderListFilters::fromLocation(const QString &location)
+{
+    OrderListFilters f;
+    const qsizetype mark = location.indexOf(QLatin1Char('?'));
+    const QUrlQuery query(mark < 0 ? QString() : location.mid(mark + 1));
+    const auto value = [&query](const char *key) {
+        return query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
+    };
+    const auto has = [&query](const char *key) { return query.hasQueryItem(QLatin1String(key)); };
+
+    // A single "status" is one code even when it holds commas; "statuses" is a list.
+    if (has("status"))
+        f.statuses = QStringList{value("status")};
+    else if (has("statuses"))
+        f.statuses = value("statuses").split(QLatin1Char(','));
+    if (has("stage"))
+        f.stages = QStringList{value("stage")};
+    else if (has("stages"))
+        f.stages = value("stages").split(QLatin1Char(','));
+    if (has("slaBreached")) {
+        const QString text = value("slaBreached");
+        f.slaBreached = text.toLower() == QLatin1String("true");
+        qCInfo(lcOrderList).noquote() << "slaBreached filter: " + text;
+    }
+    if (has("appointment")) {
+        const QString text = value("appointment").toUpper();
+        static const QStringList known{QStringLiteral("UPCOMING"), QStringLiteral("TODAY"),
+                                       QStringLiteral("COMPLETED"), QStringLiteral("PENDING")};
+        if (known.contains(text)) {
+            f.appointment = text;
+            qCInfo(lcOrderList).noquote() << "appointment filter: " + text;
+        } else {
+            qCInfo(lcOrderList).noquote() << "Invalid appointment filter value: " + text;
+        }
+    }
+    qCInfo(lcOrderList).noquote() << "Parsed URL params - Statuses: " + shown(f.statuses) +
+                                         ", Stages: " + shown(f.stages) +
+                                         ", SLA Breached: " + shown(f.slaBreached) +
+                                         ", Appointment: " + shown(f.appointment);
+    return f;
+}
+
+Json OrderListQuery::body() const
+{
+    Json body{{"labId", labId.toStdString()},
+              {"pageNumber", pageNumber},
+              {"pageSize", pageSize},
+              {"sortOn", sortField ? Json(sortField->toStdString()) : Json(nullptr)},
+              {"sortOrder", sortOrder.toStdString()}};
+    if (filled(searchQuery))
+        body["queryString"] = searchQuery->toStdString();
+    if (filled(filters.statuses))
+        body["statuses"] = texts(*filters.statuses);
+    if (filled(filters.stages))
+        body["currentStages"] = texts(*filters.stages);
+    if (filled(filters.department))
+        body["department"] = filters.department->toStdString();
+    if (filled(filters.serviceType))
+        body["serviceType"] = filters.serviceType->toStdString();
+    if (filled(filters.paymentOption))
+        body["paymentOption"] = filters.paymentOption->toStdString();
+    if (filters.archived)
+        body["archived"] = *filters.archived;
+    if (filters.slaBreached)
+        body["slaBreached"] = *filters.slaBreached;
+    if (filled(filters.appointment))
+        body["appointment"] = filters.appointment->toStdString();
+    return body;
+}
+
+} // namespace velto

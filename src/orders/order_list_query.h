@@ -1,0 +1,54 @@
+#pragma once
+
+#include "json_fwd.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace velto {
+
+// The eight filters of the order list. An absent value is "not filtered".
+struct OrderListFilters
+{
+    std::optional<QStringList> statuses; // sent as "statuses"
+    std::optional<QStringList> stages;   // sent as "currentStages"
+    std::optional<QString> department;
+    std::optional<QString> serviceType;
+    std::optional<QString> paymentOption;
+    std::optional<bool> archived;
+    std::optional<bool> slaBreached;
+    std::optional<QString> appointment; // UPCOMING, TODAY, COMPLETED or PENDING
+
+    bool operator==(const OrderListFilters &) const = default;
+
+    // The badge count: lists count when not empty, the rest when set.
+    int appliedCount() const;
+    // Whether "Clear filters" shows: any filter set, a list counting when present.
+    bool anySet() const;
+
+    // The presets of an order list location's query ("status", "statuses", "stage",
+    // "stages", "slaBreached", "appointment"); other keys are ignored. Writes the
+    // console lines of what it read.
+    static OrderListFilters fromLocation(const QString &location);
+};
+
+// One request of the order search, built afresh from the list's state.
+struct OrderListQuery
+{
+    static constexpr int pageSize = 10;
+
+    QString labId;
+    qint64 pageNumber = 1;
+    std::optional<QString> searchQuery;
+    OrderListFilters filters;
+    std::optional<QString> sortField = QStringLiteral("dateCreated"); // "sortOn"; null after a reset sheet
+    QString sortOrder = QStringLiteral("desc");
+
+    // labId, pageNumber, pageSize, sortOn, sortOrder always; the rest only when set
+    // (texts and lists also only when not empty).
+    Json body() const;
+};
+
+} // namespace velto

@@ -1,0 +1,164 @@
+#include "paged_list_model.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <exception>
+
+namespace velto {
+
+PagedListModel::PagedListModel(QObject *parent) : QAbstractListModel(parent) {}
+
+void PagedListModel::setLoadAhead(qreal pixels)
+{
+    if (qFuzzyCompare(m_loadAhead, pixels))
+        return;
+    m_loadAhead = pixels;
+    emit loadAheadChanged();
+}
+
+void PagedListModel::reload()
+{
+    load(Mode::Reset);
+}
+
+void PagedListModel::refresh()
+{
+    load(Mode::Refresh);
+}
+
+void PagedListModel::loadMore()
+{
+    load(Mode::Next);
+}
+
+void PagedListModel::scrolled(qreal offset, qreal maxExtent)
+{
+    if (offset >= maxExtent - m_loadAhead)
+        load(Mode::Next);
+}
+
+void PagedListModel::clearAll()
+{
+    if (rowCount() == 0)
+        return;
+    beginResetModel();
+    clearRows();
+    endResetModel();
+    emit countChanged();
+}
+
+void PagedListModel::load(Mode mode)
+{
+    if (!canLoad())
+        return;
+    if (mode == Mode::Next && (m_loadingMore || m_totalPages < m_pageNumber))
+        return;
+    // A further page of an empty list at page 1 is the first page after all; so is a
+    // refresh with nothing shown.
+    if (mode == Mode::Next && m_pageNumber == 1 && rowCount() == 0)
+        mode = Mode::Reset;
+    if (mode == Mode::Refresh && rowCount() == 0)
+        mode = Mode::Reset;
+
+    qint64 page = 1;
+    switch (mode) {
+    case Mode::Reset:
+        ++m_generation;
+        m_loading = true;
+        m_loadingMore = false;
+        m_refreshing = false;
+        m_error.clear();
+        clearAll();
+        m_pageNumber = 1;
+        m_totalPages = 1;
+        m_totalCount = 0;
+        break;
+    case Mode::Refresh:
+        ++m_generation;
+        m_refreshing = true;
+        m_loadingMore = false;
+        m_error.clear();
+        break;
+    case Mode::Next:
+        m_loadingMore = true;
+        page = m_pageNumber;
+        break;
+    }
+    emit stateChanged();
+
+    const quint64 generation = m_generation;
+    const bool replace = mode == Mode::Refresh;
+    const QPointer<PagedListModel> self(this);
+    // Continued on the application object: the model may be gone by the answer.
+    fetchPage(page)
+        .then(qApp,
+              [self, generation, page, replace](const ApiResponse<SearchResponse> &answer) {
+                  if (self && self->m_generation == generation)
+                      self->answered(page, replace, answer);
+              })
+        .onFailed(qApp, [self, generation](const std::exception &e) {
+            if (self && self->m_generation == generation)
+                self->failed(QString::fromUtf8(e.what()));
+        })
+        .onFailed(qApp, [self, generation] {
+            if (self && self->m_generation == generation)
+                self->failed(QStringLiteral("unknown error"));
+        });
+}
+
+void PagedListModel::answered(qint64 page, bool replace, const ApiResponse<SearchResponse> &answer)
+{
+    if (!answer.success) {
+        m_error = answer.message;
+        emit loadFailed(answer.message);
+        settle();
+        return;
+    }
+    if (!answer.data) {
+        settle();
+        return;
+    }
+    qsizetype staged = 0;
+    try {
+        staged = stageRows(*answer.data);
+    } catch (const std::exception &e) {
+        failed(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (replace) {
+        beginResetModel();
+        clearRows();
+        commitStagedRows();
+        endResetModel();
+        emit countChanged();
+    } else if (staged > 0) {
+        const int first = rowCount();
+        beginInsertRows(QModelIndex(), first, first + int(staged) - 1);
+        commitStagedRows();
+        endInsertRows();
+        emit countChanged();
+    }
+    m_totalPages = answer.data->totalPages;
+    m_totalCount = answer.data->totalCount;
+    m_pageNumber = page + 1;
+    m_error.clear();
+    settle();
+}
+
+void PagedListModel::failed(const QString &error)
+{
+    m_error = error;
+    emit loadFailed(thrownErrorMessage(error));
+    settle();
+}
+
+void PagedListModel::settle()
+{
+    m_loading = false;
+    m_loadingMore = false;
+    m_refreshing = false;
+    emit stateChanged();
+}
+
+} // namespace velto

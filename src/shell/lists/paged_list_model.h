@@ -1,0 +1,109 @@
+#pragma once
+
+#include "api_response.h"
+#include "search_response.h"
+
+#include <QAbstractListModel>
+#include <QFuture>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace velto {
+
+// The base of every list that pages through a server-side search. It keeps the paging
+// state and the rules; a subclass keeps the rows and says how to ask for a page.
+//
+// Loads:
+//   reload()   a reset load: the rows go at once and page 1 is asked for (skeleton)
+//   refresh()  page 1 again while the rows stay (refreshing) until the answer replaces them
+//   loadMore() the next page, when none is loading and pages remain
+//   scrolled(offset, maxExtent)  loadMore() once the view is within loadAhead of its end
+// Every reset or refresh starts a new request generation: an answer of an earlier
+// generation (a superseded first page, or a further page asked for before the reset)
+// is dropped, so it can neither land in the restarted list nor end its loading state.
+//
+// QML properties: loading (a first page, no rows shown), loadingMore, refreshing,
+// error (the last failure's text, empty when none), empty (no rows), count,
+// totalCount, totalPages, pageNumber (the page asked for next), loadAhead (pixels).
+// loadFailed(message) carries the text for the error snack bar.
+class PagedListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The base of the screens' paged list models")
+    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
+    Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY stateChanged)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY stateChanged)
+    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
+    Q_PROPERTY(bool empty READ isEmpty NOTIFY countChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(qint64 totalCount READ totalCount NOTIFY stateChanged)
+    Q_PROPERTY(qint64 totalPages READ totalPages NOTIFY stateChanged)
+    Q_PROPERTY(qint64 pageNumber READ pageNumber NOTIFY stateChanged)
+    Q_PROPERTY(qreal loadAhead READ loadAhead WRITE setLoadAhead NOTIFY loadAheadChanged)
+
+public:
+    explicit PagedListModel(QObject *parent = nullptr);
+
+    bool loading() const { return m_loading; }
+    bool loadingMore() const { return m_loadingMore; }
+    bool refreshing() const { return m_refreshing; }
+    QString error() const { return m_error; }
+    bool isEmpty() const { return count() == 0; }
+    int count() const { return rowCount(); }
+    qint64 totalCount() const { return m_totalCount; }
+    qint64 totalPages() const { return m_totalPages; }
+    qint64 pageNumber() const { return m_pageNumber; }
+    qreal loadAhead() const { return m_loadAhead; }
+    void setLoadAhead(qreal pixels);
+    // Rises with every reset or refresh; answers of an earlier one are dropped.
+    quint64 generation() const { return m_generation; }
+
+    Q_INVOKABLE void reload();
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void loadMore();
+    Q_INVOKABLE void scrolled(qreal offset, qreal maxExtent);
+
+    using QAbstractListModel::rowCount;
+
+signals:
+    void stateChanged();
+    void countChanged();
+    void loadAheadChanged();
+    void loadFailed(const QString &message);
+
+protected:
+    // Whether a load may run now (a capability, say); false sends nothing.
+    virtual bool canLoad() const { return true; }
+    // Asks for one page (pages count from 1).
+    virtual QFuture<ApiResponse<SearchResponse>> fetchPage(qint64 pageNumber) = 0;
+    // Reads the page's rows into a staging area and answers how many there are. Throws
+    // (ReadError or another std::exception) at a row that does not read; nothing of the
+    // page is kept then.
+    virtual qsizetype stageRows(const SearchResponse &page) = 0;
+    // Appends the staged rows to the rows.
+    virtual void commitStagedRows() = 0;
+    virtual void clearRows() = 0;
+    // The snack bar text of a thrown error (the stored error stays the bare text).
+    virtual QString thrownErrorMessage(const QString &error) const { return error; }
+
+private:
+    enum class Mode { Reset, Refresh, Next };
+    void load(Mode mode);
+    void answered(qint64 page, bool replace, const ApiResponse<SearchResponse> &answer);
+    void failed(const QString &error);
+    void settle();
+    void clearAll();
+
+    bool m_loading = false;
+    bool m_loadingMore = false;
+    bool m_refreshing = false;
+    QString m_error;
+    qint64 m_pageNumber = 1;
+    qint64 m_totalPages = 1;
+    qint64 m_totalCount = 0;
+    qreal m_loadAhead = 300;
+    quint64 m_generation = 0;
+};
+
+} // namespace velto
