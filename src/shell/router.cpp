@@ -22,6 +22,13 @@ QHash<QString, QUrl> &screenPages()
         {Router::shellScreen(), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/qml/ShellPlaceholder.qml"))},
         {QStringLiteral("SplashScreen"), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/auth/qml/SplashScreen.qml"))},
         {QStringLiteral("LoginScreen"), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/auth/qml/LoginScreen.qml"))},
+        {QStringLiteral("SignupScreen"), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/account/qml/SignupScreen.qml"))},
+        {QStringLiteral("UserVerificationScreen"),
+         QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/account/qml/UserVerificationScreen.qml"))},
+        {QStringLiteral("ForgotPasswordScreen"),
+         QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/account/qml/ForgotPasswordScreen.qml"))},
+        {QStringLiteral("ResetPasswordScreen"),
+         QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/account/qml/ResetPasswordScreen.qml"))},
     };
     return pages;
 }

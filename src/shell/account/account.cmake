@@ -15,7 +15,15 @@ target_sources(shell PRIVATE
 target_include_directories(shell PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 qt_target_qml_sources(shell
     QML_FILES
+        account/qml/AccountStepFrame.qml
         account/qml/ChangePasswordDialog.qml
+        account/qml/ForgotPasswordScreen.qml
         account/qml/GradientBox.qml
         account/qml/ResetPassword.qml
+        account/qml/ResetPasswordScreen.qml
+        account/qml/SignupScreen.qml
+        account/qml/UserVerification.qml
+        account/qml/UserVerificationScreen.qml
+        account/qml/VerificationCard.qml
+        account/qml/VerificationOption.qml
 )

@@ -17,6 +17,7 @@
 #include "async_wait.h"
 #include "demo_data.h"
 #include "log_capture.h"
+#include "sent_code.h"
 #include "stub_backend.h"
 
 #include <QRegularExpression>
@@ -28,6 +29,7 @@
 
 using namespace velto;
 using velto::test::LogCapture;
+using velto::test::sentCode;
 using velto::test::StubBackend;
 using velto::test::StubReply;
 using Json = nlohmann::ordered_json;
@@ -35,19 +37,6 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 using Card = VerificationCardModel;
-
-// The last code the demo "sent" to a destination, read from its console line.
-QString sentCode(const QString &destination)
-{
-    static const QRegularExpression line(QStringLiteral("^Demo: security code (\\d{6}) sent to (\\S+) "));
-    QString code;
-    for (const QString &l : std::as_const(LogCapture::lines())) {
-        const auto m = line.match(l);
-        if (m.hasMatch() && m.captured(2) == destination)
-            code = m.captured(1);
-    }
-    return code;
-}
 
 qint64 idAt(UserVerificationController &c, int row)
 {

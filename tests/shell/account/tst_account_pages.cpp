@@ -8,13 +8,16 @@
 #include "fonts.h"
 #include "local_storage.h"
 #include "preferences.h"
+#include "reset_password_screen_controller.h"
 #include "router.h"
 #include "theme.h"
+#include "user_verification_controller.h"
 #include "websocket_service.h"
 
 #include "async_wait.h"
 #include "demo_data.h"
 #include "log_capture.h"
+#include "sent_code.h"
 #include "stomp_broker_stub.h"
 #include "stub_backend.h"
 
@@ -36,12 +39,26 @@ Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
 
 using namespace velto;
 using velto::test::LogCapture;
+using velto::test::sentCode;
 using velto::test::StubBackend;
 using Json = nlohmann::ordered_json;
 
 namespace {
 
+// Every item of that name in the visual tree below `root` (delegates of a repeater have
+// no object parent to find them by).
+QList<QQuickItem *> allNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (root->objectName() == name)
+        found.append(root);
+    for (QQuickItem *child : root->childItems())
+        found.append(allNamed(child, name));
+    return found;
+}
+
 const QString kChangePath = QStringLiteral("/user/auth/v1/update-password-authenticated");
+
 
 } // namespace
 
@@ -104,6 +121,56 @@ class TestAccountPages : public QObject
         QTRY_VERIFY(item("newPasswordInput") && item("newPasswordInput")->hasActiveFocus());
     }
 
+    // Shows a fresh page of `location` and waits until it is up.
+    void show(const QString &location, const QString &pageName)
+    {
+        Router::instance()->go(QStringLiteral("/dashboard"));
+        QTRY_VERIFY(!find(pageName));
+        Router::instance()->go(location);
+        QTRY_VERIFY(item(pageName) && item(pageName)->isVisible());
+        settle();
+    }
+    // Waits until the page change and the page's entrance have ended.
+    void settle()
+    {
+        QTRY_VERIFY(!find("rootStack")->property("busy").toBool());
+        for (const char *frame : {"signupFrame", "forgotPasswordFrame", "loginFrame", "stepFrame"}) {
+            if (QObject *f = find(frame))
+                QTRY_COMPARE(f->property("fade").toReal(), 1.0);
+        }
+    }
+    // The named child of the card whose title is `title`.
+    QQuickItem *inCard(const QString &title, const QString &name)
+    {
+        const QList<QQuickItem *> cards = allNamed(m_window->contentItem(), QStringLiteral("verificationCard"));
+        for (QQuickItem *card : cards) {
+            if (card->property("title").toString() == title && card->isVisible())
+                return qobject_cast<QQuickItem *>(findNamed(card, name));
+        }
+        return nullptr;
+    }
+    // Types a code into the six boxes of a card, starting at the first.
+    void enterCode(const QString &title, const QString &code)
+    {
+        click(inCard(title, "codeBox0"));
+        QTRY_VERIFY(inCard(title, "codeBox0")->hasActiveFocus());
+        type(code); // each digit moves the focus on
+    }
+    QString cardText(const QString &title, const QString &name)
+    {
+        QQuickItem *target = inCard(title, name);
+        return target ? target->property("text").toString() : QStringLiteral("<none>");
+    }
+    // The verification panel's controller on screen: its cooldown runs fast here.
+    void shortenCooldown()
+    {
+        QObject *panel = find("userVerification");
+        QVERIFY(panel);
+        auto *controller = qvariant_cast<UserVerificationController *>(panel->property("controller"));
+        QVERIFY(controller);
+        controller->setTickInterval(20);
+    }
+
 private slots:
     void initTestCase();
     void init();
@@ -111,6 +178,11 @@ private slots:
 
     void changePasswordSignsOut();
     void changePasswordFieldsAndClosing();
+    void signupVerifySignOut();
+    void resetThroughThePages_data();
+    void resetThroughThePages();
+    void verificationWithoutSession();
+    void screenshots();
 };
 
 void TestAccountPages::initTestCase()
@@ -223,6 +295,202 @@ void TestAccountPages::changePasswordFieldsAndClosing()
     QVERIFY(!item("resetPasswordError")->isVisible());
     QTest::keyClick(m_window, Qt::Key_Escape);
     QTRY_VERIFY(!m_dialog->property("visible").toBool());
+}
+
+// Sign-up through the form, then the verification page of the new account: the strip and
+// resend texts, the cooldown, a wrong code and both right ones; the page then signs out.
+void TestAccountPages::signupVerifySignOut()
+{
+    m_window->resize(1280, 1400); // both cards in view
+    show("/signup", "signupScreen");
+    QTRY_VERIFY(item("firstNameInput")->hasActiveFocus());
+    click(item("createAccountButton"));
+    QTRY_COMPARE(find("firstNameField")->property("errorText").toString(), QStringLiteral("First Name is required"));
+    QCOMPARE(find("phoneField")->property("errorText").toString(), QStringLiteral("Phone is required"));
+    QVERIFY(m_stub.requestsTo(QStringLiteral("/user/v1/register/provider")).isEmpty());
+
+    typeInto("firstNameInput", "Kiran");
+    QTest::keyClick(m_window, Qt::Key_Tab); // Tab follows the reading order
+    QTRY_VERIFY(item("lastNameInput")->hasActiveFocus());
+    type("Das");
+    typeInto("emailInput", "kiran@lab.in");
+    typeInto("phoneInput", "9876501234");
+    typeInto("signupPasswordInput", "Kiran#2025");
+    typeInto("signupConfirmInput", "Kiran#2025");
+    QTest::keyClick(m_window, Qt::Key_Return); // Enter submits
+
+    QTRY_COMPARE_WITH_TIMEOUT(location(), QStringLiteral("/auth/verification"), 10000);
+    const Json body = Json::parse(m_stub.requestsTo(QStringLiteral("/user/v1/register/provider")).value(0).body.toStdString());
+    QCOMPARE(body, (Json{{"firstName", "Kiran"}, {"lastName", "Das"}, {"email", "kiran@lab.in"}, {"phone", "9876501234"},
+                         {"companyName", ""}, {"password", "Kiran#2025"}}));
+    QTRY_VERIFY(item("userVerificationScreen") && item("userVerificationScreen")->isVisible());
+    settle();
+    shortenCooldown();
+    QTRY_VERIFY(inCard("Email Verification", "attemptsText"));
+    QVERIFY(!item("verificationLoading")->isVisible());
+    QCOMPARE(cardText("Email Verification", "attemptsText"), QStringLiteral("3 attempts remaining"));
+    QCOMPARE(cardText("Mobile Verification", "resendButton"), QStringLiteral("Resend Code (3 attempts left)"));
+    QTRY_VERIFY(inCard("Email Verification", "codeBox0")->hasActiveFocus()); // the first card's first box
+
+    // A wrong code: one attempt fewer, shown in the orange strip.
+    const QString emailCode = sentCode(QStringLiteral("kiran@lab.in"));
+    enterCode("Email Verification", emailCode == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000"));
+    QTRY_VERIFY(inCard("Email Verification", "codeBox5")->hasActiveFocus());
+    QTest::keyClick(m_window, Qt::Key_Return); // in the last box, Enter verifies
+    QTRY_COMPARE(cardText("Email Verification", "attemptsText"), QStringLiteral("Only 2 attempts remaining"));
+    QCOMPARE(cardText("Email Verification", "codeBox0"), QString()); // the entries are emptied
+
+    // A resend: the cooldown counts down, then the control is back with one resend fewer.
+    click(inCard("Mobile Verification", "resendButton"));
+    QTRY_VERIFY(cardText("Mobile Verification", "resendButton").startsWith(QLatin1String("Resend Code in ")));
+    QVERIFY(!inCard("Mobile Verification", "resendButton")->isEnabled());
+    QTRY_COMPARE(cardText("Mobile Verification", "resendButton"), QStringLiteral("Resend Code (2 attempts left)"));
+    QVERIFY(inCard("Mobile Verification", "resendButton")->isEnabled());
+
+    enterCode("Email Verification", sentCode(QStringLiteral("kiran@lab.in")));
+    click(inCard("Email Verification", "verifyCodeButton"));
+    QTRY_VERIFY(!inCard("Email Verification", "verifyCodeButton"));
+    enterCode("Mobile Verification", sentCode(QStringLiteral("9876501234")));
+    click(inCard("Mobile Verification", "verifyCodeButton"));
+
+    // Nothing left: a full sign-out, on "/login".
+    QTRY_COMPARE_WITH_TIMEOUT(location(), QStringLiteral("/login"), 10000);
+    QTRY_VERIFY(!test::await(LocalStorage::getToken()));
+    QCOMPARE(m_stub.requestsTo(QStringLiteral("/user/auth/v1/logout")).size(), 1);
+}
+
+// From the sign-in page's "Forgot Password?" by e-mail or mobile number, through the
+// reset page's two steps, back on "/login"; the new password signs in.
+void TestAccountPages::resetThroughThePages_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("principal");
+    QTest::addColumn<QString>("newPassword");
+    QTest::newRow("email") << "EMAIL" << "provider@velto.demo" << "Reset#2025a";
+    QTest::newRow("mobile") << "MOBILE" << "9800000002" << "Reset#2025b";
+}
+
+void TestAccountPages::resetThroughThePages()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, principal);
+    QFETCH(QString, newPassword);
+
+    show("/login", "loginScreen");
+    click(item("forgotPasswordButton"));
+    QTRY_VERIFY(item("forgotPasswordScreen") && item("forgotPasswordScreen")->isVisible());
+    settle();
+    QTRY_VERIFY(item("option_" + mode));
+    QVERIFY(!item("sendCodeButton")->isEnabled()); // no method chosen yet
+    QVERIFY(!item("principalField")->isVisible());
+    click(item("option_" + mode));
+    QTRY_VERIFY(item("principalField")->isVisible());
+    QCOMPARE(find("principalField")->property("label").toString(),
+             mode == "EMAIL" ? QStringLiteral("Email Address") : QStringLiteral("Mobile Number"));
+    if (mode == "MOBILE") {
+        typeInto("principalInput", "98x00");
+        QCOMPARE(item("principalInput")->property("text").toString(), QStringLiteral("9800")); // digits only
+    } else {
+        typeInto("principalInput", "   ");
+        click(item("sendCodeButton"));
+        QTRY_COMPARE(item("forgotErrorPanel")->findChild<QObject *>("errorPanelText")->property("text").toString(),
+                     QStringLiteral("Please enter a valid email address."));
+    }
+    typeInto("principalInput", principal);
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QTRY_COMPARE(location(), QStringLiteral("/auth/reset-password/u-provider"));
+
+    QTRY_VERIFY(item("resetPasswordScreen") && item("resetPasswordScreen")->isVisible());
+    settle();
+    const QString title = mode == "EMAIL" ? QStringLiteral("Email Verification") : QStringLiteral("Mobile Verification");
+    QTRY_VERIFY(inCard(title, "codeBox0"));
+    QCOMPARE(find("stepTitle")->property("text").toString(), QStringLiteral("Verify Identity"));
+    enterCode(title, sentCode(principal));
+    QTest::keyClick(m_window, Qt::Key_Return);
+
+    QTRY_COMPARE(find("stepTitle")->property("text").toString(), QStringLiteral("Reset Password"));
+    QTRY_VERIFY(item("newPasswordInput") && item("newPasswordInput")->isVisible());
+    QTRY_VERIFY(item("newPasswordInput")->hasActiveFocus());
+    type(newPassword);
+    typeInto("confirmPasswordInput", newPassword);
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QTRY_COMPARE(location(), QStringLiteral("/login"));
+    const Json body = Json::parse(m_stub.requestsTo(QStringLiteral("/user/auth/v1/update-password")).value(0).body.toStdString());
+    QCOMPARE(body, (Json{{"userId", "u-provider"}, {"otp", nullptr}, {"password", newPassword.toStdString()}, {"scope", "PROVIDER"}}));
+
+    signIn(QString::fromLatin1(test::kDemoProviderUserName), newPassword);
+    QCOMPARE(location(), QStringLiteral("/labs"));
+}
+
+// No user id and no session: no loading view that never ends and no card; "Login with
+// another account" still leads away.
+void TestAccountPages::verificationWithoutSession()
+{
+    show("/auth/verification", "userVerificationScreen");
+    QTRY_VERIFY(!item("verificationLoading")->isVisible());
+    QVERIFY(allNamed(m_window->contentItem(), QStringLiteral("verificationCard")).isEmpty());
+    QVERIFY(m_stub.requestsTo(QStringLiteral("/user/auth/v1/pending-verifications")).isEmpty());
+    click(item("anotherAccountButton"));
+    QTRY_COMPARE(location(), QStringLiteral("/login"));
+}
+
+// With VELTO_SCREENSHOT_DIR set (run under Xvfb for the committed pictures), saves the
+// account pages and the change-password dialog.
+void TestAccountPages::screenshots()
+{
+    const QString dir = qEnvironmentVariable("VELTO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        QSKIP("VELTO_SCREENSHOT_DIR is not set");
+    const auto save = [&](const QString &name) {
+        QTest::qWait(900); // entrance animations
+        QVERIFY(m_window->grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png"))));
+    };
+    for (const bool dark : {false, true}) {
+        Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+        const QString theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+        for (const int width : {1280, 400}) {
+            if (dark && width == 400)
+                continue;
+            m_window->resize(width, 900);
+            QTRY_COMPARE(m_window->width(), width);
+            const QString at = QStringLiteral("-%1-%2").arg(width).arg(theme);
+            show("/signup", "signupScreen");
+            save("sign-up" + at);
+
+            // The pending demo account: two cards, one with a wrong code behind it.
+            signIn(QString::fromLatin1(test::kDemoPendingUserName), QString::fromLatin1(test::kDemoPassword));
+            QTRY_VERIFY(inCard("Email Verification", "codeBox0"));
+            if (cardText("Email Verification", "attemptsText") == QLatin1String("3 attempts remaining")) {
+                enterCode("Email Verification", QStringLiteral("000000"));
+                click(inCard("Email Verification", "verifyCodeButton"));
+                QTRY_COMPARE(cardText("Email Verification", "attemptsText"), QStringLiteral("Only 2 attempts remaining"));
+            }
+            save("verification" + at);
+            test::await(AuthService(m_context->authContext()).logout());
+
+            show("/auth/forgot-password", "forgotPasswordScreen");
+            QTRY_VERIFY(item("option_EMAIL"));
+            click(item("option_EMAIL"));
+            save("forgot-password" + at);
+
+            show("/auth/reset-password/u-admin", "resetPasswordScreen");
+            save("reset-password-verify" + at);
+            // The second step, as it shows after a verified code.
+            find("resetPasswordScreen")->findChild<ResetPasswordScreenController *>()->onVerificationSuccess();
+            QTRY_VERIFY(item("newPasswordInput") && item("newPasswordInput")->isVisible());
+            save("reset-password" + at);
+
+            if (width == 1280) {
+                Router::instance()->go(QStringLiteral("/dashboard")); // a page of the shell behind it
+                openDialog();
+                type("Short1");
+                click(item("resetPasswordButton"));
+                save("change-password" + at);
+                QTest::keyClick(m_window, Qt::Key_Escape);
+            }
+        }
+    }
+    Theme::instance()->setTheme(Theme::Light);
 }
 
 QTEST_MAIN(TestAccountPages)
