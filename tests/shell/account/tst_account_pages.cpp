@@ -460,6 +460,7 @@ void TestAccountPages::screenshots()
             // The pending demo account: two cards, one with a wrong code behind it.
             signIn(QString::fromLatin1(test::kDemoPendingUserName), QString::fromLatin1(test::kDemoPassword));
             QTRY_VERIFY(inCard("Email Verification", "codeBox0"));
+            settle();
             if (cardText("Email Verification", "attemptsText") == QLatin1String("3 attempts remaining")) {
                 enterCode("Email Verification", QStringLiteral("000000"));
                 click(inCard("Email Verification", "verifyCodeButton"));
