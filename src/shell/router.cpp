@@ -19,7 +19,9 @@ QHash<QString, QUrl> &screenPages()
     static QHash<QString, QUrl> pages{
         {RouteTable::notFoundScreen(), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/qml/NotFoundPage.qml"))},
         {RouteTable::errorScreen(), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/qml/RouterErrorPage.qml"))},
-        {Router::shellScreen(), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/qml/ShellPlaceholder.qml"))},
+        {Router::shellScreen(), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/nav/qml/MainScreen.qml"))},
+        {QStringLiteral("PharmaciesScreen"), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/nav/qml/PharmaciesScreen.qml"))},
+        {QStringLiteral("ClinicsScreen"), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/nav/qml/ClinicsScreen.qml"))},
         {QStringLiteral("SplashScreen"), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/auth/qml/SplashScreen.qml"))},
         {QStringLiteral("LoginScreen"), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/auth/qml/LoginScreen.qml"))},
         {QStringLiteral("SignupScreen"), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/account/qml/SignupScreen.qml"))},

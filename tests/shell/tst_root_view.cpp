@@ -156,14 +156,14 @@ void TestRootView::showsTheRoutedPages()
 
     Router::instance()->go("/labs/7/orders/9");
     QTRY_VERIFY(item("placeholder:SingleOrderScreen") && item("placeholder:SingleOrderScreen")->isVisible());
-    QPointer<QObject> shell = find("shellPlaceholder");
+    QPointer<QObject> shell = find("mainScreen");
     QVERIFY(shell);
     QTRY_VERIFY(!find("splashScreen"));
 
     // Another destination keeps the shell page and shows the new page inside it.
     Router::instance()->go("/dashboard");
     QTRY_VERIFY(item("placeholder:ProviderDashboardScreen") && item("placeholder:ProviderDashboardScreen")->isVisible());
-    QCOMPARE(find("shellPlaceholder"), shell.data());
+    QCOMPARE(find("mainScreen"), shell.data());
     QTRY_VERIFY(!find("placeholder:SingleOrderScreen"));
 }
 
@@ -251,7 +251,9 @@ void TestRootView::openPopupClosesFirst()
 {
     QFETCH(bool, altLeft);
     loadWindow();
-    Router::instance()->go("/labs/7/orders/9");
+    // A page with the app bar (and its theme menu) above another: back could pop.
+    Router::instance()->go("/dashboard");
+    Router::instance()->push("/pharmacies");
     QTRY_VERIFY(find("themeMenu"));
     QObject *menu = find("themeMenu");
     QMetaObject::invokeMethod(menu, "open");
@@ -262,7 +264,7 @@ void TestRootView::openPopupClosesFirst()
     else
         QTest::keyClick(m_window, Qt::Key_Escape);
     QTRY_VERIFY(!menu->property("visible").toBool());
-    QCOMPARE(Router::instance()->currentLocation(), QString("/labs/7/orders/9"));
+    QCOMPARE(Router::instance()->currentLocation(), QString("/pharmacies"));
     QVERIFY(!find("exitDialog")->property("visible").toBool());
 }
 

@@ -103,6 +103,37 @@ Json signInRecord(const DemoAccount &account)
                 {"layout", nullptr}};
 }
 
+// The pages of one lab, as the shell shows them under "THIS FACILITY".
+Json labNavigation(const std::string &labId)
+{
+    struct Page
+    {
+        const char *id, *label, *path, *icon;
+    };
+    static const Page pages[] = {
+        {"home", "Home", "", "home"},
+        {"orders", "Orders", "/orders", "clipboard-list"},
+        {"tests", "Tests", "/tests", "microscope"},
+        {"users", "Users", "/users", "users"},
+        {"settings", "Settings", "/settings", "settings"},
+        {"settlements", "Settlements", "/settlements", "wallet"},
+        {"sales", "Sales report", "/reports/sales", "receipt"},
+        {"discounts", "Bulk discount", "/bulk-discount", "badge-percent"},
+    };
+    Json nav = Json::array();
+    int order = 0;
+    for (const Page &page : pages) {
+        nav.push_back({{"id", std::string("nav-lab-") + page.id}, {"label", page.label},
+                       {"route", "/labs/" + labId + page.path}, {"icon", page.icon}, {"order", ++order},
+                       {"entity", "LAB"}, {"entityId", labId}});
+    }
+    return nav;
+}
+
+bool isDemoLab(const std::string &labId) { return labId == "LAB-001" || labId == "LAB-002"; }
+
+// A provider user reaches every section; a lab's own user its lab and, in the global
+// descriptor already, that lab's pages.
 Json navigationOf(const DemoAccount &account)
 {
     Json nav = Json::array({
@@ -110,12 +141,13 @@ Json navigationOf(const DemoAccount &account)
         {{"id", "nav-labs"}, {"label", "Labs"}, {"route", "/labs"}, {"icon", "flask-conical"}, {"order", 2}},
     });
     if (std::string(account.entity) == "LAB") {
-        const std::string lab = std::string("/labs/") + account.entityId;
-        nav.push_back({{"id", "nav-lab-home"}, {"label", "Home"}, {"route", lab}, {"icon", "home"}, {"order", 1},
-                       {"entity", "LAB"}, {"entityId", account.entityId}});
-        nav.push_back({{"id", "nav-lab-orders"}, {"label", "Orders"}, {"route", lab + "/orders"},
-                       {"icon", "clipboard-list"}, {"order", 2}, {"entity", "LAB"}, {"entityId", account.entityId},
-                       {"requiredCapabilities", {"LAB_ORDR:VIEW"}}});
+        for (const Json &item : labNavigation(account.entityId))
+            nav.push_back(item);
+    } else {
+        nav.push_back({{"id", "nav-pharmacies"}, {"label", "Pharmacies"}, {"route", "/pharmacies"}, {"icon", "pill"},
+                       {"order", 3}});
+        nav.push_back({{"id", "nav-clinics"}, {"label", "Clinics"}, {"route", "/clinics"}, {"icon", "building"},
+                       {"order", 4}});
     }
     return nav;
 }
@@ -153,6 +185,13 @@ void installDemoSession(StubBackend &backend)
         const DemoAccount *account = accountOf(r);
         if (!account)
             return StubReply::json(envelope(nullptr, false, "Unauthorized"), 401);
+        // One entity's descriptor: a demo lab's pages, nothing for anything else.
+        if (r.query.hasQueryItem(QStringLiteral("entityId"))) {
+            const std::string labId = r.query.queryItemValue(QStringLiteral("entityId")).toStdString();
+            const bool lab = r.query.queryItemValue(QStringLiteral("entity")) == QLatin1String("LAB") && isDemoLab(labId);
+            return StubReply::json(envelope(Json{{"verticals", {"LAB"}},
+                                                 {"navigation", lab ? labNavigation(labId) : Json::array()}}));
+        }
         return StubReply::json(envelope(Json{{"landingRoute", account->landingRoute},
                                              {"verticals", {"LAB"}},
                                              {"navigation", navigationOf(*account)}}));

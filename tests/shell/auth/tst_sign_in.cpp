@@ -233,7 +233,7 @@ void TestSignIn::signInLands()
     QTRY_COMPARE_WITH_TIMEOUT(location(), landing, 10000);
     QCOMPARE(Router::instance()->shellStack() != nullptr, inShell);
     if (inShell)
-        QTRY_VERIFY(item("shellPlaceholder") && item("shellPlaceholder")->isVisible());
+        QTRY_VERIFY(item("mainScreen") && item("mainScreen")->isVisible());
 
     // The session is stored under its three keys, as the backend sent it.
     const QList<test::RecordedRequest> signIns = m_stub.requestsTo(kSignIn);

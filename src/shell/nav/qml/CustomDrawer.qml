@@ -1,0 +1,160 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velto.Shell
+
+// The side drawer of narrow pages: the app icon with "Velto" / "Provider Portal", the four
+// sections (the one whose route is exactly the location is highlighted) and "Logout",
+// which asks first. Usage: a page sets one and hands it to its CustomAppBar's `drawer`.
+Drawer {
+    id: drawer
+
+    // The drawer's gradient ends in the brand's fixed navy.
+    readonly property color navy: "#0F1F3D"
+
+    objectName: "customDrawer"
+    width: 280
+    height: parent ? parent.height : 0
+    parent: Overlay.overlay
+    padding: 0
+
+    CustomDrawerController {
+        id: controller
+        location: Router.currentLocation
+    }
+
+    background: Rectangle {
+        gradient: Gradient {
+            orientation: Gradient.Vertical
+            GradientStop { position: 0; color: Theme.colors.surface }
+            GradientStop { position: 0.7; color: Theme.withOpacity(Theme.colors.surface, Theme.dark ? 0.95 : 0.98) }
+            GradientStop { position: 1; color: drawer.navy }
+        }
+        Rectangle {
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: 1
+            color: Theme.withOpacity(Theme.colors.border, 0.5)
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 4
+
+        RowLayout {
+            Layout.margins: 20
+            spacing: 12
+            AppLogo {
+                size: 60
+                radius: 14
+                glyphSize: 32
+            }
+            ColumnLayout {
+                spacing: 2
+                AppText {
+                    text: "Velto"
+                    style: Theme.text.titleLarge
+                    font.weight: Font.Bold
+                    color: Theme.colors.primary
+                }
+                AppText {
+                    text: "Provider Portal"
+                    style: Theme.text.labelSmall
+                    color: Theme.colors.textSecondary
+                }
+            }
+        }
+
+        Repeater {
+            model: controller.items
+            delegate: ItemDelegate {
+                id: entry
+
+                required property var modelData
+
+                objectName: "drawerItem:" + entry.modelData.label
+                Layout.fillWidth: true
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+                implicitHeight: 48
+                highlighted: entry.modelData.selected
+                Accessible.name: entry.modelData.label
+                onClicked: {
+                    drawer.close()
+                    controller.choose(entry.modelData.route)
+                }
+                background: Rectangle {
+                    objectName: "drawerItemBackground"
+                    radius: Theme.radiusMedium
+                    color: entry.highlighted ? Theme.withOpacity(Theme.colors.backgroundSoft, 0.6)
+                         : entry.hovered ? Theme.withOpacity(Theme.colors.primary, 0.05) : "transparent"
+                    border.width: entry.highlighted ? 1 : 0
+                    border.color: Theme.colors.primary
+                }
+                contentItem: RowLayout {
+                    spacing: 14
+                    AppIcon {
+                        glyph: entry.modelData.glyph
+                        size: 22
+                        color: entry.highlighted ? Theme.colors.primary : Theme.colors.textSecondary
+                    }
+                    AppText {
+                        objectName: "drawerItemLabel"
+                        Layout.fillWidth: true
+                        text: entry.modelData.label
+                        style: Theme.text.bodyMedium
+                        font.pixelSize: 15
+                        font.weight: entry.highlighted ? Font.DemiBold : Font.Normal
+                        color: entry.highlighted ? Theme.colors.primary : Theme.colors.textSecondary
+                    }
+                }
+            }
+        }
+
+        Item { Layout.fillHeight: true }
+
+        ItemDelegate {
+            id: logoutItem
+            objectName: "drawerLogout"
+            Layout.fillWidth: true
+            Layout.margins: 12
+            implicitHeight: 48
+            Accessible.name: "Logout"
+            onClicked: logoutDialog.open()
+            background: Rectangle {
+                radius: Theme.radiusMedium
+                color: Theme.withOpacity(Theme.colors.error, logoutItem.hovered ? 0.16 : 0.1)
+            }
+            contentItem: RowLayout {
+                spacing: 14
+                AppIcon {
+                    glyph: IconHelper.material(0xE9BA) // logout
+                    size: 22
+                    color: Theme.colors.error
+                }
+                AppText {
+                    Layout.fillWidth: true
+                    text: "Logout"
+                    style: Theme.text.bodyMedium
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    color: Theme.colors.error
+                }
+            }
+        }
+    }
+
+    LogoutDialog {
+        id: logoutDialog
+        objectName: "drawerLogoutDialog"
+        text: "Are you sure you want to log out?"
+        onConfirmed: {
+            drawer.close()
+            controller.logout()
+        }
+    }
+}

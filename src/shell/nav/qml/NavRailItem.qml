@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Controls
+import Velto.Shell
+
+// One destination of the rail: a 22 px glyph and the label, 48 px high. Selected: primary
+// on a primary tint; collapsed, the label folds away and shows as a tooltip on hover.
+AbstractButton {
+    id: item
+
+    // Model roles (a Repeater fills them); the toggle sets them itself.
+    required property string label
+    required property iconGlyph glyph
+    required property iconGlyph selectedGlyph
+    required property string route
+    required property bool selected
+    property bool extended: true
+    property string tooltip: item.extended ? "" : item.label
+
+    objectName: "railItem:" + item.label
+    implicitHeight: 48
+    hoverEnabled: true
+    leftInset: 12
+    rightInset: 12
+    Accessible.name: item.label
+    ToolTip.visible: item.tooltip.length > 0 && item.hovered
+    ToolTip.delay: 350
+    ToolTip.text: item.tooltip
+
+    background: Rectangle {
+        radius: Theme.radiusMedium
+        color: item.selected ? Theme.withOpacity(Theme.colors.primary, Theme.dark ? 0.18 : 0.10)
+             : item.hovered ? Theme.withOpacity(Theme.colors.primary, Theme.dark ? 0.12 : 0.06)
+             : "transparent"
+    }
+
+    // Children of the button itself (not a content item): they refer to each other by id.
+    Item {
+        anchors.fill: parent
+        AppIcon {
+            id: railIcon
+            objectName: "railItemIcon"
+            // Centred in the collapsed rail; 16 px in from the tint when extended.
+            x: item.extended ? 12 + 16 : (item.width - railIcon.width) / 2
+            anchors.verticalCenter: parent.verticalCenter
+            glyph: item.selected ? item.selectedGlyph : item.glyph
+            size: 22
+            color: item.selected ? Theme.colors.primary : Theme.colors.textSecondary
+            Behavior on x {
+                NumberAnimation { duration: 220; easing.type: Easing.InOutCubic }
+            }
+        }
+        FoldingText {
+            anchors.left: railIcon.right
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            shown: item.extended
+            AppText {
+                objectName: "railItemLabel"
+                width: Math.min(implicitWidth, item.width - 12 - 16 - 22 - 12 - 12 - 12)
+                text: item.label
+                style: Theme.text.bodyMedium
+                font.pixelSize: 14
+                font.weight: item.selected ? Font.DemiBold : Font.Medium
+                color: item.selected ? Theme.colors.primary : Theme.colors.textSecondary
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+        }
+    }
+}
