@@ -21,11 +21,10 @@ bool ResetPasswordController::validate()
 {
     const QString newError = AccountForm::password(m_newPassword, QStringLiteral("New Password"));
     const QString confirmError = AccountForm::confirmPassword(m_confirmPassword, m_newPassword);
-    if (newError != m_newPasswordError || confirmError != m_confirmPasswordError) {
-        m_newPasswordError = newError;
-        m_confirmPasswordError = confirmError;
-        emit errorsChanged();
-    }
+    // Announced on every check: a field that cleared its message while typing shows it again.
+    m_newPasswordError = newError;
+    m_confirmPasswordError = confirmError;
+    emit errorsChanged();
     return newError.isEmpty() && confirmError.isEmpty();
 }
 
@@ -41,11 +40,9 @@ void ResetPasswordController::clear()
     m_newPassword.clear();
     m_confirmPassword.clear();
     emit entriesChanged();
-    if (!m_newPasswordError.isEmpty() || !m_confirmPasswordError.isEmpty()) {
-        m_newPasswordError.clear();
-        m_confirmPasswordError.clear();
-        emit errorsChanged();
-    }
+    m_newPasswordError.clear();
+    m_confirmPasswordError.clear();
+    emit errorsChanged();
     setErrorText(QString());
 }
 

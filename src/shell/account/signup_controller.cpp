@@ -21,14 +21,12 @@ bool SignupController::validate()
         AccountForm::confirmPassword(m_confirmPassword, m_password),
     };
     bool valid = true;
-    bool changed = false;
     for (int i = 0; i < 5; ++i) {
-        changed = changed || errors[i] != m_errors[i];
         m_errors[i] = errors[i];
         valid = valid && errors[i].isEmpty();
     }
-    if (changed)
-        emit errorsChanged();
+    // Announced on every check: a field that cleared its message while typing shows it again.
+    emit errorsChanged();
     return valid;
 }
 

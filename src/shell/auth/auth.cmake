@@ -12,7 +12,6 @@ qt_target_qml_sources(shell
         auth/qml/AuthFrame.qml
         auth/qml/AuthIllustration.qml
         auth/qml/AuthLogo.qml
-        auth/qml/AuthTextField.qml
         auth/qml/AuthSubmitButton.qml
         auth/qml/LoginScreen.qml
         auth/qml/SplashScreen.qml

@@ -52,11 +52,10 @@ bool LoginScreenController::validate()
 {
     const QString usernameError = requiredError(usernameLabel(), m_username);
     const QString passwordError = requiredError(passwordLabel(), m_password);
-    if (usernameError != m_usernameError || passwordError != m_passwordError) {
-        m_usernameError = usernameError;
-        m_passwordError = passwordError;
-        emit fieldErrorsChanged();
-    }
+    // Announced on every check: a field that cleared its message while typing shows it again.
+    m_usernameError = usernameError;
+    m_passwordError = passwordError;
+    emit fieldErrorsChanged();
     return m_usernameError.isEmpty() && m_passwordError.isEmpty();
 }
 

@@ -78,6 +78,15 @@ class TestAccountPages : public QObject
 
     QObject *find(const QString &name) const { return findNamed(m_window, name); }
     QQuickItem *item(const QString &name) const { return qobject_cast<QQuickItem *>(find(name)); }
+    // The text input and the trailing button of a named form field.
+    QQuickItem *input(const QString &field) const
+    {
+        return qobject_cast<QQuickItem *>(findNamed(find(field), QStringLiteral("formFieldInput")));
+    }
+    QQuickItem *suffix(const QString &field) const
+    {
+        return qobject_cast<QQuickItem *>(findNamed(find(field), QStringLiteral("formFieldSuffix")));
+    }
     QString location() const { return Router::instance()->currentLocation(); }
 
     void type(const QString &text)
@@ -92,11 +101,11 @@ class TestAccountPages : public QObject
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
     }
-    void typeInto(const QString &inputName, const QString &text)
+    void typeInto(const QString &field, const QString &text)
     {
-        QQuickItem *input = item(inputName);
-        click(input);
-        QTRY_VERIFY(input->hasActiveFocus());
+        QQuickItem *entry = input(field);
+        click(entry);
+        QTRY_VERIFY(entry->hasActiveFocus());
         QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier); // typing replaces what was there
         type(text);
     }
@@ -118,7 +127,7 @@ class TestAccountPages : public QObject
         }
         QVERIFY(QMetaObject::invokeMethod(m_dialog, "open"));
         QTRY_VERIFY(m_dialog->property("opened").toBool());
-        QTRY_VERIFY(item("newPasswordInput") && item("newPasswordInput")->hasActiveFocus());
+        QTRY_VERIFY(input("newPasswordField") && input("newPasswordField")->hasActiveFocus());
     }
 
     // Shows a fresh page of `location` and waits until it is up.
@@ -246,8 +255,8 @@ void TestAccountPages::changePasswordSignsOut()
     openDialog();
     type("Changed#9x");
     QTest::keyClick(m_window, Qt::Key_Tab);
-    QTRY_VERIFY(item("newPasswordVisibility")->hasActiveFocus()); // the eye button is next
-    typeInto("confirmPasswordInput", "Changed#9x");
+    QTRY_VERIFY(suffix("newPasswordField")->hasActiveFocus()); // the eye button is next
+    typeInto("confirmPasswordField", "Changed#9x");
     QTest::keyClick(m_window, Qt::Key_Return); // Enter submits
 
     QTRY_VERIFY(!m_dialog->property("visible").toBool());
@@ -272,15 +281,20 @@ void TestAccountPages::changePasswordFieldsAndClosing()
     click(item("resetPasswordButton"));
     QTRY_COMPARE(find("newPasswordField")->property("errorText").toString(), QStringLiteral("New Password is required"));
     QCOMPARE(find("confirmPasswordField")->property("errorText").toString(), QStringLiteral("Confirm Password is required"));
-    typeInto("newPasswordInput", "Abcdef!1 ");
-    typeInto("confirmPasswordInput", "Abcdef!1");
+    typeInto("newPasswordField", "Abcdef!1 ");
+    typeInto("confirmPasswordField", "Abcdef!1");
     click(item("resetPasswordButton"));
     QTRY_COMPARE(find("newPasswordField")->property("errorText").toString(),
                  QStringLiteral("Password must not begin or end with a space"));
     QCOMPARE(find("confirmPasswordField")->property("errorText").toString(), QStringLiteral("Passwords do not match"));
+    // Typing clears a message; the same failing check shows it again.
+    typeInto("confirmPasswordField", "Abcdef!1");
+    QCOMPARE(find("confirmPasswordField")->property("errorText").toString(), QString());
+    click(item("resetPasswordButton"));
+    QTRY_COMPARE(find("confirmPasswordField")->property("errorText").toString(), QStringLiteral("Passwords do not match"));
     QVERIFY(m_stub.requestsTo(kChangePath).isEmpty());
 
-    typeInto("newPasswordInput", "Abcdef!1");
+    typeInto("newPasswordField", "Abcdef!1");
     click(item("resetPasswordButton"));
     QTRY_VERIFY(item("resetPasswordError")->isVisible());
     QCOMPARE(item("resetPasswordError")->findChild<QObject *>("errorPanelText")->property("text").toString(),
@@ -291,7 +305,7 @@ void TestAccountPages::changePasswordFieldsAndClosing()
     click(item("changePasswordClose"));
     QTRY_VERIFY(!m_dialog->property("visible").toBool());
     openDialog();
-    QCOMPARE(item("newPasswordInput")->property("text").toString(), QString());
+    QCOMPARE(input("newPasswordField")->property("text").toString(), QString());
     QVERIFY(!item("resetPasswordError")->isVisible());
     QTest::keyClick(m_window, Qt::Key_Escape);
     QTRY_VERIFY(!m_dialog->property("visible").toBool());
@@ -303,20 +317,20 @@ void TestAccountPages::signupVerifySignOut()
 {
     m_window->resize(1280, 1400); // both cards in view
     show("/signup", "signupScreen");
-    QTRY_VERIFY(item("firstNameInput")->hasActiveFocus());
+    QTRY_VERIFY(input("firstNameField")->hasActiveFocus());
     click(item("createAccountButton"));
     QTRY_COMPARE(find("firstNameField")->property("errorText").toString(), QStringLiteral("First Name is required"));
     QCOMPARE(find("phoneField")->property("errorText").toString(), QStringLiteral("Phone is required"));
     QVERIFY(m_stub.requestsTo(QStringLiteral("/user/v1/register/provider")).isEmpty());
 
-    typeInto("firstNameInput", "Kiran");
+    typeInto("firstNameField", "Kiran");
     QTest::keyClick(m_window, Qt::Key_Tab); // Tab follows the reading order
-    QTRY_VERIFY(item("lastNameInput")->hasActiveFocus());
+    QTRY_VERIFY(input("lastNameField")->hasActiveFocus());
     type("Das");
-    typeInto("emailInput", "kiran@lab.in");
-    typeInto("phoneInput", "9876501234");
-    typeInto("signupPasswordInput", "Kiran#2025");
-    typeInto("signupConfirmInput", "Kiran#2025");
+    typeInto("emailField", "kiran@lab.in");
+    typeInto("phoneField", "9876501234");
+    typeInto("signupPasswordField", "Kiran#2025");
+    typeInto("signupConfirmField", "Kiran#2025");
     QTest::keyClick(m_window, Qt::Key_Return); // Enter submits
 
     QTRY_COMPARE_WITH_TIMEOUT(location(), QStringLiteral("/auth/verification"), 10000);
@@ -388,15 +402,15 @@ void TestAccountPages::resetThroughThePages()
     QCOMPARE(find("principalField")->property("label").toString(),
              mode == "EMAIL" ? QStringLiteral("Email Address") : QStringLiteral("Mobile Number"));
     if (mode == "MOBILE") {
-        typeInto("principalInput", "98x00");
-        QCOMPARE(item("principalInput")->property("text").toString(), QStringLiteral("9800")); // digits only
+        typeInto("principalField", "98x00");
+        QCOMPARE(input("principalField")->property("text").toString(), QStringLiteral("9800")); // digits only
     } else {
-        typeInto("principalInput", "   ");
+        typeInto("principalField", "   ");
         click(item("sendCodeButton"));
         QTRY_COMPARE(item("forgotErrorPanel")->findChild<QObject *>("errorPanelText")->property("text").toString(),
                      QStringLiteral("Please enter a valid email address."));
     }
-    typeInto("principalInput", principal);
+    typeInto("principalField", principal);
     QTest::keyClick(m_window, Qt::Key_Return);
     QTRY_COMPARE(location(), QStringLiteral("/auth/reset-password/u-provider"));
 
@@ -409,10 +423,10 @@ void TestAccountPages::resetThroughThePages()
     QTest::keyClick(m_window, Qt::Key_Return);
 
     QTRY_COMPARE(find("stepTitle")->property("text").toString(), QStringLiteral("Reset Password"));
-    QTRY_VERIFY(item("newPasswordInput") && item("newPasswordInput")->isVisible());
-    QTRY_VERIFY(item("newPasswordInput")->hasActiveFocus());
+    QTRY_VERIFY(input("newPasswordField") && input("newPasswordField")->isVisible());
+    QTRY_VERIFY(input("newPasswordField")->hasActiveFocus());
     type(newPassword);
-    typeInto("confirmPasswordInput", newPassword);
+    typeInto("confirmPasswordField", newPassword);
     QTest::keyClick(m_window, Qt::Key_Return);
     QTRY_COMPARE(location(), QStringLiteral("/login"));
     const Json body = Json::parse(m_stub.requestsTo(QStringLiteral("/user/auth/v1/update-password")).value(0).body.toStdString());
@@ -478,7 +492,7 @@ void TestAccountPages::screenshots()
             save("reset-password-verify" + at);
             // The second step, as it shows after a verified code.
             find("resetPasswordScreen")->findChild<ResetPasswordScreenController *>()->onVerificationSuccess();
-            QTRY_VERIFY(item("newPasswordInput") && item("newPasswordInput")->isVisible());
+            QTRY_VERIFY(input("newPasswordField") && input("newPasswordField")->isVisible());
             save("reset-password" + at);
 
             if (width == 1280) {

@@ -78,6 +78,15 @@ class TestSignIn : public QObject
 
     QObject *find(const QString &name) const { return findNamed(m_window, name); }
     QQuickItem *item(const QString &name) const { return qobject_cast<QQuickItem *>(find(name)); }
+    // The text input and the trailing button of a named form field.
+    QQuickItem *input(const QString &field) const
+    {
+        return qobject_cast<QQuickItem *>(findNamed(find(field), QStringLiteral("formFieldInput")));
+    }
+    QQuickItem *suffix(const QString &field) const
+    {
+        return qobject_cast<QQuickItem *>(findNamed(find(field), QStringLiteral("formFieldSuffix")));
+    }
     QString location() const { return Router::instance()->currentLocation(); }
 
     // Shows a fresh page of `location` and waits until its entrance has ended.
@@ -85,7 +94,7 @@ class TestSignIn : public QObject
     // Types text into whatever has the focus (QTest has no keyClicks for windows).
     void type(const QString &text);
     void click(QQuickItem *target);
-    void typeInto(const QString &inputName, const QString &text);
+    void typeInto(const QString &field, const QString &text);
 
 private slots:
     void initTestCase();
@@ -188,11 +197,11 @@ void TestSignIn::click(QQuickItem *target)
     QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
 }
 
-void TestSignIn::typeInto(const QString &inputName, const QString &text)
+void TestSignIn::typeInto(const QString &field, const QString &text)
 {
-    QQuickItem *input = item(inputName);
-    click(input);
-    QTRY_VERIFY(input->hasActiveFocus());
+    QQuickItem *entry = input(field);
+    click(entry);
+    QTRY_VERIFY(entry->hasActiveFocus());
     QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier); // typing replaces what was there
     type(text);
 }
@@ -220,10 +229,10 @@ void TestSignIn::signInLands()
     QFETCH(bool, inShell);
 
     show("/login", "loginScreen");
-    QTRY_VERIFY(item("usernameInput")->hasActiveFocus()); // the first field takes the focus
+    QTRY_VERIFY(input("usernameField")->hasActiveFocus()); // the first field takes the focus
     type(username);
     QTest::keyClick(m_window, Qt::Key_Tab); // Tab moves on to the password
-    QTRY_VERIFY(item("passwordInput")->hasActiveFocus());
+    QTRY_VERIFY(input("passwordField")->hasActiveFocus());
     type(test::kDemoPassword);
     if (submit == "enter")
         QTest::keyClick(m_window, Qt::Key_Return);
@@ -280,16 +289,16 @@ void TestSignIn::refusedSignIn()
 
     show("/login", "loginScreen");
     QVERIFY(!item("loginErrorPanel")->isVisible());
-    typeInto("usernameInput", test::kDemoUserName);
-    typeInto("passwordInput", password);
+    typeInto("usernameField", test::kDemoUserName);
+    typeInto("passwordField", password);
     click(item("signInButton"));
 
     QTRY_COMPARE(find("errorPanelText")->property("text").toString(), panel);
     QVERIFY(item("loginErrorPanel")->isVisible());
     QTRY_VERIFY(item("submitButton")->isVisible()); // the button is back
     QCOMPARE(location(), QStringLiteral("/login"));
-    QCOMPARE(item("usernameInput")->property("text").toString(), QString(test::kDemoUserName));
-    QCOMPARE(item("passwordInput")->property("text").toString(), password);
+    QCOMPARE(input("usernameField")->property("text").toString(), QString(test::kDemoUserName));
+    QCOMPARE(input("passwordField")->property("text").toString(), password);
     QVERIFY(!test::await(LocalStorage::getToken()));
 
     // A new attempt clears the panel while it runs.
@@ -307,15 +316,15 @@ void TestSignIn::refusedSignIn()
 void TestSignIn::requiredFieldsAndTrimming()
 {
     show("/login", "loginScreen");
-    typeInto("usernameInput", "   ");
+    typeInto("usernameField", "   ");
     click(item("signInButton"));
     QTRY_VERIFY(find("usernameField")->property("errorText").toString() == "Username or Email is required");
     QCOMPARE(find("passwordField")->property("errorText").toString(), QStringLiteral("Password is required"));
     QVERIFY(m_stub.requestsTo(kSignIn).isEmpty());
 
     // Both entries are sent without their outer spaces.
-    typeInto("usernameInput", QStringLiteral("  %1  ").arg(test::kDemoUserName));
-    typeInto("passwordInput", QStringLiteral("  %1 ").arg(test::kDemoPassword));
+    typeInto("usernameField", QStringLiteral("  %1  ").arg(test::kDemoUserName));
+    typeInto("passwordField", QStringLiteral("  %1 ").arg(test::kDemoPassword));
     click(item("signInButton"));
     QTRY_COMPARE(m_stub.requestsTo(kSignIn).size(), 1);
     const Json body = Json::parse(m_stub.requestsTo(kSignIn)[0].body.toStdString());
@@ -327,9 +336,9 @@ void TestSignIn::requiredFieldsAndTrimming()
 void TestSignIn::passwordVisibilityAndForgotPassword()
 {
     show("/login", "loginScreen");
-    QCOMPARE(item("passwordInput")->property("echoMode").toInt(), 2); // TextInput.Password
-    click(item("passwordVisibilityButton"));
-    QTRY_COMPARE(item("passwordInput")->property("echoMode").toInt(), 0); // TextInput.Normal
+    QCOMPARE(input("passwordField")->property("echoMode").toInt(), 2); // TextInput.Password
+    click(suffix("passwordField"));
+    QTRY_COMPARE(input("passwordField")->property("echoMode").toInt(), 0); // TextInput.Normal
 
     click(item("forgotPasswordButton"));
     QTRY_COMPARE(location(), QStringLiteral("/auth/forgot-password"));
@@ -435,13 +444,13 @@ void TestSignIn::screenshots()
     Theme::instance()->setTheme(Theme::Light);
     m_window->resize(1280, 800);
     show("/login", "loginScreen");
-    typeInto("usernameInput", test::kDemoUserName);
-    typeInto("passwordInput", "wrong");
+    typeInto("usernameField", test::kDemoUserName);
+    typeInto("passwordField", "wrong");
     click(item("signInButton"));
     QTRY_VERIFY(item("loginErrorPanel")->isVisible());
     save(QStringLiteral("sign-in-error-1280-light"));
 
-    typeInto("passwordInput", test::kDemoPassword);
+    typeInto("passwordField", test::kDemoPassword);
     QTest::keyClick(m_window, Qt::Key_Return);
     QTRY_COMPARE_WITH_TIMEOUT(location(), QStringLiteral("/labs/LAB-001"), 10000);
     QTRY_VERIFY(NotificationNotifier::instance()->rowCount() > 0);

@@ -15,6 +15,12 @@ Page {
     objectName: "forgotPasswordScreen"
     background: null
 
+    // Mobile numbers take digits only.
+    RegularExpressionValidator {
+        id: digitsOnly
+        regularExpression: /[0-9]*/
+    }
+
     ForgotPasswordController {
         id: controller
         onMessage: (kind, text) => WidgetHelper.showToast(text, kind)
@@ -135,20 +141,20 @@ Page {
                 }
             }
 
-            AuthTextField {
+            CustomTextFormField {
                 id: principalField
+                Layout.fillWidth: true
                 objectName: "principalField"
                 visible: controller.selectedMode.length > 0
                 label: controller.principalLabel
-                required: true
+                isRequired: true
                 helperText: controller.principalHelper
-                digitsOnly: controller.mobileMode
+                inputFilter: controller.mobileMode ? digitsOnly : null
                 inputMethodHints: controller.mobileMode ? Qt.ImhDialableCharactersOnly : Qt.ImhEmailCharactersOnly
-                prefixGlyph: IconHelper.lucide(controller.selectedMode === "EMAIL" ? 57615 : 57699)
-                inputName: "principalInput"
+                prefixIcon: IconHelper.lucide(controller.selectedMode === "EMAIL" ? 57615 : 57699)
                 text: controller.principal
-                onEdited: controller.principal = principalField.text
-                onSubmitted: controller.submit()
+                onTextChanged: controller.principal = principalField.text
+                onAccepted: controller.submit()
 
                 NumberAnimation on opacity {
                     id: principalFade

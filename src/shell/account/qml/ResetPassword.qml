@@ -29,6 +29,15 @@ Pane {
         onMessage: (kind, text) => WidgetHelper.showToast(text, kind)
     }
 
+    // A field shows the message of the last check; typing clears it until the next one.
+    Connections {
+        target: controller
+        function onErrorsChanged() {
+            newField.errorText = controller.newPasswordError
+            confirmField.errorText = controller.confirmPasswordError
+        }
+    }
+
     // The view's own state: whether each entry is shown in the clear.
     property bool newHidden: true
     property bool confirmHidden: true
@@ -110,42 +119,38 @@ Pane {
             }
         }
 
-        AuthTextField {
+        CustomTextFormField {
             id: newField
+            Layout.fillWidth: true
             objectName: "newPasswordField"
             Layout.bottomMargin: 16
             label: "New Password"
-            required: true
-            errorText: controller.newPasswordError
-            prefixGlyph: IconHelper.lucide(57611) // lock
+            isRequired: true
+            prefixIcon: IconHelper.lucide(57611) // lock
             hasSuffix: true
-            suffixGlyph: IconHelper.lucide(panel.newHidden ? 57531 : 57530) // eye-off, eye
-            suffixName: "newPasswordVisibility"
+            suffixIcon: IconHelper.lucide(panel.newHidden ? 57531 : 57530) // eye-off, eye
             suffixAccessibleName: panel.newHidden ? "Show password" : "Hide password"
-            echoMode: panel.newHidden ? TextInput.Password : TextInput.Normal
-            inputName: "newPasswordInput"
+            obscureText: panel.newHidden
             text: controller.newPassword
-            onEdited: controller.newPassword = newField.text
+            onTextChanged: controller.newPassword = newField.text
             onSuffixTapped: panel.newHidden = !panel.newHidden
-            onSubmitted: controller.submitReset()
+            onAccepted: controller.submitReset()
         }
-        AuthTextField {
+        CustomTextFormField {
             id: confirmField
+            Layout.fillWidth: true
             objectName: "confirmPasswordField"
             label: "Confirm Password"
-            required: true
-            errorText: controller.confirmPasswordError
-            prefixGlyph: IconHelper.lucide(57611) // lock
+            isRequired: true
+            prefixIcon: IconHelper.lucide(57611) // lock
             hasSuffix: true
-            suffixGlyph: IconHelper.lucide(panel.confirmHidden ? 57531 : 57530)
-            suffixName: "confirmPasswordVisibility"
+            suffixIcon: IconHelper.lucide(panel.confirmHidden ? 57531 : 57530)
             suffixAccessibleName: panel.confirmHidden ? "Show password" : "Hide password"
-            echoMode: panel.confirmHidden ? TextInput.Password : TextInput.Normal
-            inputName: "confirmPasswordInput"
+            obscureText: panel.confirmHidden
             text: controller.confirmPassword
-            onEdited: controller.confirmPassword = confirmField.text
+            onTextChanged: controller.confirmPassword = confirmField.text
             onSuffixTapped: panel.confirmHidden = !panel.confirmHidden
-            onSubmitted: controller.submitReset()
+            onAccepted: controller.submitReset()
         }
 
         AuthErrorPanel {

@@ -22,6 +22,18 @@ Page {
         onMessage: (kind, text) => WidgetHelper.showToast(text, kind)
     }
 
+    // A field shows the message of the last check; typing clears it until the next one.
+    Connections {
+        target: controller
+        function onErrorsChanged() {
+            firstNameField.errorText = controller.firstNameError
+            emailField.errorText = controller.emailError
+            phoneField.errorText = controller.phoneError
+            passwordField.errorText = controller.passwordError
+            confirmField.errorText = controller.confirmPasswordError
+        }
+    }
+
     // The first name takes the focus once the page is up.
     Timer {
         running: true
@@ -89,109 +101,102 @@ Page {
             Layout.bottomMargin: 16
             spacing: 12
 
-            AuthTextField {
+            CustomTextFormField {
                 id: firstNameField
+                Layout.fillWidth: true
                 objectName: "firstNameField"
                 Layout.preferredWidth: 1
                 label: "First Name"
-                required: true
-                errorText: controller.firstNameError
-                prefixGlyph: IconHelper.lucide(57759) // user-round
-                inputName: "firstNameInput"
+                isRequired: true
+                prefixIcon: IconHelper.lucide(57759) // user-round
                 text: controller.firstName
-                onEdited: controller.firstName = firstNameField.text
-                onSubmitted: controller.signup()
+                onTextChanged: controller.firstName = firstNameField.text
+                onAccepted: controller.signup()
             }
-            AuthTextField {
+            CustomTextFormField {
                 id: lastNameField
+                Layout.fillWidth: true
                 objectName: "lastNameField"
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
                 label: "Last Name"
-                prefixGlyph: IconHelper.lucide(57759)
-                inputName: "lastNameInput"
+                prefixIcon: IconHelper.lucide(57759)
                 text: controller.lastName
-                onEdited: controller.lastName = lastNameField.text
-                onSubmitted: controller.signup()
+                onTextChanged: controller.lastName = lastNameField.text
+                onAccepted: controller.signup()
             }
         }
-        AuthTextField {
+        CustomTextFormField {
             id: emailField
+            Layout.fillWidth: true
             objectName: "emailField"
             Layout.bottomMargin: 16
             label: "Email"
-            required: true
-            errorText: controller.emailError
+            isRequired: true
             inputMethodHints: Qt.ImhEmailCharactersOnly
-            prefixGlyph: IconHelper.lucide(57615) // mail
-            inputName: "emailInput"
+            prefixIcon: IconHelper.lucide(57615) // mail
             text: controller.email
-            onEdited: controller.email = emailField.text
-            onSubmitted: controller.signup()
+            onTextChanged: controller.email = emailField.text
+            onAccepted: controller.signup()
         }
-        AuthTextField {
+        CustomTextFormField {
             id: phoneField
+            Layout.fillWidth: true
             objectName: "phoneField"
             Layout.bottomMargin: 16
             label: "Phone"
-            required: true
-            errorText: controller.phoneError
+            isRequired: true
             inputMethodHints: Qt.ImhDialableCharactersOnly
-            prefixGlyph: IconHelper.lucide(57651) // phone
-            inputName: "phoneInput"
+            prefixIcon: IconHelper.lucide(57651) // phone
             text: controller.phone
-            onEdited: controller.phone = phoneField.text
-            onSubmitted: controller.signup()
+            onTextChanged: controller.phone = phoneField.text
+            onAccepted: controller.signup()
         }
-        AuthTextField {
+        CustomTextFormField {
             id: companyField
+            Layout.fillWidth: true
             objectName: "companyField"
             Layout.bottomMargin: 16
             label: "Company Name"
-            prefixGlyph: IconHelper.lucide(58000) // building-2
-            inputName: "companyInput"
+            prefixIcon: IconHelper.lucide(58000) // building-2
             text: controller.companyName
-            onEdited: controller.companyName = companyField.text
-            onSubmitted: controller.signup()
+            onTextChanged: controller.companyName = companyField.text
+            onAccepted: controller.signup()
         }
-        AuthTextField {
+        CustomTextFormField {
             id: passwordField
+            Layout.fillWidth: true
             objectName: "signupPasswordField"
             Layout.bottomMargin: 16
             label: "Password"
-            required: true
+            isRequired: true
             helperText: "At least 8 chars, 1 uppercase, 1 number, 1 special"
-            errorText: controller.passwordError
-            prefixGlyph: IconHelper.lucide(57611) // lock
+            prefixIcon: IconHelper.lucide(57611) // lock
             hasSuffix: true
-            suffixGlyph: IconHelper.lucide(screen.passwordHidden ? 57531 : 57530) // eye-off, eye
-            suffixName: "signupPasswordVisibility"
+            suffixIcon: IconHelper.lucide(screen.passwordHidden ? 57531 : 57530) // eye-off, eye
             suffixAccessibleName: screen.passwordHidden ? "Show password" : "Hide password"
-            echoMode: screen.passwordHidden ? TextInput.Password : TextInput.Normal
-            inputName: "signupPasswordInput"
+            obscureText: screen.passwordHidden
             text: controller.password
-            onEdited: controller.password = passwordField.text
+            onTextChanged: controller.password = passwordField.text
             onSuffixTapped: screen.passwordHidden = !screen.passwordHidden
-            onSubmitted: controller.signup()
+            onAccepted: controller.signup()
         }
-        AuthTextField {
+        CustomTextFormField {
             id: confirmField
+            Layout.fillWidth: true
             objectName: "signupConfirmField"
             Layout.bottomMargin: 24
             label: "Confirm Password"
-            required: true
-            errorText: controller.confirmPasswordError
-            prefixGlyph: IconHelper.lucide(57611)
+            isRequired: true
+            prefixIcon: IconHelper.lucide(57611)
             hasSuffix: true
-            suffixGlyph: IconHelper.lucide(screen.confirmHidden ? 57531 : 57530)
-            suffixName: "signupConfirmVisibility"
+            suffixIcon: IconHelper.lucide(screen.confirmHidden ? 57531 : 57530)
             suffixAccessibleName: screen.confirmHidden ? "Show password" : "Hide password"
-            echoMode: screen.confirmHidden ? TextInput.Password : TextInput.Normal
-            inputName: "signupConfirmInput"
+            obscureText: screen.confirmHidden
             text: controller.confirmPassword
-            onEdited: controller.confirmPassword = confirmField.text
+            onTextChanged: controller.confirmPassword = confirmField.text
             onSuffixTapped: screen.confirmHidden = !screen.confirmHidden
-            onSubmitted: controller.signup()
+            onAccepted: controller.signup()
         }
 
         AuthSubmitButton {

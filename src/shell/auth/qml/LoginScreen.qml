@@ -18,6 +18,15 @@ Page {
         id: controller
     }
 
+    // A field shows the message of the last check; typing clears it until the next one.
+    Connections {
+        target: controller
+        function onFieldErrorsChanged() {
+            usernameField.errorText = controller.usernameError
+            passwordField.errorText = controller.passwordError
+        }
+    }
+
     // The user name takes the focus once the page is up.
     Timer {
         running: true
@@ -81,34 +90,31 @@ Page {
             text: "Please sign in to continue"
         }
 
-        AuthTextField {
+        CustomTextFormField {
             id: usernameField
+            Layout.fillWidth: true
             objectName: "usernameField"
             Layout.bottomMargin: 16
             label: "Username or Email"
-            errorText: controller.usernameError
-            prefixGlyph: IconHelper.lucide(57759) // user-round
+            prefixIcon: IconHelper.lucide(57759) // user-round
             text: controller.username
-            inputName: "usernameInput"
-            onEdited: controller.username = usernameField.text
-            onSubmitted: controller.login()
+            onTextChanged: controller.username = usernameField.text
+            onAccepted: controller.login()
         }
-        AuthTextField {
+        CustomTextFormField {
             id: passwordField
+            Layout.fillWidth: true
             objectName: "passwordField"
             label: "Password"
-            errorText: controller.passwordError
-            prefixGlyph: IconHelper.lucide(57611) // lock
+            prefixIcon: IconHelper.lucide(57611) // lock
             hasSuffix: true
-            suffixGlyph: IconHelper.lucide(controller.passwordHidden ? 57531 : 57530) // eye-off, eye
-            suffixName: "passwordVisibilityButton"
+            suffixIcon: IconHelper.lucide(controller.passwordHidden ? 57531 : 57530) // eye-off, eye
             suffixAccessibleName: controller.passwordHidden ? "Show password" : "Hide password"
-            echoMode: controller.passwordHidden ? TextInput.Password : TextInput.Normal
+            obscureText: controller.passwordHidden
             text: controller.password
-            inputName: "passwordInput"
-            onEdited: controller.password = passwordField.text
+            onTextChanged: controller.password = passwordField.text
             onSuffixTapped: controller.togglePasswordHidden()
-            onSubmitted: controller.login()
+            onAccepted: controller.login()
         }
 
         AppButton {
