@@ -317,6 +317,10 @@ void TestAccountPages::signupVerifySignOut()
 {
     m_window->resize(1280, 1400); // both cards in view
     show("/signup", "signupScreen");
+    click(item("signInLink")); // "Sign In" opens the sign-in page above this one
+    QTRY_COMPARE(location(), QStringLiteral("/login"));
+    QVERIFY(Router::instance()->canPop());
+    show("/signup", "signupScreen");
     QTRY_VERIFY(input("firstNameField")->hasActiveFocus());
     click(item("createAccountButton"));
     QTRY_COMPARE(find("firstNameField")->property("errorText").toString(), QStringLiteral("First Name is required"));
@@ -495,7 +499,7 @@ void TestAccountPages::screenshots()
             QTRY_VERIFY(input("newPasswordField") && input("newPasswordField")->isVisible());
             save("reset-password" + at);
 
-            if (width == 1280) {
+            if (width == 1280 || !dark) {
                 Router::instance()->go(QStringLiteral("/dashboard")); // a page of the shell behind it
                 openDialog();
                 type("Short1");

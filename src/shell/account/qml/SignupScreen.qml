@@ -216,22 +216,26 @@ Page {
                 color: Theme.colors.textSecondary
                 text: "Already have an account? "
             }
-            AppText {
+            AbstractButton {
+                id: signInLink
                 objectName: "signInLink"
-                style: Theme.text.bodyMedium
-                font.pixelSize: Theme.text.bodyMedium.font.pixelSize
-                font.weight: Font.DemiBold
-                color: Theme.colors.primary
-                text: "Sign In"
+                focusPolicy: Qt.StrongFocus
+                hoverEnabled: true
                 Accessible.role: Accessible.Link
                 Accessible.name: "Sign In"
-                Accessible.onPressAction: Router.push("/login")
+                onClicked: Router.push("/login")
+                Keys.onReturnPressed: Router.push("/login")
 
-                TapHandler {
-                    onTapped: Router.push("/login")
-                }
                 HoverHandler {
                     cursorShape: Qt.PointingHandCursor
+                }
+                contentItem: AppText {
+                    style: Theme.text.bodyMedium
+                    font.pixelSize: Theme.text.bodyMedium.font.pixelSize
+                    font.weight: Font.DemiBold
+                    font.underline: signInLink.hovered || signInLink.visualFocus
+                    color: Theme.colors.primary
+                    text: "Sign In"
                 }
             }
         }
