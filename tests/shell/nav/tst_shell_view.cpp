@@ -477,6 +477,15 @@ void TestShellView::profileMenuNameAndThemes()
     click(item("profileEntry:profile"));
     QTRY_COMPARE(find("toastText")->property("text").toString(), QStringLiteral("Profile screen coming soon"));
 
+    // "Password" opens the change-password dialog.
+    click(item("profileMenuButton"));
+    QTRY_VERIFY(menu->property("opened").toBool());
+    click(item("profileEntry:changePassword"));
+    QObject *password = find("changePasswordDialog");
+    QTRY_VERIFY(password->property("opened").toBool());
+    QMetaObject::invokeMethod(password, "close");
+    QTRY_VERIFY(!password->property("visible").toBool());
+
     // "Updates" opens the update panel in a sheet, which runs its own check.
     click(item("profileMenuButton"));
     QTRY_VERIFY(menu->property("opened").toBool());
@@ -568,6 +577,14 @@ void TestShellView::screenshots()
         save(QStringLiteral("shell-1280-%1").arg(dark ? "dark" : "light"));
     }
     Theme::instance()->setTheme(Theme::Light);
+    openShell(QStringLiteral("/pharmacies"), 1280);
+    QTRY_VERIFY(shown("pharmaciesScreen"));
+    click(item("profileMenuButton"));
+    QTRY_VERIFY(find("profileMenu")->property("opened").toBool());
+    QTest::mouseMove(m_window, QPoint(640, 700));
+    save(QStringLiteral("shell-1280-profile-menu-light"));
+    QMetaObject::invokeMethod(find("profileMenu"), "close");
+
     openShell(QStringLiteral("/pharmacies"), 800);
     QTRY_COMPARE(qRound(item("navRail")->width()), 80);
     save(QStringLiteral("shell-800-collapsed-light"));
@@ -577,6 +594,7 @@ void TestShellView::screenshots()
     save(QStringLiteral("shell-400-light"));
     click(item("barItemMore"));
     QTRY_VERIFY(find("moreSheet")->property("opened").toBool());
+    QTest::mouseMove(m_window, QPoint(200, 100)); // no row under the pointer
     save(QStringLiteral("shell-400-more-light"));
     QMetaObject::invokeMethod(find("moreSheet"), "close");
 }

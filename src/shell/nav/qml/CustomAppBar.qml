@@ -132,12 +132,13 @@ Item {
             }
         }
 
-        AppText {
+        Text {
             objectName: "appBarTitle"
             Layout.fillWidth: true
             Layout.leftMargin: controller.leading === "back" ? 0 : controller.showsLogo ? 12 : 16
             text: bar.title
-            style: Theme.text.titleLarge
+            font.family: Theme.fontFamily
+            font.pixelSize: 20
             color: bar.contentColor
             font.weight: Font.DemiBold
             font.letterSpacing: 0.2

@@ -55,9 +55,10 @@ Drawer {
             }
             ColumnLayout {
                 spacing: 2
-                AppText {
+                Text {
                     text: "Velto"
-                    style: Theme.text.titleLarge
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 20
                     font.weight: Font.Bold
                     color: Theme.colors.primary
                 }
@@ -102,11 +103,11 @@ Drawer {
                         size: 22
                         color: entry.highlighted ? Theme.colors.primary : Theme.colors.textSecondary
                     }
-                    AppText {
+                    Text {
                         objectName: "drawerItemLabel"
                         Layout.fillWidth: true
                         text: entry.modelData.label
-                        style: Theme.text.bodyMedium
+                        font.family: Theme.fontFamily
                         font.pixelSize: 15
                         font.weight: entry.highlighted ? Font.DemiBold : Font.Normal
                         color: entry.highlighted ? Theme.colors.primary : Theme.colors.textSecondary
@@ -136,10 +137,10 @@ Drawer {
                     size: 22
                     color: Theme.colors.error
                 }
-                AppText {
+                Text {
                     Layout.fillWidth: true
                     text: "Logout"
-                    style: Theme.text.bodyMedium
+                    font.family: Theme.fontFamily
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
                     color: Theme.colors.error

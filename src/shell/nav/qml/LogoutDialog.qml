@@ -21,12 +21,14 @@ AppDialog {
             size: 24
             color: Theme.scheme.error
         }
-        AppText {
+        Text {
             Layout.fillWidth: true
             Layout.topMargin: Theme.spacingLarge
             Layout.rightMargin: Theme.spacingLarge
             text: "Confirm Logout"
-            style: Theme.text.titleLarge
+            color: Theme.colors.textPrimary
+            font.family: Theme.fontFamily
+            font.pixelSize: 20
             font.weight: Font.DemiBold
         }
     }

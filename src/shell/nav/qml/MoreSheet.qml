@@ -57,10 +57,11 @@ AppSheet {
                     size: 22
                     color: row.selected ? Theme.colors.primary : Theme.colors.textSecondary
                 }
-                AppText {
+                Text {
                     Layout.fillWidth: true
                     text: row.label
-                    style: Theme.text.titleSmall
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
                     color: row.selected ? Theme.colors.primary : Theme.colors.textPrimary
                     font.weight: row.selected ? Font.DemiBold : Font.Medium
                     elide: Text.ElideRight

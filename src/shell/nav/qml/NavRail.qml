@@ -71,9 +71,10 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     shown: rail.extended
                     Column {
-                        AppText {
+                        Text {
                             text: "Velto"
-                            style: Theme.text.titleMedium
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 18
                             font.weight: Font.Bold
                             color: Theme.colors.primary
                         }
@@ -117,11 +118,12 @@ Rectangle {
                     shown: rail.extended
                     x: 24
                     height: 36
-                    AppText {
+                    Text {
                         anchors.bottom: parent.bottom
                         anchors.bottomMargin: 6
                         text: "THIS FACILITY"
-                        style: Theme.text.labelSmall
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 10
                         font.weight: Font.Bold
                         font.letterSpacing: 1.2
                         color: Theme.colors.textSecondary

@@ -54,11 +54,11 @@ AbstractButton {
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             shown: item.extended
-            AppText {
+            Text {
                 objectName: "railItemLabel"
                 width: Math.min(implicitWidth, item.width - 12 - 16 - 22 - 12 - 12 - 12)
                 text: item.label
-                style: Theme.text.bodyMedium
+                font.family: Theme.fontFamily
                 font.pixelSize: 14
                 font.weight: item.selected ? Font.DemiBold : Font.Medium
                 color: item.selected ? Theme.colors.primary : Theme.colors.textSecondary

@@ -5,7 +5,8 @@ import Velto.Shell
 
 // The account menu: a round badge with the user's initial that opens the menu 8 px below
 // it (the user, "Profile", "Password", the three themes with a check on the current one,
-// "Updates", "Logout"). "Logout" asks first; "Updates" opens the update panel in a sheet.
+// "Updates", "Logout"). "Password" opens the change-password dialog, "Updates" the update
+// panel in a sheet; "Logout" asks first.
 AbstractButton {
     id: button
 
@@ -18,6 +19,7 @@ AbstractButton {
 
     ProfileMenuController {
         id: controller
+        onChangePasswordRequested: changePasswordDialog.open()
         onUpdatesRequested: updateSheet.open()
         onLogoutRequested: logoutDialog.open()
     }
@@ -177,6 +179,11 @@ AbstractButton {
             danger: true
             onChosen: chosenValue => controller.select(chosenValue)
         }
+    }
+
+    ChangePasswordDialog {
+        id: changePasswordDialog
+        parent: Overlay.overlay
     }
 
     LogoutDialog {
