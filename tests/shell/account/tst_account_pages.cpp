@@ -4,7 +4,6 @@
 #include "app_context.h"
 #include "auth_service.h"
 #include "environment.h"
-#include "find_named.h"
 #include "fonts.h"
 #include "local_storage.h"
 #include "preferences.h"
@@ -17,9 +16,8 @@
 #include "async_wait.h"
 #include "demo_data.h"
 #include "log_capture.h"
+#include "root_view_session.h"
 #include "sent_code.h"
-#include "stomp_broker_stub.h"
-#include "stub_backend.h"
 
 #include <QPointer>
 #include <QQmlComponent>
@@ -40,7 +38,6 @@ Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
 using namespace velto;
 using velto::test::LogCapture;
 using velto::test::sentCode;
-using velto::test::StubBackend;
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -59,7 +56,6 @@ QList<QQuickItem *> allNamed(QQuickItem *root, const QString &name)
 
 const QString kChangePath = QStringLiteral("/user/auth/v1/update-password-authenticated");
 
-
 } // namespace
 
 class TestAccountPages : public QObject
@@ -67,61 +63,30 @@ class TestAccountPages : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    StubBackend m_stub;
-    test::StompBrokerStub m_broker;
     std::unique_ptr<LogCapture> m_log;
-    std::unique_ptr<WebSocketService> m_channel;
-    std::unique_ptr<AppContext> m_context;
-    std::unique_ptr<QQmlEngine> m_engine;
-    QPointer<QQuickWindow> m_window;
+    test::RootViewSession m_view;
     QPointer<QObject> m_dialog;
 
-    QObject *find(const QString &name) const { return findNamed(m_window, name); }
-    QQuickItem *item(const QString &name) const { return qobject_cast<QQuickItem *>(find(name)); }
-    // The text input and the trailing button of a named form field.
-    QQuickItem *input(const QString &field) const
-    {
-        return qobject_cast<QQuickItem *>(findNamed(find(field), QStringLiteral("formFieldInput")));
-    }
-    QQuickItem *suffix(const QString &field) const
-    {
-        return qobject_cast<QQuickItem *>(findNamed(find(field), QStringLiteral("formFieldSuffix")));
-    }
-    QString location() const { return Router::instance()->currentLocation(); }
-
-    void type(const QString &text)
-    {
-        for (const QChar c : text)
-            QTest::keyClick(m_window, c.toLatin1());
-    }
-    void click(QQuickItem *target)
-    {
-        QVERIFY(target);
-        QTRY_VERIFY(target->isVisible());
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
-    }
-    void typeInto(const QString &field, const QString &text)
-    {
-        QQuickItem *entry = input(field);
-        click(entry);
-        QTRY_VERIFY(entry->hasActiveFocus());
-        QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier); // typing replaces what was there
-        type(text);
-    }
+    QObject *find(const QString &name) const { return m_view.find(name); }
+    QQuickItem *item(const QString &name) const { return m_view.item(name); }
+    QQuickItem *input(const QString &field) const { return m_view.input(field); }
+    QString location() const { return m_view.location(); }
+    void type(const QString &text) const { m_view.type(text); }
+    void click(QQuickItem *target) const { m_view.click(target); }
+    void typeInto(const QString &field, const QString &text) const { m_view.typeInto(field, text); }
     void signIn(const QString &user, const QString &password)
     {
-        test::await(AuthService(m_context->authContext()).signIn(user, password));
+        test::await(AuthService(m_view.context->authContext()).signIn(user, password));
         QTRY_VERIFY_WITH_TIMEOUT(location() != QLatin1String("/login"), 10000);
     }
     // Opens the change-password dialog over whatever page is shown.
     void openDialog()
     {
         if (!m_dialog) {
-            QQmlComponent component(m_engine.get(),
+            QQmlComponent component(m_view.engine.get(),
                                     QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/account/qml/ChangePasswordDialog.qml")));
             m_dialog = component.createWithInitialProperties(
-                {{QStringLiteral("parent"), QVariant::fromValue(m_window->contentItem())},
+                {{QStringLiteral("parent"), QVariant::fromValue(m_view.window->contentItem())},
                  {QStringLiteral("formFadeDuration"), 0}});
             QVERIFY2(m_dialog, qPrintable(component.errorString()));
         }
@@ -151,7 +116,7 @@ class TestAccountPages : public QObject
     // The named child of the card whose title is `title`.
     QQuickItem *inCard(const QString &title, const QString &name)
     {
-        const QList<QQuickItem *> cards = allNamed(m_window->contentItem(), QStringLiteral("verificationCard"));
+        const QList<QQuickItem *> cards = allNamed(m_view.window->contentItem(), QStringLiteral("verificationCard"));
         for (QQuickItem *card : cards) {
             if (card->property("title").toString() == title && card->isVisible())
                 return qobject_cast<QQuickItem *>(findNamed(card, name));
@@ -203,45 +168,26 @@ void TestAccountPages::initTestCase()
     QVERIFY(loadApplicationFonts());
     Theme::instance()->setTransitionDuration(0);
 
-    QVERIFY(m_stub.start());
-    QVERIFY(m_broker.start());
-    Environment::loadFromText("API_BASE_URL=" + m_stub.baseUrl().toUtf8() + "\nWEBSOCKET_URL=" +
-                              m_broker.url().toEncoded() + "\n");
-    m_stub.serveAppConfig();
-    test::installDemoSession(m_stub);
-    test::installDemoUiConfig(m_stub);
-    test::installDemoAccount(m_stub);
-
-    m_channel = std::make_unique<WebSocketService>(nullptr);
-    m_channel->setTimings(test::fastStompTimings());
-    m_channel->initialize();
-    m_context = std::make_unique<AppContext>(Router::instance(), m_channel.get());
-    m_context->publish();
-    QVERIFY(test::waitFor(LocalStorage::logout()));
-
-    m_engine = std::make_unique<QQmlEngine>();
-    m_engine->addImportPath("qrc:/qt/qml");
-    QQmlComponent component(m_engine.get(), QUrl::fromLocalFile(VELTO_MAIN_QML));
-    m_window = qobject_cast<QQuickWindow *>(component.create());
-    QVERIFY2(m_window, qPrintable(component.errorString()));
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    QTRY_COMPARE(location(), QStringLiteral("/login"));
+    m_view.startBackends();
+    test::installDemoSession(m_view.stub);
+    test::installDemoUiConfig(m_view.stub);
+    test::installDemoAccount(m_view.stub);
+    m_view.openRootWindow(VELTO_MAIN_QML);
 }
 
 void TestAccountPages::init()
 {
-    m_window->resize(1280, 800);
-    test::await(AuthService(m_context->authContext()).logout());
+    m_view.window->resize(1280, 800);
+    test::await(AuthService(m_view.context->authContext()).logout());
     QTRY_COMPARE(location(), QStringLiteral("/login"));
-    m_stub.clearRequests();
+    m_view.stub.clearRequests();
 }
 
 void TestAccountPages::cleanupTestCase()
 {
     test::await(LocalStorage::logout());
     delete m_dialog;
-    delete m_window;
-    m_engine.reset();
+    m_view.close();
 }
 
 // The new password is taken: the dialog closes and the whole session ends (tokens,
@@ -249,24 +195,24 @@ void TestAccountPages::cleanupTestCase()
 void TestAccountPages::changePasswordSignsOut()
 {
     signIn(test::kDemoUserName, test::kDemoPassword);
-    QTRY_VERIFY(m_channel->isConnected());
+    QTRY_VERIFY(m_view.channel->isConnected());
     QVERIFY(test::await(LocalStorage::getToken()));
 
     openDialog();
     type("Changed#9x");
-    QTest::keyClick(m_window, Qt::Key_Tab);
-    QTRY_VERIFY(suffix("newPasswordField")->hasActiveFocus()); // the eye button is next
+    QTest::keyClick(m_view.window, Qt::Key_Tab);
+    QTRY_VERIFY(m_view.suffix("newPasswordField")->hasActiveFocus()); // the eye button is next
     typeInto("confirmPasswordField", "Changed#9x");
-    QTest::keyClick(m_window, Qt::Key_Return); // Enter submits
+    QTest::keyClick(m_view.window, Qt::Key_Return); // Enter submits
 
     QTRY_VERIFY(!m_dialog->property("visible").toBool());
     QTRY_COMPARE(location(), QStringLiteral("/login"));
     QTRY_VERIFY(!test::await(LocalStorage::getToken()));
     QVERIFY(!test::await(LocalStorage::getRefreshToken()));
-    QTRY_VERIFY(!m_channel->isConnected());
-    QCOMPARE(m_stub.requestsTo(kChangePath).size(), 1);
-    QCOMPARE(m_stub.requestsTo(QStringLiteral("/user/auth/v1/logout")).size(), 1);
-    const Json body = Json::parse(m_stub.requestsTo(kChangePath)[0].body.toStdString());
+    QTRY_VERIFY(!m_view.channel->isConnected());
+    QCOMPARE(m_view.stub.requestsTo(kChangePath).size(), 1);
+    QCOMPARE(m_view.stub.requestsTo(QStringLiteral("/user/auth/v1/logout")).size(), 1);
+    const Json body = Json::parse(m_view.stub.requestsTo(kChangePath)[0].body.toStdString());
     QCOMPARE(body, (Json{{"userId", nullptr}, {"otp", nullptr}, {"password", "Changed#9x"}, {"scope", "PROVIDER"}}));
 
     signIn(test::kDemoUserName, QStringLiteral("Changed#9x"));
@@ -292,7 +238,7 @@ void TestAccountPages::changePasswordFieldsAndClosing()
     QCOMPARE(find("confirmPasswordField")->property("errorText").toString(), QString());
     click(item("resetPasswordButton"));
     QTRY_COMPARE(find("confirmPasswordField")->property("errorText").toString(), QStringLiteral("Passwords do not match"));
-    QVERIFY(m_stub.requestsTo(kChangePath).isEmpty());
+    QVERIFY(m_view.stub.requestsTo(kChangePath).isEmpty());
 
     typeInto("newPasswordField", "Abcdef!1");
     click(item("resetPasswordButton"));
@@ -307,7 +253,7 @@ void TestAccountPages::changePasswordFieldsAndClosing()
     openDialog();
     QCOMPARE(input("newPasswordField")->property("text").toString(), QString());
     QVERIFY(!item("resetPasswordError")->isVisible());
-    QTest::keyClick(m_window, Qt::Key_Escape);
+    QTest::keyClick(m_view.window, Qt::Key_Escape);
     QTRY_VERIFY(!m_dialog->property("visible").toBool());
 }
 
@@ -315,7 +261,7 @@ void TestAccountPages::changePasswordFieldsAndClosing()
 // resend texts, the cooldown, a wrong code and both right ones; the page then signs out.
 void TestAccountPages::signupVerifySignOut()
 {
-    m_window->resize(1280, 1400); // both cards in view
+    m_view.window->resize(1280, 1400); // both cards in view
     show("/signup", "signupScreen");
     click(item("signInLink")); // "Sign In" opens the sign-in page above this one
     QTRY_COMPARE(location(), QStringLiteral("/login"));
@@ -325,20 +271,20 @@ void TestAccountPages::signupVerifySignOut()
     click(item("createAccountButton"));
     QTRY_COMPARE(find("firstNameField")->property("errorText").toString(), QStringLiteral("First Name is required"));
     QCOMPARE(find("phoneField")->property("errorText").toString(), QStringLiteral("Phone is required"));
-    QVERIFY(m_stub.requestsTo(QStringLiteral("/user/v1/register/provider")).isEmpty());
+    QVERIFY(m_view.stub.requestsTo(QStringLiteral("/user/v1/register/provider")).isEmpty());
 
     typeInto("firstNameField", "Kiran");
-    QTest::keyClick(m_window, Qt::Key_Tab); // Tab follows the reading order
+    QTest::keyClick(m_view.window, Qt::Key_Tab); // Tab follows the reading order
     QTRY_VERIFY(input("lastNameField")->hasActiveFocus());
     type("Das");
     typeInto("emailField", "kiran@lab.in");
     typeInto("phoneField", "9876501234");
     typeInto("signupPasswordField", "Kiran#2025");
     typeInto("signupConfirmField", "Kiran#2025");
-    QTest::keyClick(m_window, Qt::Key_Return); // Enter submits
+    QTest::keyClick(m_view.window, Qt::Key_Return); // Enter submits
 
     QTRY_COMPARE_WITH_TIMEOUT(location(), QStringLiteral("/auth/verification"), 10000);
-    const Json body = Json::parse(m_stub.requestsTo(QStringLiteral("/user/v1/register/provider")).value(0).body.toStdString());
+    const Json body = Json::parse(m_view.stub.requestsTo(QStringLiteral("/user/v1/register/provider")).value(0).body.toStdString());
     QCOMPARE(body, (Json{{"firstName", "Kiran"}, {"lastName", "Das"}, {"email", "kiran@lab.in"}, {"phone", "9876501234"},
                          {"companyName", ""}, {"password", "Kiran#2025"}}));
     QTRY_VERIFY(item("userVerificationScreen") && item("userVerificationScreen")->isVisible());
@@ -354,7 +300,7 @@ void TestAccountPages::signupVerifySignOut()
     const QString emailCode = sentCode(QStringLiteral("kiran@lab.in"));
     enterCode("Email Verification", emailCode == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000"));
     QTRY_VERIFY(inCard("Email Verification", "codeBox5")->hasActiveFocus());
-    QTest::keyClick(m_window, Qt::Key_Return); // in the last box, Enter verifies
+    QTest::keyClick(m_view.window, Qt::Key_Return); // in the last box, Enter verifies
     QTRY_COMPARE(cardText("Email Verification", "attemptsText"), QStringLiteral("Only 2 attempts remaining"));
     QCOMPARE(cardText("Email Verification", "codeBox0"), QString()); // the entries are emptied
 
@@ -374,7 +320,7 @@ void TestAccountPages::signupVerifySignOut()
     // Nothing left: a full sign-out, on "/login".
     QTRY_COMPARE_WITH_TIMEOUT(location(), QStringLiteral("/login"), 10000);
     QTRY_VERIFY(!test::await(LocalStorage::getToken()));
-    QCOMPARE(m_stub.requestsTo(QStringLiteral("/user/auth/v1/logout")).size(), 1);
+    QCOMPARE(m_view.stub.requestsTo(QStringLiteral("/user/auth/v1/logout")).size(), 1);
 }
 
 // From the sign-in page's "Forgot Password?" by e-mail or mobile number, through the
@@ -415,7 +361,7 @@ void TestAccountPages::resetThroughThePages()
                      QStringLiteral("Please enter a valid email address."));
     }
     typeInto("principalField", principal);
-    QTest::keyClick(m_window, Qt::Key_Return);
+    QTest::keyClick(m_view.window, Qt::Key_Return);
     QTRY_COMPARE(location(), QStringLiteral("/auth/reset-password/u-provider"));
 
     QTRY_VERIFY(item("resetPasswordScreen") && item("resetPasswordScreen")->isVisible());
@@ -424,16 +370,16 @@ void TestAccountPages::resetThroughThePages()
     QTRY_VERIFY(inCard(title, "codeBox0"));
     QCOMPARE(find("stepTitle")->property("text").toString(), QStringLiteral("Verify Identity"));
     enterCode(title, sentCode(principal));
-    QTest::keyClick(m_window, Qt::Key_Return);
+    QTest::keyClick(m_view.window, Qt::Key_Return);
 
     QTRY_COMPARE(find("stepTitle")->property("text").toString(), QStringLiteral("Reset Password"));
     QTRY_VERIFY(input("newPasswordField") && input("newPasswordField")->isVisible());
     QTRY_VERIFY(input("newPasswordField")->hasActiveFocus());
     type(newPassword);
     typeInto("confirmPasswordField", newPassword);
-    QTest::keyClick(m_window, Qt::Key_Return);
+    QTest::keyClick(m_view.window, Qt::Key_Return);
     QTRY_COMPARE(location(), QStringLiteral("/login"));
-    const Json body = Json::parse(m_stub.requestsTo(QStringLiteral("/user/auth/v1/update-password")).value(0).body.toStdString());
+    const Json body = Json::parse(m_view.stub.requestsTo(QStringLiteral("/user/auth/v1/update-password")).value(0).body.toStdString());
     QCOMPARE(body, (Json{{"userId", "u-provider"}, {"otp", nullptr}, {"password", newPassword.toStdString()}, {"scope", "PROVIDER"}}));
 
     signIn(QString::fromLatin1(test::kDemoProviderUserName), newPassword);
@@ -446,8 +392,8 @@ void TestAccountPages::verificationWithoutSession()
 {
     show("/auth/verification", "userVerificationScreen");
     QTRY_VERIFY(!item("verificationLoading")->isVisible());
-    QVERIFY(allNamed(m_window->contentItem(), QStringLiteral("verificationCard")).isEmpty());
-    QVERIFY(m_stub.requestsTo(QStringLiteral("/user/auth/v1/pending-verifications")).isEmpty());
+    QVERIFY(allNamed(m_view.window->contentItem(), QStringLiteral("verificationCard")).isEmpty());
+    QVERIFY(m_view.stub.requestsTo(QStringLiteral("/user/auth/v1/pending-verifications")).isEmpty());
     click(item("anotherAccountButton"));
     QTRY_COMPARE(location(), QStringLiteral("/login"));
 }
@@ -461,7 +407,7 @@ void TestAccountPages::screenshots()
         QSKIP("VELTO_SCREENSHOT_DIR is not set");
     const auto save = [&](const QString &name) {
         QTest::qWait(900); // entrance animations
-        QVERIFY(m_window->grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png"))));
+        QVERIFY(m_view.window->grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png"))));
     };
     for (const bool dark : {false, true}) {
         Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
@@ -469,8 +415,8 @@ void TestAccountPages::screenshots()
         for (const int width : {1280, 400}) {
             if (dark && width == 400)
                 continue;
-            m_window->resize(width, 900);
-            QTRY_COMPARE(m_window->width(), width);
+            m_view.window->resize(width, 900);
+            QTRY_COMPARE(m_view.window->width(), width);
             const QString at = QStringLiteral("-%1-%2").arg(width).arg(theme);
             show("/signup", "signupScreen");
             save("sign-up" + at);
@@ -485,7 +431,7 @@ void TestAccountPages::screenshots()
                 QTRY_COMPARE(cardText("Email Verification", "attemptsText"), QStringLiteral("Only 2 attempts remaining"));
             }
             save("verification" + at);
-            test::await(AuthService(m_context->authContext()).logout());
+            test::await(AuthService(m_view.context->authContext()).logout());
 
             show("/auth/forgot-password", "forgotPasswordScreen");
             QTRY_VERIFY(item("option_EMAIL"));
@@ -505,7 +451,7 @@ void TestAccountPages::screenshots()
                 type("Short1");
                 click(item("resetPasswordButton"));
                 save("change-password" + at);
-                QTest::keyClick(m_window, Qt::Key_Escape);
+                QTest::keyClick(m_view.window, Qt::Key_Escape);
             }
         }
     }

@@ -4,7 +4,6 @@
 #include "app_context.h"
 #include "demo_data.h"
 #include "environment.h"
-#include "find_named.h"
 #include "fonts.h"
 #include "lab_order_ui_config_notifier.h"
 #include "local_storage.h"
@@ -15,8 +14,7 @@
 #include "websocket_service.h"
 
 #include "async_wait.h"
-#include "stomp_broker_stub.h"
-#include "stub_backend.h"
+#include "root_view_session.h"
 
 #include <QPointer>
 #include <QQmlComponent>
@@ -34,7 +32,6 @@
 Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
 
 using namespace velto;
-using velto::test::StubBackend;
 using velto::test::StubReply;
 using Json = nlohmann::ordered_json;
 
@@ -69,32 +66,19 @@ class TestSignIn : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    StubBackend m_stub;
-    test::StompBrokerStub m_broker;
-    std::unique_ptr<WebSocketService> m_channel;
-    std::unique_ptr<AppContext> m_context;
-    std::unique_ptr<QQmlEngine> m_engine;
-    QPointer<QQuickWindow> m_window;
+    test::RootViewSession m_view;
 
-    QObject *find(const QString &name) const { return findNamed(m_window, name); }
-    QQuickItem *item(const QString &name) const { return qobject_cast<QQuickItem *>(find(name)); }
-    // The text input and the trailing button of a named form field.
-    QQuickItem *input(const QString &field) const
-    {
-        return qobject_cast<QQuickItem *>(findNamed(find(field), QStringLiteral("formFieldInput")));
-    }
-    QQuickItem *suffix(const QString &field) const
-    {
-        return qobject_cast<QQuickItem *>(findNamed(find(field), QStringLiteral("formFieldSuffix")));
-    }
-    QString location() const { return Router::instance()->currentLocation(); }
+    QObject *find(const QString &name) const { return m_view.find(name); }
+    QQuickItem *item(const QString &name) const { return m_view.item(name); }
+    QQuickItem *input(const QString &field) const { return m_view.input(field); }
+    QQuickItem *suffix(const QString &field) const { return m_view.suffix(field); }
+    QString location() const { return m_view.location(); }
+    void type(const QString &text) const { m_view.type(text); }
+    void click(QQuickItem *target) const { m_view.click(target); }
+    void typeInto(const QString &field, const QString &text) const { m_view.typeInto(field, text); }
 
     // Shows a fresh page of `location` and waits until its entrance has ended.
     void show(const QString &location, const QString &pageName);
-    // Types text into whatever has the focus (QTest has no keyClicks for windows).
-    void type(const QString &text);
-    void click(QQuickItem *target);
-    void typeInto(const QString &field, const QString &text);
 
 private slots:
     void initTestCase();
@@ -122,51 +106,31 @@ void TestSignIn::initTestCase()
     QVERIFY(loadApplicationFonts());
     Theme::instance()->setTransitionDuration(0);
 
-    QVERIFY(m_stub.start());
-    QVERIFY(m_broker.start());
-    m_broker.setOnSubscribe([this](const QString &destination) {
+    m_view.startBackends();
+    m_view.broker.setOnSubscribe([this](const QString &destination) {
         // One text per user: an equal notification still on screen would not be shown again.
-        m_broker.sendMessage(destination, QStringLiteral(R"({"type":"INFO","title":"Welcome","message":"%1"})")
-                                              .arg(destination).toUtf8());
+        m_view.broker.sendMessage(destination, QStringLiteral(R"({"type":"INFO","title":"Welcome","message":"%1"})")
+                                                   .arg(destination).toUtf8());
     });
-    Environment::loadFromText("API_BASE_URL=" + m_stub.baseUrl().toUtf8() + "\nWEBSOCKET_URL=" +
-                              m_broker.url().toEncoded() + "\n");
-    m_stub.serveAppConfig();
-    test::installDemoSession(m_stub);
-    test::installDemoUiConfig(m_stub);
-
-    m_channel = std::make_unique<WebSocketService>(nullptr);
-    m_channel->setTimings(test::fastStompTimings());
-    m_channel->initialize(); // the root view's start-up hook does it again
-    m_context = std::make_unique<AppContext>(Router::instance(), m_channel.get());
-    m_context->publish();
-    QVERIFY(test::waitFor(LocalStorage::logout()));
-
-    // The root view, as the application shows it; it starts on the splash page.
-    m_engine = std::make_unique<QQmlEngine>();
-    m_engine->addImportPath("qrc:/qt/qml");
-    QQmlComponent component(m_engine.get(), QUrl::fromLocalFile(VELTO_MAIN_QML));
-    m_window = qobject_cast<QQuickWindow *>(component.create());
-    QVERIFY2(m_window, qPrintable(component.errorString()));
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    // Nothing stored: the start decision goes to the sign-in page.
-    QTRY_COMPARE(location(), QStringLiteral("/login"));
+    test::installDemoSession(m_view.stub);
+    test::installDemoUiConfig(m_view.stub);
+    // The root view, as the application shows it: nothing stored, it lands on "/login".
+    m_view.openRootWindow(VELTO_MAIN_QML);
 }
 
 void TestSignIn::init()
 {
-    m_window->resize(1280, 800);
-    test::await(AuthService(m_context->authContext()).logout());
-    m_stub.clearRequests();
-    m_broker.clearFrames();
-    test::installDemoSession(m_stub);
+    m_view.window->resize(1280, 800);
+    test::await(AuthService(m_view.context->authContext()).logout());
+    m_view.stub.clearRequests();
+    m_view.broker.clearFrames();
+    test::installDemoSession(m_view.stub);
 }
 
 void TestSignIn::cleanupTestCase()
 {
     test::await(LocalStorage::logout());
-    delete m_window;
-    m_engine.reset();
+    m_view.close();
 }
 
 void TestSignIn::show(const QString &location, const QString &pageName)
@@ -181,29 +145,6 @@ void TestSignIn::show(const QString &location, const QString &pageName)
     QTRY_VERIFY(!find("rootStack")->property("busy").toBool());
     if (QObject *frame = find("loginFrame"))
         QTRY_COMPARE(frame->property("fade").toReal(), 1.0);
-}
-
-void TestSignIn::type(const QString &text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(m_window, c.toLatin1());
-}
-
-void TestSignIn::click(QQuickItem *target)
-{
-    QVERIFY(target);
-    QVERIFY(target->isVisible());
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
-}
-
-void TestSignIn::typeInto(const QString &field, const QString &text)
-{
-    QQuickItem *entry = input(field);
-    click(entry);
-    QTRY_VERIFY(entry->hasActiveFocus());
-    QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier); // typing replaces what was there
-    type(text);
 }
 
 void TestSignIn::signInLands_data()
@@ -231,11 +172,11 @@ void TestSignIn::signInLands()
     show("/login", "loginScreen");
     QTRY_VERIFY(input("usernameField")->hasActiveFocus()); // the first field takes the focus
     type(username);
-    QTest::keyClick(m_window, Qt::Key_Tab); // Tab moves on to the password
+    QTest::keyClick(m_view.window, Qt::Key_Tab); // Tab moves on to the password
     QTRY_VERIFY(input("passwordField")->hasActiveFocus());
     type(test::kDemoPassword);
     if (submit == "enter")
-        QTest::keyClick(m_window, Qt::Key_Return);
+        QTest::keyClick(m_view.window, Qt::Key_Return);
     else
         click(item("signInButton"));
 
@@ -245,7 +186,7 @@ void TestSignIn::signInLands()
         QTRY_VERIFY(item("mainScreen") && item("mainScreen")->isVisible());
 
     // The session is stored under its three keys, as the backend sent it.
-    const QList<test::RecordedRequest> signIns = m_stub.requestsTo(kSignIn);
+    const QList<test::RecordedRequest> signIns = m_view.stub.requestsTo(kSignIn);
     QCOMPARE(signIns.size(), 1);
     const Json body = Json::parse(signIns[0].body.toStdString());
     QCOMPARE(body, (Json{{"username", username.toStdString()}, {"password", test::kDemoPassword}, {"scope", "PROVIDER"}}));
@@ -253,12 +194,12 @@ void TestSignIn::signInLands()
     QCOMPARE(stored.email, std::optional<QString>(username));
     QCOMPARE(test::await(LocalStorage::getToken()), std::optional<QString>(stored.token));
     QCOMPARE(test::await(LocalStorage::getRefreshToken()), std::optional<QString>(stored.refreshToken));
-    QCOMPARE(m_context->authState().currentUser()->id, stored.id);
+    QCOMPARE(m_view.context->authState().currentUser()->id, stored.id);
 
     // The landing loaded the order UI configuration and opened the channel, whose first
     // message is the greeting.
     QTRY_COMPARE(LabOrderUIConfigNotifier::instance()->state(), LabOrderUIConfigNotifier::Data);
-    QTRY_COMPARE(m_broker.subscriptions(), QStringList{QStringLiteral("/topic/user_") + stored.id});
+    QTRY_COMPARE(m_view.broker.subscriptions(), QStringList{QStringLiteral("/topic/user_") + stored.id});
     QTRY_VERIFY(NotificationNotifier::instance()->notifications().contains(InAppNotification{
         QStringLiteral("INFO"), QStringLiteral("Welcome"), QStringLiteral("/topic/user_") + stored.id}));
 }
@@ -283,9 +224,9 @@ void TestSignIn::refusedSignIn()
     QFETCH(QByteArray, reply);
     QFETCH(QString, panel);
     if (reply == "401")
-        m_stub.on("POST", kSignIn, StubReply::json(R"({"success":false,"message":"Bad credentials"})", 401));
+        m_view.stub.on("POST", kSignIn, StubReply::json(R"({"success":false,"message":"Bad credentials"})", 401));
     else if (reply == "empty")
-        m_stub.on("POST", kSignIn, StubReply::json(R"({"success":true,"message":"","data":null})"));
+        m_view.stub.on("POST", kSignIn, StubReply::json(R"({"success":true,"message":"","data":null})"));
 
     show("/login", "loginScreen");
     QVERIFY(!item("loginErrorPanel")->isVisible());
@@ -302,7 +243,7 @@ void TestSignIn::refusedSignIn()
     QVERIFY(!test::await(LocalStorage::getToken()));
 
     // A new attempt clears the panel while it runs.
-    m_stub.on("POST", kSignIn, [](const test::RecordedRequest &) {
+    m_view.stub.on("POST", kSignIn, [](const test::RecordedRequest &) {
         StubReply r = StubReply::json(R"({"success":false,"message":"Try later"})");
         r.delayMs = 300;
         return r;
@@ -320,14 +261,14 @@ void TestSignIn::requiredFieldsAndTrimming()
     click(item("signInButton"));
     QTRY_VERIFY(find("usernameField")->property("errorText").toString() == "Username or Email is required");
     QCOMPARE(find("passwordField")->property("errorText").toString(), QStringLiteral("Password is required"));
-    QVERIFY(m_stub.requestsTo(kSignIn).isEmpty());
+    QVERIFY(m_view.stub.requestsTo(kSignIn).isEmpty());
 
     // Both entries are sent without their outer spaces.
     typeInto("usernameField", QStringLiteral("  %1  ").arg(test::kDemoUserName));
     typeInto("passwordField", QStringLiteral("  %1 ").arg(test::kDemoPassword));
     click(item("signInButton"));
-    QTRY_COMPARE(m_stub.requestsTo(kSignIn).size(), 1);
-    const Json body = Json::parse(m_stub.requestsTo(kSignIn)[0].body.toStdString());
+    QTRY_COMPARE(m_view.stub.requestsTo(kSignIn).size(), 1);
+    const Json body = Json::parse(m_view.stub.requestsTo(kSignIn)[0].body.toStdString());
     QCOMPARE(body["username"].get<std::string>(), std::string(test::kDemoUserName));
     QCOMPARE(body["password"].get<std::string>(), std::string(test::kDemoPassword));
     QTRY_COMPARE_WITH_TIMEOUT(location(), QStringLiteral("/labs/LAB-001"), 10000);
@@ -377,13 +318,13 @@ void TestSignIn::startDecision()
         const char *status = stored == "valid pending" ? "PENDING_VERIFICATION" : "ACTIVE";
         QVERIFY(test::waitFor(LocalStorage::storeSession(storedRecord(access, refresh, "u-x", status))));
     }
-    m_stub.clearRequests();
+    m_view.stub.clearRequests();
 
     show("/", "splashScreen");
     QTRY_COMPARE_WITH_TIMEOUT(location(), landing, 10000);
-    QCOMPARE(m_stub.requestsTo("/user/auth/v1/refresh-token").size(), renewals);
+    QCOMPARE(m_view.stub.requestsTo("/user/auth/v1/refresh-token").size(), renewals);
     if (stored == "none")
-        QVERIFY(m_stub.requests().isEmpty());
+        QVERIFY(m_view.stub.requests().isEmpty());
     if (landing == "/login")
         QTRY_VERIFY(!test::await(LocalStorage::getToken()));
 }
@@ -411,7 +352,7 @@ void TestSignIn::widthClasses()
     QFETCH(bool, illustration);
     QFETCH(int, cardWidth);
 
-    m_window->resize(width, 800);
+    m_view.window->resize(width, 800);
     show("/login", "loginScreen");
     QTRY_COMPARE(qRound(item("authCard")->width()), cardWidth);
     QCOMPARE(find("loginFrame")->property("widthClass").toString(), widthClass);
@@ -430,19 +371,19 @@ void TestSignIn::screenshots()
         QSKIP("VELTO_SCREENSHOT_DIR is not set");
     const auto save = [&](const QString &name) {
         QTest::qWait(300);
-        QVERIFY(m_window->grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png"))));
+        QVERIFY(m_view.window->grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png"))));
     };
     for (const bool dark : {false, true}) {
         Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
         for (const int width : {1280, 800}) {
-            m_window->resize(width, 800);
+            m_view.window->resize(width, 800);
             show("/login", "loginScreen");
-            QTRY_COMPARE(m_window->width(), width);
+            QTRY_COMPARE(m_view.window->width(), width);
             save(QStringLiteral("sign-in-%1-%2").arg(width).arg(dark ? "dark" : "light"));
         }
     }
     Theme::instance()->setTheme(Theme::Light);
-    m_window->resize(1280, 800);
+    m_view.window->resize(1280, 800);
     show("/login", "loginScreen");
     typeInto("usernameField", test::kDemoUserName);
     typeInto("passwordField", "wrong");
@@ -451,7 +392,7 @@ void TestSignIn::screenshots()
     save(QStringLiteral("sign-in-error-1280-light"));
 
     typeInto("passwordField", test::kDemoPassword);
-    QTest::keyClick(m_window, Qt::Key_Return);
+    QTest::keyClick(m_view.window, Qt::Key_Return);
     QTRY_COMPARE_WITH_TIMEOUT(location(), QStringLiteral("/labs/LAB-001"), 10000);
     QTRY_VERIFY(NotificationNotifier::instance()->rowCount() > 0);
     QTRY_VERIFY(!find("rootStack")->property("busy").toBool());
