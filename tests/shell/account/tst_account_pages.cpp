@@ -396,6 +396,14 @@ void TestAccountPages::verificationWithoutSession()
     QVERIFY(m_view.stub.requestsTo(QStringLiteral("/user/auth/v1/pending-verifications")).isEmpty());
     click(item("anotherAccountButton"));
     QTRY_COMPARE(location(), QStringLiteral("/login"));
+
+    // A reset with nothing to verify goes straight to the new password; "Back to Login"
+    // leaves at any step.
+    show("/auth/reset-password/u-admin", "resetPasswordScreen");
+    QTRY_COMPARE(find("stepTitle")->property("text").toString(), QStringLiteral("Reset Password"));
+    QTRY_VERIFY(input("newPasswordField") && input("newPasswordField")->isVisible());
+    click(item("backToLoginButton"));
+    QTRY_COMPARE(location(), QStringLiteral("/login"));
 }
 
 // With VELTO_SCREENSHOT_DIR set (run under Xvfb for the committed pictures), saves the
