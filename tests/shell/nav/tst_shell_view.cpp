@@ -250,6 +250,14 @@ void TestShellView::railToggleAndTooltips()
     QCOMPARE(toggle->property("tooltip").toString(), QStringLiteral("Collapse sidebar"));
     QCOMPARE(item("railItem:Labs")->property("tooltip").toString(), QString());
 
+    // By keyboard: Tab reaches the items in reading order, Enter chooses.
+    QQuickItem *dashboard = item("railItem:Dashboard");
+    dashboard->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_window, Qt::Key_Tab);
+    QTRY_VERIFY(item("railItem:Labs")->hasActiveFocus());
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QTRY_COMPARE(location(), QStringLiteral("/labs"));
+
     // The logo goes to the dashboard from anywhere.
     Router::instance()->go("/labs");
     QTRY_COMPARE(location(), QStringLiteral("/labs"));
@@ -378,7 +386,8 @@ void TestShellView::appBarLeadingControl()
     QQmlComponent component(m_engine.get());
     component.setData("import QtQuick\nimport Velto.Shell\n"
                       "Item { anchors.fill: parent; z: 30\n"
-                      "  CustomAppBar { objectName: 'barOutside'; width: 500; location: '/dashboard' }\n"
+                      "  CustomAppBar { objectName: 'barOutside'; width: 500; location: '/dashboard'\n"
+                      "    actions: [ Rectangle { objectName: 'extraAction'; width: 20; height: 20 } ] }\n"
                       "  CustomAppBar { objectName: 'barOutsideLab'; y: 60; width: 500; location: '/labs/7/orders/9' }\n"
                       "  ShellNavigationScope { y: 120; width: 700; height: 56\n"
                       "    CustomAppBar { objectName: 'barInside'; width: 700; location: '/labs/7' } } }\n",
@@ -392,6 +401,11 @@ void TestShellView::appBarLeadingControl()
     };
     QTRY_VERIFY(child("barOutside", "appBarDrawerButton")->isVisible());
     QVERIFY(child("barOutside", "appBarLogo")->isVisible());
+    // The caller's actions stand before the theme switcher.
+    QQuickItem *extra = child("barOutside", "extraAction");
+    QVERIFY(extra && extra->isVisible());
+    QCOMPARE(extra->parentItem(), child("barOutside", "appBarActions"));
+    QVERIFY(extra->mapToScene({}).x() < child("barOutside", "themeSwitcher")->mapToScene({}).x());
     QVERIFY(!child("barOutside", "appBarBack")->isVisible());
     QVERIFY(child("barOutsideLab", "appBarBack")->isVisible());
     QVERIFY(!child("barOutsideLab", "appBarLogo")->isVisible());
@@ -588,6 +602,14 @@ void TestShellView::screenshots()
     openShell(QStringLiteral("/pharmacies"), 800);
     QTRY_COMPARE(qRound(item("navRail")->width()), 80);
     save(QStringLiteral("shell-800-collapsed-light"));
+
+    openShell(QStringLiteral("/pharmacies"), 400);
+    QObject *drawer = find("customDrawer");
+    QMetaObject::invokeMethod(drawer, "open");
+    QTRY_VERIFY(drawer->property("opened").toBool());
+    save(QStringLiteral("shell-400-drawer-light"));
+    QMetaObject::invokeMethod(drawer, "close");
+    QTRY_VERIFY(!drawer->property("visible").toBool());
 
     openShell(QStringLiteral("/labs/LAB-001/settings"), 400);
     QTRY_VERIFY(shown("barItemMore"));

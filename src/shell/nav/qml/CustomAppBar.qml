@@ -87,6 +87,8 @@ Item {
                 radius: controller.desktopBack ? Theme.radiusMedium : width / 2
                 color: Theme.withOpacity(bar.contentColor, backButton.down ? 0.12
                                          : backButton.hovered ? 0.06 : 0)
+                border.width: backButton.visualFocus ? 2 : 0
+                border.color: Theme.scheme.primary
             }
             contentItem: AppIcon {
                 glyph: IconHelper.lucide(0xE06E) // chevron-left

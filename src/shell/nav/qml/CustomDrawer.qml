@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Shapes
 import Velto.Shell
 
 // The side drawer of narrow pages: the app icon with "Velto" / "Provider Portal", the four
@@ -25,12 +26,28 @@ Drawer {
         location: Router.currentLocation
     }
 
-    background: Rectangle {
-        gradient: Gradient {
-            orientation: Gradient.Vertical
-            GradientStop { position: 0; color: Theme.colors.surface }
-            GradientStop { position: 0.7; color: Theme.withOpacity(Theme.colors.surface, Theme.dark ? 0.95 : 0.98) }
-            GradientStop { position: 1; color: drawer.navy }
+    background: Item {
+        // A diagonal wash from the surface colour into the brand's navy.
+        Shape {
+            anchors.fill: parent
+            ShapePath {
+                strokeWidth: -1
+                fillGradient: LinearGradient {
+                    x1: 0
+                    y1: 0
+                    x2: drawer.width
+                    y2: drawer.height
+                    GradientStop { position: 0; color: Theme.colors.surface }
+                    GradientStop { position: 0.5; color: Theme.withOpacity(Theme.colors.surface, Theme.dark ? 0.95 : 0.98) }
+                    GradientStop { position: 1; color: drawer.navy }
+                }
+                startX: 0
+                startY: 0
+                PathLine { x: drawer.width; y: 0 }
+                PathLine { x: drawer.width; y: drawer.height }
+                PathLine { x: 0; y: drawer.height }
+                PathLine { x: 0; y: 0 }
+            }
         }
         Rectangle {
             anchors.right: parent.right
@@ -93,7 +110,8 @@ Drawer {
                     radius: Theme.radiusMedium
                     color: entry.highlighted ? Theme.withOpacity(Theme.colors.backgroundSoft, 0.6)
                          : entry.hovered ? Theme.withOpacity(Theme.colors.primary, 0.05) : "transparent"
-                    border.width: entry.highlighted ? 1 : 0
+                    // Highlighted: a thin primary border; keyboard focus: a ring.
+                    border.width: entry.visualFocus ? 2 : entry.highlighted ? 1 : 0
                     border.color: Theme.colors.primary
                 }
                 contentItem: RowLayout {
@@ -129,6 +147,8 @@ Drawer {
             background: Rectangle {
                 radius: Theme.radiusMedium
                 color: Theme.withOpacity(Theme.colors.error, logoutItem.hovered ? 0.16 : 0.1)
+                border.width: logoutItem.visualFocus ? 2 : 0
+                border.color: Theme.colors.error
             }
             contentItem: RowLayout {
                 spacing: 14

@@ -48,6 +48,8 @@ AppSheet {
                 radius: Theme.radiusMedium
                 color: row.selected ? Theme.withOpacity(Theme.colors.primary, Theme.dark ? 0.18 : 0.08)
                      : row.hovered ? Theme.withOpacity(Theme.colors.primary, 0.05) : "transparent"
+                border.width: row.visualFocus ? 2 : 0
+                border.color: Theme.colors.primary
             }
             contentItem: RowLayout {
                 spacing: Theme.spacingMedium

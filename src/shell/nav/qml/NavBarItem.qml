@@ -15,6 +15,10 @@ AbstractButton {
 
     objectName: "barItem:" + item.label
     hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    // Enter chooses, as Space does.
+    Keys.onReturnPressed: item.clicked()
+    Keys.onEnterPressed: item.clicked()
     Accessible.name: item.label
     background: null
 
@@ -34,6 +38,9 @@ AbstractButton {
                 Behavior on color {
                     ColorAnimation { duration: 180 }
                 }
+                // The keyboard's focus shows as a ring.
+                border.width: item.visualFocus ? 2 : 0
+                border.color: Theme.colors.primary
                 AppIcon {
                     anchors.centerIn: parent
                     glyph: item.selected ? item.selectedGlyph : item.glyph

@@ -44,7 +44,14 @@ Rectangle {
             Layout.preferredHeight: 72
             Accessible.name: "Dashboard"
             onClicked: rail.navigation.goHome()
-            background: null
+            background: Rectangle {
+                anchors.fill: parent
+                anchors.margins: 8
+                radius: Theme.radiusMedium
+                color: "transparent"
+                border.width: header.visualFocus ? 2 : 0
+                border.color: Theme.colors.primary
+            }
             Item {
                 anchors.fill: parent
                 Rectangle {

@@ -19,6 +19,10 @@ AbstractButton {
     objectName: "railItem:" + item.label
     implicitHeight: 48
     hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    // Enter chooses, as Space does.
+    Keys.onReturnPressed: item.clicked()
+    Keys.onEnterPressed: item.clicked()
     leftInset: 12
     rightInset: 12
     Accessible.name: item.label
@@ -31,6 +35,9 @@ AbstractButton {
         color: item.selected ? Theme.withOpacity(Theme.colors.primary, Theme.dark ? 0.18 : 0.10)
              : item.hovered ? Theme.withOpacity(Theme.colors.primary, Theme.dark ? 0.12 : 0.06)
              : "transparent"
+        // The keyboard's focus shows as a ring.
+        border.width: item.visualFocus ? 2 : 0
+        border.color: Theme.colors.primary
     }
 
     // Children of the button itself (not a content item): they refer to each other by id.

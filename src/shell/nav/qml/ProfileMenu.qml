@@ -27,6 +27,8 @@ AbstractButton {
     background: Rectangle {
         radius: width / 2
         color: Theme.withOpacity(Theme.scheme.onSurface, button.hovered ? 0.06 : 0)
+        border.width: button.visualFocus ? 2 : 0
+        border.color: Theme.scheme.primary
     }
     contentItem: Item {
         InitialAvatar {
