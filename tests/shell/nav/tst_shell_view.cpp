@@ -2,27 +2,14 @@
 // serving the demo accounts. A provider user is signed in; the shell is then looked at by
 // width, by its destinations and their "More" sheet, inside a lab, and through its app bar,
 // drawer and account menu down to the sign-out.
-#include "app_context.h"
 #include "demo_data.h"
-#include "environment.h"
-#include "find_named.h"
 #include "fonts.h"
-#include "local_storage.h"
 #include "preferences.h"
-#include "router.h"
+#include "root_view_session.h"
 #include "theme.h"
 
-#include "async_wait.h"
-#include "stub_backend.h"
-
-#include <QPointer>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
-#include <QtTest>
 
 #include <nlohmann/json.hpp>
 
@@ -58,14 +45,14 @@ class TestShellView : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    StubBackend m_stub;
-    std::unique_ptr<AppContext> m_context;
-    std::unique_ptr<QQmlEngine> m_engine;
-    QPointer<QQuickWindow> m_window;
+    test::RootViewSession m_view;
+    StubBackend &m_stub = m_view.stub;
 
-    QObject *find(const QString &name) const { return findNamed(m_window, name); }
-    QQuickItem *item(const QString &name) const { return qobject_cast<QQuickItem *>(find(name)); }
-    QString location() const { return Router::instance()->currentLocation(); }
+    AppContext *context() const { return m_view.context.get(); }
+    QQuickWindow *window() const { return m_view.window; }
+    QObject *find(const QString &name) const { return m_view.find(name); }
+    QQuickItem *item(const QString &name) const { return m_view.item(name); }
+    QString location() const { return m_view.location(); }
     bool shown(const QString &name) const
     {
         QQuickItem *it = item(name);
@@ -109,22 +96,9 @@ void TestShellView::initTestCase()
     QVERIFY(loadApplicationFonts());
     Theme::instance()->setTransitionDuration(0);
 
-    QVERIFY(m_stub.start());
-    Environment::loadFromText("API_BASE_URL=" + m_stub.baseUrl().toUtf8() + "\n");
-    m_stub.serveAppConfig();
+    m_view.startBackends();
     test::installDemoSession(m_stub);
-
-    m_context = std::make_unique<AppContext>(Router::instance(), nullptr);
-    m_context->publish();
-    QVERIFY(test::waitFor(LocalStorage::logout()));
-    Router::instance()->go("/login");
-
-    m_engine = std::make_unique<QQmlEngine>();
-    m_engine->addImportPath("qrc:/qt/qml");
-    QQmlComponent component(m_engine.get(), QUrl::fromLocalFile(VELTO_MAIN_QML));
-    m_window = qobject_cast<QQuickWindow *>(component.create());
-    QVERIFY2(m_window, qPrintable(component.errorString()));
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_view.openRootWindow(VELTO_MAIN_QML);
 }
 
 void TestShellView::init()
@@ -138,16 +112,15 @@ void TestShellView::init()
 void TestShellView::cleanupTestCase()
 {
     test::await(LocalStorage::logout());
-    delete m_window;
-    m_engine.reset();
+    m_view.close();
 }
 
 void TestShellView::signIn()
 {
-    if (m_context->authState().currentUser() && test::await(LocalStorage::getToken()))
+    if (context()->authState().currentUser() && test::await(LocalStorage::getToken()))
         return;
-    m_context->authState().invalidateUserData();
-    QVERIFY(test::waitFor(AuthService(m_context->authContext()).signIn(test::kDemoProviderUserName, test::kDemoPassword)));
+    context()->authState().invalidateUserData();
+    QVERIFY(test::waitFor(AuthService(context()->authContext()).signIn(test::kDemoProviderUserName, test::kDemoPassword)));
     QTRY_COMPARE_WITH_TIMEOUT(location(), QStringLiteral("/labs"), 10000);
 }
 
@@ -156,7 +129,7 @@ void TestShellView::openShell(const QString &location, int width)
     // Another page first, until the old shell is gone: the new one starts afresh.
     Router::instance()->go(QStringLiteral("/login"));
     QTRY_VERIFY(!find("mainScreen"));
-    m_window->resize(width, 800);
+    window()->resize(width, 800);
     QTRY_COMPARE(qRound(item("rootStack")->width()), width);
     Router::instance()->go(location);
     QTRY_VERIFY(shown("providerShell"));
@@ -170,10 +143,9 @@ void TestShellView::click(QQuickItem *target)
     QTRY_VERIFY(!find("rootStack")->property("busy").toBool());
     if (QObject *stack = find("shellStack"))
         QTRY_VERIFY(!stack->property("busy").toBool());
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     // Moving there first ends the hover (and tooltip) of the last target, as a hand would.
-    QTest::mouseMove(m_window, centre.toPoint());
-    QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+    QTest::mouseMove(window(), target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    m_view.click(target);
 }
 
 void TestShellView::serveGlobalNavigation(int count)
@@ -184,8 +156,8 @@ void TestShellView::serveGlobalNavigation(int count)
             return StubReply::json(R"({"success":true,"message":"","data":{"navigation":[]}})");
         return StubReply::json(body);
     });
-    m_context->access().invalidateDescriptor();
-    QVERIFY(test::waitFor(m_context->access().descriptor()));
+    context()->access().invalidateDescriptor();
+    QVERIFY(test::waitFor(context()->access().descriptor()));
 }
 
 void TestShellView::layoutByWidth_data()
@@ -243,7 +215,7 @@ void TestShellView::railToggleAndTooltips()
     QCOMPARE(item("railItem:Labs")->property("tooltip").toString(), QStringLiteral("Labs"));
 
     // A wider window leaves the rail as it is; the toggle opens it.
-    m_window->resize(1280, 800);
+    window()->resize(1280, 800);
     QTRY_COMPARE(qRound(item("shellContent")->width()), 1280 - 80);
     click(toggle);
     QTRY_COMPARE(qRound(rail->width()), 240);
@@ -253,9 +225,9 @@ void TestShellView::railToggleAndTooltips()
     // By keyboard: Tab reaches the items in reading order, Enter chooses.
     QQuickItem *dashboard = item("railItem:Dashboard");
     dashboard->forceActiveFocus(Qt::TabFocusReason);
-    QTest::keyClick(m_window, Qt::Key_Tab);
+    QTest::keyClick(window(), Qt::Key_Tab);
     QTRY_VERIFY(item("railItem:Labs")->hasActiveFocus());
-    QTest::keyClick(m_window, Qt::Key_Return);
+    QTest::keyClick(window(), Qt::Key_Return);
     QTRY_COMPARE(location(), QStringLiteral("/labs"));
 
     // The logo goes to the dashboard from anywhere.
@@ -383,7 +355,7 @@ void TestShellView::appBarLeadingControl()
              QStringLiteral("Pharmacy services are not available yet."));
 
     // A bar outside the shell, and one inside, on a page below a lab.
-    QQmlComponent component(m_engine.get());
+    QQmlComponent component(m_view.engine.get());
     component.setData("import QtQuick\nimport Velto.Shell\n"
                       "Item { anchors.fill: parent; z: 30\n"
                       "  CustomAppBar { objectName: 'barOutside'; width: 500; location: '/dashboard'\n"
@@ -394,7 +366,7 @@ void TestShellView::appBarLeadingControl()
                       QUrl());
     std::unique_ptr<QObject> bars(component.create());
     QVERIFY2(bars, qPrintable(component.errorString()));
-    qobject_cast<QQuickItem *>(bars.get())->setParentItem(m_window->contentItem());
+    qobject_cast<QQuickItem *>(bars.get())->setParentItem(window()->contentItem());
 
     const auto child = [&](const char *bar, const char *name) {
         return qobject_cast<QQuickItem *>(findNamed(findNamed(bars.get(), bar), name));
@@ -557,13 +529,13 @@ void TestShellView::signOutAsksThenSignsOut()
     QTRY_COMPARE(location(), QStringLiteral("/login"));
     QCOMPARE(m_stub.requestsTo(kLogout).size(), 1);
     QVERIFY(!test::await(LocalStorage::getToken()));
-    QVERIFY(m_context->capabilities().authorizer().isEmpty());
+    QVERIFY(context()->capabilities().authorizer().isEmpty());
 }
 
 void TestShellView::withoutStoredRecordShowsTheError()
 {
-    test::await(AuthService(m_context->authContext()).logout());
-    m_context->authState().invalidateUserData();
+    test::await(AuthService(context()->authContext()).logout());
+    context()->authState().invalidateUserData();
     Router::instance()->go("/dashboard");
     QTRY_VERIFY(shown("mainScreenError"));
     QCOMPARE(find("mainScreenError")->property("text").toString(),
@@ -581,7 +553,7 @@ void TestShellView::screenshots()
         QSKIP("VELTO_SCREENSHOT_DIR is not set");
     const auto save = [&](const QString &name) {
         QTest::qWait(400);
-        QVERIFY(m_window->grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png"))));
+        QVERIFY(window()->grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png"))));
     };
     for (const bool dark : {false, true}) {
         Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
@@ -595,7 +567,7 @@ void TestShellView::screenshots()
     QTRY_VERIFY(shown("pharmaciesScreen"));
     click(item("profileMenuButton"));
     QTRY_VERIFY(find("profileMenu")->property("opened").toBool());
-    QTest::mouseMove(m_window, QPoint(640, 700));
+    QTest::mouseMove(window(), QPoint(640, 700));
     save(QStringLiteral("shell-1280-profile-menu-light"));
     QMetaObject::invokeMethod(find("profileMenu"), "close");
 
@@ -616,7 +588,7 @@ void TestShellView::screenshots()
     save(QStringLiteral("shell-400-light"));
     click(item("barItemMore"));
     QTRY_VERIFY(find("moreSheet")->property("opened").toBool());
-    QTest::mouseMove(m_window, QPoint(200, 100)); // no row under the pointer
+    QTest::mouseMove(window(), QPoint(200, 100)); // no row under the pointer
     save(QStringLiteral("shell-400-more-light"));
     QMetaObject::invokeMethod(find("moreSheet"), "close");
 }
