@@ -165,6 +165,13 @@ void TestRootView::showsTheRoutedPages()
     QTRY_VERIFY(item("placeholder:ProviderDashboardScreen") && item("placeholder:ProviderDashboardScreen")->isVisible());
     QCOMPARE(find("mainScreen"), shell.data());
     QTRY_VERIFY(!find("placeholder:SingleOrderScreen"));
+
+    // A nested location replacing a single page shows its deepest page on top.
+    Router::instance()->go("/labs/7/orders");
+    QTRY_VERIFY(item("placeholder:LabOrdersScreen") && item("placeholder:LabOrdersScreen")->isVisible());
+    QTRY_VERIFY(!find("shellStack")->property("busy").toBool());
+    QCOMPARE(find("shellStack")->property("currentItem").value<QObject *>()->property("screen").toString(),
+             QStringLiteral("LabOrdersScreen"));
 }
 
 void TestRootView::backAction_data()
