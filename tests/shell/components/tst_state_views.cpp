@@ -260,8 +260,9 @@ void TestStateViews::capabilityGuardFollowsTheCapabilities()
     QVERIFY(!item("orderDetail"));
     QCOMPARE(item("accessDeniedMessage")->property("text").toString(),
              QStringLiteral("You don't have permission to view orders."));
-    QVERIFY(item("accessDenied")->property("drawer").isNull()
-            || !item("accessDenied")->property("drawer").value<QObject *>());
+    QVERIFY(!item("accessDenied")->property("drawer").value<QObject *>());
+    QVERIFY(!item("customAppBar")->property("drawer").value<QObject *>());
+    QCOMPARE(item("appBarTitle")->property("text").toString(), QStringLiteral("Access Denied"));
 
     // Capabilities arrive: the page shows, without navigation; cleared: denied again.
     {
@@ -284,15 +285,21 @@ void TestStateViews::accessDeniedPage()
         title: "Orders"
         heading: "Access Denied"
         message: "You don't have permission to view orders."
+        drawer: CustomDrawer { objectName: "pageDrawer" }
     }
     )");
+    QTRY_VERIFY(item("appBarTitle"));
+    QCOMPARE(item("appBarTitle")->property("text").toString(), QStringLiteral("Orders"));
+    // The page's drawer is the one its app bar opens.
+    QCOMPARE(item("customAppBar")->property("drawer").value<QObject *>(), findNamed(m_window, "pageDrawer"));
     QQuickItem *heading = item("accessDeniedHeading");
     QCOMPARE(heading->property("text").toString(), QStringLiteral("Access Denied"));
     QCOMPARE(item("accessDeniedMessage")->property("text").toString(),
              QStringLiteral("You don't have permission to view orders."));
-    // Centred in the body.
+    // Centred in the body, below the app bar.
     const QPointF centre = heading->mapToScene(QPointF(heading->width() / 2, 0));
     QVERIFY(qAbs(centre.x() - m_window->width() / 2.0) <= 1);
+    QVERIFY(centre.y() > item("customAppBar")->height());
 }
 
 // With VELTO_SCREENSHOT_DIR set (run under Xvfb for the committed pictures), saves the

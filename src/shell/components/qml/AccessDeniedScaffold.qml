@@ -21,6 +21,11 @@ Page {
         color: Theme.colors.scaffoldBackground
     }
 
+    header: CustomAppBar {
+        title: page.title
+        drawer: page.drawer
+    }
+
     ColumnLayout {
         anchors.centerIn: parent
         width: Math.min(page.width - 2 * Theme.spacingLarge, 480)
