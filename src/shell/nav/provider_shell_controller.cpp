@@ -82,11 +82,16 @@ QList<NavDestination> ProviderShellController::entityDestinationsFor(const Entit
             result = ShellNavigationRules::entityDestinations(*fetch.result(), context.entityId);
         return result;
     }
+    if (m_awaitedContext == context)
+        return result;
+    m_awaitedContext = context;
     // The shell may be gone before the answer: continue on the application, not on this.
     QPointer<ProviderShellController> self(this);
     fetch.then(QCoreApplication::instance(), [self](const AccessProvider::Value &) {
-        if (self)
-            self->rebuild();
+        if (!self)
+            return;
+        self->m_awaitedContext.reset();
+        self->rebuild();
     });
     return result;
 }

@@ -73,6 +73,8 @@ private:
     QList<NavDestination> entityDestinationsFor(const EntityContext &context);
 
     QPointer<AppContext> m_context;
+    // The entity whose own descriptor is on its way (one rebuild when it lands).
+    std::optional<EntityContext> m_awaitedContext;
     QString m_location;
     QString m_activeRoute;
     NavDestinationModel *m_global;

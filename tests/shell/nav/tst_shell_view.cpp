@@ -77,6 +77,7 @@ private slots:
     void moreSheet_data();
     void moreSheet();
     void labItemsUnderThisFacility();
+    void fallbackFollowsTheCapabilities();
     void survivesNavigationBetweenDestinations();
     void appBarLeadingControl();
     void drawerHighlightAndNavigation_data();
@@ -106,6 +107,9 @@ void TestShellView::init()
     Theme::instance()->setTheme(Theme::Light);
     test::installDemoSession(m_stub);
     signIn();
+    // The demo's own descriptor, whatever the last test served.
+    context()->access().invalidateDescriptor();
+    QVERIFY(test::waitFor(context()->access().descriptor()));
     m_stub.clearRequests();
 }
 
@@ -317,6 +321,24 @@ void TestShellView::labItemsUnderThisFacility()
     Router::instance()->go("/labs/LAB-404");
     QTRY_VERIFY(!shown("railSectionLabel"));
     QVERIFY(item("railItem:Labs")->property("selected").toBool());
+}
+
+void TestShellView::fallbackFollowsTheCapabilities()
+{
+    // A descriptor without navigation counts as none: the fallback list, by capability.
+    serveGlobalNavigation(0);
+    openShell(QStringLiteral("/labs/LAB-001"), 1280);
+    QTRY_COMPARE(find("railGlobal")->property("count").toInt(), 2);
+    QVERIFY(shown("railItem:Dashboard") && shown("railItem:Labs"));
+    QVERIFY(!find("railItem:Pharmacies"));
+    // No descriptor: no lab section even inside a lab.
+    QVERIFY(!shown("railSectionLabel"));
+    QVERIFY(item("railItem:Labs")->property("selected").toBool());
+
+    // With no capability at all, every fallback destination shows.
+    QVERIFY(test::waitFor(context()->capabilities().clear()));
+    QTRY_COMPARE(find("railGlobal")->property("count").toInt(), 4);
+    QVERIFY(shown("railItem:Pharmacies") && shown("railItem:Clinics"));
 }
 
 void TestShellView::survivesNavigationBetweenDestinations()
