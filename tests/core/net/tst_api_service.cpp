@@ -211,7 +211,8 @@ private slots:
             QTcpSocket *socket = slowReader.nextPendingConnection();
             socket->setReadBufferSize(64 * 1024); // stop taking bytes while not reading
             socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 64 * 1024);
-            QTimer::singleShot(readAfterMs, socket, [socket, &received] {
+            // Precise: a coarse timer may fire up to 5 % early, before the limit it proves.
+            QTimer::singleShot(readAfterMs, Qt::PreciseTimer, socket, [socket, &received] {
                 const auto drain = [socket, &received] {
                     received += socket->readAll();
                     // Answers once the whole body is in: the form is far larger than its headers.
