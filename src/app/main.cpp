@@ -15,6 +15,10 @@
 Q_IMPORT_QML_PLUGIN(Velto_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Velto_DomainPlugin)
 Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
+#ifdef VELTO_WITH_ORDERS
+#include "order_screens.h"
+Q_IMPORT_QML_PLUGIN(Velto_OrdersPlugin)
+#endif
 
 int main(int argc, char *argv[])
 {
@@ -30,6 +34,9 @@ int main(int argc, char *argv[])
 
     velto::AppContext context(velto::Router::instance(), velto::WebSocketService::instance());
     context.publish();
+#ifdef VELTO_WITH_ORDERS
+    velto::registerOrderScreens();
+#endif
     velto::DesktopUpdateChecker::install(velto::RootServices::instance());
 
     QQmlApplicationEngine engine;

@@ -15,7 +15,8 @@ namespace velto {
 // the search.
 //
 // Properties for QML:
-//   model               the rows (LabOrderListModel: loading, loadingMore, error, ...)
+//   model               the rows (LabOrderListModel)
+//   list                the same as a paged list: loading, loadingMore, error, empty, ...
 //   title               "Tasks", "Collections" or "Orders" by the user's capabilities
 //   hasUser, canView    a signed-in user; the user holds the order view capability
 //   searchText          the field's text; setting it waits searchDelay ms (500) and then
@@ -34,6 +35,8 @@ class LabOrdersScreenController : public QObject
     Q_PROPERTY(QString labId READ labId WRITE setLabId NOTIFY labIdChanged)
     Q_PROPERTY(QString location READ location WRITE setLocation NOTIFY locationChanged)
     Q_PROPERTY(velto::LabOrderListModel *model READ model CONSTANT)
+    // The same model as a paged list: its loading, error and paging state.
+    Q_PROPERTY(velto::PagedListModel *list READ list CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY accessChanged)
     Q_PROPERTY(bool hasUser READ hasUser NOTIFY accessChanged)
     Q_PROPERTY(bool canView READ canView NOTIFY accessChanged)
@@ -54,6 +57,7 @@ public:
     QString location() const { return m_location; }
     void setLocation(const QString &location);
     LabOrderListModel *model() const { return m_model; }
+    PagedListModel *list() const { return m_model; }
     QString title() const;
     bool hasUser() const;
     bool canView() const;

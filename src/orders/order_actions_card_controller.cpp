@@ -62,6 +62,7 @@ void OrderActionsCardController::setOrder(const LabOrderItem &order)
     m_events->setButtons(buttons);
     rebuildTools();
     emit orderChanged();
+    emit toolsExpandedChanged(); // the toggle's text follows the number of tools
 }
 
 void OrderActionsCardController::rebuildTools()
@@ -185,6 +186,16 @@ void OrderActionsCardController::slotChosen(const QString &code, const QString &
                        {"appointmentDate", DateHelper::formatDateForApi(dateText).toStdString()},
                        {"slot", slot.toJson()}};
     m_runner->runWithPayload(code, m_order->labId, m_order->id, payload);
+}
+
+} // namespace velto
+
+namespace velto {
+
+void OrderActionsCardController::chooseSlot(const QString &code, const QString &dateText, const QVariant &slot)
+{
+    if (slot.metaType() == QMetaType::fromType<AppointmentSlot>())
+        slotChosen(code, dateText, slot.value<AppointmentSlot>());
 }
 
 } // namespace velto

@@ -68,6 +68,8 @@ public:
     Q_INVOKABLE void sheetDone(const QVariant &order);
     Q_INVOKABLE void agentChosen(const QString &agentId, const QString &agentName);
     void slotChosen(const QString &code, const QString &dateText, const AppointmentSlot &slot);
+    // The same with the slot as the slot view hands it over (an opaque AppointmentSlot).
+    Q_INVOKABLE void chooseSlot(const QString &code, const QString &dateText, const QVariant &slot);
 
 signals:
     void orderChanged();

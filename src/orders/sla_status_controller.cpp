@@ -86,7 +86,7 @@ QVariantMap SlaStatusController::banner() const
     } else if (summary.nearBreach.value_or(false)) {
         text = QStringLiteral("Near Breach"), icon = QStringLiteral("timer"), color = QStringLiteral("warning");
     } else if (!m_status->activeSlas.value_or(QList<SLAInstance>()).isEmpty()) {
-        text = QStringLiteral("On Track"), icon = QStringLiteral("circle-check"), color = QStringLiteral("success");
+        text = QStringLiteral("On Track"), icon = QStringLiteral("check-circle"), color = QStringLiteral("success");
     } else {
         text = QStringLiteral("All SLAs Met"), icon = QStringLiteral("badge-check"), color = QStringLiteral("success");
     }

@@ -3,6 +3,7 @@
 #include <QJSEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 
 #include <algorithm>
 
@@ -79,6 +80,19 @@ void WidgetHelper::showBottomSheetOrDialog(QQmlComponent *child)
 {
     if (child)
         emit presentRequested(child);
+}
+
+bool WidgetHelper::closePresented(QQuickItem *from)
+{
+    for (QQuickItem *at = from; at; at = at->parentItem()) {
+        if (at->objectName() != QLatin1String("presentContent"))
+            continue;
+        for (QObject *frame = at->parent(); frame; frame = frame->parent()) {
+            if (frame->inherits("QQuickPopup"))
+                return QMetaObject::invokeMethod(frame, "close");
+        }
+    }
+    return false;
 }
 
 QFuture<std::optional<bool>> WidgetHelper::confirm(const QString &title, const QString &message)

@@ -13,9 +13,11 @@
 #include <map>
 
 class QQmlComponent;
+class QQuickItem;
 class QQmlEngine;
 class QJSEngine;
 Q_MOC_INCLUDE(<QQmlComponent>)
+Q_MOC_INCLUDE(<QQuickItem>)
 
 namespace velto {
 
@@ -55,6 +57,9 @@ public:
     Q_INVOKABLE void confirmAction(const QString &title, const QString &message,
                                    const QJSValue &answered = QJSValue());
     Q_INVOKABLE void showBottomSheetOrDialog(QQmlComponent *child);
+    // Closes the dialog or sheet that showBottomSheetOrDialog() opened around `from` (an
+    // item of the child); false when `from` is not inside one.
+    Q_INVOKABLE static bool closePresented(QQuickItem *from);
 
     // Answered by the host: nothing when no host shows the dialog.
     QFuture<std::optional<bool>> confirm(const QString &title, const QString &message) override;

@@ -1,11 +1,30 @@
+// Its components are made by other objects (a loader, the widget host, the filter
+// panel or the capability guard), so they are not bound to this file's context and
+// reach its ids the unbound way.
+// qmllint disable unqualified
 import QtQuick
-import QtQuick.Controls
+import Velto.Shell
 import Velto.Orders
 
-Page {
-    id: page
+// The page of one order (/labs/:labId/orders/:orderId), behind the order view
+// capability: the header, the actions card, the timeline and a grid of cards in one,
+// two or three columns by the available width. Every card reports a change through
+// controller.onUpdated().
+CapabilityGuard {
+    id: guard
+
     property string labId
     property string orderId
+
     objectName: "singleOrderScreen"
-    SingleOrderScreenController { id: controller; labId: page.labId; orderId: page.orderId }
+    capability: "LAB_ORDR:VIEW"
+    title: "Access Denied"
+    heading: "Access Denied"
+    message: "You don't have permission to view orders."
+    child: Component {
+        SingleOrderPage {
+            labId: guard.labId
+            orderId: guard.orderId
+        }
+    }
 }

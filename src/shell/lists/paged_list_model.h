@@ -37,9 +37,9 @@ class PagedListModel : public QAbstractListModel
     Q_PROPERTY(QString error READ error NOTIFY stateChanged)
     Q_PROPERTY(bool empty READ isEmpty NOTIFY countChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
-    Q_PROPERTY(qint64 totalCount READ totalCount NOTIFY stateChanged)
-    Q_PROPERTY(qint64 totalPages READ totalPages NOTIFY stateChanged)
-    Q_PROPERTY(qint64 pageNumber READ pageNumber NOTIFY stateChanged)
+    Q_PROPERTY(int totalCount READ totalCount NOTIFY stateChanged)
+    Q_PROPERTY(int totalPages READ totalPages NOTIFY stateChanged)
+    Q_PROPERTY(int pageNumber READ pageNumber NOTIFY stateChanged)
     Q_PROPERTY(qreal loadAhead READ loadAhead WRITE setLoadAhead NOTIFY loadAheadChanged)
 
 public:
@@ -51,9 +51,9 @@ public:
     QString error() const { return m_error; }
     bool isEmpty() const { return count() == 0; }
     int count() const { return rowCount(); }
-    qint64 totalCount() const { return m_totalCount; }
-    qint64 totalPages() const { return m_totalPages; }
-    qint64 pageNumber() const { return m_pageNumber; }
+    int totalCount() const { return int(m_totalCount); }
+    int totalPages() const { return int(m_totalPages); }
+    int pageNumber() const { return int(m_pageNumber); }
     qreal loadAhead() const { return m_loadAhead; }
     void setLoadAhead(qreal pixels);
     // Rises with every reset or refresh; answers of an earlier one are dropped.

@@ -1,0 +1,151 @@
+// Its components are made by other objects (a loader, the widget host, the filter
+// panel or the capability guard), so they are not bound to this file's context and
+// reach its ids the unbound way.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Layouts
+import Velto.Orders
+
+// The cards of the order page in one column (mobile), two (tablet) or three in the ratio
+// 3 : 3 : 2 (desktop); 16 px apart, aligned at their tops.
+Item {
+    id: grid
+
+    required property SingleOrderScreenController controller
+    property string layout: "desktop"
+    property bool isLight
+    property bool compact
+    readonly property var order: grid.controller.order
+    readonly property var orderData: grid.controller.orderData
+    readonly property bool hasAddress: grid.controller.hasAddress
+
+    objectName: "orderGrid:" + grid.layout
+    implicitHeight: loader.implicitHeight
+
+    function updated(order: var) { grid.controller.onUpdated(order) }
+
+    Loader {
+        id: loader
+        width: grid.width
+        sourceComponent: grid.layout === "mobile" ? mobile : grid.layout === "tablet" ? tablet : desktop
+    }
+
+    component Tests: OrderTestsCard { order: grid.order; orderData: grid.orderData; isLight: grid.isLight }
+    component Patient: OrderPatientCard {
+        order: grid.order; orderData: grid.orderData; compact: grid.compact; isLight: grid.isLight
+    }
+    component Address: OrderAddressCard { order: grid.order; orderData: grid.orderData; isLight: grid.isLight }
+    component Payment: OrderPaymentBreakdownCard {
+        order: grid.order; orderData: grid.orderData; isLight: grid.isLight
+        onUpdated: order => grid.updated(order)
+    }
+    component Appointment: OrderAppointmentCard {
+        order: grid.order; orderData: grid.orderData; compact: grid.compact; isLight: grid.isLight
+        onUpdated: order => grid.updated(order)
+    }
+    component Agent: OrderAgentCard {
+        order: grid.order; orderData: grid.orderData; compact: grid.compact; isLight: grid.isLight
+        currentUserId: grid.controller.userId
+        onUpdated: order => grid.updated(order)
+    }
+    component Reports: LabOrderReportsCard {
+        order: grid.order; orderData: grid.orderData
+        onUpdated: order => grid.updated(order)
+    }
+
+    Component {
+        id: mobile
+        ColumnLayout {
+            objectName: "mobileLayout"
+            spacing: 16
+            Payment {}
+            Tests {}
+            Patient {}
+            Appointment {}
+            Agent {}
+            Address { visible: grid.hasAddress }
+            Reports {}
+        }
+    }
+
+    Component {
+        id: tablet
+        ColumnLayout {
+            objectName: "tabletLayout"
+            spacing: 16
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 16
+                ColumnLayout {
+                    Layout.alignment: Qt.AlignTop
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    spacing: 16
+                    Tests {}
+                    Patient {}
+                }
+                ColumnLayout {
+                    Layout.alignment: Qt.AlignTop
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    spacing: 16
+                    Appointment {}
+                    Payment {}
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 16
+                Item {
+                    objectName: "tabletAddressCell"
+                    Layout.alignment: Qt.AlignTop
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    implicitHeight: address.visible ? address.implicitHeight : 0
+                    Address { id: address; width: parent.width; visible: grid.hasAddress }
+                }
+                Agent {
+                    Layout.alignment: Qt.AlignTop
+                    Layout.preferredWidth: 1
+                }
+            }
+            Reports {}
+        }
+    }
+
+    Component {
+        id: desktop
+        RowLayout {
+            objectName: "desktopLayout"
+            spacing: 16
+            ColumnLayout {
+                objectName: "desktopColumn1"
+                Layout.alignment: Qt.AlignTop
+                Layout.fillWidth: true
+                Layout.preferredWidth: 3
+                spacing: 16
+                Tests {}
+                Patient {}
+                Address { visible: grid.hasAddress }
+            }
+            ColumnLayout {
+                objectName: "desktopColumn2"
+                Layout.alignment: Qt.AlignTop
+                Layout.fillWidth: true
+                Layout.preferredWidth: 3
+                spacing: 16
+                Appointment {}
+                Agent {}
+                Reports {}
+            }
+            ColumnLayout {
+                objectName: "desktopColumn3"
+                Layout.alignment: Qt.AlignTop
+                Layout.fillWidth: true
+                Layout.preferredWidth: 2
+                spacing: 16
+                Payment {}
+            }
+        }
+    }
+}

@@ -1,0 +1,168 @@
+// Its components are made by other objects (a loader, the widget host, the filter
+// panel or the capability guard), so they are not bound to this file's context and
+// reach its ids the unbound way.
+// qmllint disable unqualified
+import QtQuick
+import Velto.Shell
+import Velto.Orders
+
+// Opens the sheets of the actions card (a dialog on wide windows, a bottom sheet on
+// narrow ones) and hands their outcome back to the card's controller.
+//   open(sheet, code, payload)   sheet: a name from OrderActionsCardController.sheetFor
+Item {
+    id: sheets
+
+    property OrderActionsCardController controller
+    property var order
+    property var orderData: ({})
+    property string code
+    property var payload
+
+    function open(sheet: string, code: string, payload: var) {
+        sheets.code = code
+        sheets.payload = payload
+        const components = {
+            PhlebotomistSelector: phlebotomistSelector,
+            TechnicianSelector: technicianSelector,
+            SlotWidget: slotWidget,
+            CompleteServiceBottomSheet: completeService,
+            GenerateReportBottomSheet: generateReport,
+            InternalNoteBottomSheet: internalNote,
+            CollectPaymentBottomSheet: collectPayment,
+            FinancialSummaryBottomSheet: financialSummary,
+            CommissionDetailsBottomSheet: commissionDetails,
+            SlaStatusBottomSheet: slaStatus,
+            InstructionsBottomSheet: instructions,
+            RaiseDisputeBottomSheet: raiseDispute
+        }
+        if (components[sheet])
+            WidgetHelper.showBottomSheetOrDialog(components[sheet])
+    }
+
+    Component {
+        id: phlebotomistSelector
+        PhlebotomistSelector {
+            id: s
+            order: sheets.order
+            orderData: sheets.orderData
+            onClose: WidgetHelper.closePresented(s)
+            onChosen: (agentId, agentName) => {
+                WidgetHelper.closePresented(s)
+                sheets.controller.agentChosen(agentId, agentName)
+            }
+        }
+    }
+    Component {
+        id: technicianSelector
+        TechnicianSelector {
+            id: s
+            order: sheets.order
+            orderData: sheets.orderData
+            onClose: WidgetHelper.closePresented(s)
+            onChosen: (agentId, agentName) => {
+                WidgetHelper.closePresented(s)
+                sheets.controller.agentChosen(agentId, agentName)
+            }
+        }
+    }
+    Component {
+        id: slotWidget
+        SlotWidget {
+            id: s
+            order: sheets.order
+            orderData: sheets.orderData
+            onClose: WidgetHelper.closePresented(s)
+            onChosen: (date, slot) => {
+                WidgetHelper.closePresented(s)
+                sheets.controller.chooseSlot(sheets.code, date, slot)
+            }
+        }
+    }
+    Component {
+        id: completeService
+        CompleteServiceBottomSheet {
+            id: s
+            order: sheets.order
+            orderData: sheets.orderData
+            onClose: WidgetHelper.closePresented(s)
+            onDone: order => { WidgetHelper.closePresented(s); sheets.controller.sheetDone(order) }
+        }
+    }
+    Component {
+        id: generateReport
+        GenerateReportBottomSheet {
+            id: s
+            order: sheets.order
+            orderData: sheets.orderData
+            onClose: WidgetHelper.closePresented(s)
+            onDone: order => { WidgetHelper.closePresented(s); sheets.controller.sheetDone(order) }
+        }
+    }
+    Component {
+        id: internalNote
+        InternalNoteBottomSheet {
+            id: s
+            order: sheets.order
+            orderData: sheets.orderData
+            onClose: WidgetHelper.closePresented(s)
+            onDone: order => { WidgetHelper.closePresented(s); sheets.controller.sheetDone(order) }
+        }
+    }
+    Component {
+        id: collectPayment
+        CollectPaymentBottomSheet {
+            id: s
+            order: sheets.order
+            orderData: sheets.orderData
+            payload: sheets.payload
+            onClose: WidgetHelper.closePresented(s)
+            onDone: order => { WidgetHelper.closePresented(s); sheets.controller.sheetDone(order) }
+        }
+    }
+    Component {
+        id: financialSummary
+        FinancialSummaryBottomSheet {
+            id: s
+            order: sheets.order
+            orderData: sheets.orderData
+            onClose: WidgetHelper.closePresented(s)
+        }
+    }
+    Component {
+        id: commissionDetails
+        CommissionDetailsBottomSheet {
+            id: s
+            order: sheets.order
+            orderData: sheets.orderData
+            onClose: WidgetHelper.closePresented(s)
+        }
+    }
+    Component {
+        id: slaStatus
+        SlaStatusBottomSheet {
+            id: s
+            order: sheets.order
+            orderData: sheets.orderData
+            onClose: WidgetHelper.closePresented(s)
+        }
+    }
+    Component {
+        id: instructions
+        InstructionsBottomSheet {
+            id: s
+            order: sheets.order
+            orderData: sheets.orderData
+            onClose: WidgetHelper.closePresented(s)
+        }
+    }
+    Component {
+        id: raiseDispute
+        RaiseDisputeBottomSheet {
+            id: s
+            order: sheets.order
+            orderData: sheets.orderData
+            payload: sheets.payload
+            onClose: WidgetHelper.closePresented(s)
+        }
+    }
+}

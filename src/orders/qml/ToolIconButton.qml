@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Controls
+import Velto.Shell
+
+// A round icon button with a tooltip and an accessible name.
+//   glyph, label (tooltip and accessible name), size (of the glyph), color
+ToolButton {
+    id: button
+
+    property iconGlyph glyph
+    property string label
+    property real size: 20
+    property color color: Theme.colors.textPrimary
+
+    Accessible.name: button.label
+    ToolTip.visible: button.hovered && button.label.length > 0
+    ToolTip.text: button.label
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    contentItem: AppIcon {
+        glyph: button.glyph
+        size: button.size
+        color: button.color
+    }
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+}

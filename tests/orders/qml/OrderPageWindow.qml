@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls
+import Velto.Shell
+
+// A window that shows one order page with its arguments, under the snack bars, prompts
+// and sheets of the widget host, as the application's root view does.
+ApplicationWindow {
+    id: window
+
+    function show(page, args) {
+        loader.setSource(page, args)
+    }
+
+    visible: true
+    color: Theme.colors.scaffoldBackground
+
+    Loader {
+        id: loader
+        objectName: "pageLoader"
+        anchors.fill: parent
+    }
+
+    WidgetHost {
+        objectName: "widgetHost"
+        anchors.fill: parent
+        toastDuration: 1500
+    }
+}
