@@ -67,6 +67,9 @@ const EventDef kEvents[] = {
     {"RESUME", "Resume", "play", "PRIMARY", "TRANSITION", nullptr, nullptr, nullptr},
     {"CANCEL", "Cancel Order", "ban", "ERROR", "TRANSITION", "Why is the order cancelled?", "Cancel this order?",
      "A paid order is refunded to the patient."},
+    {"PAYMENT_COLLECTED_AT_HOME", "Cash Collected", "banknote", "WARNING", "TRANSITION", nullptr,
+     "Payment collected at home?", "Mark the balance as paid in cash to the agent."},
+    {"PAYMENT_COLLECTED_AT_COUNTER", "Paid at Counter", "banknote", "WARNING", "TRANSITION", nullptr, nullptr, nullptr},
     {"COLLECT_PAYMENT", "Collect Payment", "indian-rupee", "SUCCESS", "PAYMENT_SHEET", nullptr, nullptr, nullptr},
 };
 
@@ -187,8 +190,12 @@ void refreshWorkflow(Json &order)
         }
     }
     const std::string status = order["status"];
-    if (order["balance"].get<double>() > 0 && status != "CANCELLED")
+    if (order["balance"].get<double>() > 0 && status != "CANCELLED") {
+        // A visit at home is paid to the agent; a lab visit at the counter.
+        const bool home = order["serviceType"]["value"] != "LAB_VISIT";
+        events.push_back(eventJson(kEvents[std::size(kEvents) - (home ? 3 : 2)], ++n));
         events.push_back(eventJson(kEvents[std::size(kEvents) - 1], ++n));
+    }
     order["allowedEvents"] = events;
 
     Json actions = Json::array();
@@ -228,6 +235,10 @@ void refreshWorkflow(Json &order)
     if (order["paid"].get<double>() > 0)
         actions.push_back(actionJson("VIEW_INVOICE", "Invoice", "file-text", "SECONDARY", "BOTTOM_SHEET", "DOCUMENTS",
                                      nullptr, ++a));
+    actions.push_back(actionJson("VIEW_FINANCIAL_SUMMARY", "Financial Summary", "indian-rupee", "SECONDARY",
+                                 "BOTTOM_SHEET", "PAYMENT", nullptr, ++a));
+    actions.push_back(actionJson("VIEW_COMMISSION_DETAILS", "Commission", "percent", "SECONDARY", "BOTTOM_SHEET",
+                                 "PAYMENT", nullptr, ++a));
     actions.push_back(actionJson("ADD_INTERNAL_NOTE", "Internal Note", "sticky-note", "SECONDARY", "BOTTOM_SHEET",
                                  "NOTES", nullptr, ++a));
     actions.push_back(actionJson("VIEW_SLA_STATUS", "SLA Status", "timer", "INFO", "BOTTOM_SHEET", "SLA", nullptr, ++a));
@@ -488,6 +499,12 @@ struct DemoOrders
                 order["statusLabel"] = "Confirmed";
             }
             touch(order, "Appointment rescheduled", remarks);
+            return {};
+        }
+        if (offered && (event == "PAYMENT_COLLECTED_AT_HOME" || event == "PAYMENT_COLLECTED_AT_COUNTER")) {
+            order["paid"] = order["total"];
+            order["balance"] = 0.0;
+            touch(order, "Payment collected", remarks);
             return {};
         }
         if (!offered || step == kSteps.end())

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "order/lab_order_item.h"
+
+#include <QObject>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace velto {
+
+// The sheet that records a payment the lab received (the COLLECT_PAYMENT action).
+//
+// QML:
+//   order       the order (an opaque value)
+//   payload     the action's payload (an opaque JSON object) or undefined; its "amount"
+//               replaces the balance as the amount received, and it is sent as the body
+//   orderId, amountText, dueText, noticeText   display texts
+//   submitting  the request is running ("Cancel" and "Confirm" are disabled)
+// submit() sends the payment; resetAndClose() asks the host to close the sheet.
+// Signals: done(order) after a success with the returned order; close().
+class CollectPaymentSheetController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariant order READ order WRITE setOrder NOTIFY inputChanged)
+    Q_PROPERTY(QVariant payload READ payload WRITE setPayload NOTIFY inputChanged)
+    Q_PROPERTY(QString orderId READ orderId NOTIFY inputChanged)
+    Q_PROPERTY(QString amountText READ amountText NOTIFY inputChanged)
+    Q_PROPERTY(QString dueText READ dueText NOTIFY inputChanged)
+    Q_PROPERTY(QString noticeText READ noticeText NOTIFY inputChanged)
+    Q_PROPERTY(bool submitting READ submitting NOTIFY submittingChanged)
+
+public:
+    explicit CollectPaymentSheetController(QObject *parent = nullptr);
+
+    QVariant order() const { return m_orderValue; }
+    void setOrder(const QVariant &order);
+    QVariant payload() const { return m_payload; }
+    void setPayload(const QVariant &payload);
+    QString orderId() const { return m_order ? m_order->id : QString(); }
+    double amount() const;
+    QString amountText() const;
+    QString dueText() const;
+    QString noticeText() const;
+    bool submitting() const { return m_submitting; }
+
+    Q_INVOKABLE void submit();
+    Q_INVOKABLE void resetAndClose() { emit close(); }
+
+signals:
+    void inputChanged();
+    void submittingChanged();
+    void done(const QVariant &order);
+    void close();
+
+private:
+    void setSubmitting(bool submitting);
+
+    std::optional<LabOrderItem> m_order;
+    QVariant m_orderValue;
+    QVariant m_payload;
+    bool m_submitting = false;
+};
+
+} // namespace velto

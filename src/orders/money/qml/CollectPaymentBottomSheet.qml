@@ -1,0 +1,158 @@
+import QtQuick
+import QtQuick.Layouts
+import Velto.Shell
+import Velto.Orders
+
+// Confirms that the lab received a payment (the COLLECT_PAYMENT action).
+//   order, orderData, payload   the order (opaque), as a map, and the action's payload
+//   done(order)                 after a success, with the returned order
+//   close()                     the close button or "Cancel"
+Item {
+    id: sheet
+
+    property var order
+    property var orderData: ({})
+    property var payload
+
+    signal done(var order)
+    signal close()
+
+    objectName: "CollectPaymentBottomSheet"
+    implicitWidth: 480
+    implicitHeight: content.implicitHeight + 2 * Theme.spacingMedium
+    Keys.onEscapePressed: controller.resetAndClose()
+
+    CollectPaymentSheetController {
+        id: controller
+        order: sheet.order
+        payload: sheet.payload
+        onDone: order => sheet.done(order)
+        onClose: sheet.close()
+    }
+
+    ColumnLayout {
+        id: content
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacingMedium }
+        spacing: 12
+
+        MoneySheetHeader {
+            Layout.fillWidth: true
+            title: "Confirm Payment Collection"
+            handleWidth: 40
+            onClose: controller.resetAndClose()
+        }
+        Text {
+            Layout.fillWidth: true
+            text: "Please verify and confirm the payment"
+            font.family: Theme.fontFamily
+            font.pixelSize: 13
+            color: Theme.colors.textSecondary
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: amountColumn.implicitHeight + 2 * 20
+            radius: Theme.radiusMedium
+            color: Theme.withOpacity(Theme.colors.success, 0.1)
+            ColumnLayout {
+                id: amountColumn
+                anchors.centerIn: parent
+                spacing: 4
+                Text {
+                    Layout.alignment: Qt.AlignHCenter
+                    text: "Amount Received"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                    color: Theme.colors.textSecondary
+                }
+                Text {
+                    objectName: "amountReceived"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: controller.amountText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 32
+                    font.bold: true
+                    color: Theme.colors.success
+                }
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: details.implicitHeight + 2 * 12
+            radius: Theme.radiusMedium
+            color: "transparent"
+            border.color: Theme.colors.border
+            ColumnLayout {
+                id: details
+                anchors.fill: parent
+                anchors.margins: 12
+                spacing: 10
+                MoneyDetailRow {
+                    Layout.fillWidth: true
+                    glyph: IconHelper.getLucideIcon("receipt")
+                    label: "Order ID"
+                    value: controller.orderId
+                }
+                MoneyDetailRow {
+                    objectName: "dueAmount"
+                    Layout.fillWidth: true
+                    glyph: IconHelper.getLucideIcon("credit-card")
+                    label: "Due Amount"
+                    value: controller.dueText
+                    highlight: true
+                }
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: notice.implicitHeight + 2 * 12
+            radius: Theme.radiusMedium
+            color: Theme.withOpacity(Theme.colors.warning, 0.1)
+            RowLayout {
+                id: notice
+                anchors.fill: parent
+                anchors.margins: 12
+                spacing: 8
+                AppIcon {
+                    Layout.alignment: Qt.AlignTop
+                    glyph: IconHelper.getLucideIcon("info")
+                    size: 16
+                    color: Theme.colors.warning
+                }
+                Text {
+                    objectName: "collectNotice"
+                    Layout.fillWidth: true
+                    text: controller.noticeText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                    color: Theme.colors.textPrimary
+                    wrapMode: Text.WordWrap
+                }
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            spacing: 12
+            AppButton {
+                objectName: "collectCancel"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                kind: "outlined"
+                text: "Cancel"
+                Accessible.name: "Cancel"
+                enabled: !controller.submitting
+                onClicked: controller.resetAndClose()
+            }
+            OrderFilledButton {
+                objectName: "collectConfirm"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                fill: Theme.colors.success
+                glyph: IconHelper.getLucideIcon("check")
+                text: "Confirm"
+                busy: controller.submitting
+                onClicked: controller.submit()
+            }
+        }
+    }
+}

@@ -1,0 +1,96 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Velto.Shell
+import Velto.Orders
+
+// The platform's commission on the order and what it rests on.
+//   order, orderData   the order (opaque) and, for display, as a map
+//   close()            the close button
+Item {
+    id: sheet
+
+    property var order
+    property var orderData: ({})
+
+    signal close()
+
+    objectName: "CommissionDetailsBottomSheet"
+    implicitWidth: 480
+    implicitHeight: content.implicitHeight + 12 + 20
+    Keys.onEscapePressed: sheet.close()
+
+    CommissionDetailsController {
+        id: controller
+        order: sheet.order
+    }
+
+    ColumnLayout {
+        id: content
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        anchors { leftMargin: Theme.spacingMedium; rightMargin: Theme.spacingMedium; topMargin: 12 }
+        spacing: 12
+        MoneySheetHeader {
+            Layout.fillWidth: true
+            title: "Commission Details"
+            onClose: sheet.close()
+        }
+        MoneyTotalPanel {
+            objectName: "commissionTotal"
+            Layout.fillWidth: true
+            glyph: IconHelper.getLucideIcon("wallet")
+            label: "Velto Commission"
+            value: controller.commissionText
+            valueSize: 16
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: rows.implicitHeight + 2 * 4
+            radius: Theme.radiusMedium
+            color: Theme.colors.card
+            border.color: Theme.colors.border
+            ColumnLayout {
+                id: rows
+                anchors.fill: parent
+                anchors.margins: 4
+                spacing: 0
+                Repeater {
+                    model: controller.rows
+                    delegate: ColumnLayout {
+                        id: line
+                        required property var modelData
+                        required property int index
+                        Layout.fillWidth: true
+                        spacing: 0
+                        Rectangle {
+                            visible: line.index > 0
+                            Layout.fillWidth: true
+                            implicitHeight: 1
+                            color: Theme.colors.divider
+                        }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Layout.margins: 10
+                            Text {
+                                Layout.fillWidth: true
+                                text: line.modelData.label
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 13
+                                color: Theme.colors.textSecondary
+                            }
+                            Text {
+                                objectName: "commissionValue"
+                                text: line.modelData.value
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 14
+                                font.weight: Font.DemiBold
+                                color: Theme.colors.textPrimary
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
