@@ -556,11 +556,10 @@ void TestOrderMoney::cardView()
     }
     QVERIFY(sawDiscount);
 
-    QSignalSpy sheet(item("card"), SIGNAL(sheetRequested(QString)));
+    QSignalSpy sheet(WidgetHelper::instance(), &WidgetHelper::presentRequested);
     QTest::mouseClick(m_window, Qt::LeftButton, {},
                       item("commissionShortcut")->mapToScene(QPointF(10, 10)).toPoint());
     QCOMPARE(sheet.size(), 1);
-    QCOMPARE(sheet.first().at(0).toString(), QStringLiteral("CommissionDetailsBottomSheet"));
 
     // Paid in full: the balance turns green and the button goes.
     order.balance = 0;

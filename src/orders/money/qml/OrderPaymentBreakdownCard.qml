@@ -9,7 +9,7 @@ import Velto.Orders
 //   order, orderData   the shown order (opaque) and, for display, as a map
 //   isLight            the page's light flag
 //   updated(order)     the order a collection returned (undefined: load it again)
-//   sheetRequested(sheet)  the "Financial Summary" or "Commission" shortcut was pressed
+// The "Financial Summary" and "Commission" shortcuts open the matching sheet.
 AppCard {
     id: card
 
@@ -21,7 +21,6 @@ AppCard {
     readonly property color payoutColor: Theme.dark ? Theme.colors.secondary : Theme.colors.primary
 
     signal updated(var order)
-    signal sheetRequested(string sheet)
 
     objectName: "OrderPaymentBreakdownCard"
 
@@ -29,7 +28,26 @@ AppCard {
         id: controller
         order: card.order
         onUpdated: order => card.updated(order)
-        onSheetRequested: sheet => card.sheetRequested(sheet)
+        onSheetRequested: sheet => WidgetHelper.showBottomSheetOrDialog(
+                              sheet === "FinancialSummaryBottomSheet" ? financialSheet : commissionSheet)
+    }
+    Component {
+        id: financialSheet
+        FinancialSummaryBottomSheet {
+            id: s
+            order: card.order
+            orderData: card.orderData
+            onClose: WidgetHelper.closePresented(s)
+        }
+    }
+    Component {
+        id: commissionSheet
+        CommissionDetailsBottomSheet {
+            id: s
+            order: card.order
+            orderData: card.orderData
+            onClose: WidgetHelper.closePresented(s)
+        }
     }
 
     ColumnLayout {
