@@ -18,6 +18,7 @@
 #include "demo_data.h"
 #include "stub_backend.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QFuture>
@@ -76,7 +77,9 @@ public:
     {
         QVERIFY(dir.isValid());
         Preferences::setStorePath(dir.filePath(QStringLiteral("prefs.ini")));
-        LocalStorage::setProtectedStoreService(QStringLiteral("VeltoProviderTest-orders"));
+        // One entry per test program: they run side by side on one keyring.
+        LocalStorage::setProtectedStoreService(QStringLiteral("VeltoProviderTest-") +
+                                               QCoreApplication::applicationName());
         QVERIFY(stub.start());
         Environment::loadFromText("API_BASE_URL=" + stub.baseUrl().toUtf8() + "\n");
         loadConfig();

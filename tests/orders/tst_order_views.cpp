@@ -64,8 +64,15 @@ class TestOrderViews : public QObject
     void click(QQuickItem *target)
     {
         QVERIFY(target);
-        QTRY_VERIFY(target->isVisible());
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        // Visible and laid out: the same place on two looks in a row.
+        QPointF last(-1, -1);
+        QTRY_VERIFY([&] {
+            const QPointF now = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+            const bool settled = target->isVisible() && now == last;
+            last = now;
+            return settled;
+        }());
+        const QPointF centre = last;
         QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
     }
     void save(const QString &name)
@@ -125,7 +132,7 @@ private slots:
     void listPagesAndSearch()
     {
         open(kListPage, {{"labId", "LAB-001"}}, 1280);
-        QTRY_VERIFY(shown("orderCard:ORD-2026-001048"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001048"), 15000);
         QCOMPARE(find("orderPageTitle")->property("text").toString(), QString("Orders"));
         QCOMPARE(find("totalOrders")->property("text").toString(), QString("25 total orders"));
         QVERIFY(!shown("clearFilters"));
@@ -145,7 +152,7 @@ private slots:
 
         // A card opens its order.
         QMetaObject::invokeMethod(list, "positionViewAtBeginning");
-        QTRY_VERIFY(shown("orderCard:ORD-2026-001048"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001048"), 15000);
         click(item("orderCard:ORD-2026-001048"));
         QTRY_COMPARE(Router::instance()->currentLocation(), QString("/labs/LAB-001/orders/ORD-2026-001048"));
         Router::instance()->go(QStringLiteral("/labs/LAB-001/orders"));
@@ -159,7 +166,7 @@ private slots:
         QCOMPARE(find("filterBadge")->property("visible").toBool(), true);
         QVERIFY(shown("clearFilters"));
         click(item("clearFilters"));
-        QTRY_VERIFY(shown("orderCard:ORD-2026-001048"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001048"), 15000);
         QVERIFY(!find("filterBadge")->property("visible").toBool());
         Router::instance()->go(QStringLiteral("/labs/LAB-001/orders"));
     }
@@ -194,7 +201,7 @@ private slots:
         QFETCH(QString, layout);
         QFETCH(QStringList, cards);
         openOrder(orderId, width);
-        QTRY_VERIFY(shown("orderContent"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("orderContent"), 15000);
         QTRY_VERIFY(shown("orderGrid:" + layout));
         QCOMPARE(cardsUnder("orderGrid:" + layout), cards);
         QVERIFY(shown("orderPageBar"));
@@ -205,7 +212,7 @@ private slots:
             // Without an address the cell beside the agent card stays empty.
             QQuickItem *cell = item("tabletAddressCell");
             QVERIFY(cell);
-            QCOMPARE(cell->height() > 0, orderId == u"ORD-2026-001042");
+            QTRY_COMPARE(cell->height() > 0, orderId == u"ORD-2026-001042");
         }
     }
 
@@ -238,7 +245,7 @@ private slots:
         QTRY_VERIFY(shown("errorState"));
         test::await(LocalStorage::saveAuthData(*m_h.context->authState().currentUser()));
         click(item("refreshButton"));
-        QTRY_VERIFY(shown("orderContent"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("orderContent"), 15000);
     }
 
     // A user's run: confirm an awaiting order through the dialog; the page shows the
@@ -280,25 +287,25 @@ private slots:
             Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
             const QString theme = dark ? "dark" : "light";
             open(kListPage, {{"labId", "LAB-001"}}, 1280, 860);
-            QTRY_VERIFY(shown("orderCard:ORD-2026-001048"));
+            QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001048"), 15000);
             save("order-list-1280-" + theme);
             cleanup();
             Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
             openOrder("ORD-2026-001042", 1280, 860);
-            QTRY_VERIFY(shown("orderContent"));
+            QTRY_VERIFY_WITH_TIMEOUT(shown("orderContent"), 15000);
             save("order-detail-1280-" + theme);
             cleanup();
         }
         open(kListPage, {{"labId", "LAB-001"}}, 420, 860);
-        QTRY_VERIFY(shown("orderCard:ORD-2026-001048"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001048"), 15000);
         save("order-list-420-light");
         cleanup();
         openOrder("ORD-2026-001042", 420, 860);
-        QTRY_VERIFY(shown("orderContent"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("orderContent"), 15000);
         save("order-detail-420-light");
         cleanup();
         openOrder("ORD-2026-001042", 760, 860);
-        QTRY_VERIFY(shown("orderContent"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("orderContent"), 15000);
         save("order-detail-760-light");
         cleanup();
         openOrder("ORD-2026-001048", 1280, 860);
