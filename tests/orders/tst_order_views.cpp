@@ -133,7 +133,7 @@ private slots:
     {
         open(kListPage, {{"labId", "LAB-001"}}, 1280);
         QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001048"), 15000);
-        QCOMPARE(find("orderPageTitle")->property("text").toString(), QString("Orders"));
+        QCOMPARE(find("appBarTitle")->property("text").toString(), QString("Orders"));
         QCOMPARE(find("totalOrders")->property("text").toString(), QString("25 total orders"));
         QVERIFY(!shown("clearFilters"));
         auto *list = item("ordersList");
@@ -205,7 +205,7 @@ private slots:
         QTRY_VERIFY(shown("orderGrid:" + layout));
         QCOMPARE(cardsUnder("orderGrid:" + layout), cards);
         QVERIFY(shown("orderPageBar"));
-        QCOMPARE(find("orderPageTitle")->property("text").toString(), QString("Order Details"));
+        QCOMPARE(find("appBarTitle")->property("text").toString(), QString("Order Details"));
         QVERIFY(shown("OrderHeaderWidget"));
         QCOMPARE(shown("OrderTimelineSection"), true); // both demo orders have steps
         if (layout == u"tablet") {
