@@ -166,12 +166,19 @@ void TestRootView::showsTheRoutedPages()
     QCOMPARE(find("mainScreen"), shell.data());
     QTRY_VERIFY(!find("placeholder:SingleOrderScreen"));
 
-    // A nested location replacing a single page shows its deepest page on top.
+    // A nested location shows only its deepest page, whether it replaces a page of the shell
+    // or opens a new shell page; the pages under it stay hidden.
+    const auto showsOnly = [&](const char *top, const char *below) {
+        QTRY_VERIFY(item(top) && item(top)->isVisible());
+        QTRY_VERIFY(!find("shellStack")->property("busy").toBool());
+        QVERIFY(!item(below)->isVisible());
+    };
     Router::instance()->go("/labs/7/orders");
-    QTRY_VERIFY(item("placeholder:LabOrdersScreen") && item("placeholder:LabOrdersScreen")->isVisible());
-    QTRY_VERIFY(!find("shellStack")->property("busy").toBool());
-    QCOMPARE(find("shellStack")->property("currentItem").value<QObject *>()->property("screen").toString(),
-             QStringLiteral("LabOrdersScreen"));
+    showsOnly("placeholder:LabOrdersScreen", "placeholder:SingleLabScreen");
+    Router::instance()->go("/login");
+    QTRY_VERIFY(!find("mainScreen"));
+    Router::instance()->go("/labs/7/orders");
+    showsOnly("placeholder:LabOrdersScreen", "placeholder:SingleLabScreen");
 }
 
 void TestRootView::backAction_data()

@@ -41,13 +41,17 @@ StackView {
                     stack.pop(stack.frames[common - 1], animate)
             }
         } else {
-            const items = []
-            for (let j = common; j < rows; ++j)
-                items.push(frameComponent, stack.rowProperties(stack.model.get(j)))
-            if (stack.depth > common)
-                stack.replace(stack.frames[common], items, animate)
-            else
-                stack.push(items, animate)
+            // One page per call: pages pushed together all stay visible, the lower ones drawn
+            // over the top one; a page pushed over another hides it. Only the top animates.
+            const last = rows - 1
+            for (let j = common; j < rows; ++j) {
+                const properties = stack.rowProperties(stack.model.get(j))
+                const operation = j === last ? animate : StackView.Immediate
+                if (j === common && stack.depth > common)
+                    stack.replace(stack.frames[common], frameComponent, properties, operation)
+                else
+                    stack.push(frameComponent, properties, operation)
+            }
         }
         const frames = []
         for (let k = 0; k < stack.depth; ++k)
