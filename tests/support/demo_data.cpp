@@ -12,6 +12,7 @@ void installDemoData(StubBackend &backend)
     backend.serveAppConfig();
     installDemoSession(backend);
     installDemoOrders(backend, kDemoOlderOrders);
+    installDemoOrderFiles(backend);
     installDemoSettings(backend);
     installDemoFinance(backend);
     installDemoCatalogue(backend);

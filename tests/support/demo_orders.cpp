@@ -235,10 +235,6 @@ void refreshWorkflow(Json &order)
     if (order["paid"].get<double>() > 0)
         actions.push_back(actionJson("VIEW_INVOICE", "Invoice", "file-text", "SECONDARY", "BOTTOM_SHEET", "DOCUMENTS",
                                      nullptr, ++a));
-    actions.push_back(actionJson("VIEW_FINANCIAL_SUMMARY", "Financial Summary", "indian-rupee", "SECONDARY",
-                                 "BOTTOM_SHEET", "PAYMENT", nullptr, ++a));
-    actions.push_back(actionJson("VIEW_COMMISSION_DETAILS", "Commission", "percent", "SECONDARY", "BOTTOM_SHEET",
-                                 "PAYMENT", nullptr, ++a));
     actions.push_back(actionJson("ADD_INTERNAL_NOTE", "Internal Note", "sticky-note", "SECONDARY", "BOTTOM_SHEET",
                                  "NOTES", nullptr, ++a));
     actions.push_back(actionJson("VIEW_SLA_STATUS", "SLA Status", "timer", "INFO", "BOTTOM_SHEET", "SLA", nullptr, ++a));
@@ -246,6 +242,10 @@ void refreshWorkflow(Json &order)
                                  nullptr, ++a));
     actions.push_back(actionJson("RAISE_DISPUTE", "Raise Dispute", "life-buoy", "ERROR", "BOTTOM_SHEET", "SUPPORT",
                                  Json{{"orderId", order["id"]}, {"labId", order["labId"]}}, ++a));
+    actions.push_back(actionJson("VIEW_FINANCIAL_SUMMARY", "Financial Summary", "indian-rupee", "SECONDARY",
+                                 "BOTTOM_SHEET", "PAYMENT", nullptr, ++a));
+    actions.push_back(actionJson("VIEW_COMMISSION_DETAILS", "Commission", "percent", "SECONDARY", "BOTTOM_SHEET",
+                                 "PAYMENT", nullptr, ++a));
     order["allowedActions"] = actions;
 }
 
