@@ -7,7 +7,6 @@
 #include <QPdfDocument>
 #include <QPointer>
 #include <QSaveFile>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
 #include <stdexcept>
@@ -214,14 +213,13 @@ void FileViewerController::download()
                       self->setDownloading(false);
                       return;
                   }
-                  QtConcurrent::run(writeFile, *path, bytes).then(qApp, [self, fail](const QString &error) {
-                      if (!self)
-                          return;
-                      if (!error.isEmpty())
-                          return fail(error);
-                      emit self->message(QStringLiteral("success"), QStringLiteral("File downloaded successfully"));
-                      self->setDownloading(false);
-                  });
+                  // Written here, after the dialog's answer: a report is at most a few
+                  // megabytes, and a failure is known at once.
+                  const QString error = writeFile(*path, bytes);
+                  if (!error.isEmpty())
+                      return fail(error);
+                  emit self->message(QStringLiteral("success"), QStringLiteral("File downloaded successfully"));
+                  self->setDownloading(false);
               })
         .onFailed(qApp, [fail](const std::exception &e) { fail(QString::fromUtf8(e.what())); });
 }

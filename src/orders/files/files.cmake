@@ -7,7 +7,7 @@ target_sources(orders PRIVATE
     files/pdf_page_item.h files/pdf_page_item.cpp
 )
 target_include_directories(orders PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(orders PUBLIC Qt6::Pdf Qt6::Widgets Qt6::Concurrent)
+target_link_libraries(orders PUBLIC Qt6::Pdf Qt6::Widgets)
 qt_target_qml_sources(orders
     QML_FILES
         files/qml/FileContentView.qml

@@ -267,7 +267,8 @@ void TestFileViewer::pdfShownAndSaved()
     m_dialogs.answers = {path};
     QTest::mouseClick(m_window, Qt::LeftButton, {},
                       item(QStringLiteral("fileViewerDownload"))->mapToScene(QPointF(10, 10)).toPoint());
-    QVERIFY(messages.wait());
+    // The dialog may answer at once: the save can end before the click returns.
+    QTRY_COMPARE(messages.size(), 1);
     QCOMPARE(messages.last().at(0).toString(), QStringLiteral("success"));
     QCOMPARE(messages.last().at(1).toString(), QStringLiteral("File downloaded successfully"));
     QCOMPARE(m_dialogs.suggested, (QStringList{"Lipid Profile.pdf", "Lipid Profile.pdf"}));
@@ -360,7 +361,7 @@ void TestFileViewer::failedWrite()
     QSignalSpy messages(&viewer, &FileViewerController::message);
     m_dialogs.answers = {m_out.filePath(QStringLiteral("no/such/folder/out.pdf"))};
     viewer.download();
-    QVERIFY(messages.wait());
+    QTRY_COMPARE(messages.size(), 1);
     QVERIFY(messages.last().at(1).toString().startsWith(QStringLiteral("Failed to download file: ")));
     QVERIFY(!viewer.downloading());
     QCOMPARE(viewer.content(), QStringLiteral("pdf")); // still shown, can be saved again
