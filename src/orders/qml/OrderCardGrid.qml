@@ -30,25 +30,37 @@ Item {
         sourceComponent: grid.layout === "mobile" ? mobile : grid.layout === "tablet" ? tablet : desktop
     }
 
-    component Tests: OrderTestsCard { order: grid.order; orderData: grid.orderData; isLight: grid.isLight }
+    // Every card takes its column's width, whatever its content would like.
+    component Tests: OrderTestsCard {
+        Layout.fillWidth: true
+        order: grid.order; orderData: grid.orderData; isLight: grid.isLight
+    }
     component Patient: OrderPatientCard {
+        Layout.fillWidth: true
         order: grid.order; orderData: grid.orderData; compact: grid.compact; isLight: grid.isLight
     }
-    component Address: OrderAddressCard { order: grid.order; orderData: grid.orderData; isLight: grid.isLight }
+    component Address: OrderAddressCard {
+        Layout.fillWidth: true
+        order: grid.order; orderData: grid.orderData; isLight: grid.isLight
+    }
     component Payment: OrderPaymentBreakdownCard {
+        Layout.fillWidth: true
         order: grid.order; orderData: grid.orderData; isLight: grid.isLight
         onUpdated: order => grid.updated(order)
     }
     component Appointment: OrderAppointmentCard {
+        Layout.fillWidth: true
         order: grid.order; orderData: grid.orderData; compact: grid.compact; isLight: grid.isLight
         onUpdated: order => grid.updated(order)
     }
     component Agent: OrderAgentCard {
+        Layout.fillWidth: true
         order: grid.order; orderData: grid.orderData; compact: grid.compact; isLight: grid.isLight
         currentUserId: grid.controller.userId
         onUpdated: order => grid.updated(order)
     }
     component Reports: LabOrderReportsCard {
+        Layout.fillWidth: true
         order: grid.order; orderData: grid.orderData
         onUpdated: order => grid.updated(order)
     }
