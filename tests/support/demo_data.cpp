@@ -13,6 +13,7 @@ void installDemoData(StubBackend &backend)
     installDemoSession(backend);
     installDemoOrders(backend, kDemoOlderOrders);
     installDemoOrderFiles(backend);
+    installDemoOrderTools(backend);
     installDemoSettings(backend);
     installDemoFinance(backend);
     installDemoCatalogue(backend);

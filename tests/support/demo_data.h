@@ -23,6 +23,9 @@ inline constexpr int kDemoOlderOrders = 18;
 // Files of the demo orders: a PNG report of ORD-2026-001046 and uploads kept with their
 // bytes; call after installDemoOrders, whose file routes it extends.
 void installDemoOrderFiles(StubBackend &backend);
+// The lab's agents, reassignment and reschedule requests over the demo orders; call
+// after installDemoOrders.
+void installDemoOrderTools(StubBackend &backend);
 // Sign-in, renewal, sign-out, access descriptor and capabilities of the demo accounts.
 void installDemoSession(StubBackend &backend);
 // The settings of the demo lab "LAB-001": order configuration, notification switches,

@@ -1,0 +1,106 @@
+#include "agent_selector_controller.h"
+
+#include "user_api.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace velto {
+
+AgentSelectorController::AgentSelectorController(QObject *parent) : QObject(parent) {}
+
+void AgentSelectorController::setKind(Kind kind)
+{
+    if (m_kind == kind)
+        return;
+    m_kind = kind;
+    emit kindChanged();
+}
+
+void AgentSelectorController::setLabId(const QString &labId)
+{
+    if (m_labId == labId)
+        return;
+    m_labId = labId;
+    emit kindChanged();
+}
+
+QString AgentSelectorController::title() const
+{
+    return m_kind == Phlebotomist ? QStringLiteral("Select Phlebotomist") : QStringLiteral("Select Technician");
+}
+
+QString AgentSelectorController::emptyText() const
+{
+    return m_kind == Phlebotomist ? QStringLiteral("No phlebotomists available")
+                                  : QStringLiteral("No technicians available");
+}
+
+QVariantList AgentSelectorController::options() const
+{
+    QVariantList out;
+    for (const Option &o : m_options)
+        out.append(QVariantMap{{QStringLiteral("label"), o.label}, {QStringLiteral("value"), o.value}});
+    return out;
+}
+
+void AgentSelectorController::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    fetch();
+}
+
+void AgentSelectorController::retry()
+{
+    m_started = true;
+    fetch();
+}
+
+void AgentSelectorController::fetch()
+{
+    const quint64 generation = ++m_generation;
+    m_loading = true;
+    m_error.clear();
+    emit stateChanged();
+    const UserApi api;
+    QFuture<QList<Option>> request = m_kind == Phlebotomist ? api.getPhlebotomists(m_labId) : api.getTechnicians(m_labId);
+    const QPointer<AgentSelectorController> self(this);
+    request
+        .then(qApp,
+              [self, generation](const QList<Option> &list) {
+                  if (!self || generation != self->m_generation)
+                      return;
+                  self->m_options = list;
+                  self->m_loading = false;
+                  emit self->stateChanged();
+              })
+        .onFailed(qApp, [self, generation](const std::exception &) {
+            if (!self || generation != self->m_generation)
+                return;
+            self->m_loading = false;
+            self->m_error = self->m_kind == Phlebotomist ? QStringLiteral("Failed to load phlebotomists")
+                                                         : QStringLiteral("Failed to load technicians");
+            emit self->stateChanged();
+        });
+}
+
+void AgentSelectorController::select(const QString &value)
+{
+    for (const Option &o : std::as_const(m_options)) {
+        if (o.value == value) {
+            m_selected = o;
+            emit selectionChanged();
+            return;
+        }
+    }
+}
+
+void AgentSelectorController::choose()
+{
+    if (m_selected)
+        emit chosen(m_selected->value, m_selected->label);
+}
+
+} // namespace velto

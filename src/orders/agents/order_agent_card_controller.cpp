@@ -1,0 +1,192 @@
+#include "order_agent_card_controller.h"
+
+#include "navigator.h"
+#include "order/lab_order_api.h"
+#include "order_access.h"
+#include "order_offers.h"
+#include "prompter.h"
+#include "router.h"
+#include "url_launcher.h"
+#include "widget_helper.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <nlohmann/json.hpp>
+
+namespace velto {
+
+AgentView AgentView::of(const LabOrderItem &order, const QString &userId, bool trackerRunning)
+{
+    AgentView v;
+    v.phlebotomist = order.phlebotomist.has_value();
+    v.hasAgent = v.phlebotomist || order.technician.has_value();
+    v.title = v.phlebotomist ? QStringLiteral("Phlebotomist") : QStringLiteral("Field Technician");
+    if (order.phlebotomist) {
+        v.agentId = order.phlebotomist->id;
+        v.agentName = order.phlebotomist->name;
+        v.agentPhone = order.phlebotomist->phone;
+    } else if (order.technician) {
+        v.agentId = order.technician->id;
+        v.agentName = order.technician->name;
+        v.agentPhone = order.technician->phone;
+    } else {
+        v.agentName = QStringLiteral("Agent");
+    }
+    // Without an agent nothing is drawn, so the flags below only matter with one.
+    v.assignedToMe = v.hasAgent && !userId.isEmpty() && v.agentId == userId;
+    v.live = v.assignedToMe && trackerRunning;
+    if (!v.phlebotomist && order.technician && order.equipmentDetails && !order.equipmentDetails->isEmpty())
+        v.equipment = QStringLiteral("Equipment: ") + *order.equipmentDetails;
+    v.showCall = orders::enabledAction(order, QStringLiteral("CALL_AGENT")) && !v.agentPhone.isEmpty();
+    v.showReassign = orders::offeredEvent(order, QStringLiteral("ASSIGN_AGENT"));
+    v.showProfile = orders::enabledAction(order, QStringLiteral("VIEW_AGENT_PROFILE"));
+    v.showTrack = v.assignedToMe;
+    return v;
+}
+
+OrderAgentCardController::OrderAgentCardController(QObject *parent) : QObject(parent) {}
+
+QVariant OrderAgentCardController::order() const
+{
+    return m_order ? orders::toVariant(*m_order) : QVariant();
+}
+
+void OrderAgentCardController::setOrder(const QVariant &order)
+{
+    if (const std::optional<LabOrderItem> item = orders::fromVariant(order))
+        setOrder(*item);
+}
+
+void OrderAgentCardController::setOrder(const LabOrderItem &order)
+{
+    m_order = order;
+    derive();
+}
+
+void OrderAgentCardController::setUserId(const QString &userId)
+{
+    if (m_userId == userId)
+        return;
+    m_userId = userId;
+    derive();
+}
+
+void OrderAgentCardController::setTrackerRunning(bool running)
+{
+    if (m_trackerRunning == running)
+        return;
+    m_trackerRunning = running;
+    derive();
+}
+
+void OrderAgentCardController::derive()
+{
+    m_view = m_order ? AgentView::of(*m_order, m_userId, m_trackerRunning) : AgentView();
+    emit changed();
+}
+
+QString OrderAgentCardController::selector() const
+{
+    return m_view.phlebotomist ? QStringLiteral("PhlebotomistSelector") : QStringLiteral("TechnicianSelector");
+}
+
+void OrderAgentCardController::call()
+{
+    if (m_calling || m_view.agentPhone.isEmpty())
+        return;
+    m_calling = true;
+    emit busyChanged();
+    QUrl link;
+    link.setScheme(QStringLiteral("tel"));
+    link.setPath(m_view.agentPhone);
+    if (!UrlLauncher::launch(link))
+        WidgetHelper::instance()->showToast(QStringLiteral("Could not open phone app"), QStringLiteral("error"));
+    m_calling = false;
+    emit busyChanged();
+}
+
+void OrderAgentCardController::track()
+{
+    if (!m_order || m_userId.isEmpty())
+        return;
+    orders::navigator()->push(QStringLiteral("/track/") + Router::segment(m_userId) + QStringLiteral("/LAB_ORDER/") +
+                              Router::segment(m_order->id));
+}
+
+void OrderAgentCardController::viewProfile()
+{
+    if (!m_order)
+        return;
+    const LabOrderAction *action = orders::enabledAction(*m_order, QStringLiteral("VIEW_AGENT_PROFILE"));
+    if (action && action->payload) {
+        const Json &payload = action->payload->json();
+        const auto route = payload.find("route");
+        if (route != payload.end() && route->is_string()) {
+            orders::navigator()->push(QString::fromStdString(route->get<std::string>()));
+            return;
+        }
+    }
+    if (!m_view.agentId.isEmpty())
+        orders::navigator()->push(QStringLiteral("/agent/") + Router::segment(m_view.agentId));
+}
+
+void OrderAgentCardController::reassignTo(const QString &value, const QString &label)
+{
+    if (!m_order || m_reassigning)
+        return;
+    const LabOrderEvent *event = orders::offeredEvent(*m_order, QStringLiteral("ASSIGN_AGENT"));
+    const QString title = event && event->confirmationTitle ? *event->confirmationTitle
+                                                            : QStringLiteral("Reassign ") + m_view.title;
+    const QString message = event && event->confirmationMessage
+                                ? *event->confirmationMessage
+                                : QStringLiteral("Are you sure you want to reassign to ") + label + u'?';
+    const Option option{label, value};
+    const QPointer<OrderAgentCardController> self(this);
+    Prompter::instance()->confirm(title, message).then(qApp, [self, option](std::optional<bool> answer) {
+        if (self && answer.value_or(false))
+            self->send(option);
+    });
+}
+
+void OrderAgentCardController::send(const Option &option)
+{
+    if (!m_order || m_reassigning)
+        return;
+    m_reassigning = true;
+    emit busyChanged();
+    const QString title = m_view.title;
+    const Json metadata{{"agentId", option.value.toStdString()},
+                        {"agentName", option.label.toStdString()},
+                        {"agentType", m_order->phlebotomist ? "PHLEBOTOMIST" : "TECHNICIAN"}};
+    const QPointer<OrderAgentCardController> self(this);
+    const auto done = [self] {
+        self->m_reassigning = false;
+        emit self->busyChanged();
+    };
+    LabOrderApi()
+        .performTransition(QStringLiteral("ASSIGN_AGENT"), m_order->labId, m_order->id, std::nullopt, &metadata)
+        .then(qApp,
+              [self, title, option, done](const ApiResponse<LabOrderItem> &answer) {
+                  if (!self)
+                      return;
+                  if (answer.success) {
+                      WidgetHelper::instance()->showToast(title + QStringLiteral(" reassigned to ") + option.label,
+                                                          QStringLiteral("success"));
+                      emit self->updated(answer.data ? orders::toVariant(*answer.data) : QVariant());
+                  } else {
+                      WidgetHelper::instance()->showToast(answer.message, QStringLiteral("error"));
+                  }
+                  if (self)
+                      done();
+              })
+        .onFailed(qApp, [self, done](const std::exception &e) {
+            if (!self)
+                return;
+            WidgetHelper::instance()->showToast(QStringLiteral("Error reassigning: ") + QString::fromUtf8(e.what()),
+                                                QStringLiteral("error"));
+            done();
+        });
+}
+
+} // namespace velto

@@ -1,0 +1,90 @@
+#include "internal_note_controller.h"
+
+#include "order/lab_order_api.h"
+#include "order_access.h"
+#include "widget_helper.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace velto {
+
+InternalNoteController::InternalNoteController(QObject *parent) : QObject(parent) {}
+
+QVariant InternalNoteController::order() const
+{
+    return m_order ? orders::toVariant(*m_order) : QVariant();
+}
+
+void InternalNoteController::setOrder(const QVariant &order)
+{
+    if (const std::optional<LabOrderItem> item = orders::fromVariant(order))
+        setOrder(*item);
+}
+
+void InternalNoteController::setOrder(const LabOrderItem &order)
+{
+    const bool first = !m_order;
+    m_order = order;
+    emit orderChanged();
+    // The field starts from the note the sheet opened with; later orders keep the typing.
+    if (first)
+        setNote(order.internalNote.value_or(QString()));
+}
+
+void InternalNoteController::setNote(const QString &note)
+{
+    if (m_note == note)
+        return;
+    m_note = note;
+    emit noteChanged();
+}
+
+bool InternalNoteController::submit()
+{
+    if (!m_order || m_saving)
+        return false;
+    const QString text = m_note.trimmed();
+    m_error = text.isEmpty() ? QStringLiteral("Required") : QString();
+    emit errorChanged();
+    if (text.isEmpty())
+        return false;
+    m_saving = true;
+    emit savingChanged();
+    const QPointer<InternalNoteController> self(this);
+    const auto done = [self] {
+        self->m_saving = false;
+        emit self->savingChanged();
+    };
+    LabOrderApi()
+        .updateInternalNote(m_order->labId, m_order->id, text)
+        .then(qApp,
+              [self, done](const ApiResponse<LabOrderItem> &answer) {
+                  if (!self)
+                      return;
+                  WidgetHelper::instance()->showToast(answer.message, answer.success ? QStringLiteral("success")
+                                                                                     : QStringLiteral("error"));
+                  if (answer.success)
+                      emit self->saved(answer.data ? orders::toVariant(*answer.data) : QVariant());
+                  if (self)
+                      done();
+              })
+        .onFailed(qApp, [self, done](const std::exception &e) {
+            if (!self)
+                return;
+            WidgetHelper::instance()->showToast(QStringLiteral("Error: ") + QString::fromUtf8(e.what()),
+                                                QStringLiteral("error"));
+            done();
+        });
+    return true;
+}
+
+void InstructionsSheetController::setInstructions(const QString &text)
+{
+    if (m_instructions == text)
+        return;
+    m_instructions = text;
+    emit changed();
+}
+
+} // namespace velto

@@ -1,0 +1,39 @@
+#include "url_launcher.h"
+
+#include <QDesktopServices>
+
+namespace velto {
+
+namespace {
+
+class DesktopUrlLauncher : public UrlLauncher
+{
+public:
+    // The desktop cannot tell in advance which schemes it serves: a valid link with a
+    // scheme is offered, and a refusal shows as open() returning false.
+    bool canLaunch(const QUrl &url) override { return url.isValid() && !url.scheme().isEmpty(); }
+    bool open(const QUrl &url) override { return QDesktopServices::openUrl(url); }
+};
+
+UrlLauncher *installed = nullptr;
+
+} // namespace
+
+bool UrlLauncher::launch(const QUrl &url)
+{
+    UrlLauncher *launcher = instance();
+    return launcher->canLaunch(url) && launcher->open(url);
+}
+
+UrlLauncher *UrlLauncher::instance()
+{
+    static DesktopUrlLauncher desktop;
+    return installed ? installed : &desktop;
+}
+
+void UrlLauncher::setInstance(UrlLauncher *launcher)
+{
+    installed = launcher;
+}
+
+} // namespace velto
