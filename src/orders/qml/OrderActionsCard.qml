@@ -39,6 +39,42 @@ Rectangle {
         order: card.order
         onUpdated: order => card.updated(order)
         onSheetRequested: (sheet, code, payload) => sheets.open(sheet, code, payload)
+        onToolRequested: (code, actionType, payload) => tools.dispatchAction(code, actionType, payload)
+    }
+
+    // What the other tools do: links, copies, utility requests, pages and the file view.
+    OrderToolsController {
+        id: tools
+        order: card.order
+        onInstructionsDialogRequested: (title, text) => {
+            instructionsDialog.title = title
+            instructionsDialog.text = text
+            instructionsDialog.open()
+        }
+        onFileViewRequested: (fileId, fileName) => {
+            const viewer = fileViewer.createObject(card, { fileId: fileId, fileName: fileName })
+            viewer.open()
+        }
+    }
+
+    Component {
+        id: fileViewer
+        FileViewer {}
+    }
+
+    AppDialog {
+        id: instructionsDialog
+        objectName: "specialInstructionsDialog"
+        footer: Row {
+            layoutDirection: Qt.RightToLeft
+            padding: Theme.spacingMedium
+            AppButton {
+                kind: "text"
+                text: "Close"
+                Accessible.name: text
+                onClicked: instructionsDialog.close()
+            }
+        }
     }
 
     OrderSheets {
