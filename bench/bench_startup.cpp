@@ -8,6 +8,7 @@
 // The harness starts itself again as the measured process ("--child app" or "--child bare");
 // the child prints the wall-clock time of the frames it waits for.
 #include "app_config.h"
+#include "bench_timing.h"
 #include "app_context.h"
 #include "demo_data.h"
 #include "environment.h"
@@ -49,18 +50,6 @@ qint64 nowUs()
 {
     using namespace std::chrono;
     return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-qint64 residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
 }
 
 void report(const char *what, qint64 value)

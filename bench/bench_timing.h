@@ -3,6 +3,7 @@
 // Timing shared by the benchmarks.
 
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <algorithm>
 #include <functional>
@@ -19,4 +20,17 @@ inline double bestOf(int runs, const std::function<void()> &work)
         best = std::min(best, timer.nsecsElapsed());
     }
     return double(best) / 1e6;
+}
+
+// The resident memory of this process in kB (Linux), or -1.
+inline qint64 residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
 }

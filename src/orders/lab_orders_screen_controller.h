@@ -73,6 +73,8 @@ public:
     void setSearchDelay(int ms);
 
     const OrderListQuery &query() const { return m_query; }
+    // Rows per page (10); measurements ask for larger pages.
+    void setPageSize(int rows) { m_query.pageSize = rows; }
     bool searchPending() const { return m_debounce.isActive(); }
 
     // The title rule on a set of granted capabilities.

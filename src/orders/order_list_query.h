@@ -37,9 +37,8 @@ struct OrderListFilters
 // One request of the order search, built afresh from the list's state.
 struct OrderListQuery
 {
-    static constexpr int pageSize = 10;
-
     QString labId;
+    int pageSize = 10; // the screens ask ten at a time
     qint64 pageNumber = 1;
     std::optional<QString> searchQuery;
     OrderListFilters filters;

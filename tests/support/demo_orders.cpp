@@ -337,7 +337,7 @@ Json search(const Json &orders, const Json &body)
             std::string searched = o["id"].get<std::string>() + " " + o["patient"]["name"].get<std::string>() + " " +
                                    o["patient"]["phone"].get<std::string>();
             for (const auto &line : o["items"])
-                searched += " " + line["testName"].get<std::string>();
+                searched.append(1, ' ').append(line["testName"].get<std::string>());
             const QString text = QString::fromStdString(searched);
             if (!text.contains(query, Qt::CaseInsensitive))
                 continue;

@@ -1,0 +1,208 @@
+// Order list benchmark, offscreen, against the demo backend served in this process with
+// 1,107 orders: the list page opened on a 100-row page to its first frame with rows,
+// then ten more pages (time per page), resident memory per 1,000 rows, and the worst
+// frame while flicking through the loaded rows; beside it the first frame of the sign-in
+// page loaded the same way. Run by hand, in a Release build: ./bench_order_list [runs]
+
+#include "app_config.h"
+#include "bench_timing.h"
+#include "app_context.h"
+#include "capability_auth.h"
+#include "demo_data.h"
+#include "environment.h"
+#include "find_named.h"
+#include "fonts.h"
+#include "lab_orders_screen_controller.h"
+#include "local_storage.h"
+#include "login_response.h"
+#include "preferences.h"
+#include "router.h"
+#include "theme.h"
+
+#include "async_wait.h"
+#include "stub_backend.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Velto_OrdersPlugin)
+
+using namespace velto;
+
+namespace {
+
+const char *kWindow = R"(
+import QtQuick
+import QtQuick.Controls
+ApplicationWindow {
+    width: 1280; height: 860; visible: true
+    function show(page, args) { loader.setSource(page, args) }
+    Loader { id: loader; objectName: "pageLoader"; anchors.fill: parent }
+}
+)";
+
+bool waitUntil(const std::function<bool()> &done, int timeoutMs = 30000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return done();
+}
+
+struct Window
+{
+    std::unique_ptr<QQmlEngine> engine = std::make_unique<QQmlEngine>();
+    QQuickWindow *window = nullptr;
+    int frames = 0;
+
+    Window()
+    {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(engine.get());
+        component.setData(kWindow, QUrl());
+        window = qobject_cast<QQuickWindow *>(component.create());
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { ++frames; });
+        waitUntil([this] { return frames > 0; });
+    }
+    ~Window()
+    {
+        delete window;
+    }
+    // Shows the page and answers the milliseconds to the first frame after `ready` holds.
+    double show(const QUrl &page, const QVariantMap &args, const std::function<bool()> &ready)
+    {
+        QElapsedTimer t;
+        t.start();
+        QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, page), Q_ARG(QVariant, args));
+        waitUntil(ready);
+        const int before = frames;
+        window->update();
+        waitUntil([&] { return frames > before; });
+        return double(t.nsecsElapsed()) / 1e6;
+    }
+    QObject *find(const QString &name) const { return findNamed(window, name); }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Material");
+    QGuiApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    QLoggingCategory::setFilterRules(QStringLiteral("velto.*.info=false\nvelto.*.debug=false"));
+    QTemporaryDir dir;
+    Preferences::setStorePath(dir.filePath(QStringLiteral("prefs.ini")));
+    LocalStorage::setProtectedStoreService(QStringLiteral("VeltoProviderBench-orders"));
+    loadApplicationFonts();
+    Theme::instance()->setTransitionDuration(0);
+
+    test::StubBackend stub;
+    stub.start();
+    Environment::loadFromText("API_BASE_URL=" + stub.baseUrl().toUtf8() + "\n");
+    test::await(AppConfig::instance().loadFromDto(
+        AppConfigDTO::fromJson(nlohmann::ordered_json::parse(test::StubBackend::appConfigFixture().toStdString()))));
+    test::installDemoOrders(stub, 1100);
+    stub.on("GET", QString::fromLatin1(CapabilityAuth::capabilitiesPath),
+            test::StubReply::json(R"({"data":["LAB_ORDR:VIEW"]})"));
+    AppContext context(Router::instance(), nullptr);
+    context.publish();
+    context.authState().setUser(LoginResponse::fromJson(nlohmann::ordered_json{
+        {"token", "t"}, {"type", "Bearer"}, {"refreshToken", "r"}, {"id", "U1"}, {"name", "Bench"},
+        {"roles", {"LAB_ADMIN"}}, {"entity", "LAB"}, {"entityId", "LAB-001"}, {"status", "ACTIVE"}}));
+    test::await(context.capabilities().loadCapabilities({QStringLiteral("LAB_ADMIN")}));
+    Router::instance()->go(QStringLiteral("/labs/LAB-001/orders"));
+
+    QTextStream out(stdout);
+    double signIn = 1e9;
+    for (int i = 0; i < runs; ++i) {
+        Window w;
+        signIn = std::min(signIn, w.show(QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/auth/qml/LoginScreen.qml")), {},
+                                         [&] { return w.find(QStringLiteral("loginScreen")) != nullptr; }));
+    }
+
+    double pageFrame = 1e9, firstFrame = 1e9, perPage = 1e9, worstFrame = 0, worstJump = 0, perThousandKb = 0;
+    for (int i = 0; i < runs; ++i) {
+        Window w;
+        const qint64 rssBefore = residentKb();
+        LabOrdersScreenController *controller = nullptr;
+        {
+            // The page itself (its skeleton) on a throw-away window first.
+            Window skeleton;
+            pageFrame = std::min(pageFrame, skeleton.show(QUrl(QStringLiteral("qrc:/qt/qml/Velto/Orders/qml/LabOrdersScreen.qml")),
+                                                          {{"labId", "LAB-001"}}, [&] {
+                                                              return skeleton.find(QStringLiteral("labOrdersScreen")) != nullptr;
+                                                          }));
+        }
+        const double first = w.show(QUrl(QStringLiteral("qrc:/qt/qml/Velto/Orders/qml/LabOrdersScreen.qml")),
+                                    {{"labId", "LAB-001"}}, [&] {
+                                        QObject *page = w.find(QStringLiteral("labOrdersScreen"));
+                                        if (page && !controller) {
+                                            controller = page->property("controller").value<LabOrdersScreenController *>();
+                                            if (controller)
+                                                controller->setPageSize(100);
+                                        }
+                                        return controller && controller->model()->count() >= 100;
+                                    });
+        firstFrame = std::min(firstFrame, first);
+
+        QElapsedTimer pages;
+        pages.start();
+        for (int p = 0; p < 10; ++p) {
+            const int want = controller->model()->count() + 100;
+            controller->model()->loadMore();
+            waitUntil([&] { return controller->model()->count() >= want; });
+        }
+        perPage = std::min(perPage, double(pages.nsecsElapsed()) / 1e6 / 10);
+        const int rows = controller->model()->count();
+        perThousandKb = double(residentKb() - rssBefore) * 1000.0 / rows;
+
+        // Flick through the first 1,000 rows, 60 px a frame (3,600 px/s), and again a whole
+        // screen a frame: the time from each move to its frame.
+        auto *list = qobject_cast<QQuickItem *>(w.find(QStringLiteral("ordersList")));
+        const auto flick = [&](qreal step) {
+            double worst = 0;
+            for (qreal y = 0; y < 1000 * 121; y += step) {
+                const int before = w.frames;
+                QElapsedTimer frame;
+                frame.start();
+                list->setProperty("contentY", y);
+                waitUntil([&] { return w.frames > before; });
+                worst = std::max(worst, double(frame.nsecsElapsed()) / 1e6);
+            }
+            return worst;
+        };
+        const double worst = flick(60);
+        const double jump = flick(860);
+        worstJump = i == 0 ? jump : std::min(worstJump, jump);
+        worstFrame = i == 0 ? worst : std::min(worstFrame, worst);
+    }
+
+    out << "sign-in page, first frame:          " << QString::number(signIn, 'f', 1) << " ms\n";
+    out << "order list page, first frame:       " << QString::number(pageFrame, 'f', 1) << " ms ("
+        << QString::number(pageFrame / signIn, 'f', 2) << "x the sign-in page)\n";
+    out << "order list (100 rows), first frame: " << QString::number(firstFrame, 'f', 1) << " ms ("
+        << QString::number(firstFrame / signIn, 'f', 2) << "x the sign-in page)\n";
+    out << "further page of 100 rows:           " << QString::number(perPage, 'f', 1) << " ms\n";
+    out << "resident memory per 1,000 rows:     " << QString::number(perThousandKb / 1024.0, 'f', 2) << " MB\n";
+    out << "worst frame flicking 1,000 rows:    " << QString::number(worstFrame, 'f', 1) << " ms (60 px a frame), "
+        << QString::number(worstJump, 'f', 1) << " ms (a screen a frame)\n";
+    return 0;
+}
