@@ -246,6 +246,12 @@ void refreshWorkflow(Json &order)
                                  "BOTTOM_SHEET", "PAYMENT", nullptr, ++a));
     actions.push_back(actionJson("VIEW_COMMISSION_DETAILS", "Commission", "percent", "SECONDARY", "BOTTOM_SHEET",
                                  "PAYMENT", nullptr, ++a));
+    if (order["reports"].is_array() && !order["reports"].empty()) {
+        // Read by the reports card's rows; not tools of their own.
+        actions.push_back(actionJson("VIEW_REPORT", "View Report", "eye", "PRIMARY", "INTERNAL", "REPORTS", nullptr, ++a));
+        actions.push_back(actionJson("DELETE_REPORT", "Delete Report", "trash-2", "ERROR", "INTERNAL", "REPORTS", nullptr,
+                                     ++a));
+    }
     order["allowedActions"] = actions;
 }
 

@@ -1,0 +1,207 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velto.Shell
+import Velto.Orders
+
+// The order page's reports: each report with its view and delete buttons, and the way to
+// the report sheet.
+//   order, orderData   the shown order (opaque) and, for display, as a map
+//   updated(order)     after a deletion or a submitted report (undefined: load it again)
+AppCard {
+    id: card
+
+    property var order
+    property var orderData: ({})
+
+    signal updated(var order)
+
+    objectName: "LabOrderReportsCard"
+
+    LabOrderReportsCardController {
+        id: controller
+        order: card.order
+        onUpdated: order => card.updated(order)
+        onViewRequested: (fileId, fileName) => {
+            const page = viewerComponent.createObject(card.Overlay.overlay, { fileId: fileId, fileName: fileName })
+            page.closed.connect(controller.viewClosed)
+            page.open()
+        }
+    }
+    Component {
+        id: viewerComponent
+        FileViewer {}
+    }
+    Component {
+        id: sheetComponent
+        GenerateReportBottomSheet {
+            id: s
+            order: card.order
+            orderData: card.orderData
+            onClose: WidgetHelper.closePresented(s)
+            onDone: order => { WidgetHelper.closePresented(s); card.updated(order) }
+        }
+    }
+
+    ColumnLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 12
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            Rectangle {
+                implicitWidth: 32
+                implicitHeight: 32
+                radius: Theme.radiusSmall
+                color: Theme.withOpacity(Theme.colors.primary, 0.1)
+                AppIcon { anchors.centerIn: parent; glyph: IconHelper.getLucideIcon("file-text"); size: 18; color: Theme.colors.primary }
+            }
+            Text {
+                objectName: "reportsTitle"
+                Layout.fillWidth: true
+                text: controller.title
+                font.family: Theme.fontFamily
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+                color: Theme.colors.textPrimary
+            }
+            OrderMoneyShortcut {
+                objectName: "generateReportChip"
+                visible: controller.canGenerate
+                text: "Generate Report"
+                glyph: IconHelper.getLucideIcon("file-badge")
+                onClicked: WidgetHelper.showBottomSheetOrDialog(sheetComponent)
+            }
+            OrderMoneyShortcut {
+                objectName: "partialReportChip"
+                visible: controller.canGeneratePartial
+                text: "Partial Report"
+                glyph: IconHelper.getLucideIcon("file-text")
+                onClicked: WidgetHelper.showBottomSheetOrDialog(sheetComponent)
+            }
+        }
+
+        ColumnLayout {
+            objectName: "reportsEmpty"
+            visible: controller.reports.length === 0
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            spacing: 6
+            AppIcon { Layout.alignment: Qt.AlignHCenter; glyph: IconHelper.getLucideIcon("file"); size: 32; color: Theme.colors.textMuted }
+            Text {
+                Layout.alignment: Qt.AlignHCenter
+                text: "No reports yet"
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                color: Theme.colors.textSecondary
+            }
+            Text {
+                objectName: "reportsHint"
+                visible: controller.canGenerate || controller.canGeneratePartial
+                Layout.alignment: Qt.AlignHCenter
+                text: "Use the button above to generate a report."
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                color: Theme.colors.textSecondary
+            }
+        }
+
+        Repeater {
+            model: controller.reports
+            delegate: ColumnLayout {
+                id: row
+                required property var modelData
+                required property int index
+                Layout.fillWidth: true
+                spacing: 8
+                Rectangle {
+                    visible: row.index > 0
+                    Layout.fillWidth: true
+                    implicitHeight: 1
+                    color: Theme.withOpacity(Theme.colors.border, 0.2)
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 10
+                    Rectangle {
+                        implicitWidth: 36
+                        implicitHeight: 36
+                        radius: Theme.radiusSmall
+                        color: Theme.withOpacity(Theme.colors.primary, 0.1)
+                        AppIcon {
+                            anchors.centerIn: parent
+                            glyph: IconHelper.getLucideIcon(row.modelData.pdf ? "file-text" : "file")
+                            size: 18
+                            color: Theme.colors.primary
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+                        Text {
+                            objectName: "reportTitle"
+                            Layout.fillWidth: true
+                            text: row.modelData.title
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 14
+                            font.weight: Font.DemiBold
+                            color: Theme.colors.textPrimary
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+                        RowLayout {
+                            visible: row.modelData.dateText.length > 0
+                            spacing: 4
+                            AppIcon { glyph: IconHelper.getLucideIcon("calendar"); size: 12; color: Theme.colors.textSecondary }
+                            Text {
+                                text: row.modelData.dateText
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 12
+                                color: Theme.colors.textSecondary
+                            }
+                        }
+                        Rectangle {
+                            objectName: "partialBadge"
+                            visible: row.modelData.partial
+                            implicitWidth: badge.implicitWidth + 10
+                            implicitHeight: badge.implicitHeight + 4
+                            radius: 4
+                            color: Theme.withOpacity(Theme.colors.info, 0.12)
+                            Text {
+                                id: badge
+                                anchors.centerIn: parent
+                                text: "PARTIAL"
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 9
+                                font.weight: Font.ExtraBold
+                                color: Theme.colors.info
+                            }
+                        }
+                    }
+                    ReportRowButton {
+                        objectName: "viewReport"
+                        visible: controller.canView
+                        busy: controller.viewingId === row.modelData.id
+                        glyph: IconHelper.getLucideIcon("eye")
+                        tone: Theme.colors.primary
+                        label: "View report"
+                        onClicked: controller.viewReport(row.modelData.id)
+                    }
+                    ReportRowButton {
+                        objectName: "deleteReport"
+                        visible: controller.canDelete
+                        busy: controller.deletingId === row.modelData.id
+                        glyph: IconHelper.lucide(0xE18E) // trash-2
+                        tone: Theme.colors.error
+                        label: "Delete report"
+                        onClicked: controller.deleteReport(row.modelData.id)
+                    }
+                }
+            }
+        }
+    }
+}
