@@ -1,5 +1,6 @@
 #include "order_transition_runner.h"
 
+#include "order_answer.h"
 #include "order/lab_order_api.h"
 #include "order/order_event_endpoint.h"
 #include "order_access.h"
@@ -108,25 +109,13 @@ void OrderTransitionRunner::send(const QString &code, const QString &labId, cons
         self->setBusy(code, false);
         emit self->finished(code);
     };
-    request
-        .then(qApp,
-              [self, code, done](const ApiResponse<LabOrderItem> &answer) {
-                  if (!self)
-                      return;
-                  WidgetHelper::instance()->showToast(answer.message, answer.success ? QStringLiteral("success")
-                                                                                     : QStringLiteral("error"));
-                  if (answer.success && (answer.data || self->m_policy.reportWithoutOrder))
-                      emit self->updated(answer.data ? orders::toVariant(*answer.data) : QVariant());
-                  if (self)
-                      done();
-              })
-        .onFailed(qApp, [self, done](const std::exception &e) {
-            if (!self)
-                return;
-            WidgetHelper::instance()->showToast(QStringLiteral("Error: ") + QString::fromUtf8(e.what()),
-                                                QStringLiteral("error"));
-            done();
-        });
+    orders::handleOrderAnswer(
+        request, this, QStringLiteral("Error: "),
+        [self](const ApiResponse<LabOrderItem> &answer) {
+            if (answer.data || self->m_policy.reportWithoutOrder)
+                emit self->updated(answer.data ? orders::toVariant(*answer.data) : QVariant());
+        },
+        done);
 }
 
 void OrderTransitionRunner::setBusy(const QString &code, bool busy)

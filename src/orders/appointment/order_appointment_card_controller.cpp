@@ -1,5 +1,6 @@
 #include "order_appointment_card_controller.h"
 
+#include "order_answer.h"
 #include "date_helper.h"
 #include "order/lab_order_api.h"
 #include "order_access.h"
@@ -188,27 +189,13 @@ void OrderAppointmentCardController::send(const QString &date, const Appointment
         self->m_rescheduling = false;
         emit self->busyChanged();
     };
-    LabOrderApi()
-        .performTransition(kReschedule, m_order->labId, m_order->id, remarks, &metadata)
-        .then(qApp,
-              [self, done](const ApiResponse<LabOrderItem> &answer) {
-                  if (!self)
-                      return;
-                  WidgetHelper::instance()->showToast(answer.message, answer.success ? QStringLiteral("success")
-                                                                                     : QStringLiteral("error"));
-                  if (answer.success)
-                      emit self->updated(answer.data ? orders::toVariant(*answer.data) : QVariant());
-                  if (self)
-                      done();
-              })
-        .onFailed(qApp, [self, done](const std::exception &e) {
-            if (!self)
-                return;
-            WidgetHelper::instance()->showToast(QStringLiteral("Error requesting reschedule: ") +
-                                                    QString::fromUtf8(e.what()),
-                                                QStringLiteral("error"));
-            done();
-        });
+    orders::handleOrderAnswer(
+        LabOrderApi().performTransition(kReschedule, m_order->labId, m_order->id, remarks, &metadata), this,
+        QStringLiteral("Error requesting reschedule: "),
+        [self](const ApiResponse<LabOrderItem> &answer) {
+            emit self->updated(answer.data ? orders::toVariant(*answer.data) : QVariant());
+        },
+        done);
 }
 
 } // namespace velto

@@ -1,5 +1,6 @@
 #include "complete_service_controller.h"
 
+#include "order_answer.h"
 #include "order/lab_order_api.h"
 #include "order_access.h"
 #include "widget_helper.h"
@@ -251,26 +252,13 @@ bool CompleteServiceController::submit()
         self->m_submitting = false;
         emit self->submittingChanged();
     };
-    LabOrderApi()
-        .callTypedEndpoint(m_order->labId, m_order->id, QStringLiteral("complete"), remarks, &payload)
-        .then(qApp,
-              [self, done](const ApiResponse<LabOrderItem> &answer) {
-                  if (!self)
-                      return;
-                  WidgetHelper::instance()->showToast(answer.message, answer.success ? QStringLiteral("success")
-                                                                                     : QStringLiteral("error"));
-                  if (answer.success)
-                      emit self->completed(answer.data ? orders::toVariant(*answer.data) : QVariant());
-                  if (self)
-                      done();
-              })
-        .onFailed(qApp, [self, done](const std::exception &e) {
-            if (!self)
-                return;
-            WidgetHelper::instance()->showToast(QStringLiteral("Error: ") + QString::fromUtf8(e.what()),
-                                                QStringLiteral("error"));
-            done();
-        });
+    orders::handleOrderAnswer(
+        LabOrderApi().callTypedEndpoint(m_order->labId, m_order->id, QStringLiteral("complete"), remarks, &payload),
+        this, QStringLiteral("Error: "),
+        [self](const ApiResponse<LabOrderItem> &answer) {
+            emit self->completed(answer.data ? orders::toVariant(*answer.data) : QVariant());
+        },
+        done);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "internal_note_controller.h"
 
+#include "order_answer.h"
 #include "order/lab_order_api.h"
 #include "order_access.h"
 #include "widget_helper.h"
@@ -56,26 +57,12 @@ bool InternalNoteController::submit()
         self->m_saving = false;
         emit self->savingChanged();
     };
-    LabOrderApi()
-        .updateInternalNote(m_order->labId, m_order->id, text)
-        .then(qApp,
-              [self, done](const ApiResponse<LabOrderItem> &answer) {
-                  if (!self)
-                      return;
-                  WidgetHelper::instance()->showToast(answer.message, answer.success ? QStringLiteral("success")
-                                                                                     : QStringLiteral("error"));
-                  if (answer.success)
-                      emit self->saved(answer.data ? orders::toVariant(*answer.data) : QVariant());
-                  if (self)
-                      done();
-              })
-        .onFailed(qApp, [self, done](const std::exception &e) {
-            if (!self)
-                return;
-            WidgetHelper::instance()->showToast(QStringLiteral("Error: ") + QString::fromUtf8(e.what()),
-                                                QStringLiteral("error"));
-            done();
-        });
+    orders::handleOrderAnswer(
+        LabOrderApi().updateInternalNote(m_order->labId, m_order->id, text), this, QStringLiteral("Error: "),
+        [self](const ApiResponse<LabOrderItem> &answer) {
+            emit self->saved(answer.data ? orders::toVariant(*answer.data) : QVariant());
+        },
+        done);
     return true;
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "api_response.h"
+#include "order/lab_order_item.h"
+
+#include <QFuture>
+#include <QString>
+
+#include <functional>
+
+class QObject;
+
+namespace velto::orders {
+
+// Handles the answer of a request that changes an order, the same way everywhere: the
+// answer's message as a toast (success or error), a successful answer handed to
+// `succeeded`, then `finished`; a failure toasts `errorPrefix` + its text and runs
+// `finished`. Nothing runs once `owner` is gone.
+void handleOrderAnswer(QFuture<ApiResponse<LabOrderItem>> request, QObject *owner, const QString &errorPrefix,
+                       std::function<void(const ApiResponse<LabOrderItem> &)> succeeded,
+                       std::function<void()> finished);
+
+} // namespace velto::orders
