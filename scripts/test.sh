@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh
+# Assertions stay on; debug info is left out, which keeps the build tree a fraction of its size.
+bash scripts/build.sh -DCMAKE_CXX_FLAGS_DEBUG=-g0
 
 test_home=$(mktemp -d)
 trap 'rm -rf "$test_home"' EXIT
