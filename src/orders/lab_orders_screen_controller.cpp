@@ -11,41 +11,6 @@
 
 namespace velto {
 
-namespace {
-
-std::optional<QString> textOf(const QVariantMap &values, const char *key)
-{
-    const QVariant v = values.value(QLatin1String(key));
-    if (!v.isValid() || v.isNull())
-        return std::nullopt;
-    return v.toString();
-}
-
-std::optional<QStringList> listOf(const QVariantMap &values, const char *key)
-{
-    const QVariant v = values.value(QLatin1String(key));
-    if (!v.isValid() || v.isNull())
-        return std::nullopt;
-    const QStringList list = v.toStringList();
-    if (list.isEmpty())
-        return std::nullopt; // an emptied list comes as absent
-    return list;
-}
-
-std::optional<bool> flagOf(const QVariantMap &values, const char *key)
-{
-    const QVariant v = values.value(QLatin1String(key));
-    if (!v.isValid() || v.isNull())
-        return std::nullopt;
-    return v.toBool();
-}
-
-QVariant shown(const std::optional<QString> &v) { return v ? QVariant(*v) : QVariant(); }
-QVariant shown(const std::optional<QStringList> &v) { return v ? QVariant(*v) : QVariant(); }
-QVariant shown(const std::optional<bool> &v) { return v ? QVariant(*v) : QVariant(); }
-
-} // namespace
-
 LabOrdersScreenController::LabOrdersScreenController(QObject *parent)
     : QObject(parent), m_model(new LabOrderListModel(this))
 {
@@ -135,19 +100,7 @@ void LabOrdersScreenController::searchNow()
 
 QVariantMap LabOrdersScreenController::filters() const
 {
-    const OrderListFilters &f = m_query.filters;
-    return {
-        {QStringLiteral("archived"), shown(f.archived)},
-        {QStringLiteral("slaBreached"), shown(f.slaBreached)},
-        {QStringLiteral("statuses"), shown(f.statuses)},
-        {QStringLiteral("stages"), shown(f.stages)},
-        {QStringLiteral("department"), shown(f.department)},
-        {QStringLiteral("serviceType"), shown(f.serviceType)},
-        {QStringLiteral("paymentOption"), shown(f.paymentOption)},
-        {QStringLiteral("appointment"), shown(f.appointment)},
-        {QStringLiteral("sortField"), shown(m_query.sortField)},
-        {QStringLiteral("sortOrder"), m_query.sortOrder},
-    };
+    return OrderSheetValues{m_query.filters, m_query.sortField, m_query.sortOrder}.toMap();
 }
 
 void LabOrdersScreenController::setFilterCount()
@@ -205,22 +158,12 @@ void LabOrdersScreenController::resetAllFilters()
 
 void LabOrdersScreenController::applyFilters(const QVariantMap &values)
 {
-    OrderListFilters f;
-    f.archived = flagOf(values, "archived");
-    f.slaBreached = flagOf(values, "slaBreached");
-    f.statuses = listOf(values, "statuses");
-    f.stages = listOf(values, "stages");
-    f.department = textOf(values, "department");
-    f.serviceType = textOf(values, "serviceType");
-    f.paymentOption = textOf(values, "paymentOption");
-    f.appointment = textOf(values, "appointment");
-    const std::optional<QString> sortField = textOf(values, "sortField");
-    const QString sortOrder = textOf(values, "sortOrder").value_or(QStringLiteral("desc"));
+    const OrderSheetValues v = OrderSheetValues::fromMap(values);
     // After the sheet has closed; not at all when the screen went meanwhile.
-    QTimer::singleShot(0, this, [this, f, sortField, sortOrder] {
-        m_query.filters = f;
-        m_query.sortField = sortField;
-        m_query.sortOrder = sortOrder;
+    QTimer::singleShot(0, this, [this, v] {
+        m_query.filters = v.filters;
+        m_query.sortField = v.sortField;
+        m_query.sortOrder = v.sortOrder;
         setFilterCount();
         emit queryChanged();
         reload();

@@ -44,7 +44,72 @@ QString shown(const std::optional<bool> &flag)
     return flag ? (*flag ? QStringLiteral("true") : QStringLiteral("false")) : QStringLiteral("null");
 }
 
+std::optional<QString> textOf(const QVariantMap &values, const char *key)
+{
+    const QVariant v = values.value(QLatin1String(key));
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    return v.toString();
+}
+
+std::optional<QStringList> listOf(const QVariantMap &values, const char *key)
+{
+    const QVariant v = values.value(QLatin1String(key));
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    const QStringList list = v.toStringList();
+    if (list.isEmpty())
+        return std::nullopt; // an emptied list comes as absent
+    return list;
+}
+
+std::optional<bool> flagOf(const QVariantMap &values, const char *key)
+{
+    const QVariant v = values.value(QLatin1String(key));
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    return v.toBool();
+}
+
+template <typename T>
+QVariant valueOf(const std::optional<T> &v)
+{
+    return v ? QVariant(*v) : QVariant();
+}
+
 } // namespace
+
+OrderSheetValues OrderSheetValues::fromMap(const QVariantMap &values)
+{
+    OrderSheetValues v;
+    v.filters.archived = flagOf(values, "archived");
+    v.filters.slaBreached = flagOf(values, "slaBreached");
+    v.filters.statuses = listOf(values, "statuses");
+    v.filters.stages = listOf(values, "stages");
+    v.filters.department = textOf(values, "department");
+    v.filters.serviceType = textOf(values, "serviceType");
+    v.filters.paymentOption = textOf(values, "paymentOption");
+    v.filters.appointment = textOf(values, "appointment");
+    v.sortField = textOf(values, "sortField");
+    v.sortOrder = textOf(values, "sortOrder").value_or(QStringLiteral("desc"));
+    return v;
+}
+
+QVariantMap OrderSheetValues::toMap() const
+{
+    return {
+        {QStringLiteral("archived"), valueOf(filters.archived)},
+        {QStringLiteral("slaBreached"), valueOf(filters.slaBreached)},
+        {QStringLiteral("statuses"), valueOf(filters.statuses)},
+        {QStringLiteral("stages"), valueOf(filters.stages)},
+        {QStringLiteral("department"), valueOf(filters.department)},
+        {QStringLiteral("serviceType"), valueOf(filters.serviceType)},
+        {QStringLiteral("paymentOption"), valueOf(filters.paymentOption)},
+        {QStringLiteral("appointment"), valueOf(filters.appointment)},
+        {QStringLiteral("sortField"), valueOf(sortField)},
+        {QStringLiteral("sortOrder"), sortOrder},
+    };
+}
 
 int OrderListFilters::appliedCount() const
 {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -32,6 +33,22 @@ struct OrderListFilters
     // "stages", "slaBreached", "appointment"); other keys are ignored. Writes the
     // console lines of what it read.
     static OrderListFilters fromLocation(const QString &location);
+};
+
+// The ten values that the filter sheet is opened with and hands back: the eight filters
+// and the sort pair.
+struct OrderSheetValues
+{
+    OrderListFilters filters;
+    std::optional<QString> sortField;
+    QString sortOrder = QStringLiteral("desc");
+
+    // As QML passes them, keyed archived, slaBreached, statuses, stages, department,
+    // serviceType, paymentOption, appointment, sortField, sortOrder: absent values are
+    // missing, undefined or null, and an emptied list reads as absent.
+    static OrderSheetValues fromMap(const QVariantMap &values);
+    // Absent values as undefined.
+    QVariantMap toMap() const;
 };
 
 // One request of the order search, built afresh from the list's state.
