@@ -528,6 +528,23 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(searches().size(), 0);
         QVERIFY(!find("filterBadge")->property("visible").toBool());
+
+        // Opened again it starts from the list's values. By keyboard: Space picks the
+        // focused choice, which keeps the focus; Enter applies.
+        openSheet();
+        QVERIFY(!shown("valueChip:archived:"));
+        QVERIFY(find("archived:all")->property("checked").toBool());
+        QQuickItem *activeOnly = item("archived:false");
+        activeOnly->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_window, Qt::Key_Space);
+        QTRY_VERIFY(shown("valueChip:archived:"));
+        QVERIFY(activeOnly->property("checked").toBool());
+        QCOMPARE(m_window->activeFocusItem(), activeOnly);
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY(!find("LabOrderFilter"));
+        QTRY_COMPARE(searches().size(), 1);
+        QCOMPARE(bodyOf(searches().first())["archived"], false);
+        QTRY_VERIFY(find("filterBadge")->property("visible").toBool());
     }
 
     void screenshots()

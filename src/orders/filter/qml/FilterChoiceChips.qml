@@ -22,11 +22,15 @@ Flow {
     spacing: 8
 
     Repeater {
-        model: chips.choices
+        // By index: a new list of the same length keeps the delegates, and the keyboard focus
+        // with them.
+        model: chips.choices.length
         delegate: AbstractButton {
             id: chip
 
-            required property var modelData
+            required property int index
+            // Empty while a shorter list removes this delegate.
+            readonly property var modelData: chips.choices[chip.index] ?? ({ label: "", value: "", selected: false })
 
             objectName: chips.namePrefix + ":" + chip.modelData.value
             checkable: false

@@ -23,11 +23,15 @@ ColumnLayout {
         tint: Theme.colors.primary
 
         Repeater {
-            model: sortTab.filter.sortFieldChoices
+            // By index: a new list of the same length keeps the delegates, and the keyboard focus
+            // with them.
+            model: sortTab.filter.sortFieldChoices.length
             delegate: RadioDelegate {
                 id: entry
 
-                required property var modelData
+                required property int index
+                // Empty while a shorter list removes this delegate.
+                readonly property var modelData: sortTab.filter.sortFieldChoices[entry.index] ?? ({ label: "", value: "", selected: false })
 
                 objectName: "sortField:" + entry.modelData.value
                 Layout.fillWidth: true

@@ -23,11 +23,16 @@ GridLayout {
     columnSpacing: 8
 
     Repeater {
-        model: grid.tiles
+        // By index: a new list of the same length keeps the delegates, and the keyboard focus
+        // with them.
+        model: grid.tiles.length
         delegate: AbstractButton {
             id: tile
 
-            required property var modelData
+            required property int index
+            // Empty while a shorter list removes this delegate.
+            readonly property var modelData: grid.tiles[tile.index]
+                ?? ({ label: "", value: "", selected: false, color: Theme.colors.primary, icon: IconHelper.getLucideIcon("tag") })
             readonly property color tint: tile.modelData.color
 
             objectName: grid.namePrefix + ":" + tile.modelData.value

@@ -31,11 +31,16 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 6
             Repeater {
-                model: box.filter.chips
+                // By index: a new list of the same length keeps the delegates, and the keyboard focus
+                // with them.
+                model: box.filter.chips.length
                 delegate: Rectangle {
                     id: valueChip
 
-                    required property var modelData
+                    required property int index
+                    // Empty while a shorter list removes this delegate.
+                    readonly property var modelData: box.filter.chips[valueChip.index]
+                        ?? ({ key: "", value: "", text: "", color: Theme.colors.primary })
 
                     objectName: "valueChip:" + valueChip.modelData.key + ":" + valueChip.modelData.value
                     implicitWidth: chipRow.implicitWidth + 16

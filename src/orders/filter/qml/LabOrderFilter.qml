@@ -10,7 +10,7 @@ import Velto.Orders
 // opened with, and Reset All / Cancel / Apply, which always work.
 //   values          the ten values the list holds (LabOrdersScreenController.filters)
 //   apply(values)   emitted with the ten chosen values; the sheet then closes
-Item {
+FocusScope {
     id: panel
 
     property var values: ({})
@@ -51,6 +51,9 @@ Item {
         }
     }
 
+    // Takes the keyboard in the sheet or panel it is shown in: Tab moves through its
+    // choices, Enter applies, Esc closes.
+    focus: true
     Keys.onReturnPressed: filter.apply()
     Keys.onEnterPressed: filter.apply()
 
