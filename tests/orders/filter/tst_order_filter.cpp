@@ -487,8 +487,18 @@ private slots:
     {
         openList(1280);
         openSheet();
-        QVERIFY(shown("filterSidePanel") || find("filterSidePanel"));
+        QVERIFY(find("filterSidePanel"));
         QVERIFY(!find("filterSheet"));
+        // Esc closes it without applying.
+        click("status:PROVIDER_CONFIRMED");
+        QTRY_VERIFY(shown("filterValueBox"));
+        m_h.stub.clearRequests();
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!find("LabOrderFilter"));
+        QTest::qWait(50);
+        QCOMPARE(searches().size(), 0);
+
+        openSheet();
         QVERIFY(!shown("filterValueBox"));
         click("status:PROVIDER_CONFIRMED");
         QTRY_VERIFY(shown("filterValueBox"));
