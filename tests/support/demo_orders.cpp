@@ -584,6 +584,9 @@ void addOlderOrders(Json &orders, int count)
         const std::string created = newest.addSecs(-qint64(i) * 5400).toString(Qt::ISODate).toStdString();
         o["createdAt"] = created;
         o["updatedAt"] = created;
+        // Older finished orders have been archived, so the archive filter finds some.
+        if (o["status"] == "REPORT_DELIVERED" || o["status"] == "CANCELLED")
+            o["archived"] = true;
         orders.push_back(o);
     }
 }

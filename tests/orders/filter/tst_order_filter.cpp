@@ -529,7 +529,7 @@ private slots:
         QVERIFY(find("filterSheet"));
         QVERIFY(!find("filterSidePanel"));
         QVERIFY(shown("filterSheetHandle"));
-        click("archived:true");
+        click("archived:false");
         QTRY_VERIFY(shown("valueChip:archived:"));
         m_h.stub.clearRequests();
         // Cancel discards the choice and sends nothing.
@@ -544,17 +544,19 @@ private slots:
         openSheet();
         QVERIFY(!shown("valueChip:archived:"));
         QVERIFY(find("archived:all")->property("checked").toBool());
-        QQuickItem *activeOnly = item("archived:false");
-        activeOnly->forceActiveFocus(Qt::TabFocusReason);
+        QQuickItem *archivedOnly = item("archived:true");
+        archivedOnly->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(m_window, Qt::Key_Space);
         QTRY_VERIFY(shown("valueChip:archived:"));
-        QVERIFY(activeOnly->property("checked").toBool());
-        QCOMPARE(m_window->activeFocusItem(), activeOnly);
+        QVERIFY(archivedOnly->property("checked").toBool());
+        QCOMPARE(m_window->activeFocusItem(), archivedOnly);
         QTest::keyClick(m_window, Qt::Key_Return);
         QTRY_VERIFY(!find("LabOrderFilter"));
         QTRY_COMPARE(searches().size(), 1);
-        QCOMPARE(bodyOf(searches().first())["archived"], false);
+        QCOMPARE(bodyOf(searches().first())["archived"], true);
         QTRY_VERIFY(find("filterBadge")->property("visible").toBool());
+        // The demo lab's four archived orders.
+        QTRY_COMPARE(find("totalOrders")->property("text").toString(), QString("4 total orders"));
     }
 
     void screenshots()
