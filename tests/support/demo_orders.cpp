@@ -469,13 +469,23 @@ struct DemoOrders
         Json &timeline = order["timeline"];
         if (!timeline.is_array())
             timeline = Json::array();
+        // What happened goes before the steps still planned, and replaces a planned one of its name.
+        Json steps = Json::array();
+        Json planned = Json::array();
         for (Json &step : timeline) {
             if (step["status"] == "ACTIVE")
                 step["status"] = "COMPLETED";
+            if (step["status"] != "PENDING")
+                steps.push_back(step);
+            else if (step["title"] != title)
+                planned.push_back(step);
         }
-        timeline.push_back(Json{{"title", title},        {"subtitle", subtitle}, {"status", "COMPLETED"},
-                                {"timestamp", now},      {"icon", "circle-check"}, {"iconFamily", "Lucide"},
-                                {"color", nullptr},      {"orderSequence", timeline.size() + 1}, {"metadata", nullptr}});
+        steps.push_back(Json{{"title", title},        {"subtitle", subtitle}, {"status", "COMPLETED"},
+                             {"timestamp", now},      {"icon", "circle-check"}, {"iconFamily", "Lucide"},
+                             {"color", nullptr},      {"orderSequence", steps.size() + 1}, {"metadata", nullptr}});
+        for (Json &step : planned)
+            steps.push_back(step);
+        timeline = steps;
         order["updatedAt"] = now;
         refreshWorkflow(order);
     }

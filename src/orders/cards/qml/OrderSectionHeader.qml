@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Layouts
+import Velto.Shell
+
+// The title row of an order card: the icon in a tile tinted with the colour, the title
+// filling the row, then the trailing controls.
+//   icon      glyph (IconHelper.getLucideIcon(...))
+//   title     text
+//   color     the tint and the icon's colour
+//   trailing  controls at the end of the row, 8 px apart ([] for none)
+//   isLight   lighter tints in the light theme
+RowLayout {
+    id: header
+
+    property iconGlyph icon
+    property string title
+    property color color: Theme.colors.accent
+    property alias trailing: trailingRow.children
+    property bool isLight: !Theme.dark
+
+    spacing: 10
+
+    Rectangle {
+        implicitWidth: 34
+        implicitHeight: 34
+        radius: Theme.radiusSmall
+        color: Theme.withOpacity(header.color, header.isLight ? 0.1 : 0.2)
+        AppIcon {
+            anchors.centerIn: parent
+            glyph: header.icon
+            size: 18
+            color: header.color
+        }
+    }
+    Text {
+        objectName: "sectionTitle"
+        Layout.fillWidth: true
+        text: header.title
+        font.family: Theme.fontFamily
+        font.pixelSize: 16
+        font.weight: Font.DemiBold
+        color: Theme.colors.textPrimary
+        elide: Text.ElideRight
+    }
+    Row {
+        id: trailingRow
+        visible: trailingRow.children.length > 0
+        spacing: 8
+    }
+}
