@@ -587,16 +587,32 @@ private slots:
         QVERIFY(!shown("prescriberText"));
     }
 
-    // With VELTO_SCREENSHOT_DIR set (run under Xvfb), the header of a cancelled order.
+    // With VELTO_SCREENSHOT_DIR set (run under Xvfb), the whole order page with every card
+    // (desktop in both themes, phone width) and the header of a cancelled order.
     void screenshots()
     {
         const QString dir = qEnvironmentVariable("VELTO_SCREENSHOT_DIR");
         if (dir.isEmpty())
             QSKIP("VELTO_SCREENSHOT_DIR is not set");
-        openOrder(QStringLiteral("ORD-2026-001047"), 1280, 700);
-        QTRY_VERIFY(shown("reasonBox"));
-        QTest::qWait(300);
-        QVERIFY(m_window->grabWindow().save(QDir(dir).filePath(QStringLiteral("order-detail-cancelled-1280-light.png"))));
+        const struct
+        {
+            const char *order;
+            int width;
+            int height;
+            bool dark;
+            const char *name;
+        } shots[] = {{"ORD-2026-001042", 1280, 1480, false, "order-detail-cards-1280-light"},
+                     {"ORD-2026-001042", 1280, 1480, true, "order-detail-cards-1280-dark"},
+                     {"ORD-2026-001042", 420, 2200, false, "order-detail-cards-420-light"},
+                     {"ORD-2026-001047", 1280, 700, false, "order-detail-cancelled-1280-light"}};
+        for (const auto &shot : shots) {
+            Theme::instance()->setTheme(shot.dark ? Theme::Dark : Theme::Light);
+            openOrder(QString::fromLatin1(shot.order), shot.width, shot.height);
+            QTRY_VERIFY(shown("OrderTestsCard"));
+            QTest::qWait(500);
+            QVERIFY(m_window->grabWindow().save(QDir(dir).filePath(QString::fromLatin1(shot.name) + ".png")));
+            cleanup();
+        }
     }
 };
 

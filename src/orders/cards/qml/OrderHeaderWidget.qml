@@ -101,14 +101,22 @@ AppCard {
                         icon: card.serviceType.icon ?? IconHelper.getLucideIcon("truck")
                     }
                     OrderHeaderChip {
+                        id: statusChip
                         objectName: "statusChip"
                         isDesktop: card.isDesktop
                         dot: true
                         label: card.status.label ?? ""
                         tint: card.status.color ?? Theme.colors.textSecondary
                     }
-                    SLABadge {
-                        breached: controller.slaBreached
+                    // Centred on the row of chips, which are a little taller.
+                    Item {
+                        implicitWidth: badge.implicitWidth
+                        implicitHeight: Math.max(badge.implicitHeight, statusChip.implicitHeight)
+                        SLABadge {
+                            id: badge
+                            anchors.verticalCenter: parent.verticalCenter
+                            breached: controller.slaBreached
+                        }
                     }
                     Repeater {
                         model: controller.originChips

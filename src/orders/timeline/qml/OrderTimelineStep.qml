@@ -36,8 +36,10 @@ Item {
         anchors.right: parent.right
         spacing: 16
 
+        // Neither column stretches: the text keeps its lines together at the top.
         ColumnLayout {
             Layout.alignment: Qt.AlignTop
+            Layout.fillHeight: false
             Layout.preferredWidth: root.iconSize
             spacing: 0
 
@@ -96,11 +98,13 @@ Item {
         ColumnLayout {
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: true
+            Layout.fillHeight: false
             Layout.bottomMargin: root.isCollapsed || root.last ? 0 : 12
             spacing: 0
 
             RowLayout {
                 Layout.fillWidth: true
+                Layout.fillHeight: false
                 Layout.minimumHeight: root.iconSize
                 spacing: 8
                 Text {
@@ -111,7 +115,8 @@ Item {
                     font.pixelSize: root.isFullScreen ? 15 : 14
                     font.weight: root.emphasised ? Font.Bold : Font.Medium
                     color: root.emphasised ? Theme.colors.textPrimary : Theme.colors.textSecondary
-                    wrapMode: Text.Wrap
+                    // One line, so the time text beside it stays level with it.
+                    elide: Text.ElideRight
                 }
                 Text {
                     objectName: "stepTime"
