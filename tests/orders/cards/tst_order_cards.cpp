@@ -18,6 +18,7 @@
 #include "widget_helper.h"
 
 #include "order_harness.h"
+#include "order_page_view.h"
 #include "recording_launcher.h"
 
 #include <QDir>
@@ -42,7 +43,6 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 const Json kAddress{{"formattedAddress", "1 MG Road"}, {"areaLocality", "MG Road"}, {"countryCode", "IN"}};
-const QUrl kOrderPage(QStringLiteral("qrc:/qt/qml/Velto/Orders/qml/SingleOrderScreen.qml"));
 
 // The smallest order, then the patch on top.
 LabOrderItem orderWith(const Json &patch)
@@ -80,17 +80,12 @@ class TestOrderCards : public QObject
 
     test::OrderHarness m_h;
     test::RecordingUrlLauncher m_launcher;
-    std::unique_ptr<QQmlEngine> m_engine;
-    QPointer<QQuickWindow> m_window;
+    test::OrderPageView m_page;
 
-    QObject *find(const QString &name) const { return findNamed(m_window, name); }
-    QQuickItem *item(const QString &name) const { return qobject_cast<QQuickItem *>(find(name)); }
-    QString text(const QString &name) const { return find(name) ? find(name)->property("text").toString() : QString(); }
-    bool shown(const QString &name) const
-    {
-        QQuickItem *i = item(name);
-        return i && i->isVisible() && i->width() > 0 && i->height() > 0;
-    }
+    QObject *find(const QString &name) const { return m_page.find(name); }
+    QQuickItem *item(const QString &name) const { return m_page.item(name); }
+    QString text(const QString &name) const { return m_page.text(name); }
+    bool shown(const QString &name) const { return m_page.shown(name); }
     QStringList texts(const QString &name) const
     {
         QStringList out;
@@ -100,20 +95,12 @@ class TestOrderCards : public QObject
             for (QQuickItem *child : at->childItems())
                 walk(child);
         };
-        walk(m_window->contentItem());
+        walk(m_page.window->contentItem());
         return out;
     }
     void openOrder(const QString &orderId, int width, int height = 900)
     {
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(m_engine.get(), QUrl::fromLocalFile(VELTO_ORDER_WINDOW_QML));
-        m_window = qobject_cast<QQuickWindow *>(component.createWithInitialProperties({{"width", width}, {"height", height}}));
-        QVERIFY2(m_window, qPrintable(component.errorString()));
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        const QVariantMap args{{"labId", "LAB-001"}, {"orderId", orderId}};
-        QMetaObject::invokeMethod(m_window, "show", Q_ARG(QVariant, kOrderPage), Q_ARG(QVariant, args));
-        QTRY_VERIFY_WITH_TIMEOUT(shown("orderContent"), 15000);
+        QVERIFY(m_page.open(orderId, width, height));
     }
     // Scrolls the page until the item shows, then clicks its middle.
     void click(QQuickItem *target)
@@ -124,8 +111,8 @@ class TestOrderCards : public QObject
         const qreal y = target->mapToItem(page->property("contentItem").value<QQuickItem *>(), QPointF(0, 0)).y();
         page->setProperty("contentY", qMax<qreal>(0, y - 40));
         QTRY_VERIFY(target->mapToScene(QPointF(0, 0)).y() >= 0 &&
-                    target->mapToScene(QPointF(0, target->height())).y() <= m_window->height());
-        QTest::mouseClick(m_window, Qt::LeftButton, {},
+                    target->mapToScene(QPointF(0, target->height())).y() <= m_page.window->height());
+        QTest::mouseClick(m_page.window, Qt::LeftButton, {},
                           target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
     }
     LabOrderItem demoOrder(const QString &id)
@@ -145,16 +132,14 @@ private slots:
     }
     void cleanupTestCase()
     {
-        delete m_window;
-        m_engine.reset();
+        m_page.close();
         UrlLauncher::setInstance(nullptr);
         test::await(LocalStorage::logout());
         m_h.finish();
     }
     void cleanup()
     {
-        delete m_window;
-        m_engine.reset();
+        m_page.close();
         m_launcher = test::RecordingUrlLauncher();
         Theme::instance()->setTheme(Theme::Light);
     }
@@ -610,7 +595,7 @@ private slots:
             openOrder(QString::fromLatin1(shot.order), shot.width, shot.height);
             QTRY_VERIFY(shown("OrderTestsCard"));
             QTest::qWait(500);
-            QVERIFY(m_window->grabWindow().save(QDir(dir).filePath(QString::fromLatin1(shot.name) + ".png")));
+            QVERIFY(m_page.window->grabWindow().save(QDir(dir).filePath(QString::fromLatin1(shot.name) + ".png")));
             cleanup();
         }
     }

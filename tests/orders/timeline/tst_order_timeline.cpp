@@ -11,6 +11,7 @@
 #include "theme.h"
 
 #include "order_harness.h"
+#include "order_page_view.h"
 
 #include <QDir>
 #include <QPointer>
@@ -32,7 +33,6 @@ using Timeline = OrderTimelineWidgetController;
 
 namespace {
 
-const QUrl kOrderPage(QStringLiteral("qrc:/qt/qml/Velto/Orders/qml/SingleOrderScreen.qml"));
 // Every "now" of these tests: 14 March 2025, 16:00 (the tests run in UTC).
 const QDateTime kNow = QDateTime::fromString(QStringLiteral("2025-03-14T16:00:00Z"), Qt::ISODate).toLocalTime();
 
@@ -68,27 +68,14 @@ class TestOrderTimeline : public QObject
     Q_OBJECT
 
     test::OrderHarness m_h;
-    std::unique_ptr<QQmlEngine> m_engine;
-    QPointer<QQuickWindow> m_window;
+    test::OrderPageView m_page;
 
-    QObject *find(const QString &name) const { return findNamed(m_window, name); }
-    QQuickItem *item(const QString &name) const { return qobject_cast<QQuickItem *>(find(name)); }
-    bool shown(const QString &name) const
-    {
-        QQuickItem *i = item(name);
-        return i && i->isVisible() && i->width() > 0 && i->height() > 0;
-    }
+    QObject *find(const QString &name) const { return m_page.find(name); }
+    QQuickItem *item(const QString &name) const { return m_page.item(name); }
+    bool shown(const QString &name) const { return m_page.shown(name); }
     void openOrder(const QString &orderId, int width, int height = 900)
     {
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(m_engine.get(), QUrl::fromLocalFile(VELTO_ORDER_WINDOW_QML));
-        m_window = qobject_cast<QQuickWindow *>(component.createWithInitialProperties({{"width", width}, {"height", height}}));
-        QVERIFY2(m_window, qPrintable(component.errorString()));
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        const QVariantMap args{{"labId", "LAB-001"}, {"orderId", orderId}};
-        QMetaObject::invokeMethod(m_window, "show", Q_ARG(QVariant, kOrderPage), Q_ARG(QVariant, args));
-        QTRY_VERIFY_WITH_TIMEOUT(shown("orderContent"), 15000);
+        QVERIFY(m_page.open(orderId, width, height));
     }
     // Opens the full timeline from the card; the name of the frame it opened in.
     QString openPanel()
@@ -96,7 +83,7 @@ class TestOrderTimeline : public QObject
         QQuickItem *card = item("currentStepCard");
         if (!card)
             return QString();
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, card->mapToScene(QPointF(card->width() / 2, 12)).toPoint());
+        QTest::mouseClick(m_page.window, Qt::LeftButton, {}, card->mapToScene(QPointF(card->width() / 2, 12)).toPoint());
         if (!QTest::qWaitFor([&] { return shown("orderTimelinePanel"); }, 5000))
             return QString();
         // The frames are popups, not items.
@@ -121,16 +108,14 @@ private slots:
     }
     void cleanupTestCase()
     {
-        delete m_window;
-        m_engine.reset();
+        m_page.close();
         Timeline::setClock(nullptr);
         test::await(LocalStorage::logout());
         m_h.finish();
     }
     void cleanup()
     {
-        delete m_window;
-        m_engine.reset();
+        m_page.close();
         Timeline::setClock(nullptr);
         Theme::instance()->setTheme(Theme::Light);
     }
@@ -329,7 +314,7 @@ private slots:
         QVERIFY(qobject_cast<QQuickItem *>(findNamed(item("timelineStep:0"), "stepConnector"))->isVisible());
         QVERIFY(qobject_cast<QQuickItem *>(findNamed(item("timelineStep:0"), "stepTime"))->isVisible());
 
-        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTest::keyClick(m_page.window, Qt::Key_Escape);
         QTRY_VERIFY(!find("orderTimelinePanel"));
     }
 
@@ -352,7 +337,7 @@ private slots:
             openOrder(QStringLiteral("ORD-2026-001048"), shot.width, 860);
             QVERIFY(!openPanel().isEmpty());
             QTest::qWait(500);
-            QVERIFY(m_window->grabWindow().save(QDir(dir).filePath(QString::fromLatin1(shot.name) + ".png")));
+            QVERIFY(m_page.window->grabWindow().save(QDir(dir).filePath(QString::fromLatin1(shot.name) + ".png")));
             cleanup();
         }
     }
