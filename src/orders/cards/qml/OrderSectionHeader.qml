@@ -40,6 +40,9 @@ RowLayout {
         font.pixelSize: 16
         font.weight: Font.DemiBold
         color: Theme.colors.textPrimary
+        // Beside its controls on a phone the title takes a second line rather than a cut.
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         elide: Text.ElideRight
     }
     Row {
