@@ -67,8 +67,9 @@ OrderHeaderWidgetController::Looks OrderHeaderWidgetController::looksOf(const La
 
 OrderHeaderWidgetController::Looks OrderHeaderWidgetController::looks() const
 {
-    const std::optional<UIConfigResolver> resolver = LabOrderUIConfigNotifier::instance()->resolver();
-    return looksOf(*m_order, resolver ? &*resolver : nullptr, Theme::instance()->colors());
+    // The published resolver, not a copy of the whole configuration per chip.
+    const UIConfigResolverObject *resolver = LabOrderUIConfigNotifier::instance()->resolverObject();
+    return looksOf(*m_order, resolver ? &resolver->resolver() : nullptr, Theme::instance()->colors());
 }
 
 QString OrderHeaderWidgetController::title() const

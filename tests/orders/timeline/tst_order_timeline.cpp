@@ -316,6 +316,11 @@ private slots:
 
         QTest::keyClick(m_page.window, Qt::Key_Escape);
         QTRY_VERIFY(!find("orderTimelinePanel"));
+
+        // From the keyboard: Enter on the focused card opens it again.
+        item("currentStepCard")->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_page.window, Qt::Key_Return);
+        QTRY_VERIFY(shown("orderTimelinePanel"));
     }
 
     // With VELTO_SCREENSHOT_DIR set (run under Xvfb), the full timeline panel.

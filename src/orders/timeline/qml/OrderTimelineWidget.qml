@@ -74,8 +74,8 @@ Item {
         implicitHeight: cardContent.implicitHeight + 2 * 12
         radius: Theme.radiusMedium
         color: Theme.withOpacity(widget.accentColor, tap.hovered ? 0.08 : 0.04)
-        border.width: 1
-        border.color: Theme.withOpacity(widget.accentColor, 0.15)
+        border.width: card.activeFocus ? 2 : 1
+        border.color: Theme.withOpacity(widget.accentColor, card.activeFocus ? 0.6 : 0.15)
         Accessible.role: Accessible.Button
         Accessible.name: "View All"
         activeFocusOnTab: true
