@@ -37,15 +37,15 @@ namespace {
 const QDateTime kNow = QDateTime::fromString(QStringLiteral("2025-03-14T16:00:00Z"), Qt::ISODate).toLocalTime();
 
 // "STATUS" or "STATUS@timestamp" or "STATUS/icon" per entry, titled "0", "1", ...
-QList<OrderTimelineEntry> entries(const QStringList &specs)
+QList<OrderTimelineEntry> entries(const QStringList &shapes)
 {
     QList<OrderTimelineEntry> out;
-    for (const QString &spec : specs) {
-        Json e{{"title", std::to_string(out.size())}, {"status", spec.section(u'@', 0, 0).section(u'/', 0, 0).toStdString()}};
-        if (spec.contains(u'@'))
-            e["timestamp"] = spec.section(u'@', 1).toStdString();
-        if (spec.contains(u'/'))
-            e["icon"] = spec.section(u'/', 1).toStdString();
+    for (const QString &shape : shapes) {
+        Json e{{"title", std::to_string(out.size())}, {"status", shape.section(u'@', 0, 0).section(u'/', 0, 0).toStdString()}};
+        if (shape.contains(u'@'))
+            e["timestamp"] = shape.section(u'@', 1).toStdString();
+        if (shape.contains(u'/'))
+            e["icon"] = shape.section(u'/', 1).toStdString();
         out << OrderTimelineEntry::fromJson(e);
     }
     return out;
