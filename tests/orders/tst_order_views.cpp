@@ -184,14 +184,18 @@ private slots:
         QTest::newRow("601") << 601 << "ORD-2026-001042" << "tablet" << tablet;
         QTest::newRow("900") << 900 << "ORD-2026-001042" << "tablet" << tablet;
         QTest::newRow("901") << 901 << "ORD-2026-001042" << "desktop" << desktop;
+        // The order awaiting confirmation has neither an address nor an agent yet.
         QStringList noAddress = mobile;
         noAddress.removeAll("Address");
+        noAddress.removeAll("Agent");
         QTest::newRow("600 without address") << 600 << "ORD-2026-001043" << "mobile" << noAddress;
         noAddress = tablet;
         noAddress.removeAll("Address");
+        noAddress.removeAll("Agent");
         QTest::newRow("900 without address") << 900 << "ORD-2026-001043" << "tablet" << noAddress;
         noAddress = desktop;
         noAddress.removeAll("Address");
+        noAddress.removeAll("Agent");
         QTest::newRow("1280 without address") << 1280 << "ORD-2026-001043" << "desktop" << noAddress;
     }
     void detailLayouts()
@@ -321,6 +325,16 @@ private slots:
         click(item("tool:VIEW_SLA_STATUS"));
         QTRY_VERIFY(shown("slaBannerText"));
         save("order-sla-sheet-420-light");
+        // The tools row of an assigned order, expanded.
+        for (const auto &[width, theme] : {std::pair{1280, "light"}, std::pair{1280, "dark"}, std::pair{420, "light"}}) {
+            cleanup();
+            Theme::instance()->setTheme(theme == QLatin1String("dark") ? Theme::Dark : Theme::Light);
+            openOrder("ORD-2026-001044", width, 860);
+            QTRY_VERIFY(shown("toolsToggle"));
+            click(item("toolsToggle"));
+            QTRY_VERIFY(shown("tool:VIEW_COMMISSION_DETAILS"));
+            save(QStringLiteral("order-tools-expanded-%1-%2").arg(width).arg(QLatin1String(theme)));
+        }
     }
 };
 

@@ -4,3 +4,14 @@ target_sources(orders PRIVATE
     agents/agent_selector_controller.h agents/agent_selector_controller.cpp
 )
 target_include_directories(orders PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+qt_target_qml_sources(orders
+    QML_FILES
+        agents/qml/AgentSelector.qml
+        agents/qml/OrderAgentCard.qml
+        agents/qml/OrderCardBadge.qml
+        agents/qml/OrderCardChip.qml
+        agents/qml/OrderCardChipRow.qml
+        agents/qml/OrderCardInfoRow.qml
+        agents/qml/PhlebotomistSelector.qml
+        agents/qml/TechnicianSelector.qml
+)

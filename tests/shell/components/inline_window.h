@@ -11,19 +11,21 @@
 #include <memory>
 
 // A window made from a few lines of QML (the body of an ApplicationWindow with id
-// `window`, importing QtQuick, QtQuick.Controls and Velto.Shell), shown offscreen.
+// `window`, importing QtQuick, QtQuick.Controls and Velto.Shell, and `imports` lines
+// when given), shown offscreen.
 class InlineWindow
 {
 public:
     // Empty on failure, with the reason in `error`.
-    QQuickWindow *load(const QByteArray &body, int width, int height, QString *error)
+    QQuickWindow *load(const QByteArray &body, int width, int height, QString *error,
+                       const QByteArray &imports = {})
     {
         close();
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath("qrc:/qt/qml");
         QQmlComponent component(m_engine.get());
-        component.setData("import QtQuick\nimport QtQuick.Controls\nimport Velto.Shell\n"
-                          "ApplicationWindow {\n id: window\n visible: true\n" + body + "\n}\n",
+        component.setData("import QtQuick\nimport QtQuick.Controls\nimport Velto.Shell\n" + imports +
+                              "ApplicationWindow {\n id: window\n visible: true\n" + body + "\n}\n",
                           QUrl("qrc:/test/Window.qml"));
         QObject *root = component.createWithInitialProperties({{"width", width}, {"height", height}});
         m_window = qobject_cast<QQuickWindow *>(root);

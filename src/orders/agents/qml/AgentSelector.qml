@@ -1,0 +1,166 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Velto.Shell
+import Velto.Orders
+
+// The sheet that lists the lab's agents of one kind, marks one and assigns it. It never
+// closes itself: the caller closes it on both signals.
+//   kind               AgentSelectorController.Phlebotomist or .Technician
+//   order, orderData   the order (opaque) and, for display, as a map
+//   labId              the lab whose agents are listed (the order's)
+//   chosen(agentId, agentName)   "Assign <name>" was pressed
+//   close()            the close button
+Item {
+    id: sheet
+
+    property alias kind: controller.kind
+    property var order
+    property var orderData: ({})
+    property var payload
+    property string labId: sheet.orderData.labId || ""
+
+    signal chosen(string agentId, string agentName)
+    signal close()
+
+    implicitWidth: 480
+    implicitHeight: 520
+
+    AgentSelectorController {
+        id: controller
+        labId: sheet.labId
+        onChosen: (value, label) => sheet.chosen(value, label)
+    }
+    Component.onCompleted: controller.start()
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 16
+        anchors.bottomMargin: 24
+        spacing: 12
+
+        RowLayout {
+            Layout.fillWidth: true
+            Text {
+                objectName: "selectorTitle"
+                Layout.fillWidth: true
+                text: controller.title
+                font.family: Theme.fontFamily
+                font.pixelSize: 18
+                font.bold: true
+                color: Theme.colors.textPrimary
+                elide: Text.ElideRight
+            }
+            ToolIconButton {
+                objectName: "selectorClose"
+                glyph: IconHelper.getLucideIcon("x")
+                label: "Close"
+                color: Theme.colors.textSecondary
+                onClicked: sheet.close()
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            BusyIndicator {
+                objectName: "selectorLoading"
+                anchors.centerIn: parent
+                visible: controller.loading
+                running: controller.loading
+                Material.accent: Theme.colors.accent
+            }
+
+            StateFrame {
+                objectName: "selectorError"
+                anchors.fill: parent
+                visible: !controller.loading && controller.error.length > 0
+                StateBadge {
+                    Layout.alignment: Qt.AlignHCenter
+                    tint: Theme.colors.error
+                    fillOpacity: 0.1
+                    borderOpacity: 0.25
+                    glyph: IconHelper.getLucideIcon("alert-triangle")
+                }
+                Text {
+                    objectName: "selectorErrorText"
+                    Layout.fillWidth: true
+                    text: controller.error
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    color: Theme.colors.error
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                }
+                AppButton {
+                    objectName: "selectorRetry"
+                    Layout.alignment: Qt.AlignHCenter
+                    kind: "text"
+                    text: "Retry"
+                    Accessible.name: "Retry"
+                    onClicked: controller.retry()
+                }
+            }
+
+            EmptyState {
+                objectName: "selectorEmpty"
+                anchors.fill: parent
+                visible: !controller.loading && controller.error.length === 0 && controller.options.length === 0
+                glyph: IconHelper.getLucideIcon("users")
+                message: controller.emptyText
+            }
+
+            ListView {
+                id: list
+                objectName: "selectorList"
+                anchors.fill: parent
+                visible: !controller.loading && controller.error.length === 0 && controller.options.length > 0
+                clip: true
+                model: controller.options
+                keyNavigationEnabled: true
+                focus: true
+                ScrollBar.vertical: ScrollBar {}
+                delegate: RadioDelegate {
+                    id: row
+                    required property var modelData
+                    required property int index
+                    readonly property bool marked: row.modelData.value === controller.selectedValue
+                    objectName: "agent:" + row.modelData.value
+                    width: ListView.view.width
+                    text: row.modelData.label
+                    checked: row.marked
+                    Accessible.name: row.modelData.label
+                    Material.accent: Theme.colors.accent
+                    contentItem: Text {
+                        rightPadding: row.indicator.width + row.spacing
+                        text: row.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 15
+                        font.weight: row.marked ? Font.DemiBold : Font.Normal
+                        color: row.marked ? Theme.colors.accent : Theme.colors.textPrimary
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                    }
+                    onClicked: controller.select(row.modelData.value)
+                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                }
+                Keys.onReturnPressed: controller.choose()
+                Keys.onEnterPressed: controller.choose()
+            }
+        }
+
+        OrderFilledButton {
+            objectName: "selectorAssign"
+            Layout.fillWidth: true
+            visible: controller.assignText.length > 0
+            text: controller.assignText
+            glyph: IconHelper.getLucideIcon("user-check")
+            fill: Theme.colors.accent
+            onClicked: controller.choose()
+        }
+    }
+}
