@@ -9,9 +9,7 @@ qt_target_qml_sources(orders
         agents/qml/AgentSelector.qml
         agents/qml/OrderAgentCard.qml
         agents/qml/OrderCardBadge.qml
-        agents/qml/OrderCardChip.qml
         agents/qml/OrderCardChipRow.qml
-        agents/qml/OrderCardInfoRow.qml
         agents/qml/PhlebotomistSelector.qml
         agents/qml/TechnicianSelector.qml
 )

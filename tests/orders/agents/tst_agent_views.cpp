@@ -135,12 +135,12 @@ private slots:
         QQuickItem *card = m_w.item(QStringLiteral("card"));
         card->setProperty("me", order.phlebotomist->id);
         QTRY_VERIFY(m_w.shown(QStringLiteral("trackChip")));
-        QCOMPARE(m_w.item(QStringLiteral("trackChip"))->property("text").toString(), QString("Track"));
+        QCOMPARE(m_w.item(QStringLiteral("trackChip"))->property("label").toString(), QString("Track"));
         QVERIFY(!m_w.item(QStringLiteral("liveDot"))->isVisible());
         card->setProperty("tracking", true);
-        QCOMPARE(m_w.item(QStringLiteral("trackChip"))->property("text").toString(), QString("Live"));
+        QCOMPARE(m_w.item(QStringLiteral("trackChip"))->property("label").toString(), QString("Live"));
         QVERIFY(m_w.item(QStringLiteral("liveDot"))->isVisible());
-        QCOMPARE(m_w.item(QStringLiteral("trackChip"))->property("tone").value<QColor>(),
+        QCOMPARE(m_w.item(QStringLiteral("trackChip"))->property("color").value<QColor>(),
                  Theme::instance()->colors().success);
 
         QVERIFY(m_w.click(QStringLiteral("callChip")));
@@ -240,6 +240,30 @@ private slots:
         QCOMPARE(m_w.find(QStringLiteral("selectorEmpty"))->property("message").toString(), empty);
         m_h.stub.remove("GET", path);
         test::installDemoOrderTools(m_h.stub);
+    }
+
+    // The chips stand beside the title while both fit, also when the card learns its
+    // width only after its order (as in the page's columns), and wrap below it when not.
+    void chipsBesideTheTitle_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("oneLine");
+        QTest::newRow("wide") << 560 << true;
+        QTest::newRow("narrow") << 360 << false;
+    }
+    void chipsBesideTheTitle()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, oneLine);
+        QVERIFY(m_w.show("Item { objectName: 'box'; width: 0\n"
+                         " OrderAgentCard { width: parent.width; order: window.order } }",
+                         {}, 900, 600));
+        m_w.window()->setProperty("order", orders::toVariant(fetch(kOrder)));
+        m_w.item(QStringLiteral("box"))->setWidth(width);
+        QTRY_VERIFY(m_w.shown(QStringLiteral("profileChip")));
+        const auto top = [this](const char *name) { return m_w.item(QLatin1String(name))->mapToScene(QPointF()).y(); };
+        QTRY_COMPARE(top("callChip") < top("agentTitle") + 20, oneLine);
+        QVERIFY(top("profileChip") < top("agentTitle") + 60); // wrapped onto few lines, not one per chip
     }
 
     // With VELTO_SCREENSHOT_DIR set (run under Xvfb): the card beside the selector, light

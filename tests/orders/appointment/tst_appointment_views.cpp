@@ -77,29 +77,6 @@ private slots:
         Theme::instance()->setTheme(Theme::Light);
     }
 
-    // The chips stand beside the title while both fit, also when the card learns its
-    // width only after its order (as in the page's columns), and go below it when not.
-    void chipsBesideTheTitle_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<bool>("oneLine");
-        QTest::newRow("wide") << 450 << true;
-        QTest::newRow("narrow") << 300 << false;
-    }
-    void chipsBesideTheTitle()
-    {
-        QFETCH(int, width);
-        QFETCH(bool, oneLine);
-        QVERIFY(m_w.show("Item { objectName: 'box'; width: 0\n"
-                         " OrderAppointmentCard { width: parent.width; order: window.order } }",
-                         {}, 900, 600));
-        m_w.window()->setProperty("order", orders::toVariant(fetch(kOrder)));
-        m_w.item(QStringLiteral("box"))->setWidth(width);
-        QTRY_VERIFY(m_w.shown(QStringLiteral("remindChip")));
-        const auto top = [this](const char *name) { return m_w.item(QLatin1String(name))->mapToScene(QPointF()).y(); };
-        QTRY_COMPARE(top("rescheduleChip") < top("appointmentTitle") + 20, oneLine);
-    }
-
     // The rows, badges and notice as the order has them.
     void card_data()
     {

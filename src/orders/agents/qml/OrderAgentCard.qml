@@ -146,67 +146,67 @@ AppCard {
                 id: chips
                 objectName: "agentChips"
                 Layout.alignment: Qt.AlignVCenter
-                OrderCardChip {
+                OrderActionChip {
                     objectName: "callChip"
                     visible: controller.showCall
-                    text: "Call"
+                    label: "Call"
                     glyph: IconHelper.getLucideIcon("phone")
-                    tone: Theme.colors.accent
+                    color: Theme.colors.accent
                     isLight: card.isLight
                     busy: controller.calling
-                    onClicked: controller.call()
+                    onTapped: controller.call()
                 }
-                OrderCardChip {
+                OrderActionChip {
                     objectName: "reassignChip"
                     visible: controller.showReassign
-                    text: "Reassign"
+                    label: "Reassign"
                     glyph: IconHelper.getLucideIcon("user-cog")
-                    tone: Theme.colors.warning
+                    color: Theme.colors.warning
                     isLight: card.isLight
                     busy: controller.reassigning
-                    onClicked: WidgetHelper.showBottomSheetOrDialog(
+                    onTapped: WidgetHelper.showBottomSheetOrDialog(
                                    controller.selector === "PhlebotomistSelector" ? phlebotomistSelector
                                                                                   : technicianSelector)
                 }
-                OrderCardChip {
+                OrderActionChip {
                     objectName: "profileChip"
                     visible: controller.showProfile
-                    text: "Profile"
+                    label: "Profile"
                     glyph: IconHelper.getLucideIcon("badge-check")
-                    tone: Theme.colors.textSecondary
+                    color: Theme.colors.textSecondary
                     isLight: card.isLight
-                    onClicked: controller.viewProfile()
+                    onTapped: controller.viewProfile()
                 }
-                OrderCardChip {
+                OrderActionChip {
                     objectName: "trackChip"
                     visible: controller.showTrack
-                    text: controller.trackLabel
+                    label: controller.trackLabel
                     glyph: IconHelper.getLucideIcon("navigation")
-                    tone: card.tone
+                    color: card.tone
                     isLight: card.isLight
-                    onClicked: controller.track()
+                    onTapped: controller.track()
                 }
             }
         }
 
-        OrderCardInfoRow {
+        OrderInfoRow {
             objectName: "agentName"
             Layout.fillWidth: true
-            glyph: IconHelper.getLucideIcon("user")
+            icon: IconHelper.getLucideIcon("user")
             label: "Name"
             value: controller.agentName
-            tone: card.tone
+            color: card.tone
             compact: card.compact
             isLight: card.isLight
         }
-        OrderCardInfoRow {
+        OrderInfoRow {
             objectName: "agentPhone"
             Layout.fillWidth: true
             visible: controller.agentPhone.length > 0
-            glyph: IconHelper.getLucideIcon("phone")
+            icon: IconHelper.getLucideIcon("phone")
             label: "Phone"
             value: controller.agentPhone
-            tone: card.tone
+            color: card.tone
             compact: card.compact
             isLight: card.isLight
         }

@@ -53,81 +53,52 @@ AppCard {
         anchors.right: parent.right
         spacing: 12
 
-        // The chips stand right of the title while both fit on one line, else below it.
-        GridLayout {
-            id: header
-            readonly property bool oneLine: card.availableWidth >= titleRow.implicitWidth + chips.lineWidth + 12
+        OrderSectionHeader {
             Layout.fillWidth: true
-            columns: header.oneLine ? 3 : 1
-            columnSpacing: 12
-            rowSpacing: 10
-            RowLayout {
-                id: titleRow
-                spacing: 10
-                Rectangle {
-                    implicitWidth: 32
-                    implicitHeight: 32
-                    radius: Theme.radiusSmall
-                    color: Theme.withOpacity(Theme.colors.primary, card.isLight ? 0.1 : 0.18)
-                    AppIcon {
-                        anchors.centerIn: parent
-                        glyph: IconHelper.getLucideIcon("calendar-clock")
-                        size: 18
-                        color: Theme.colors.primary
-                    }
-                }
-                Text {
-                    objectName: "appointmentTitle"
-                    Layout.minimumWidth: implicitWidth
-                    text: "Appointment"
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 16
-                    font.weight: Font.DemiBold
-                    color: Theme.colors.textPrimary
-                    elide: Text.ElideRight
-                }
-            }
-            Item { visible: header.oneLine; Layout.fillWidth: true }
-            OrderCardChipRow {
-                id: chips
-                Layout.alignment: Qt.AlignVCenter
-                OrderCardChip {
+            icon: IconHelper.getLucideIcon("calendar-clock")
+            title: "Appointment"
+            color: Theme.colors.primary
+            isLight: card.isLight
+            trailing: [
+                OrderActionChip {
                     objectName: "rescheduleChip"
                     visible: controller.showReschedule
-                    text: "Reschedule"
+                    label: "Reschedule"
                     glyph: IconHelper.getLucideIcon("calendar-clock")
-                    tone: Theme.colors.primary
+                    color: Theme.colors.primary
                     isLight: card.isLight
                     busy: controller.rescheduling
-                    onClicked: WidgetHelper.showBottomSheetOrDialog(slotComponent)
-                }
-                OrderCardChip {
+                    onTapped: WidgetHelper.showBottomSheetOrDialog(slotComponent)
+                },
+                OrderActionChip {
                     objectName: "remindChip"
                     visible: controller.showRemind
-                    text: "Remind"
+                    label: "Remind"
                     glyph: IconHelper.getLucideIcon("bell")
-                    tone: Theme.colors.accent
+                    color: Theme.colors.accent
                     isLight: card.isLight
                     busy: controller.reminding
-                    onClicked: controller.sendReminder()
+                    onTapped: controller.sendReminder()
                 }
-            }
+            ]
         }
 
-        OrderCardInfoRow {
+        OrderInfoRow {
             objectName: "appointmentDate"
             Layout.fillWidth: true
-            glyph: IconHelper.getLucideIcon("calendar")
+            color: Theme.colors.primary
+            icon: IconHelper.getLucideIcon("calendar")
             label: "Date"
             value: controller.dateText
             compact: card.compact
             isLight: card.isLight
         }
-        OrderCardInfoRow {
+        OrderInfoRow {
             objectName: "appointmentTime"
             Layout.fillWidth: true
+            color: Theme.colors.primary
             visible: controller.timeText.length > 0
-            glyph: IconHelper.getLucideIcon("clock")
+            icon: IconHelper.getLucideIcon("clock")
             label: "Time"
             value: controller.timeText
             compact: card.compact
