@@ -234,6 +234,18 @@ private slots:
         QVERIFY(!m_w.shown(QStringLiteral("selectorError")));
         QTRY_COMPARE(m_w.item(QStringLiteral("selectorList"))->property("count").toInt(), count);
 
+        // By keyboard: Space marks the focused row, Enter assigns it.
+        QSignalSpy chosen(m_w.item(sheet), SIGNAL(chosen(QString,QString)));
+        QQuickItem *row = nullptr;
+        QMetaObject::invokeMethod(m_w.item(QStringLiteral("selectorList")), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row),
+                                  Q_ARG(int, 0));
+        QVERIFY(row);
+        row->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_w.window(), Qt::Key_Space);
+        QTRY_VERIFY(m_w.shown(QStringLiteral("selectorAssign")));
+        QTest::keyClick(m_w.window(), Qt::Key_Return);
+        QCOMPARE(chosen.size(), 1);
+
         m_h.stub.on("GET", path, test::StubReply::json("[]"));
         QVERIFY(m_w.show(body, {}, 480, 520));
         QTRY_VERIFY(m_w.shown(QStringLiteral("selectorEmpty")));

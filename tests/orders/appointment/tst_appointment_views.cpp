@@ -202,6 +202,14 @@ private slots:
         QTRY_VERIFY(m_w.shown(QStringLiteral("slot:slot-0800")));
         QVERIFY(!chosen(QStringLiteral("slot-0800")));
 
+        // Enter picks the focused slot and marks it.
+        QSignalSpy picked(m_w.item(QStringLiteral("panel")), SIGNAL(chosen(QString,QVariant)));
+        m_w.item(QStringLiteral("slot:slot-1700"))->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_w.window(), Qt::Key_Return);
+        QCOMPARE(picked.size(), 1);
+        QCOMPARE(picked.first().at(0).toString(), tomorrow);
+        QTRY_VERIFY(chosen(QStringLiteral("slot-1700")));
+
         QVERIFY(m_w.click(QStringLiteral("date:") + QDate::currentDate().toString(Qt::ISODate)));
         QTRY_VERIFY(m_w.shown(QStringLiteral("noSlots")));
         QVERIFY(!m_w.shown(QStringLiteral("slotList")));

@@ -71,6 +71,8 @@ AbstractButton {
                         : cell.enabled ? Theme.withOpacity(Theme.colors.accent, 0.4) : Theme.colors.border
         }
     }
+    Keys.onReturnPressed: cell.clicked()
+    Keys.onEnterPressed: cell.clicked()
     Gradient {
         id: chosenGradient
         orientation: Gradient.Horizontal

@@ -205,6 +205,8 @@ Item {
                         GradientStop { position: 1; color: Theme.colors.accent }
                     }
                     onClicked: controller.selectDate(chip.modelData.value)
+                    Keys.onReturnPressed: chip.clicked()
+                    Keys.onEnterPressed: chip.clicked()
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
                 }
             }
