@@ -175,7 +175,7 @@ Item {
                     required property var modelData
                     objectName: "date:" + chip.modelData.value
                     height: 40
-                    y: 2
+                    y: 1
                     leftPadding: 16
                     rightPadding: 16
                     text: chip.modelData.label
@@ -190,13 +190,25 @@ Item {
                         color: chip.modelData.selected ? "white" : Theme.colors.textPrimary
                         verticalAlignment: Text.AlignVCenter
                     }
-                    background: Rectangle {
-                        radius: Theme.radiusMedium
-                        border.width: chip.modelData.selected || chip.visualFocus ? 2 : 1
-                        border.color: chip.modelData.selected ? Theme.colors.primary
-                                    : chip.visualFocus ? Theme.colors.borderFocus : Theme.colors.border
-                        color: chip.hovered && !chip.modelData.selected ? Theme.colors.hover : Theme.colors.surface
-                        gradient: chip.modelData.selected ? selectedGradient : null
+                    // The selected chip casts a soft shadow below its gradient.
+                    background: Item {
+                        Rectangle {
+                            visible: chip.modelData.selected
+                            anchors.fill: parent
+                            anchors.topMargin: 2
+                            anchors.bottomMargin: -3
+                            radius: Theme.radiusMedium
+                            color: Theme.withOpacity(Theme.colors.primary, 0.25)
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: Theme.radiusMedium
+                            border.width: chip.modelData.selected || chip.visualFocus ? 2 : 1
+                            border.color: chip.modelData.selected ? Theme.colors.primary
+                                        : chip.visualFocus ? Theme.colors.borderFocus : Theme.colors.border
+                            color: chip.hovered && !chip.modelData.selected ? Theme.colors.hover : Theme.colors.surface
+                            gradient: chip.modelData.selected ? selectedGradient : null
+                        }
                     }
                     Gradient {
                         id: selectedGradient
