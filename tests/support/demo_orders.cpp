@@ -501,8 +501,9 @@ struct DemoOrders
         if (event == "RESCHEDULED" && offered) {
             order["reScheduleCount"] = order["reScheduleCount"].is_number() ? order["reScheduleCount"].get<int>() + 1 : 1;
             order["rescheduleReason"] = remarks;
-            if (payload.contains("date"))
-                order["appointmentDate"] = payload["date"];
+            // The slot panel's choice: "appointmentDate" and "slotId".
+            if (payload.contains("appointmentDate"))
+                order["appointmentDate"] = payload["appointmentDate"];
             if (payload.contains("slotId")) {
                 for (const auto &shift : shiftsJson())
                     for (const auto &slot : shift["slots"])

@@ -200,6 +200,28 @@ private slots:
         QVERIFY(m_w.item(QStringLiteral("reassignChip"))->isEnabled());
     }
 
+    // The actions card's own assignment opens the same sheet, chosen by the order's service
+    // type, and the choice goes out as the typed request of that type.
+    void assignFromTheActionsCard()
+    {
+        const QString orderId = QStringLiteral("ORD-2026-001045"); // a visit with equipment, no agent yet
+        QVERIFY(m_w.show("OrderActionsCard { objectName: 'actions'; width: parent.width; order: window.order\n"
+                         " orderData: ({ labId: 'LAB-001', id: 'ORD-2026-001045' }) }",
+                         orders::toVariant(fetch(orderId)), 900, 700));
+        QSignalSpy updated(m_w.item(QStringLiteral("actions")), SIGNAL(updated(QVariant)));
+        QVERIFY(m_w.click(QStringLiteral("event:ASSIGN_AGENT")));
+        QTRY_VERIFY(m_w.shown(QStringLiteral("TechnicianSelector")));
+        QVERIFY(m_w.click(QStringLiteral("agent:USR-TEC-312")));
+        QVERIFY(m_w.click(QStringLiteral("selectorAssign")));
+        QTRY_COMPARE(updated.size(), 1);
+        QTRY_VERIFY(!m_w.find(QStringLiteral("TechnicianSelector")));
+        const Json body = Json::parse(
+            m_h.lastBodyTo(QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001045/assign-agent")).toStdString());
+        QCOMPARE(QString::fromStdString(body.dump()),
+                 QString(R"({"agentId":"USR-TEC-312","agentName":"Farah Khan","agentType":"HOME_VISIT_WITH_EQUIPMENT"})"));
+        QCOMPARE(updated.first().first().value<LabOrderItem>().technician->name, QString("Farah Khan"));
+    }
+
     // A failing list shows its error and "Retry"; the retry lists the agents; an empty
     // list says so.
     void selectorStates_data()

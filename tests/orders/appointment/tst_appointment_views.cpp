@@ -173,6 +173,38 @@ private slots:
         QTRY_VERIFY(m_w.shown(QStringLiteral("pendingNotice")));
     }
 
+    // The actions card's own rescheduling opens the same panel; the pick goes out as the
+    // typed request with the date and the slot, and the order comes back moved.
+    void rescheduleFromTheActionsCard()
+    {
+        const QString orderId = QStringLiteral("ORD-2026-001045");
+        // The page hands the sheets the order as a map: its date and slot open the panel.
+        QVERIFY(m_w.show("OrderActionsCard { objectName: 'actions'; width: parent.width; order: window.order\n"
+                         " orderData: ({ labId: 'LAB-001', id: 'ORD-2026-001045', appointmentDate: '2026-12-15',\n"
+                         "               slot: { id: 'slot-1700' } }) }",
+                         orders::toVariant(fetch(orderId)), 1000, 800));
+        QSignalSpy updated(m_w.item(QStringLiteral("actions")), SIGNAL(updated(QVariant)));
+        QVERIFY(m_w.click(QStringLiteral("event:RESCHEDULED")));
+        QTRY_VERIFY(m_w.shown(QStringLiteral("slot:slot-1800")));
+        QVERIFY(chosen(QStringLiteral("slot-1700")));
+        const QString date = QDate::currentDate().addDays(2).toString(Qt::ISODate);
+        QVERIFY(m_w.click(QStringLiteral("date:") + date));
+        QTRY_COMPARE(m_h.stub.requestsTo(QStringLiteral("/svc/labOrder/getSlots/LAB-001/ORD-2026-001045"))
+                         .last().query.queryItemValue(QStringLiteral("date")),
+                     date);
+        QTRY_VERIFY(m_w.shown(QStringLiteral("slot:slot-1800")));
+        QVERIFY(m_w.click(QStringLiteral("slot:slot-1800")));
+        QTRY_COMPARE(updated.size(), 1);
+        QTRY_VERIFY(!m_w.find(QStringLiteral("SlotWidget")));
+        const Json body = Json::parse(
+            m_h.lastBodyTo(QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001045/reschedule")).toStdString());
+        QCOMPARE(QString::fromStdString(body["slotId"]), QString("slot-1800"));
+        QCOMPARE(QString::fromStdString(body["appointmentDate"]), date);
+        const LabOrderItem moved = updated.first().first().value<LabOrderItem>();
+        QCOMPARE(moved.appointmentDate.value_or(QString()), date);
+        QCOMPARE(moved.slot->id, QString("slot-1800"));
+    }
+
     // The panel alone: shifts with their names, fees and marks; another date's chip moves
     // the selection and hides the mark; a day without shifts says so.
     void panel()
