@@ -2,7 +2,8 @@
 // 1,107 orders: the list page opened on a 100-row page to its first frame with rows,
 // then ten more pages (time per page), resident memory per 1,000 rows, and the worst
 // frame while flicking through the loaded rows; beside it the first frame of the sign-in
-// page loaded the same way. Run by hand, in a Release build: ./bench_order_list [runs]
+// page loaded the same way. Every figure is the median of the runs. Run by hand, in a
+// Release build: ./bench_order_list [runs]
 
 #include "app_config.h"
 #include "bench_timing.h"
@@ -31,6 +32,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTextStream>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -56,13 +58,23 @@ ApplicationWindow {
 }
 )";
 
+// Sleeps until the next event (a frame, an answer) rather than spinning, so the waiting
+// takes no processor time from what it waits for.
 bool waitUntil(const std::function<bool()> &done, int timeoutMs = 30000)
 {
     QElapsedTimer t;
     t.start();
-    while (!done() && t.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (!done() && t.elapsed() < timeoutMs) {
+        QTimer::singleShot(5, qApp, [] {});
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     return done();
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
 struct Window
@@ -131,14 +143,15 @@ int main(int argc, char *argv[])
     Router::instance()->go(QStringLiteral("/labs/LAB-001/orders"));
 
     QTextStream out(stdout);
-    double signIn = 1e9;
+    QList<double> signIns;
     for (int i = 0; i < runs; ++i) {
         Window w;
-        signIn = std::min(signIn, w.show(QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/auth/qml/LoginScreen.qml")), {},
+        signIns.append(w.show(QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/auth/qml/LoginScreen.qml")), {},
                                          [&] { return w.find(QStringLiteral("loginScreen")) != nullptr; }));
     }
+    const double signIn = median(signIns);
 
-    double pageFrame = 1e9, firstFrame = 1e9, perPage = 1e9, worstFrame = 0, worstJump = 0, perThousandKb = 0;
+    QList<double> pageFrames, firstFrames, perPages, worstFrames, worstJumps, perThousandKbs;
     for (int i = 0; i < runs; ++i) {
         Window w;
         const qint64 rssBefore = residentKb();
@@ -146,7 +159,7 @@ int main(int argc, char *argv[])
         {
             // The page itself (its skeleton) on a throw-away window first.
             Window skeleton;
-            pageFrame = std::min(pageFrame, skeleton.show(QUrl(QStringLiteral("qrc:/qt/qml/Velto/Orders/qml/LabOrdersScreen.qml")),
+            pageFrames.append(skeleton.show(QUrl(QStringLiteral("qrc:/qt/qml/Velto/Orders/qml/LabOrdersScreen.qml")),
                                                           {{"labId", "LAB-001"}}, [&] {
                                                               return skeleton.find(QStringLiteral("labOrdersScreen")) != nullptr;
                                                           }));
@@ -161,7 +174,7 @@ int main(int argc, char *argv[])
                                         }
                                         return controller && controller->model()->count() >= 100;
                                     });
-        firstFrame = std::min(firstFrame, first);
+        firstFrames.append(first);
 
         QElapsedTimer pages;
         pages.start();
@@ -170,9 +183,9 @@ int main(int argc, char *argv[])
             controller->model()->loadMore();
             waitUntil([&] { return controller->model()->count() >= want; });
         }
-        perPage = std::min(perPage, double(pages.nsecsElapsed()) / 1e6 / 10);
+        perPages.append(double(pages.nsecsElapsed()) / 1e6 / 10);
         const int rows = controller->model()->count();
-        perThousandKb = double(residentKb() - rssBefore) * 1000.0 / rows;
+        perThousandKbs.append(double(residentKb() - rssBefore) * 1000.0 / rows);
 
         // Flick through the first 1,000 rows, 60 px a frame (3,600 px/s), and again a whole
         // screen a frame: the time from each move to its frame.
@@ -189,12 +202,14 @@ int main(int argc, char *argv[])
             }
             return worst;
         };
-        const double worst = flick(60);
-        const double jump = flick(860);
-        worstJump = i == 0 ? jump : std::min(worstJump, jump);
-        worstFrame = i == 0 ? worst : std::min(worstFrame, worst);
+        worstFrames.append(flick(60));
+        worstJumps.append(flick(860));
     }
+    const double pageFrame = median(pageFrames), firstFrame = median(firstFrames), perPage = median(perPages),
+                 perThousandKb = median(perThousandKbs), worstFrame = median(worstFrames),
+                 worstJump = median(worstJumps);
 
+    out << "runs: " << runs << " (medians, offscreen)\n";
     out << "sign-in page, first frame:          " << QString::number(signIn, 'f', 1) << " ms\n";
     out << "order list page, first frame:       " << QString::number(pageFrame, 'f', 1) << " ms ("
         << QString::number(pageFrame / signIn, 'f', 2) << "x the sign-in page)\n";

@@ -3,17 +3,20 @@
 //   2. "Sign In" pressed to the first frame of the landed shell,
 //   3. resident memory after landing;
 // and, as the floor for (1), a bare Material window with a small form started the same way.
+// Beside the wall-clock time, the processor time the process used up to that frame (all
+// its threads): on a busy machine the wall clock mostly measures the other processes.
 // Run by hand: ./bench_startup [runs]   (inside a keyring session, as the tests run)
+// VELTO_BENCH_WRAPPER="perf record -g" (or valgrind, gdb --args...) runs each measured process
+// under a profiler; VELTO_BENCH_SIGN_IN_ONLY=1 ends the app's process at the sign-in page.
 //
 // The harness starts itself again as the measured process ("--child app" or "--child bare");
-// the child prints the wall-clock time of the frames it waits for.
-#include "app_config.h"
+// the child prints the wall-clock time of the frames it waits for. The app child runs the
+// program's own start (prepareApplication, loadRootView) and its precompiled root view.
+#include "app_start.h"
 #include "bench_timing.h"
 #include "app_context.h"
 #include "demo_data.h"
-#include "environment.h"
 #include "find_named.h"
-#include "fonts.h"
 #include "local_storage.h"
 #include "login_screen_controller.h"
 #include "preferences.h"
@@ -27,7 +30,6 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFile>
-#include <QLocale>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -35,14 +37,12 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
-#include <QtQml/QQmlExtensionPlugin>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
-
-Q_IMPORT_QML_PLUGIN(Velto_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Velto_DomainPlugin)
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
+#include <memory>
 
 namespace {
 
@@ -55,6 +55,15 @@ qint64 nowUs()
 void report(const char *what, qint64 value)
 {
     QTextStream(stdout) << what << ' ' << value << Qt::endl;
+}
+
+// Processor time (user and system) of this process so far, all threads, in microseconds.
+qint64 cpuUs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000 + usage.ru_utime.tv_usec
+           + usage.ru_stime.tv_usec;
 }
 
 const char *kBareForm = R"(
@@ -87,6 +96,7 @@ int runBare(QApplication &app)
         return 2;
     QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&app] {
         report("first-frame-us", nowUs());
+        report("first-frame-cpu-us", cpuUs());
         app.exit(0);
     }, Qt::SingleShotConnection);
     return app.exec();
@@ -97,29 +107,30 @@ int runApp(QApplication &app, const QString &envFile, const QString &dir)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Velto"));
     QCoreApplication::setApplicationName(QStringLiteral("VeltoProviderBench"));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // Nothing stored by an earlier run: the start goes to the sign-in page.
     velto::Preferences::setStorePath(dir + QStringLiteral("/prefs.ini"));
     velto::LocalStorage::setProtectedStoreService(
         QStringLiteral("VeltoProviderBench-%1").arg(QCoreApplication::applicationPid()));
-    velto::loadApplicationFonts();
+    velto::prepareApplication();
 
     velto::AppContext context(velto::Router::instance(), velto::WebSocketService::instance());
     context.publish();
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-
-    QQuickWindow *window = nullptr;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window; // goes before the engine
     qint64 pressedUs = 0;
     const auto onFrame = [&] {
         auto *router = velto::Router::instance();
         if (!pressedUs && router->currentLocation() == QLatin1String("/login")) {
-            QObject *page = findNamed(window, QStringLiteral("loginScreen"));
+            QObject *page = findNamed(window.get(), QStringLiteral("loginScreen"));
             auto *controller = page ? page->findChild<velto::LoginScreenController *>() : nullptr;
             if (!controller)
                 return;
             report("first-frame-us", nowUs());
+            report("first-frame-cpu-us", cpuUs());
+            if (qEnvironmentVariableIsSet("VELTO_BENCH_SIGN_IN_ONLY")) {
+                app.exit(0);
+                return;
+            }
             controller->setUsername(QString::fromLatin1(velto::test::kDemoUserName));
             controller->setPassword(QString::fromLatin1(velto::test::kDemoPassword));
             pressedUs = nowUs();
@@ -127,19 +138,16 @@ int runApp(QApplication &app, const QString &envFile, const QString &dir)
         } else if (pressedUs && router->shellStack()) {
             report("landed-us", nowUs() - pressedUs);
             report("rss-kb", residentKb());
-            QObject::disconnect(window, &QQuickWindow::frameSwapped, nullptr, nullptr);
+            QObject::disconnect(window.get(), &QQuickWindow::frameSwapped, nullptr, nullptr);
             velto::LocalStorage::logout().then(&app, [&app] { app.exit(0); });
         }
     };
-    velto::AppConfig::instance().load(envFile).then(&app, [&] {
-        engine.load(QUrl::fromLocalFile(QStringLiteral(VELTO_MAIN_QML)));
-        window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-        if (!window) {
-            app.exit(2);
-            return;
-        }
-        QObject::connect(window, &QQuickWindow::frameSwapped, &app, onFrame);
-    });
+    velto::loadRootView(engine, envFile)
+        .then(&app, [&](QQuickWindow *made) {
+            window.reset(made);
+            QObject::connect(made, &QQuickWindow::frameSwapped, &app, onFrame);
+        })
+        .onFailed(&app, [&app] { app.exit(2); });
     QTimer::singleShot(30000, &app, [&app] { app.exit(3); });
     return app.exec();
 }
@@ -147,6 +155,7 @@ int runApp(QApplication &app, const QString &envFile, const QString &dir)
 struct Run
 {
     qint64 firstFrameMs = -1;
+    qint64 firstFrameCpuMs = -1;
     qint64 landedMs = -1;
     qint64 rssKb = -1;
 };
@@ -160,9 +169,12 @@ Run measure(const QString &mode, const QString &envFile, const QString &dir)
                qEnvironmentVariable("VELTO_BENCH_LOG", QStringLiteral("*.info=false;qt.*=false")));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList arguments{QCoreApplication::applicationFilePath(), QStringLiteral("--child"), mode, envFile, dir};
+    // A profiler can run the measured process: VELTO_BENCH_WRAPPER="valgrind --tool=callgrind".
+    const QStringList wrapper = qEnvironmentVariable("VELTO_BENCH_WRAPPER").split(u' ', Qt::SkipEmptyParts);
+    arguments = wrapper + arguments;
     const qint64 startUs = nowUs();
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--child"), mode, envFile, dir});
+    child.start(arguments.takeFirst(), arguments);
     // The backend answers from this process's event loop: wait in a local loop, never block.
     Run run;
     QEventLoop loop;
@@ -172,6 +184,8 @@ Run measure(const QString &mode, const QString &envFile, const QString &dir)
             const qint64 value = parts.value(1).toLongLong();
             if (parts.value(0) == "first-frame-us")
                 run.firstFrameMs = (value - startUs) / 1000;
+            else if (parts.value(0) == "first-frame-cpu-us")
+                run.firstFrameCpuMs = value / 1000;
             else if (parts.value(0) == "landed-us")
                 run.landedMs = value / 1000;
             else if (parts.value(0) == "rss-kb")
@@ -223,12 +237,15 @@ int main(int argc, char *argv[])
     env.close();
 
     // The backend answers from this process's event loop while a child runs.
-    QList<qint64> bare, first, landed, rss;
+    QList<qint64> bare, bareCpu, first, firstCpu, landed, rss;
     QTimer::singleShot(0, &app, [&] {
         for (int i = 0; i < runs; ++i) {
-            bare << measure(QStringLiteral("bare"), envFile, dir.path()).firstFrameMs;
+            const Run floorRun = measure(QStringLiteral("bare"), envFile, dir.path());
+            bare << floorRun.firstFrameMs;
+            bareCpu << floorRun.firstFrameCpuMs;
             const Run run = measure(QStringLiteral("app"), envFile, dir.path());
             first << run.firstFrameMs;
+            firstCpu << run.firstFrameCpuMs;
             landed << run.landedMs;
             rss << run.rssKb;
         }
@@ -239,10 +256,15 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     const qint64 floor = median(bare);
     const qint64 signIn = median(first);
+    const qint64 floorCpu = median(bareCpu);
+    const qint64 signInCpu = median(firstCpu);
+    const auto ratio = [](qint64 a, qint64 b) { return QString::number(b > 0 ? double(a) / double(b) : 0, 'f', 2); };
     out << "runs: " << runs << " (medians, offscreen)\n"
-        << "bare Material form, process start to first frame: " << floor << " ms\n"
+        << "bare Material form, process start to first frame: " << floor << " ms (" << floorCpu
+        << " ms processor time)\n"
         << "sign-in page, process start to first frame:        " << signIn << " ms ("
-        << QString::number(floor > 0 ? double(signIn) / double(floor) : 0, 'f', 2) << "x the bare form; goal <= 1.50x)\n"
+        << ratio(signIn, floor) << "x the bare form; goal <= 1.50x), " << signInCpu << " ms processor time ("
+        << ratio(signInCpu, floorCpu) << "x)\n"
         << "\"Sign In\" pressed to the landed shell's first frame: " << median(landed) << " ms\n"
         << "resident memory after landing:                     " << median(rss) / 1024 << " MB\n";
     return 0;

@@ -214,14 +214,15 @@ void TestRootView::backAction()
     else
         QTest::mouseClick(m_window, Qt::BackButton, {}, QPoint(50, 300));
 
+    // The exit question is made when first asked.
     QObject *dialog = find("exitDialog");
-    QVERIFY(dialog);
     if (expected.isEmpty()) {
+        QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
         QCOMPARE(Router::instance()->currentLocation(), before);
     } else {
         QCOMPARE(Router::instance()->currentLocation(), expected);
-        QVERIFY(!dialog->property("visible").toBool());
+        QVERIFY(!dialog || !dialog->property("visible").toBool());
     }
 }
 
@@ -279,7 +280,9 @@ void TestRootView::openPopupClosesFirst()
         QTest::keyClick(m_window, Qt::Key_Escape);
     QTRY_VERIFY(!menu->property("visible").toBool());
     QCOMPARE(Router::instance()->currentLocation(), QString("/pharmacies"));
-    QVERIFY(!find("exitDialog")->property("visible").toBool());
+    // The exit question is made when first asked: here it was never asked.
+    QObject *exitDialog = find("exitDialog");
+    QVERIFY(!exitDialog || !exitDialog->property("visible").toBool());
 }
 
 void TestRootView::notFoundPushesDashboard()
@@ -316,14 +319,15 @@ void TestRootView::startupUpdateCheck()
     m_checker.answer = FakeUpdateChecker::Answer(answer);
     loadWindow();
     QTRY_COMPARE(m_checker.versions, QStringList{"1.2.3"});
-    QObject *popup = find("updatePopup");
-    QVERIFY(popup);
+    // The popup is made with the first offer.
     if (!shown) {
         QTest::qWait(50);
-        QVERIFY(!popup->property("visible").toBool());
+        QObject *popup = find("updatePopup");
+        QVERIFY(!popup || !popup->property("visible").toBool());
         return;
     }
-    QTRY_VERIFY(popup->property("opened").toBool());
+    QTRY_VERIFY(find("updatePopup") && find("updatePopup")->property("opened").toBool());
+    QObject *popup = find("updatePopup");
     QVERIFY(find("updateDialogContent"));
     QTest::mouseClick(m_window, Qt::LeftButton, {}, QPoint(5, 5));
     if (closesOnTapOutside) {

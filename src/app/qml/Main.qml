@@ -8,6 +8,20 @@ import Velto.Shell
 ApplicationWindow {
     id: window
 
+    // The exit question and the update offer are made on first use: the first frame
+    // neither loads nor builds them.
+    property var exitDialog: null
+    property var updatePopup: null
+
+    // A popup of this view from its file beside this one, owned by the window.
+    function makePopup(file: string): var {
+        const component = Qt.createComponent(file)
+        const popup = component.createObject(window)
+        if (!popup)
+            console.error(component.errorString())
+        return popup
+    }
+
     // The desktop back action (Esc, Alt+Left, the mouse's back button): an open popup
     // closes first; then the router pops; at the root the user confirms leaving.
     function back() {
@@ -15,8 +29,11 @@ ApplicationWindow {
             return
         if (Router.canPop)
             Router.pop()
-        else
-            exitDialog.open()
+        else {
+            if (!window.exitDialog)
+                window.exitDialog = window.makePopup("ExitDialog.qml")
+            window.exitDialog.open()
+        }
     }
 
     objectName: "rootWindow"
@@ -65,55 +82,12 @@ ApplicationWindow {
         onActivated: window.back()
     }
 
-    AppDialog {
-        id: exitDialog
-        objectName: "exitDialog"
-        title: "Exit app?"
-        text: "Are you sure you want to exit the application?"
-        footer: DialogButtonBox {
-            alignment: Qt.AlignRight
-            background: null
-            AppButton {
-                objectName: "exitNo"
-                kind: "text"
-                text: "No"
-                onClicked: exitDialog.close()
-            }
-            AppButton {
-                objectName: "exitYes"
-                kind: "text"
-                text: "Yes"
-                onClicked: {
-                    exitDialog.close()
-                    Qt.quit()
-                }
-            }
-        }
-    }
-
-    Popup {
-        id: updatePopup
-
-        property bool mandatory: false
-
-        objectName: "updatePopup"
-        modal: true
-        anchors.centerIn: Overlay.overlay
-        padding: 0
-        // Only an optional update may be dismissed by a tap outside.
-        closePolicy: updatePopup.mandatory ? Popup.NoAutoClose
-                                           : Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        Loader {
-            id: updateLoader
-        }
-    }
-
     Connections {
         target: RootServices
         function onUpdateAvailable(info, mandatory) {
-            updatePopup.mandatory = mandatory
-            updateLoader.setSource(RootServices.updateDialog, { info: info })
-            updatePopup.open()
+            if (!window.updatePopup)
+                window.updatePopup = window.makePopup("UpdatePopup.qml")
+            window.updatePopup.offer(RootServices.updateDialog, info, mandatory)
         }
     }
 

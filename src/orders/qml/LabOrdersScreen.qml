@@ -49,19 +49,25 @@ Page {
         }
     }
 
-    BusyIndicator {
-        objectName: "ordersWaitingForUser"
+    // The views of the other states are made when their state comes, so the page's first
+    // frame builds only what it shows.
+    Loader {
         anchors.centerIn: parent
-        visible: !controller.hasUser
-        running: visible
+        active: !controller.hasUser
+        sourceComponent: BusyIndicator {
+            objectName: "ordersWaitingForUser"
+            running: true
+        }
     }
 
-    AccessDeniedScaffold {
+    Loader {
         anchors.fill: parent
-        visible: controller.hasUser && !controller.canView
-        title: controller.title
-        heading: "Access Denied"
-        message: "You don’t have permission to view orders."
+        active: controller.hasUser && !controller.canView
+        sourceComponent: AccessDeniedScaffold {
+            title: controller.title
+            heading: "Access Denied"
+            message: "You don’t have permission to view orders."
+        }
     }
 
     ColumnLayout {
@@ -218,23 +224,27 @@ Page {
                 wide: page.wide
                 count: 5
             }
-            ErrorState {
+            Loader {
                 anchors.fill: parent
-                visible: controller.list.error.length > 0 && controller.list.empty && !controller.list.loading
-                error: controller.list.error
-                title: "Couldn't load orders"
-                onRetry: controller.refresh()
+                active: controller.list.error.length > 0 && controller.list.empty && !controller.list.loading
+                sourceComponent: ErrorState {
+                    error: controller.list.error
+                    title: "Couldn't load orders"
+                    onRetry: controller.refresh()
+                }
             }
-            EmptyState {
-                objectName: "ordersEmpty"
+            Loader {
                 anchors.fill: parent
-                visible: controller.list.empty && !controller.list.loading && controller.list.error.length === 0
-                glyph: controller.filtered ? IconHelper.getLucideIcon("search") : IconHelper.lucide(0xE0F7) // inbox
-                title: controller.filtered ? "No orders found" : "No orders yet"
-                message: controller.filtered ? "Try adjusting your search or filters."
-                                             : "Orders will appear here once customers place them."
-                actionLabel: controller.filtered ? "Clear filters" : ""
-                action: controller.filtered ? function() { controller.resetAllFilters() } : undefined
+                active: controller.list.empty && !controller.list.loading && controller.list.error.length === 0
+                sourceComponent: EmptyState {
+                    objectName: "ordersEmpty"
+                    glyph: controller.filtered ? IconHelper.getLucideIcon("search") : IconHelper.lucide(0xE0F7) // inbox
+                    title: controller.filtered ? "No orders found" : "No orders yet"
+                    message: controller.filtered ? "Try adjusting your search or filters."
+                                                 : "Orders will appear here once customers place them."
+                    actionLabel: controller.filtered ? "Clear filters" : ""
+                    action: controller.filtered ? function() { controller.resetAllFilters() } : undefined
+                }
             }
             ListView {
                 id: list

@@ -29,6 +29,7 @@ qt_target_qml_sources(shell
         nav/qml/NavRailItem.qml
         nav/qml/PharmaciesScreen.qml
         nav/qml/ProfileMenu.qml
+        nav/qml/ProfileMenuPopups.qml
         nav/qml/ProviderShell.qml
         nav/qml/UnavailableSectionPage.qml
 )

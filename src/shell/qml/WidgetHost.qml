@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Velto.Shell
 
 // Shows what WidgetHelper asks for: floating snack bars along the bottom edge (one at a
@@ -26,20 +25,12 @@ Item {
         toastTimer.restart()
     }
 
-    // A text button whose label takes its own colour.
-    component AnswerButton: AppButton {
-        id: answerButton
-
-        property color labelColour
-
-        kind: "text"
-        contentItem: Text {
-            text: answerButton.text
-            font: answerButton.font
-            color: answerButton.labelColour
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
+    // Each dialog or sheet from its file beside this one, made on request: the root view's
+    // first frame loads none of them.
+    function make(file: string, properties: var) {
+        const component = Qt.createComponent(file)
+        if (!component.createObject(host, properties))
+            console.error(component.errorString())
     }
 
     Connections {
@@ -52,16 +43,16 @@ Item {
         }
 
         function onConfirmRequested(id: int, title: string, message: string) {
-            confirmComponent.createObject(host, { requestId: id, title: title, text: message })
+            host.make("WidgetConfirmDialog.qml", { requestId: id, title: title, text: message })
         }
 
         function onTextRequested(id: int, title: string, hint: string) {
-            textComponent.createObject(host, { requestId: id, title: title, hint: hint })
+            host.make("WidgetTextDialog.qml", { requestId: id, title: title, hint: hint })
         }
 
         function onPresentRequested(child: Component) {
-            const frame = WidgetHelper.usesDialog(host.width) ? dialogComponent : sheetComponent
-            frame.createObject(host, { child: child })
+            host.make(WidgetHelper.usesDialog(host.width) ? "WidgetPresentDialog.qml" : "WidgetPresentSheet.qml",
+                      { child: child })
         }
     }
 
@@ -103,152 +94,6 @@ Item {
             id: toastTimer
             interval: host.toastDuration
             onTriggered: host.showNextToast()
-        }
-    }
-
-    Component {
-        id: confirmComponent
-
-        AppDialog {
-            id: confirmDialog
-
-            property int requestId
-
-            objectName: "confirmDialog"
-            Component.onCompleted: confirmDialog.open()
-            // A button's answer comes first; any other way of closing answers nothing.
-            onClosed: {
-                WidgetHelper.dismissConfirm(confirmDialog.requestId)
-                confirmDialog.destroy()
-            }
-            footer: DialogButtonBox {
-                alignment: Qt.AlignRight
-                background: null
-                AnswerButton {
-                    objectName: "confirmCancel"
-                    text: "Cancel"
-                    labelColour: Theme.scheme.error
-                    onClicked: {
-                        WidgetHelper.answerConfirm(confirmDialog.requestId, false)
-                        confirmDialog.close()
-                    }
-                }
-                AnswerButton {
-                    objectName: "confirmOk"
-                    text: "Confirm"
-                    labelColour: Theme.scheme.primary
-                    onClicked: {
-                        WidgetHelper.answerConfirm(confirmDialog.requestId, true)
-                        confirmDialog.close()
-                    }
-                }
-            }
-        }
-    }
-
-    Component {
-        id: textComponent
-
-        AppDialog {
-            id: textDialog
-
-            property int requestId
-            property string hint
-            readonly property TextArea field: textDialog.contentItem as TextArea
-
-            objectName: "textDialog"
-            Component.onCompleted: textDialog.open()
-            onOpened: textDialog.field.forceActiveFocus()
-            // Confirm answers first; any other way of closing answers nothing.
-            onClosed: {
-                WidgetHelper.dismissText(textDialog.requestId)
-                textDialog.destroy()
-            }
-            // Three lines high; it grows no further.
-            contentItem: TextArea {
-                objectName: "textDialogField"
-                Accessible.name: textDialog.title
-                implicitHeight: 3 * 20 + topPadding + bottomPadding
-                placeholderText: textDialog.hint
-                placeholderTextColor: Theme.colors.textHint
-                wrapMode: TextArea.Wrap
-                font.family: Theme.fontFamily
-                font.pixelSize: 14
-                color: Theme.colors.textPrimary
-                background: Rectangle {
-                    radius: Theme.radiusMedium
-                    color: Theme.colors.surface
-                    border.width: textDialog.field && textDialog.field.activeFocus ? 2 : 1
-                    border.color: textDialog.field && textDialog.field.activeFocus ? Theme.colors.primary
-                                                                                   : Theme.colors.border
-                }
-            }
-            footer: DialogButtonBox {
-                alignment: Qt.AlignRight
-                background: null
-                AnswerButton {
-                    objectName: "textDialogCancel"
-                    text: "Cancel"
-                    Accessible.name: "Cancel"
-                    labelColour: Theme.colors.textSecondary
-                    onClicked: textDialog.close()
-                }
-                AnswerButton {
-                    objectName: "textDialogConfirm"
-                    text: "Confirm"
-                    Accessible.name: "Confirm"
-                    labelColour: Theme.colors.primary
-                    // Blank text answers nothing and keeps the dialog open.
-                    onClicked: {
-                        if (WidgetHelper.answerText(textDialog.requestId, textDialog.field.text))
-                            textDialog.close()
-                    }
-                }
-            }
-        }
-    }
-
-    Component {
-        id: dialogComponent
-
-        AppDialog {
-            id: presentDialog
-
-            property Component child
-
-            objectName: "presentDialog"
-            Component.onCompleted: presentDialog.open()
-            // 700 by 600, kept 50 clear of every window edge.
-            width: Math.min(700, presentDialog.parent.width - 2 * 50)
-            height: Math.min(600, presentDialog.parent.height - 2 * 50)
-            padding: 0
-            topPadding: 0
-            contentItem: Loader {
-                objectName: "presentContent"
-                sourceComponent: presentDialog.child
-            }
-            onClosed: presentDialog.destroy()
-        }
-    }
-
-    Component {
-        id: sheetComponent
-
-        AppSheet {
-            id: sheet
-
-            property Component child
-
-            objectName: "presentSheet"
-            Component.onCompleted: sheet.open()
-            modal: true
-            // Grows with its content up to the full height of the window.
-            height: Math.min(sheet.parent.height, sheet.implicitHeight)
-            contentItem: Loader {
-                objectName: "presentContent"
-                sourceComponent: sheet.child
-            }
-            onClosed: sheet.destroy()
         }
     }
 }

@@ -12,4 +12,6 @@ Image {
     fillMode: Image.PreserveAspectFit
     smooth: true
     mipmap: true
+    // Decoded off the GUI thread: the page does not wait for the picture (it fades in anyway).
+    asynchronous: true
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Velto.Shell
 
 // The account menu: a round badge with the user's initial that opens the menu 8 px below
@@ -10,18 +9,29 @@ import Velto.Shell
 AbstractButton {
     id: button
 
+    // The menu and its dialogs are made on the first press: every signed-in page shows
+    // this button, and its first frame need not build them.
+    property var popups: null
+
+    function makePopups(): var {
+        if (!button.popups) {
+            const component = Qt.createComponent("ProfileMenuPopups.qml")
+            button.popups = component.createObject(button, { controller: controller, button: button })
+            if (!button.popups)
+                console.error(component.errorString())
+        }
+        return button.popups
+    }
+
     objectName: "profileMenuButton"
     implicitWidth: 40
     implicitHeight: 40
     hoverEnabled: true
     Accessible.name: "Account menu"
-    onClicked: menu.open()
+    onClicked: button.makePopups().menu.open()
 
     ProfileMenuController {
         id: controller
-        onChangePasswordRequested: changePasswordDialog.open()
-        onUpdatesRequested: updateSheet.open()
-        onLogoutRequested: logoutDialog.open()
     }
 
     background: Rectangle {
@@ -36,177 +46,6 @@ AbstractButton {
             anchors.centerIn: parent
             size: 24
             initial: controller.initial
-        }
-    }
-
-    // One selectable entry: an 18 px glyph and a 14 px label; theme entries mark the
-    // current theme with the primary colour and a check.
-    component Entry: MenuItem {
-        id: entry
-
-        property string value
-        property iconGlyph glyph
-        property bool danger: false
-        property bool themeEntry: false
-        property bool current: false
-
-        signal chosen(string value)
-
-        objectName: "profileEntry:" + entry.value
-        implicitHeight: 48
-        Accessible.name: entry.text
-        onTriggered: entry.chosen(entry.value)
-        contentItem: RowLayout {
-            spacing: 12
-            AppIcon {
-                glyph: entry.glyph
-                size: 18
-                color: entry.danger ? Theme.scheme.error
-                     : (!entry.themeEntry || entry.current) ? Theme.scheme.primary
-                     : Theme.scheme.onSurface
-            }
-            Text {
-                objectName: "profileEntryLabel"
-                Layout.fillWidth: true
-                text: entry.text
-                font.family: Theme.fontFamily
-                font.pixelSize: 14
-                font.weight: entry.current ? Font.DemiBold : Font.Medium
-                color: entry.danger ? Theme.scheme.error
-                     : entry.current ? Theme.scheme.primary : Theme.scheme.onSurface
-                elide: Text.ElideRight
-            }
-            AppIcon {
-                objectName: "profileEntryCheck"
-                visible: entry.current
-                glyph: IconHelper.lucide(0xE06C) // check
-                size: 16
-                color: Theme.scheme.primary
-            }
-        }
-    }
-
-    Menu {
-        id: menu
-        objectName: "profileMenu"
-        y: button.height + 8
-        x: button.width - menu.width
-        width: 260
-        padding: 0
-        topPadding: 8
-        bottomPadding: 8
-
-        background: Rectangle {
-            implicitWidth: 260
-            radius: Theme.radiusMedium
-            color: Theme.scheme.surface
-            border.width: 1
-            border.color: Theme.withOpacity(Theme.scheme.outline, 0.15)
-        }
-
-        // The user: not selectable.
-        MenuItem {
-            objectName: "profileHeader"
-            enabled: false
-            implicitHeight: 56
-            contentItem: RowLayout {
-                spacing: 12
-                InitialAvatar {
-                    size: 40
-                    initial: controller.initial
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 2
-                    Text {
-                        objectName: "profileName"
-                        Layout.fillWidth: true
-                        text: controller.name
-                        font: Theme.text.titleSmall.font
-                        color: Theme.scheme.onSurface
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                    }
-                    Text {
-                        objectName: "profileEmail"
-                        Layout.fillWidth: true
-                        visible: controller.email.length > 0
-                        text: controller.email
-                        font: Theme.text.labelSmall.font
-                        color: Theme.withOpacity(Theme.scheme.onSurface, 0.6)
-                        elide: Text.ElideRight
-                    }
-                }
-            }
-        }
-        MenuSeparator {}
-        Entry { // user
-            value: "profile"
-            text: "Profile"
-            glyph: IconHelper.lucide(0xE19F)
-            onChosen: chosenValue => controller.select(chosenValue)
-        }
-        Entry { // lock
-            value: "changePassword"
-            text: "Password"
-            glyph: IconHelper.lucide(0xE10B)
-            onChosen: chosenValue => controller.select(chosenValue)
-        }
-        Entry {
-            value: "theme_light"; text: "Light"; glyph: IconHelper.lucide(0xE178) // sun
-            themeEntry: true; current: Theme.state === Theme.Light
-            onChosen: chosenValue => controller.select(chosenValue)
-        }
-        Entry {
-            value: "theme_dark"; text: "Dark"; glyph: IconHelper.lucide(0xE11E) // moon
-            themeEntry: true; current: Theme.state === Theme.Dark
-            onChosen: chosenValue => controller.select(chosenValue)
-        }
-        Entry {
-            value: "theme_system"; text: "System"; glyph: IconHelper.material(0xE1AE) // brightness
-            themeEntry: true; current: Theme.state === Theme.System
-            onChosen: chosenValue => controller.select(chosenValue)
-        }
-        Entry { // refresh-cw
-            value: "checkForUpdates"
-            text: "Updates"
-            glyph: IconHelper.lucide(0xE145)
-            onChosen: chosenValue => controller.select(chosenValue)
-        }
-        MenuSeparator {}
-        Entry { // log-out
-            value: "logout"
-            text: "Logout"
-            glyph: IconHelper.lucide(0xE10E)
-            danger: true
-            onChosen: chosenValue => controller.select(chosenValue)
-        }
-    }
-
-    ChangePasswordDialog {
-        id: changePasswordDialog
-        parent: Overlay.overlay
-    }
-
-    LogoutDialog {
-        id: logoutDialog
-        objectName: "profileLogoutDialog"
-        text: "Are you sure you want to log out of your account?"
-        onConfirmed: controller.logout()
-    }
-
-    // The update panel runs its own check.
-    AppSheet {
-        id: updateSheet
-        objectName: "updateSheet"
-        parent: Overlay.overlay
-        modal: true
-        height: Math.min(updateSheet.parent ? updateSheet.parent.height : 0, updateSheet.implicitHeight)
-        contentItem: Loader {
-            active: updateSheet.visible
-            sourceComponent: UpdateCheckerDialog {
-                background: null
-            }
         }
     }
 }

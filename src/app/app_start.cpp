@@ -1,0 +1,106 @@
+#include "app_start.h"
+
+#include "app_config.h"
+#include "fonts.h"
+#include "local_storage.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QPromise>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QUrl>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <future>
+#include <memory>
+#include <stdexcept>
+
+Q_IMPORT_QML_PLUGIN(Velto_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Velto_DomainPlugin)
+Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Velto_AppPlugin)
+#ifdef VELTO_WITH_ORDERS
+#include "order_screens.h"
+Q_IMPORT_QML_PLUGIN(Velto_OrdersPlugin)
+#endif
+
+namespace velto {
+
+namespace {
+
+// The built-in fonts, registered on a worker thread while the root view's types load on
+// the engine's loader thread; the window is made only once they are in.
+std::future<bool> &fontsRegistered()
+{
+    static std::future<bool> registered;
+    return registered;
+}
+
+void waitForFonts()
+{
+    if (fontsRegistered().valid())
+        fontsRegistered().get();
+}
+
+} // namespace
+
+void prepareApplication()
+{
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    // Dates and numbers read as in the United States whatever the machine's locale.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    fontsRegistered() = std::async(std::launch::async, [] { return loadApplicationFonts(); });
+    // The start's first step reads the stored token; asked now, the protected store opens
+    // its session while the root view loads instead of after it.
+    LocalStorage::getToken();
+#ifdef VELTO_WITH_ORDERS
+    registerOrderScreens();
+#endif
+}
+
+QFuture<QQuickWindow *> loadRootView(QQmlEngine &engine, const QString &envFile)
+{
+    // A plain engine, not the application engine: that one passes every URL the views
+    // load through a file selector, which looks each one up in every resource tree of the
+    // program, and it looks for translations the program has none of; together a good
+    // part of the time to the first frame.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QObject::connect(&engine, &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    QObject::connect(&engine, &QQmlEngine::exit, QCoreApplication::instance(), &QCoreApplication::exit,
+                     Qt::QueuedConnection);
+    return AppConfig::instance()
+        .load(envFile)
+        .then(&engine,
+              [&engine] {
+                  auto promise = std::make_shared<QPromise<QQuickWindow *>>();
+                  promise->start();
+                  // Loaded on the engine's loader thread, beside the fonts and the store.
+                  auto *component = new QQmlComponent(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Velto/App/qml/Main.qml")),
+                                                      QQmlComponent::Asynchronous, &engine);
+                  const auto make = [component, promise] {
+                      if (component->isLoading() || promise->future().isFinished())
+                          return;
+                      waitForFonts();
+                      QObject *root = component->isReady() ? component->create() : nullptr;
+                      if (auto *window = qobject_cast<QQuickWindow *>(root)) {
+                          promise->addResult(window);
+                      } else {
+                          delete root;
+                          promise->setException(std::make_exception_ptr(std::runtime_error(
+                              ("The root view could not be made: " + component->errorString()).toStdString())));
+                      }
+                      promise->finish();
+                      component->deleteLater();
+                  };
+                  QObject::connect(component, &QQmlComponent::statusChanged, component, make);
+                  make();
+                  return promise->future();
+              })
+        .unwrap();
+}
+
+} // namespace velto

@@ -1,0 +1,18 @@
+import QtQuick
+import Velto.Shell
+
+// A text button whose label takes its own colour (the answers of WidgetHost's dialogs).
+AppButton {
+    id: answerButton
+
+    property color labelColour
+
+    kind: "text"
+    contentItem: Text {
+        text: answerButton.text
+        font: answerButton.font
+        color: answerButton.labelColour
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+}
