@@ -3,6 +3,7 @@
 #include "date_helper.h"
 #include "navigator.h"
 #include "order_access.h"
+#include "order_tools_controller.h"
 #include "order_transition_runner.h"
 
 #include <nlohmann/json.hpp>
@@ -13,12 +14,29 @@ namespace velto {
 
 OrderActionsCardController::OrderActionsCardController(QObject *parent)
     : QObject(parent), m_events(new OrderActionListModel(this)), m_tools(new OrderActionListModel(this)),
-      m_runner(new OrderTransitionRunner(TransitionPolicy::actionsCard(), this))
+      m_runner(new OrderTransitionRunner(TransitionPolicy::actionsCard(), this)),
+      m_toolActions(new OrderToolsController(this))
 {
-    connect(m_runner, &OrderTransitionRunner::busyChanged, this, [this](const QString &code, bool busy) {
-        m_events->setBusy(code, busy);
-    });
+    // One busy map for the card: an event button spins while a request of its code runs,
+    // whether a transition or a tool's utility request sent it.
+    const auto busyChanged = [this](const QString &code, bool) { m_events->setBusy(code, isBusy(code)); };
+    connect(m_runner, &OrderTransitionRunner::busyChanged, this, busyChanged);
+    connect(m_toolActions, &OrderToolsController::busyChanged, this, busyChanged);
     connect(m_runner, &OrderTransitionRunner::updated, this, &OrderActionsCardController::updated);
+    connect(m_toolActions, &OrderToolsController::sheetRequested, this,
+            [this](const QString &code, const QVariant &payload) {
+                if (!m_order)
+                    return;
+                std::optional<JsonObject> sheetPayload;
+                if (payload.metaType() == QMetaType::fromType<JsonObject>())
+                    sheetPayload = payload.value<JsonObject>();
+                openBottomSheet(code, sheetPayload, nullptr);
+            });
+}
+
+bool OrderActionsCardController::isBusy(const QString &code) const
+{
+    return m_runner->isBusy(code) || m_toolActions->isBusy(code);
 }
 
 QList<LabOrderEvent> OrderActionsCardController::eventsOf(const LabOrderItem &order)
@@ -51,12 +69,13 @@ void OrderActionsCardController::setOrder(const LabOrderItem &order)
 {
     m_order = order;
     m_orderValue = orders::toVariant(order);
+    m_toolActions->setOrder(order);
     m_eventList = eventsOf(order);
     m_allTools = toolsOf(order);
     QList<OrderActionListModel::Button> buttons;
     for (const LabOrderEvent &event : std::as_const(m_eventList)) {
         OrderActionListModel::Button button = OrderActionListModel::fromEvent(event);
-        button.busy = m_runner->isBusy(event.event);
+        button.busy = isBusy(event.event);
         buttons.append(button);
     }
     m_events->setButtons(buttons);
@@ -118,7 +137,7 @@ void OrderActionsCardController::pressEvent(int row)
     if (!m_order || row < 0 || row >= m_eventList.size())
         return;
     const LabOrderEvent event = m_eventList.at(row);
-    if (m_runner->isBusy(event.event))
+    if (isBusy(event.event))
         return;
     const QString &type = event.actionType;
     if (type == QLatin1String("BOTTOM_SHEET")) {
@@ -137,13 +156,7 @@ void OrderActionsCardController::pressTool(int row)
 {
     if (!m_order || row < 0 || row >= m_tools->count())
         return;
-    const LabOrderAction action = m_allTools.at(row);
-    if (action.actionType == QLatin1String("BOTTOM_SHEET")) {
-        openBottomSheet(action.action, action.payload, nullptr);
-        return;
-    }
-    emit toolRequested(action.action, action.actionType,
-                       action.payload ? QVariant::fromValue(*action.payload) : QVariant());
+    m_toolActions->dispatchAction(m_allTools.at(row));
 }
 
 void OrderActionsCardController::openBottomSheet(const QString &code, const std::optional<JsonObject> &payload,

@@ -2,6 +2,7 @@
 
 #include "order/lab_order_item.h"
 #include "order_action_list_model.h"
+#include "order_tools_controller.h"
 
 #include <QObject>
 #include <QVariant>
@@ -22,11 +23,13 @@ struct AppointmentSlot;
 // QML: order (the shown order, an opaque value from the page), events, tools (the shown
 // tools), toolCount (all of them), toolsExpanded, toolsToggleText ("" with four or fewer
 // tools), empty (no events and no tools: the card takes no space).
+// toolActions: what a tool press does (links, copies, utility requests, pages; its
+// dialogs and the file view are shown from its signals). A tool's own rules decide
+// first; only a "BOTTOM_SHEET" tool that they do not handle reaches the sheet routing.
 // pressEvent(row), pressTool(row), toggleTools(); a sheet's outcome comes back through
 // sheetDone(order), agentChosen(id, name) and slotChosen(code, date, slot).
 // Signals: updated(order) after each success (an invalid value: fetch the order again);
-// sheetRequested(sheet, code, payload) names the sheet to show;
-// toolRequested(code, actionType, payload) for the other tool presses.
+// sheetRequested(sheet, code, payload) names the sheet to show.
 class OrderActionsCardController : public QObject
 {
     Q_OBJECT
@@ -38,6 +41,7 @@ class OrderActionsCardController : public QObject
     Q_PROPERTY(bool toolsExpanded READ toolsExpanded NOTIFY toolsExpandedChanged)
     Q_PROPERTY(QString toolsToggleText READ toolsToggleText NOTIFY toolsExpandedChanged)
     Q_PROPERTY(bool empty READ isEmpty NOTIFY orderChanged)
+    Q_PROPERTY(velto::OrderToolsController *toolActions READ toolActions CONSTANT)
 
 public:
     static constexpr int collapsedTools = 4;
@@ -54,6 +58,9 @@ public:
     QString toolsToggleText() const;
     bool isEmpty() const { return m_eventList.isEmpty() && m_allTools.isEmpty(); }
     OrderTransitionRunner *runner() const { return m_runner; }
+    OrderToolsController *toolActions() const { return m_toolActions; }
+    // A transition or a utility request of the code is running.
+    bool isBusy(const QString &code) const;
 
     // The sheet of a code, or "" when the code has none: the selectors depend on the
     // order's service type value.
@@ -76,7 +83,6 @@ signals:
     void toolsExpandedChanged();
     void updated(const QVariant &order);
     void sheetRequested(const QString &sheet, const QString &code, const QVariant &payload);
-    void toolRequested(const QString &code, const QString &actionType, const QVariant &payload);
 
 private:
     void openBottomSheet(const QString &code, const std::optional<JsonObject> &payload, const LabOrderEvent *event);
@@ -89,6 +95,7 @@ private:
     OrderActionListModel *m_events;
     OrderActionListModel *m_tools;
     OrderTransitionRunner *m_runner;
+    OrderToolsController *m_toolActions;
     bool m_toolsExpanded = false;
 };
 

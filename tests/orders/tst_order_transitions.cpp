@@ -414,10 +414,10 @@ private slots:
         payment.payload = JsonObject(Json{{"amount", 450.0}});
         order.allowedEvents = QList<LabOrderEvent>{makeEvent("ASSIGN_AGENT", "BOTTOM_SHEET"), makeEvent("COLLECT_PAYMENT", "PAYMENT_SHEET"),
                                                    makeEvent("PROVIDER_CONFIRM", "NAVIGATE_TO_DETAIL")};
-        order.allowedActions = QList<LabOrderAction>{payment, tool("CALL_CUSTOMER", 2, true, "CALL")};
+        order.allowedActions = QList<LabOrderAction>{payment, tool("VIEW_SPECIAL_INSTRUCTIONS", 2, true, "DIALOG")};
         card.setOrder(order);
         QSignalSpy sheets(&card, &OrderActionsCardController::sheetRequested);
-        QSignalSpy tools(&card, &OrderActionsCardController::toolRequested);
+        QSignalSpy dialogs(card.toolActions(), &OrderToolsController::instructionsDialogRequested);
 
         card.pressEvent(0);
         QCOMPARE(sheets.size(), 1);
@@ -440,9 +440,10 @@ private slots:
         QCOMPARE(Router::instance()->currentLocation(), QString("/labs/LAB-001/orders/ORD-2026-001043"));
         Router::instance()->go(before);
 
-        card.pressTool(1);
-        QCOMPARE(tools.size(), 1);
-        QCOMPARE(tools.first().at(0).toString(), QString("CALL_CUSTOMER"));
+        const qsizetype sheetsBefore = sheets.size();
+        card.pressTool(1); // the other tools do their own work
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(sheets.size(), sheetsBefore);
 
         QSignalSpy updated(&card, &OrderActionsCardController::updated);
         card.sheetDone(orders::toVariant(order));

@@ -39,20 +39,18 @@ Rectangle {
         order: card.order
         onUpdated: order => card.updated(order)
         onSheetRequested: (sheet, code, payload) => sheets.open(sheet, code, payload)
-        onToolRequested: (code, actionType, payload) => tools.dispatchAction(code, actionType, payload)
     }
 
-    // What the other tools do: links, copies, utility requests, pages and the file view.
-    OrderToolsController {
-        id: tools
-        order: card.order
-        onInstructionsDialogRequested: (title, text) => {
+    // The dialog and the file page that tools ask for.
+    Connections {
+        target: controller.toolActions
+        function onInstructionsDialogRequested(title: string, text: string) {
             instructionsDialog.title = title
             instructionsDialog.text = text
             instructionsDialog.open()
         }
-        onFileViewRequested: (fileId, fileName) => {
-            const viewer = fileViewer.createObject(card, { fileId: fileId, fileName: fileName })
+        function onFileViewRequested(fileId: string, fileName: string) {
+            const viewer = fileViewer.createObject(card, { fileId: fileId, fileName: fileName }) as FileViewer
             viewer.open()
         }
     }

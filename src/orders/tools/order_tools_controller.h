@@ -19,9 +19,9 @@ namespace velto {
 // patient and the agent, and the card's sheet routing for "BOTTOM_SHEET" tools. A tool
 // press itself never changes the order.
 //
-// QML input: order (an opaque order value). dispatchAction(code, actionType, payload) as
-// the card's toolRequested hands them over; isBusy(code) while its utility request runs.
-// Signals: sheetRequested(code, payload) for the card's sheet routing;
+// The actions card owns one and hands it every tool press. QML input: order (an opaque
+// order value). dispatchAction(code, actionType, payload); isBusy(code) while its utility
+// request runs. Signals: sheetRequested(code, payload) for the card's sheet routing;
 // instructionsDialogRequested(title, text); fileViewRequested(fileId, fileName).
 class OrderToolsController : public QObject
 {

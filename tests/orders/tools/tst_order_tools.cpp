@@ -2,6 +2,7 @@
 // recording launcher and clipboard show what left the app), the utility requests, the
 // file-view checks and the links that are allowed to leave.
 
+#include "order_actions_card_controller.h"
 #include "order_tools_controller.h"
 #include "order/lab_order_api.h"
 #include "router.h"
@@ -269,6 +270,88 @@ private slots:
         } else {
             QVERIFY(test::LogCapture::lines().contains(line));
         }
+    }
+
+    // A press on the card's tool button: the tool's own rules decide first, and only a
+    // "BOTTOM_SHEET" tool they leave over reaches the sheet routing (a code without a sheet
+    // runs as a transition). Each row names everything the press led to.
+    void cardRouting_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("actionType");
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<QStringList>("outcome");
+
+        QTest::newRow("reminder typed as a sheet is a utility request")
+            << "SEND_APPOINTMENT_REMINDER" << "BOTTOM_SHEET" << "" << QStringList{"post utility"};
+        QTest::newRow("en-route notice typed as a sheet is a utility request")
+            << "NOTIFY_PATIENT_EN_ROUTE" << "BOTTOM_SHEET" << R"({"eta":15})" << QStringList{"post utility"};
+        QTest::newRow("dispute sheet with the tool's payload")
+            << "RAISE_DISPUTE" << "BOTTOM_SHEET" << R"({"channel":"Desk"})"
+            << QStringList{R"(sheet RaiseDisputeBottomSheet {"channel":"Desk"})"};
+        QTest::newRow("instructions as a sheet") << "VIEW_SPECIAL_INSTRUCTIONS" << "BOTTOM_SHEET" << ""
+                                                 << QStringList{"sheet InstructionsBottomSheet null"};
+        QTest::newRow("instructions as a dialog") << "VIEW_SPECIAL_INSTRUCTIONS" << "DIALOG" << ""
+                                                  << QStringList{"dialog Special Instructions"};
+        QTest::newRow("a sheet code without a sheet runs as a transition")
+            << "CANCEL" << "BOTTOM_SHEET" << "" << QStringList{"post cancel"};
+        QTest::newRow("file view") << "VIEW_REPORT" << "FILE_VIEW" << R"({"fileId":"F1","fileName":"r.pdf"})"
+                                   << QStringList{"file F1"};
+        QTest::newRow("call") << "CALL_CUSTOMER" << "CALL" << R"({"phone":"+911234"})" << QStringList{"link tel:+911234"};
+    }
+
+    void cardRouting()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, actionType);
+        QFETCH(QString, payload);
+        QFETCH(QStringList, outcome);
+
+        // Transitions are answered here, so the demo order keeps its state for the others.
+        const QString cancel = QStringLiteral("/svc/labOrder/LAB-001/%1/cancel").arg(kOrder);
+        m_h.stub.on("POST", cancel, test::StubReply::envelope("null", true, QStringLiteral("Cancelled")));
+        m_h.prompter.textAnswers = {QStringLiteral("Wrong lab")};
+        LabOrderItem order = fetch(kOrder);
+        LabOrderAction action;
+        action.action = code;
+        action.label = code;
+        action.actionType = actionType;
+        action.enabled = true;
+        if (!payload.isEmpty())
+            action.payload = JsonObject(Json::parse(payload.toStdString()));
+        order.allowedActions = QList<LabOrderAction>{action};
+        OrderActionsCardController card;
+        card.setOrder(order);
+        QSignalSpy sheets(&card, &OrderActionsCardController::sheetRequested);
+        QSignalSpy dialogs(card.toolActions(), &OrderToolsController::instructionsDialogRequested);
+        QSignalSpy files(card.toolActions(), &OrderToolsController::fileViewRequested);
+
+        card.pressTool(0);
+
+        const auto happened = [&] {
+            QStringList out;
+            for (const auto &sheet : sheets) {
+                const QVariant p = sheet.at(2);
+                out << QStringLiteral("sheet %1 %2").arg(
+                    sheet.at(0).toString(),
+                    p.isValid() ? QString::fromStdString(p.value<JsonObject>().json().dump()) : QStringLiteral("null"));
+            }
+            for (const auto &dialog : dialogs)
+                out << QStringLiteral("dialog ") + dialog.at(0).toString();
+            for (const auto &file : files)
+                out << QStringLiteral("file ") + file.at(0).toString();
+            for (const QUrl &link : std::as_const(m_launcher.opened))
+                out << QStringLiteral("link ") + link.toString();
+            for (const auto &request : m_h.stub.requests()) {
+                if (request.method == "POST")
+                    out << QStringLiteral("post ") + request.path.section(u'/', -1);
+            }
+            return out;
+        };
+        QTRY_COMPARE(happened(), outcome);
+        QTRY_VERIFY(!card.isBusy(code));
+        m_h.stub.remove("POST", cancel);
+        m_h.prompter.textAnswers.clear();
     }
 
     void webLink_data()
