@@ -1,7 +1,9 @@
 # The screen furniture every screen reuses: state views, skeletons, the refresh overlay,
-# the capability guard, the filter panel, the form field and the in-app notifications.
+# the capability guard, the filter panel, the form fields, the date and time pickers and
+# the in-app notifications.
 target_sources(shell PRIVATE
     components/custom_text_form_field_controller.h components/custom_text_form_field_controller.cpp
+    components/date_picker_controller.h components/date_picker_controller.cpp
     components/error_state_controller.h components/error_state_controller.cpp
     components/filter_adaptive_controller.h components/filter_adaptive_controller.cpp
     components/in_app_notification_style.h components/in_app_notification_style.cpp
@@ -12,6 +14,7 @@ qt_target_qml_sources(shell
         components/qml/CapabilityGuard.qml
         components/qml/CustomTextFormField.qml
         components/qml/DashboardSkeleton.qml
+        components/qml/DatePickerDialog.qml
         components/qml/EmptyState.qml
         components/qml/ErrorState.qml
         components/qml/FilterAdaptive.qml
@@ -31,5 +34,7 @@ qt_target_qml_sources(shell
         components/qml/StateActionButton.qml
         components/qml/StateBadge.qml
         components/qml/StateFrame.qml
+        components/qml/TextAreaFormField.qml
+        components/qml/TimePickerDialog.qml
 )
 target_include_directories(shell PUBLIC ${CMAKE_CURRENT_LIST_DIR})

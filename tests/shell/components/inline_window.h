@@ -27,6 +27,10 @@ public:
         component.setData("import QtQuick\nimport QtQuick.Controls\nimport Velto.Shell\n" + imports +
                               "ApplicationWindow {\n id: window\n visible: true\n" + body + "\n}\n",
                           QUrl("qrc:/test/Window.qml"));
+        if (component.isError()) { // creating from a broken component crashes in Qt 6.4
+            *error = component.errorString();
+            return nullptr;
+        }
         QObject *root = component.createWithInitialProperties({{"width", width}, {"height", height}});
         m_window = qobject_cast<QQuickWindow *>(root);
         if (!m_window) {
