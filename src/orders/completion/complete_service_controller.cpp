@@ -128,6 +128,21 @@ QDate CompleteServiceController::lastCollectionDate()
     return QDate::currentDate();
 }
 
+QString CompleteServiceController::firstCollectionDay()
+{
+    return firstCollectionDate().toString(Qt::ISODate);
+}
+
+QString CompleteServiceController::lastCollectionDay()
+{
+    return lastCollectionDate().toString(Qt::ISODate);
+}
+
+void CompleteServiceController::chooseCollectionTime(const QString &date, int hour, int minute)
+{
+    setCollectionTime(QDate::fromString(date, Qt::ISODate), hour, minute);
+}
+
 QVariantList CompleteServiceController::readings() const
 {
     QVariantList out;

@@ -38,8 +38,9 @@ struct CompletionForm
 // submitLabel, texts (field key -> text), errors (field key -> "Required"), biopsyTaken,
 // collectionTimeText ("Tap to select" while none), readings (maps {key, value}),
 // canRemoveReading, submitting.
-// setText(key, text), setBiopsyTaken(on), setCollectionTime(date, hour, minute),
-// addReading(), removeReading(row), setReading(row, key, value), submit().
+// setText(key, text), setBiopsyTaken(on), chooseCollectionTime(date, hour, minute) with
+// the date as "yyyy-MM-dd" (the date picker's range: firstCollectionDay(),
+// lastCollectionDay()), addReading(), removeReading(row), setReading(row, key, value), submit().
 // Signals: completed(order) after a success (an invalid value when none came back).
 class CompleteServiceController : public QObject
 {
@@ -91,11 +92,16 @@ public:
     // "d/M/yyyy  HH:mm".
     static QString formatCollectionTime(const QDateTime &time);
     // The earliest and latest day the collection date picker offers (yesterday, today).
-    Q_INVOKABLE static QDate firstCollectionDate();
-    Q_INVOKABLE static QDate lastCollectionDate();
+    static QDate firstCollectionDate();
+    static QDate lastCollectionDate();
+    // The same as "yyyy-MM-dd", as the date picker takes them.
+    Q_INVOKABLE static QString firstCollectionDay();
+    Q_INVOKABLE static QString lastCollectionDay();
 
     Q_INVOKABLE void setText(const QString &key, const QString &text);
-    Q_INVOKABLE void setCollectionTime(const QDate &date, int hour, int minute);
+    void setCollectionTime(const QDate &date, int hour, int minute);
+    // The date picker's answer ("yyyy-MM-dd") with the time picker's.
+    Q_INVOKABLE void chooseCollectionTime(const QString &date, int hour, int minute);
     Q_INVOKABLE void addReading();
     Q_INVOKABLE void removeReading(int row);
     Q_INVOKABLE void setReading(int row, const QString &key, const QString &value);
