@@ -8,6 +8,5 @@ qt_target_qml_sources(orders
     QML_FILES
         notes/qml/InstructionsBottomSheet.qml
         notes/qml/InternalNoteBottomSheet.qml
-        notes/qml/NoteTextArea.qml
         notes/qml/RaiseDisputeBottomSheet.qml
 )

@@ -56,6 +56,7 @@ Item {
                 }
             }
             AppText {
+                objectName: "instructionsEmpty"
                 anchors.centerIn: parent
                 visible: controller.empty
                 style: Theme.text.bodyMedium

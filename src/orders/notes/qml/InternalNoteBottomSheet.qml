@@ -27,6 +27,8 @@ Item {
         id: controller
         order: sheet.order
         onSaved: order => sheet.done(order)
+        // Set on each check: typing clears the field's message, which would end a binding.
+        onErrorChanged: note.errorText = controller.error
     }
 
     ColumnLayout {
@@ -47,14 +49,16 @@ Item {
             text: "Add notes visible only to internal staff."
             wrapMode: Text.WordWrap
         }
-        NoteTextArea {
+        TextAreaFormField {
             id: note
+            objectName: "noteField"
             Layout.fillWidth: true
+            Layout.topMargin: Theme.spacingXSmall // room for the label on the outline
             label: "Internal Note"
             lines: 4
             text: controller.note
-            errorText: controller.error
             onTextChanged: controller.note = note.text
+            onAccepted: controller.submit()
         }
         AppButton {
             objectName: "saveNote"

@@ -24,6 +24,12 @@ Item {
     RaiseDisputeController {
         id: controller
         payload: sheet.payload
+        // Set on each check: the fields clear their own messages as the user types,
+        // which would end a binding, and the next check's message would not show.
+        onErrorsChanged: {
+            subject.errorText = controller.subjectError
+            description.errorText = controller.descriptionError
+        }
     }
 
     ColumnLayout {
@@ -49,23 +55,25 @@ Item {
         }
         CustomTextFormField {
             id: subject
+            objectName: "disputeSubject"
             Layout.fillWidth: true
             visible: !controller.submitted
             label: "Subject"
             helperText: "Brief summary of the issue"
-            errorText: controller.subjectError
             onTextChanged: controller.subject = subject.text
             onAccepted: controller.submit()
         }
-        NoteTextArea {
+        TextAreaFormField {
             id: description
+            objectName: "disputeDescription"
             Layout.fillWidth: true
+            Layout.topMargin: Theme.spacingXSmall // room for the label on the outline
             visible: !controller.submitted
             label: "Description"
             placeholder: "Detailed explanation of the dispute"
             lines: 5
-            errorText: controller.descriptionError
             onTextChanged: controller.description = description.text
+            onAccepted: controller.submit()
         }
         AppButton {
             objectName: "submitDispute"
@@ -129,7 +137,7 @@ Item {
                     AppText {
                         objectName: "ticketId"
                         Layout.alignment: Qt.AlignHCenter
-                        style: Theme.text.headlineSmall
+                        style: Theme.text.headlineMedium
                         font.bold: true
                         text: controller.ticketId
                     }

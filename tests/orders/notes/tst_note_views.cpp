@@ -1,0 +1,173 @@
+// The instructions, internal-note and dispute sheets on screen (offscreen): what they
+// show, their messages after a press, and what reaches the stub.
+
+#include "fonts.h"
+#include "order/lab_order_api.h"
+#include "theme.h"
+
+#include "../order_harness.h"
+#include "../sheet_window.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(Velto_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Velto_OrdersPlugin)
+
+using namespace velto;
+using Json = nlohmann::ordered_json;
+
+namespace {
+const QString kLab = QStringLiteral("LAB-001");
+const QString kOrder = QStringLiteral("ORD-2026-001042");
+const QString kNote = QStringLiteral("/svc/labOrder/internal-note/LAB-001/ORD-2026-001042");
+const QString kTickets = QStringLiteral("/svc/support/tickets");
+} // namespace
+
+class TestNoteViews : public QObject
+{
+    Q_OBJECT
+
+    test::OrderHarness m_h;
+    test::SheetWindow m_view;
+
+    QQuickItem *item(const QString &name, QObject *in = nullptr) const { return m_view.item(name, in); }
+    QString shownText(const QString &name, QObject *in = nullptr) const { return m_view.shownText(name, in); }
+    void click(QQuickItem *target) { QVERIFY(m_view.click(target)); }
+    void typeInto(QQuickItem *entry, const QString &text) { QVERIFY(m_view.typeInto(entry, text)); }
+    QObject *show(const QByteArray &sheet, const LabOrderItem &order, int width = 560, int height = 720)
+    {
+        return m_view.show(sheet, order, width, height);
+    }
+    LabOrderItem fetch(const QString &orderId)
+    {
+        return *test::await(LabOrderApi().getLabOrder(kLab, orderId)).data;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_h.start();
+        test::installDemoOrderTools(m_h.stub);
+        QVERIFY(loadApplicationFonts());
+        Theme::instance()->setTransitionDuration(0);
+    }
+    void cleanupTestCase() { m_h.finish(); }
+    void init() { m_h.stub.clearRequests(); }
+    void cleanup()
+    {
+        m_view.close();
+        Theme::instance()->setTheme(Theme::Light);
+    }
+
+    void instructions_data()
+    {
+        QTest::addColumn<QString>("instructions");
+        QTest::addColumn<QString>("text");  // the text shown, "" when the empty line shows
+        QTest::newRow("trimmed") << "\n  Fasting for 10 hours \n" << "Fasting for 10 hours";
+        QTest::newRow("blank") << "   " << "";
+    }
+
+    void instructions()
+    {
+        QFETCH(QString, instructions);
+        QFETCH(QString, text);
+        LabOrderItem order = fetch(kOrder);
+        order.specialInstructions = instructions;
+        QVERIFY(show("InstructionsBottomSheet", order));
+        QCOMPARE(shownText(QStringLiteral("instructionsText")), text);
+        QCOMPARE(shownText(QStringLiteral("instructionsEmpty")), text.isEmpty() ? QString("No instructions available") : QString());
+    }
+
+    // The note opens ready to edit; cleared it cannot be saved; a new text is saved.
+    void internalNote()
+    {
+        LabOrderItem order = fetch(kOrder);
+        order.internalNote = QStringLiteral("Call before 9");
+        QObject *sheet = show("InternalNoteBottomSheet", order);
+        QVERIFY(sheet);
+        QSignalSpy done(sheet, SIGNAL(done(QVariant)));
+        QQuickItem *note = item(QStringLiteral("formFieldInput"), item(QStringLiteral("noteField")));
+        QCOMPARE(note->property("text").toString(), QString("Call before 9"));
+
+        typeInto(note, QStringLiteral("  "));
+        click(item(QStringLiteral("saveNote")));
+        QTRY_COMPARE(shownText(QStringLiteral("formFieldMessage"), item(QStringLiteral("noteField"))), QString("Required"));
+        QVERIFY(m_h.stub.requestsTo(kNote).isEmpty());
+        typeInto(note, QStringLiteral("L"));
+        typeInto(note, QStringLiteral(" "));
+        click(item(QStringLiteral("saveNote"))); // the message comes back after typing
+        QTRY_COMPARE(shownText(QStringLiteral("formFieldMessage"), item(QStringLiteral("noteField"))), QString("Required"));
+
+        typeInto(note, QStringLiteral("Left arm "));
+        click(item(QStringLiteral("saveNote")));
+        QTRY_COMPARE(done.size(), 1);
+        QCOMPARE(QString::fromUtf8(m_h.lastBodyTo(kNote)), QString(R"({"note":"Left arm"})"));
+        QCOMPARE(orders::fromVariant(done.first().first())->internalNote, QString("Left arm"));
+    }
+
+    // The messages after Submit (again after more typing), then the ticket's id.
+    void dispute()
+    {
+        QObject *sheet = show("RaiseDisputeBottomSheet", fetch(kOrder));
+        QVERIFY(sheet);
+        QQuickItem *subject = item(QStringLiteral("formFieldInput"), item(QStringLiteral("disputeSubject")));
+        QQuickItem *description = item(QStringLiteral("formFieldInput"), item(QStringLiteral("disputeDescription")));
+        const auto subjectMessage = [&] {
+            return shownText(QStringLiteral("formFieldMessage"), item(QStringLiteral("disputeSubject")));
+        };
+
+        click(item(QStringLiteral("submitDispute")));
+        QTRY_COMPARE(subjectMessage(), QString("Please enter a subject"));
+        typeInto(subject, QStringLiteral("Late"));
+        click(item(QStringLiteral("submitDispute")));
+        QTRY_COMPARE(subjectMessage(), QString("Subject must be at least 5 characters"));
+        QCOMPARE(shownText(QStringLiteral("formFieldMessage"), item(QStringLiteral("disputeDescription"))),
+                 QString("Please enter a description"));
+        QVERIFY(m_h.stub.requestsTo(kTickets).isEmpty());
+
+        typeInto(subject, QStringLiteral("Late sample"));
+        typeInto(description, QStringLiteral("Agent came late"));
+        click(item(QStringLiteral("submitDispute")));
+        QTRY_VERIFY(item(QStringLiteral("ticketId"))->isVisible());
+        QVERIFY(shownText(QStringLiteral("ticketId")).startsWith(QStringLiteral("TCK-")));
+        QCOMPARE(item(QStringLiteral("closeDispute"))->isVisible(), true);
+        const Json sent = Json::parse(m_h.lastBodyTo(kTickets).toStdString());
+        QCOMPARE(QString::fromStdString(sent.dump()),
+                 QString(R"({"subject":"Late sample","description":"Agent came late","channel":"Provider App"})"));
+    }
+
+    // With VELTO_SCREENSHOT_DIR set (run under Xvfb): the note and dispute sheets, and the
+    // dispute's ticket.
+    void screenshots()
+    {
+        const QString dir = qEnvironmentVariable("VELTO_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("VELTO_SCREENSHOT_DIR is not set");
+        LabOrderItem order = fetch(kOrder);
+        order.internalNote = QStringLiteral("Patient prefers the left arm; call before 9.");
+        QVERIFY(show("InternalNoteBottomSheet", order, 560, 420));
+        QTest::qWait(200);
+        QVERIFY(m_view.window()->grabWindow().save(QDir(dir).filePath(QStringLiteral("order-note-sheet-light.png"))));
+        Theme::instance()->setTheme(Theme::Dark);
+        QVERIFY(show("RaiseDisputeBottomSheet", order, 560, 620));
+        click(item(QStringLiteral("submitDispute")));
+        QTest::qWait(200);
+        QVERIFY(m_view.window()->grabWindow().save(QDir(dir).filePath(QStringLiteral("order-dispute-sheet-dark.png"))));
+        Theme::instance()->setTheme(Theme::Light);
+        QVERIFY(show("RaiseDisputeBottomSheet", order, 390, 640));
+        typeInto(item(QStringLiteral("formFieldInput"), item(QStringLiteral("disputeSubject"))), QStringLiteral("Late sample"));
+        typeInto(item(QStringLiteral("formFieldInput"), item(QStringLiteral("disputeDescription"))),
+                 QStringLiteral("Agent came late"));
+        click(item(QStringLiteral("submitDispute")));
+        QTRY_VERIFY(item(QStringLiteral("ticketId"))->isVisible());
+        QTest::qWait(200);
+        QVERIFY(m_view.window()->grabWindow().save(QDir(dir).filePath(QStringLiteral("order-dispute-ticket-phone.png"))));
+    }
+};
+
+QTEST_MAIN(TestNoteViews)
+#include "tst_note_views.moc"
