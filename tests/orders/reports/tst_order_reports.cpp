@@ -89,6 +89,7 @@ private slots:
     void uploadAnswers_data();
     void uploadAnswers();
     void deleteFailureReloads();
+    void sheetView();
     void screenshots();
 
 private:
@@ -332,7 +333,66 @@ void TestOrderReports::deleteFailureReloads()
     QVERIFY(card.deletingId().isEmpty());
 }
 
-// With VELTO_SCREENSHOT_DIR set (run under Xvfb): the reports card and the report sheet.
+// The sheet on screen: it grows to 85 % of the window and scrolls beyond; the upload box,
+// a ticked test and the two-line remarks, which Ctrl+Enter submits.
+void TestOrderReports::sheetView()
+{
+    QStringList tests;
+    for (int i = 1; i <= 14; ++i)
+        tests << QStringLiteral("Test %1").arg(i);
+    const LabOrderItem order = orderOf(tests);
+    const QString path = QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001043/report");
+    m_harness.stub.on("POST", path,
+                      StubReply::envelope(QByteArray::fromStdString(order.toJson().dump()), true, QStringLiteral("Report saved")));
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport QtQuick.Controls\nimport Velto.Orders\n"
+                      "ApplicationWindow { id: window; visible: true; property var order\n"
+                      " GenerateReportBottomSheet { objectName: \"sheet\"; width: parent.width; height: implicitHeight\n"
+                      "  order: window.order } }\n",
+                      QUrl(QStringLiteral("qrc:/test/ReportSheetWindow.qml")));
+    std::unique_ptr<QObject> root(
+        component.createWithInitialProperties({{"width", 520}, {"height", 600}, {"order", orders::toVariant(order)}}));
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    QVERIFY2(window, qPrintable(component.errorString()));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const auto item = [&](const QString &name) { return qobject_cast<QQuickItem *>(findNamed(window, name)); };
+    const auto click = [&](QQuickItem *target) {
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    };
+    QCOMPARE(item(QStringLiteral("sheet"))->implicitHeight(), 0.85 * 600);
+
+    m_dialogs.answers = {m_pdfPath};
+    click(item(QStringLiteral("uploadBox")));
+    QTRY_VERIFY(item(QStringLiteral("uploadedRow"))->isVisible());
+    click(item(QStringLiteral("testCheck")));
+    QTRY_COMPARE(item(QStringLiteral("testCount"))->property("text").toString(), QString("1 of 14 tests selected"));
+
+    QQuickItem *remarks = item(QStringLiteral("reportRemarks"));
+    QObject *input = remarks->property("input").value<QObject *>();
+    QVERIFY(input);
+    const auto type = [&](const QString &text) {
+        for (const QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
+    };
+    QMetaObject::invokeMethod(input, "forceActiveFocus"); // below the fold: the sheet scrolls
+    QTRY_VERIFY(qobject_cast<QQuickItem *>(input)->hasActiveFocus());
+    type(QStringLiteral("Fasting"));
+    QTest::keyClick(window, Qt::Key_Return); // a new line, not a submit
+    type(QStringLiteral("sample"));
+    QTest::qWait(50);
+    QVERIFY(m_harness.stub.requestsTo(path).isEmpty());
+    QTest::keyClick(window, Qt::Key_Return, Qt::ControlModifier);
+    QTRY_COMPARE(m_harness.stub.requestsTo(path).size(), 1);
+    const Json sent = Json::parse(m_harness.lastBodyTo(path).toStdString());
+    QCOMPARE(QString::fromStdString(sent["remarks"].get<std::string>()), QString("Fasting\nsample"));
+    m_harness.stub.remove("POST", path);
+}
+
+// With VELTO_SCREENSHOT_DIR set (run under Xvfb): the reports card and the report sheet,
+// light and dark, and the sheet alone at phone width.
 void TestOrderReports::screenshots()
 {
     const QString dir = qEnvironmentVariable("VELTO_SCREENSHOT_DIR");
@@ -354,14 +414,35 @@ void TestOrderReports::screenshots()
                       "   GenerateReportBottomSheet { anchors.fill: parent; order: window.sheetOrder } } } }\n",
                       QUrl(QStringLiteral("qrc:/test/ReportsWindow.qml")));
     const auto reportsOrder = test::await(LabOrderApi().getLabOrder(QStringLiteral("LAB-001"), QStringLiteral("ORD-2026-001042")));
-    std::unique_ptr<QObject> root(component.createWithInitialProperties(
-        {{"width", 1020}, {"height", 720}, {"order", orders::toVariant(order)},
-         {"sheetOrder", orders::toVariant(*reportsOrder.data)}}));
+    for (const bool dark : {false, true}) {
+        Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+        std::unique_ptr<QObject> root(component.createWithInitialProperties(
+            {{"width", 1020}, {"height", 720}, {"order", orders::toVariant(order)},
+             {"sheetOrder", orders::toVariant(*reportsOrder.data)}}));
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        QVERIFY2(window, qPrintable(component.errorString()));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(300);
+        QVERIFY(window->grabWindow().save(
+            QDir(dir).filePath(dark ? QStringLiteral("order-reports-dark.png") : QStringLiteral("order-reports-light.png"))));
+    }
+    Theme::instance()->setTheme(Theme::Light);
+
+    // Phone width: the sheet as the bottom sheet shows it.
+    QQmlComponent phone(&engine);
+    phone.setData("import QtQuick\nimport QtQuick.Controls\nimport Velto.Shell\nimport Velto.Orders\n"
+                  "ApplicationWindow { id: window; visible: true; property var order\n"
+                  " color: Theme.colors.scaffoldBackground\n"
+                  " AppCard { anchors.bottom: parent.bottom; width: parent.width; height: sheet.implicitHeight; padding: 0\n"
+                  "  GenerateReportBottomSheet { id: sheet; anchors.fill: parent; order: window.order } } }\n",
+                  QUrl(QStringLiteral("qrc:/test/ReportPhoneWindow.qml")));
+    std::unique_ptr<QObject> root(
+        phone.createWithInitialProperties({{"width", 390}, {"height", 844}, {"order", orders::toVariant(*reportsOrder.data)}}));
     auto *window = qobject_cast<QQuickWindow *>(root.get());
-    QVERIFY2(window, qPrintable(component.errorString()));
+    QVERIFY2(window, qPrintable(phone.errorString()));
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTest::qWait(300);
-    QVERIFY(window->grabWindow().save(QDir(dir).filePath(QStringLiteral("order-reports-light.png"))));
+    QVERIFY(window->grabWindow().save(QDir(dir).filePath(QStringLiteral("order-report-sheet-phone.png"))));
 }
 
 QTEST_MAIN(TestOrderReports)

@@ -20,8 +20,16 @@ Item {
 
     objectName: "GenerateReportBottomSheet"
     implicitWidth: 520
-    implicitHeight: Math.min(content.implicitHeight + 16 + 24, 720)
+    implicitHeight: Math.min(content.implicitHeight + 16 + 24, (Window.height > 0 ? Window.height : 720) * 0.85)
     Keys.onEscapePressed: sheet.close()
+    // Enter anywhere in the sheet submits once it can be (Ctrl+Enter inside the remarks).
+    Keys.onReturnPressed: sheet.submit()
+    Keys.onEnterPressed: sheet.submit()
+
+    function submit() {
+        if (controller.canSubmit && !controller.submitting)
+            controller.submit()
+    }
 
     GenerateReportSheetController {
         id: controller
@@ -48,7 +56,9 @@ Item {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 2
+                    // The texts fill the row, so the close button sits at its end.
                     Text {
+                        Layout.fillWidth: true
                         text: "Generate Report"
                         font.family: Theme.fontFamily
                         font.pixelSize: 18
@@ -56,6 +66,8 @@ Item {
                         color: Theme.colors.textPrimary
                     }
                     Text {
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
                         text: "Upload report and select which tests are ready."
                         font.family: Theme.fontFamily
                         font.pixelSize: 12
@@ -189,7 +201,15 @@ Item {
                     Accessible.name: test.modelData.testName
                     font.family: Theme.fontFamily
                     font.weight: test.modelData.ticked ? Font.DemiBold : Font.Normal
-                    palette.windowText: test.modelData.ticked ? Theme.colors.accent : Theme.colors.textPrimary
+                    // Drawn here: the style's label keeps its own colour in the dark theme.
+                    contentItem: Text {
+                        leftPadding: test.indicator.width + test.spacing
+                        verticalAlignment: Text.AlignVCenter
+                        text: test.text
+                        font: test.font
+                        color: test.modelData.ticked ? Theme.colors.accent : Theme.colors.textPrimary
+                        elide: Text.ElideRight
+                    }
                     onClicked: controller.toggle(test.modelData.labTestId)
                 }
             }
@@ -202,12 +222,15 @@ Item {
                 color: Theme.colors.textSecondary
             }
 
-            AppTextField {
+            TextAreaFormField {
                 id: remarksField
                 objectName: "reportRemarks"
                 Layout.fillWidth: true
-                placeholderText: "Remarks (optional)"
-                Accessible.name: "Remarks (optional)"
+                Layout.topMargin: 6 // room for the label on the outline
+                label: "Remarks (optional)"
+                lines: 2
+                prefixIcon: IconHelper.getLucideIcon("message-circle")
+                onAccepted: sheet.submit()
             }
 
             OrderFilledButton {
@@ -219,7 +242,7 @@ Item {
                 text: "Generate Report"
                 busy: controller.submitting
                 busyText: "Generating…"
-                onClicked: controller.submit()
+                onClicked: sheet.submit()
             }
             Text {
                 objectName: "submitHint"
