@@ -1,14 +1,12 @@
 #pragma once
 
-// An order sheet shown offscreen in a card that fills a window, with the ways its tests
-// find, press and type into its items.
+// An order sheet in a card that fills the window (on the card window: the order module,
+// the app's colours and style, a widget host), with the ways its tests find, press and
+// type into its items.
 
-#include "find_named.h"
-#include "inline_window.h"
+#include "card_window.h"
 #include "order/lab_order_item.h"
 #include "order_access.h"
-
-#include <QtTest>
 
 namespace velto::test {
 
@@ -19,28 +17,22 @@ public:
     // the order as a map. Empty on failure.
     QObject *show(const QByteArray &sheet, const LabOrderItem &order, int width, int height)
     {
-        QString error;
-        if (!m_view.load("property var order\n property var orderData: ({})\n"
-                         " color: Theme.colors.scaffoldBackground\n"
-                         "AppCard { anchors.fill: parent; anchors.margins: 16; padding: 0\n " + sheet +
-                             " { objectName: \"sheet\"; anchors.fill: parent; order: window.order\n"
-                             "  orderData: window.orderData } }",
-                         width, height, &error, "import Velto.Orders")) {
-            qWarning().noquote() << error;
+        QQuickWindow *window = m_card.show(" property var orderData: ({})\n"
+                                           "AppCard { anchors.fill: parent; anchors.margins: 16; padding: 0\n " + sheet +
+                                               " { objectName: \"sheet\"; anchors.fill: parent; order: window.order\n"
+                                               "  orderData: window.orderData } }",
+                                           orders::toVariant(order), width, height);
+        if (!window)
             return nullptr;
-        }
-        m_view.window()->setProperty("order", orders::toVariant(order));
-        m_view.window()->setProperty("orderData", order.toVariantMap());
-        if (!QTest::qWaitForWindowExposed(m_view.window()))
-            return nullptr;
-        return findNamed(m_view.window(), QStringLiteral("sheet"));
+        window->setProperty("orderData", order.toVariantMap());
+        return m_card.find(QStringLiteral("sheet"));
     }
-    void close() { m_view.close(); }
-    QQuickWindow *window() const { return m_view.window(); }
+    void close() { m_card.close(); }
+    QQuickWindow *window() const { return m_card.window(); }
 
     QQuickItem *item(const QString &name, QObject *in = nullptr) const
     {
-        return qobject_cast<QQuickItem *>(findNamed(in ? in : m_view.window(), name));
+        return qobject_cast<QQuickItem *>(findNamed(in ? in : window(), name));
     }
     // The text of a named item while it is visible, else "".
     QString shownText(const QString &name, QObject *in = nullptr) const
@@ -53,7 +45,8 @@ public:
     {
         if (!target || !QTest::qWaitFor([&] { return target->isVisible() && target->width() > 0; }))
             return false;
-        m_view.click(target);
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
         return true;
     }
     // Replaces the text of an entry by typing.
@@ -61,15 +54,15 @@ public:
     {
         if (!click(entry) || !QTest::qWaitFor([&] { return entry->hasActiveFocus(); }))
             return false;
-        QTest::keyClick(m_view.window(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(m_view.window(), Qt::Key_Delete);
+        QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window(), Qt::Key_Delete);
         for (const QChar c : text)
-            QTest::keyClick(m_view.window(), c.toLatin1());
+            QTest::keyClick(window(), c.toLatin1());
         return true;
     }
 
 private:
-    InlineWindow m_view;
+    CardWindow m_card;
 };
 
 } // namespace velto::test

@@ -134,11 +134,14 @@ Item {
                         color: Theme.colors.textSecondary
                         text: "Your Ticket ID"
                     }
-                    AppText {
+                    Text {
+                        // Large and bold; a text style's font would lose its size to font.bold.
                         objectName: "ticketId"
                         Layout.alignment: Qt.AlignHCenter
-                        style: Theme.text.headlineMedium
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 24
                         font.bold: true
+                        color: Theme.colors.textPrimary
                         text: controller.ticketId
                     }
                     Rectangle {
