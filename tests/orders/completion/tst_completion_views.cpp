@@ -10,6 +10,8 @@
 #include "../sheet_window.h"
 
 #include <QDir>
+
+#include <string_view>
 #include <QSignalSpy>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
@@ -157,6 +159,49 @@ private slots:
         QTest::keyClick(m_view.window(), Qt::Key_Return); // Enter in a one-line field submits
         QTRY_COMPARE(done.size(), 1);
         QCOMPARE(QString::fromUtf8(m_h.lastBodyTo(path)), QString(R"({"deviceId":"D-7","deviceReadings":{"Pulse":"72 bpm"}})"));
+        m_h.stub.remove("POST", path);
+    }
+
+    // The actions card's "Complete Service" opens the sheet in the window's dialog; the
+    // completion closes it and hands the order to the card.
+    void fromTheActionsCard()
+    {
+        LabOrderItem order = orderOf(QStringLiteral("ORD-2026-001044"), QStringLiteral("SAMPLE_BASED"));
+        LabOrderEvent complete;
+        complete.event = QStringLiteral("COMPLETE_SERVICE");
+        complete.label = QStringLiteral("Complete Service");
+        complete.icon = QStringLiteral("check-square");
+        complete.color = QStringLiteral("SUCCESS");
+        complete.actionType = QStringLiteral("BOTTOM_SHEET");
+        order.allowedEvents = QList<LabOrderEvent>{complete};
+        const QString path = QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001044/complete");
+        answerWith(order, path);
+        test::CardWindow card;
+        QVERIFY(card.show("OrderActionsCard { objectName: 'actions'; width: parent.width; order: window.order }",
+                          orders::toVariant(order), 900, 760));
+        QSignalSpy updated(card.item(QStringLiteral("actions")), SIGNAL(updated(QVariant)));
+        QVERIFY(card.click(QStringLiteral("event:COMPLETE_SERVICE")));
+        QTRY_VERIFY(card.shown(QStringLiteral("CompleteServiceBottomSheet")));
+        QCOMPARE(card.item(QStringLiteral("completeServiceHeader"))->property("title").toString(),
+                 QString("Complete Sample Collection"));
+        const auto entry = [&](const char *key) {
+            return qobject_cast<QQuickItem *>(
+                findNamed(card.find(QStringLiteral("field:") + QLatin1String(key)), QStringLiteral("formFieldInput")));
+        };
+        for (const auto &[key, text] : {std::pair{"sampleId", "S-9"}, std::pair{"sampleType", "Urine"}}) {
+            QQuickItem *input = entry(key);
+            QVERIFY(input);
+            QVERIFY(card.click(QStringLiteral("field:") + QLatin1String(key)));
+            QMetaObject::invokeMethod(input, "forceActiveFocus");
+            QTRY_VERIFY(input->hasActiveFocus());
+            for (const char c : std::string_view(text))
+                QTest::keyClick(card.window(), c);
+        }
+        QVERIFY(card.click(QStringLiteral("submitCompletion")));
+        QTRY_COMPARE(updated.size(), 1);
+        QTRY_VERIFY(!card.find(QStringLiteral("CompleteServiceBottomSheet")));
+        QCOMPARE(QString::fromUtf8(m_h.lastBodyTo(path)), QString(R"({"sampleId":"S-9","sampleType":"Urine"})"));
+        QCOMPARE(updated.first().first().value<LabOrderItem>().status, QString("SERVICE_COMPLETED"));
         m_h.stub.remove("POST", path);
     }
 
