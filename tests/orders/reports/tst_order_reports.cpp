@@ -388,6 +388,14 @@ void TestOrderReports::sheetView()
     QTRY_COMPARE(m_harness.stub.requestsTo(path).size(), 1);
     const Json sent = Json::parse(m_harness.lastBodyTo(path).toStdString());
     QCOMPARE(QString::fromStdString(sent["remarks"].get<std::string>()), QString("Fasting\nsample"));
+
+    // Enter on a test's box submits too, once the answer has come.
+    QQuickItem *box = item(QStringLiteral("testCheck"));
+    QTRY_VERIFY(item(QStringLiteral("submitReport"))->isEnabled());
+    QMetaObject::invokeMethod(box, "forceActiveFocus");
+    QTRY_VERIFY(box->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_Return);
+    QTRY_COMPARE(m_harness.stub.requestsTo(path).size(), 2);
     m_harness.stub.remove("POST", path);
 }
 
