@@ -276,28 +276,36 @@ private slots:
         test::installDemoOrderTools(m_h.stub);
     }
 
-    // The chips stand beside the title while both fit, also when the card learns its
-    // width only after its order (as in the page's columns), and wrap below it when not.
+    // The chips stand on one line beside the title while both fit, and wrap below it when
+    // not, whether the card learns its width before or after its order (as in the page).
     void chipsBesideTheTitle_data()
     {
         QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("widthFirst");
         QTest::addColumn<bool>("oneLine");
-        QTest::newRow("wide") << 560 << true;
-        QTest::newRow("narrow") << 360 << false;
+        QTest::newRow("wide, order first") << 560 << false << true;
+        QTest::newRow("wide, width first") << 560 << true << true;
+        QTest::newRow("narrow, order first") << 360 << false << false;
+        QTest::newRow("narrow, width first") << 360 << true << false;
     }
     void chipsBesideTheTitle()
     {
         QFETCH(int, width);
+        QFETCH(bool, widthFirst);
         QFETCH(bool, oneLine);
         QVERIFY(m_w.show("Item { objectName: 'box'; width: 0\n"
                          " OrderAgentCard { width: parent.width; order: window.order } }",
                          {}, 900, 600));
+        if (widthFirst)
+            m_w.item(QStringLiteral("box"))->setWidth(width);
         m_w.window()->setProperty("order", orders::toVariant(fetch(kOrder)));
-        m_w.item(QStringLiteral("box"))->setWidth(width);
+        if (!widthFirst)
+            m_w.item(QStringLiteral("box"))->setWidth(width);
         QTRY_VERIFY(m_w.shown(QStringLiteral("profileChip")));
         const auto top = [this](const char *name) { return m_w.item(QLatin1String(name))->mapToScene(QPointF()).y(); };
         QTRY_COMPARE(top("callChip") < top("agentTitle") + 20, oneLine);
-        QVERIFY(top("profileChip") < top("agentTitle") + 60); // wrapped onto few lines, not one per chip
+        // The chips share one line whenever the row can hold them.
+        QTRY_COMPARE(top("profileChip"), top("callChip"));
     }
 
     // With VELTO_SCREENSHOT_DIR set (run under Xvfb): the card beside the selector, light

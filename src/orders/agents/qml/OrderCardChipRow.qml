@@ -16,10 +16,14 @@ Flow {
                 shown += 1
             }
         }
-        return width + Math.max(0, shown - 1) * row.spacing
+        // Whole pixels: the layouts round widths down, which would wrap the last chip.
+        return Math.ceil(width + Math.max(0, shown - 1) * row.spacing)
     }
 
     spacing: 8
+    // Asked for by its one-line width, never by its current (perhaps wrapped) extent, so a
+    // row laid out narrow first widens again.
     Layout.fillWidth: true
+    Layout.preferredWidth: row.lineWidth
     Layout.maximumWidth: row.lineWidth
 }
