@@ -3,6 +3,9 @@
 #include "order/lab_order_api.h"
 #include "order/lab_order_item.h"
 #include "order_access.h"
+#include "order_card_row.h"
+#include "theme_data.h"
+#include "uiconfig_resolver.h"
 
 #include <QLoggingCategory>
 
@@ -12,7 +15,13 @@ Q_DECLARE_LOGGING_CATEGORY(lcOrderList)
 
 namespace velto {
 
-LabOrderListModel::LabOrderListModel(QObject *parent) : PagedListModel(parent) {}
+LabOrderListModel::LabOrderListModel(QObject *parent)
+    : PagedListModel(parent), m_theme(std::make_unique<ThemeData>(buildLightTheme())),
+      m_now([] { return QDateTime::currentDateTime(); })
+{
+}
+
+LabOrderListModel::~LabOrderListModel() = default;
 
 bool LabOrderListModel::canLoad() const
 {
@@ -62,6 +71,43 @@ bool LabOrderListModel::patch(const LabOrderItem &order)
     return false;
 }
 
+int LabOrderListModel::rowOf(const QString &orderId) const
+{
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).id == orderId)
+            return row;
+    }
+    return -1;
+}
+
+void LabOrderListModel::setCardStyle(std::optional<UIConfigResolver> resolver, const ThemeData &theme)
+{
+    m_resolver = resolver ? std::make_unique<UIConfigResolver>(std::move(*resolver)) : nullptr;
+    *m_theme = theme;
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0), index(int(m_rows.size()) - 1), {CardRole, CardEventsRole});
+}
+
+void LabOrderListModel::setEventBusy(const QString &orderId, const QString &code, bool busy)
+{
+    QSet<QString> &codes = m_busy[orderId];
+    if (busy)
+        codes.insert(code);
+    else
+        codes.remove(code);
+    if (codes.isEmpty())
+        m_busy.remove(orderId);
+    if (const int row = rowOf(orderId); row >= 0)
+        emit dataChanged(index(row), index(row), {CardEventsRole});
+}
+
+void LabOrderListModel::clearEventBusy(const QString &orderId)
+{
+    if (m_busy.remove(orderId))
+        if (const int row = rowOf(orderId); row >= 0)
+            emit dataChanged(index(row), index(row), {CardEventsRole});
+}
+
 int LabOrderListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());
@@ -93,6 +139,14 @@ QVariant LabOrderListModel::data(const QModelIndex &index, int role) const
     case SlaBreachedRole: return r.slaBreached.value_or(false);
     case EventCountRole: return r.allowedEvents ? int(r.allowedEvents->size()) : 0;
     case RowRole: return r.toVariantMap();
+    case CardRole: return QVariant::fromValue(OrderCardRow::of(r, m_resolver.get(), *m_theme, m_now()));
+    case CardEventsRole: {
+        QVariantList events;
+        const QSet<QString> busy = m_busy.value(r.id);
+        for (const LabOrderEvent &event : r.allowedEvents.value_or(QList<LabOrderEvent>()))
+            events.append(QVariant::fromValue(OrderCardEvent::of(event, *m_theme, busy.contains(event.event))));
+        return events;
+    }
     default: return {};
     }
 }
@@ -119,6 +173,8 @@ QHash<int, QByteArray> LabOrderListModel::roleNames() const
         {SlaBreachedRole, "slaBreached"},
         {EventCountRole, "eventCount"},
         {RowRole, "row"},
+        {CardRole, "card"},
+        {CardEventsRole, "cardEvents"},
     };
 }
 

@@ -4,14 +4,21 @@
 #include "order_list_query.h"
 #include "paged_list_model.h"
 
+#include <QDateTime>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace velto {
 
 struct LabOrderItem;
+struct ThemeData;
+class UIConfigResolver;
 
 // The rows of a lab's order list, ten to a page, in the order of the pages. Each load
 // asks the order search with the query its screen set; only a user who may view orders
@@ -19,8 +26,10 @@ struct LabOrderItem;
 //
 // Roles: orderId, labId, patientName, status, stage, statusLabel, department (label),
 // serviceType (label), serviceTypeValue, total, paid, balance, createdAt,
-// appointmentDate, appointmentSlot, items (test names), slaBreached, eventCount, and
-// row (the whole row as a map, for the card).
+// appointmentDate, appointmentSlot, items (test names), slaBreached, eventCount,
+// row (the whole row as a map), and for the order card: card (an OrderCardRow worked out
+// with the card style) and cardEvents (the row's events as OrderCardEvent values, in the
+// order received, each with its busy flag).
 class LabOrderListModel : public PagedListModel
 {
     Q_OBJECT
@@ -48,9 +57,12 @@ public:
         SlaBreachedRole,
         EventCountRole,
         RowRole,
+        CardRole,
+        CardEventsRole,
     };
 
     explicit LabOrderListModel(QObject *parent = nullptr);
+    ~LabOrderListModel() override;
 
     // The query of the next load; its page number is the model's own.
     void setQuery(const OrderListQuery &query) { m_query = query; }
@@ -61,6 +73,18 @@ public:
     // Replaces the row of the order's id by the row patched from the order; false (and
     // nothing changes) when no row has that id.
     bool patch(const LabOrderItem &order);
+    // The row of an order id, or -1.
+    int rowOf(const QString &orderId) const;
+
+    // What the card roles are worked out with: the order UI configuration once it has
+    // loaded (none: the fixed colours and icons) and the theme. Every card changes.
+    void setCardStyle(std::optional<UIConfigResolver> resolver, const ThemeData &theme);
+    // The time the cards' creation times are worded against (the clock by default).
+    void setClock(std::function<QDateTime()> now) { m_now = std::move(now); }
+    // An event of an order's card has its request in flight (or no longer).
+    void setEventBusy(const QString &orderId, const QString &code, bool busy);
+    // Forgets the busy events of an order.
+    void clearEventBusy(const QString &orderId);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -78,6 +102,10 @@ private:
     OrderListQuery m_query;
     QList<LabOrderListItem> m_rows;
     QList<LabOrderListItem> m_staged;
+    std::unique_ptr<UIConfigResolver> m_resolver;
+    std::unique_ptr<ThemeData> m_theme;
+    std::function<QDateTime()> m_now;
+    QHash<QString, QSet<QString>> m_busy; // order id → event codes in flight
 };
 
 } // namespace velto

@@ -4,6 +4,7 @@
 // real confirmation dialog, and the SLA sheet. With VELTO_SCREENSHOT_DIR set, pictures.
 
 #include "find_named.h"
+#include "order_card_row.h"
 #include "fonts.h"
 #include "theme.h"
 #include "widget_helper.h"
@@ -132,7 +133,7 @@ private slots:
     void listPagesAndSearch()
     {
         open(kListPage, {{"labId", "LAB-001"}}, 1280);
-        QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001048"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001044"), 15000);
         QCOMPARE(find("appBarTitle")->property("text").toString(), QString("Orders"));
         QCOMPARE(find("totalOrders")->property("text").toString(), QString("25 total orders"));
         QVERIFY(!shown("clearFilters"));
@@ -152,9 +153,9 @@ private slots:
 
         // A card opens its order.
         QMetaObject::invokeMethod(list, "positionViewAtBeginning");
-        QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001048"), 15000);
-        click(item("orderCard:ORD-2026-001048"));
-        QTRY_COMPARE(Router::instance()->currentLocation(), QString("/labs/LAB-001/orders/ORD-2026-001048"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001044"), 15000);
+        click(item("orderCard:ORD-2026-001044"));
+        QTRY_COMPARE(Router::instance()->currentLocation(), QString("/labs/LAB-001/orders/ORD-2026-001044"));
         Router::instance()->go(QStringLiteral("/labs/LAB-001/orders"));
     }
 
@@ -166,8 +167,45 @@ private slots:
         QCOMPARE(find("filterBadge")->property("visible").toBool(), true);
         QVERIFY(shown("clearFilters"));
         click(item("clearFilters"));
-        QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001048"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001044"), 15000);
         QVERIFY(!find("filterBadge")->property("visible").toBool());
+        Router::instance()->go(QStringLiteral("/labs/LAB-001/orders"));
+    }
+
+    // A list card shows the row's wordings; its event runs through the real dialog and
+    // the row takes the returned order in place.
+    void listCardEvent()
+    {
+        open(kListPage, {{"labId", "LAB-001"}}, 1280);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001043"), 15000);
+        QQuickItem *card = item("orderCard:ORD-2026-001043");
+        const auto inCard = [&](const QString &name) { return qobject_cast<QQuickItem *>(findNamed(card, name)); };
+        QCOMPARE(inCard("cardStatus")->property("text").toString(), QString("Awaiting confirmation"));
+        QCOMPARE(inCard("cardBalance")->property("chip").value<OrderCardChip>().label, QString("\u20B9450"));
+        QCOMPARE(inCard("cardTestsTitle")->property("text").toString(), QString("1 Test"));
+        QVERIFY(!inCard("cardAppointment")->isVisible()); // a date without a slot
+        QVERIFY(!inCard("cardSlaBadge")->isVisible());
+        m_h.stub.clearRequests();
+        click(inCard("cardEvent:PROVIDER_CONFIRM"));
+        QTRY_VERIFY(find("confirmDialog") && find("confirmDialog")->property("opened").toBool());
+        QCOMPARE(find("confirmDialog")->property("title").toString(), QString("Confirm this order?"));
+        click(item("confirmOk"));
+        QTRY_COMPARE(inCard("cardStatus")->property("text").toString(), QString("Confirmed"));
+        QVERIFY(!findNamed(card, "cardEvent:PROVIDER_CONFIRM"));
+        QTRY_COMPARE(find("toastText")->property("text").toString(), QString("Order updated"));
+        for (const auto &search : m_h.stub.requestsTo(test::OrderHarness::ordersPath()))
+            QVERIFY(!search.body.contains("\"pageNumber\":1,")); // no reload
+        QCOMPARE(Router::instance()->currentLocation(), QString("/labs/LAB-001/orders"));
+
+        // The breach badge opens the order on its service-level information.
+        QTRY_VERIFY(!find("confirmDialog") || !find("confirmDialog")->property("visible").toBool());
+        QMetaObject::invokeMethod(item("ordersList"), "positionViewAtIndex", Q_ARG(int, 5), Q_ARG(int, 1)); // centred
+        QTRY_VERIFY(shown("orderCard:ORD-2026-001048"));
+        QQuickItem *breached = item("orderCard:ORD-2026-001048");
+        auto *badge = qobject_cast<QQuickItem *>(findNamed(breached, "cardSlaBadge"));
+        QVERIFY(badge->isVisible());
+        click(badge);
+        QTRY_COMPARE(Router::instance()->currentLocation(), QString("/labs/LAB-001/orders/ORD-2026-001048?tab=sla"));
         Router::instance()->go(QStringLiteral("/labs/LAB-001/orders"));
     }
 
@@ -291,7 +329,7 @@ private slots:
             Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
             const QString theme = dark ? "dark" : "light";
             open(kListPage, {{"labId", "LAB-001"}}, 1280, 860);
-            QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001048"), 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001044"), 15000);
             save("order-list-1280-" + theme);
             cleanup();
             Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
@@ -301,7 +339,7 @@ private slots:
             cleanup();
         }
         open(kListPage, {{"labId", "LAB-001"}}, 420, 860);
-        QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001048"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001044"), 15000);
         save("order-list-420-light");
         cleanup();
         openOrder("ORD-2026-001042", 420, 860);

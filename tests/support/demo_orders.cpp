@@ -598,6 +598,15 @@ void addOlderOrders(Json &orders, int count)
         // Older finished orders have been archived, so the archive filter finds some.
         if (o["status"] == "REPORT_DELIVERED" || o["status"] == "CANCELLED")
             o["archived"] = true;
+        // Orders that came in through other channels, so the list shows their origins.
+        static const char *const origins[][3] = {{"CONSUMER", "CONSUMER_APP", nullptr},
+                                                 {"PARTNER", "PARTNER_APP", "AGENT"},
+                                                 {"DIRECT", "WHATSAPP_FLOW", nullptr},
+                                                 {"PARTNER", "DASHBOARD", "CORPORATE"}};
+        const auto &origin = origins[i % std::size(origins)];
+        o["channel"] = origin[0];
+        o["checkoutSource"] = origin[1];
+        o["partnerType"] = origin[2] ? Json(origin[2]) : Json(nullptr);
         orders.push_back(o);
     }
 }

@@ -246,6 +246,14 @@ Page {
                     action: controller.filtered ? function() { controller.resetAllFilters() } : undefined
                 }
             }
+            // The cards' look and their event buttons; a returned order patches its row.
+            LabOrderCardController {
+                id: cards
+                model: controller.model
+                resolver: LabOrderUIConfigNotifier.resolver
+                theme: Theme.data
+                onUpdated: order => controller.orderUpdated(order)
+            }
             ListView {
                 id: list
                 objectName: "ordersList"
@@ -271,12 +279,15 @@ Page {
 
                 delegate: LabOrderCardWidget {
                     required property int index
-                    required property var row
+                    required property orderCardRow card
+                    required property var cardEvents
                     width: list.width - list.leftMargin - list.rightMargin
-                    order: row
+                    row: card
+                    events: cardEvents
                     isDesktop: page.wide
                     onOpened: controller.openOrder(index)
-                    onUpdated: order => controller.orderUpdated(order)
+                    onSlaOpened: cards.openSla(index)
+                    onEventPressed: event => cards.pressEvent(index, event)
                 }
                 footer: Item {
                     width: list.width - list.leftMargin - list.rightMargin

@@ -1,0 +1,246 @@
+import QtQuick
+import Velto.Shell
+import Velto.Orders
+
+// One row of the order list: the order's number, its status in the colour of its stage,
+// the SLA badge when its terms are broken, chips for department, service type, balance
+// and origin, when it was ordered, the appointment, the first tests and a button per
+// allowed event. Everything shown is worked out by the list model; this only lays it out.
+//   row          the card (LabOrderListModel's `card` role, an orderCardRow)
+//   events       the event buttons (the `cardEvents` role)
+//   isDesktop    the list's window is wide
+//   opened()     a press on the card outside its buttons (or Enter on it)
+//   slaOpened()  a press on the SLA badge
+//   eventPressed(index)  a press on the index-th event button
+Item {
+    id: card
+
+    property orderCardRow row
+    property var events: []
+    property bool isDesktop: false
+    readonly property int sideMargin: card.isDesktop ? 16 : 12
+    readonly property int inset: card.isDesktop ? 16 : 12
+
+    signal opened()
+    signal slaOpened()
+    signal eventPressed(int index)
+
+    objectName: "orderCard:" + card.row.orderId
+    implicitHeight: box.height + 8
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: "Order " + card.row.orderId
+    Keys.onReturnPressed: card.opened()
+    Keys.onEnterPressed: card.opened()
+
+    Rectangle {
+        id: box
+        x: card.sideMargin
+        y: 4
+        width: card.width - 2 * card.sideMargin
+        height: content.implicitHeight + 2 * card.inset
+        radius: 12
+        color: card.row.background
+        border.width: card.activeFocus ? 2 : 1
+        border.color: card.activeFocus ? Theme.colors.borderFocus : card.row.border
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: card.opened()
+        }
+
+        Column {
+            id: content
+            x: card.inset
+            y: card.inset
+            width: box.width - 2 * card.inset
+            spacing: 10
+
+            // Number, SLA badge and status.
+            Item {
+                width: content.width
+                height: Math.max(orderId.implicitHeight, status.implicitHeight)
+                Text {
+                    id: orderGlyph
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
+                    text: "\ue129" // package
+                    font.family: Theme.iconFontFamily
+                    font.pixelSize: 16
+                    color: Theme.colors.primary
+                }
+                Text {
+                    id: orderId
+                    objectName: "cardOrderId"
+                    anchors.left: orderGlyph.right
+                    anchors.leftMargin: 6
+                    anchors.right: badges.left
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
+                    text: "#" + card.row.orderId
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    color: Theme.colors.textPrimary
+                }
+                Row {
+                    id: badges
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+                    SLABadge {
+                        objectName: "cardSlaBadge"
+                        visible: card.row.breached
+                        breached: true
+                        anchors.verticalCenter: parent.verticalCenter
+                        onTapped: card.slaOpened()
+                    }
+                    Rectangle {
+                        id: status
+                        anchors.verticalCenter: parent.verticalCenter
+                        implicitWidth: statusRow.implicitWidth + 16
+                        implicitHeight: statusRow.implicitHeight + 8
+                        width: implicitWidth
+                        height: implicitHeight
+                        radius: 12
+                        color: card.row.statusTint
+                        Row {
+                            id: statusRow
+                            anchors.centerIn: parent
+                            spacing: 6
+                            Rectangle {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 6
+                                height: 6
+                                radius: 3
+                                color: card.row.statusColor
+                            }
+                            Text {
+                                objectName: "cardStatus"
+                                textFormat: Text.PlainText
+                                text: card.row.statusLabel
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 11
+                                font.weight: Font.DemiBold
+                                color: card.row.statusColor
+                            }
+                        }
+                    }
+                }
+            }
+
+            Flow {
+                width: content.width
+                spacing: 6
+                OrderCardChipView { chip: card.row.department }
+                OrderCardChipView { chip: card.row.serviceType }
+                OrderCardChipView { objectName: "cardBalance"; chip: card.row.balance }
+                OrderCardChipView { chip: card.row.channel }
+                OrderCardChipView { chip: card.row.checkoutSource }
+                OrderCardChipView { chip: card.row.partnerType }
+            }
+
+            Text {
+                objectName: "cardOrdered"
+                width: content.width
+                textFormat: Text.PlainText
+                text: card.row.ordered
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                color: Theme.colors.textSecondary
+            }
+            Text {
+                objectName: "cardAppointment"
+                visible: card.row.appointment.length > 0
+                width: content.width
+                textFormat: Text.PlainText
+                text: card.row.appointment
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                font.weight: Font.Medium
+                color: Theme.colors.textPrimary
+            }
+
+            // The tests box.
+            Rectangle {
+                width: content.width
+                height: tests.implicitHeight + 16
+                radius: 8
+                color: Theme.colors.scaffoldBackground
+                Column {
+                    id: tests
+                    x: 10
+                    y: 8
+                    width: parent.width - 20
+                    spacing: 2
+                    Text {
+                        objectName: "cardTestsTitle"
+                        textFormat: Text.PlainText
+                        text: card.row.testsTitle
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                        font.weight: Font.DemiBold
+                        color: Theme.colors.textPrimary
+                    }
+                    Text {
+                        visible: card.row.firstTest.length > 0
+                        width: tests.width
+                        textFormat: Text.PlainText
+                        text: card.row.firstTest
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                        color: Theme.colors.textSecondary
+                    }
+                    Text {
+                        visible: card.row.secondTest.length > 0
+                        width: tests.width
+                        textFormat: Text.PlainText
+                        text: card.row.secondTest
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                        color: Theme.colors.textSecondary
+                    }
+                    Text {
+                        objectName: "cardMoreTests"
+                        visible: card.row.moreTests.length > 0
+                        textFormat: Text.PlainText
+                        text: card.row.moreTests
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                        font.weight: Font.Medium
+                        color: Theme.colors.primary
+                    }
+                }
+            }
+
+            // One button per allowed event, in the order received.
+            Flow {
+                visible: card.events.length > 0
+                width: content.width
+                spacing: 8
+                Repeater {
+                    model: card.events
+                    delegate: OrderCardEventButton {
+                        id: eventButton
+                        required property int index
+                        required property var modelData
+                        event: eventButton.modelData
+                        onClicked: card.eventPressed(eventButton.index) // qmllint disable unqualified
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import Velto.Shell
+import Velto.Orders
+
+// One chip of an order card: a glyph and a label in the chip's colour on its tint.
+//   chip   the chip (OrderCardRow's department, serviceType, balance, ...)
+Rectangle {
+    id: view
+
+    property orderCardChip chip
+
+    visible: view.chip.shown
+    implicitWidth: chipRow.implicitWidth + 14
+    implicitHeight: 24
+    radius: 6
+    color: view.chip.tint
+
+    Row {
+        id: chipRow
+        anchors.centerIn: parent
+        spacing: 4
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
+            text: view.chip.glyph.text
+            font.family: view.chip.glyph.family
+            font.pixelSize: 12
+            color: view.chip.color
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
+            text: view.chip.label
+            font.family: Theme.fontFamily
+            font.pixelSize: 11
+            font.weight: Font.DemiBold
+            color: view.chip.color
+        }
+    }
+}
