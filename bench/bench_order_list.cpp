@@ -190,9 +190,11 @@ int main(int argc, char *argv[])
         // Flick through the first 1,000 rows, 60 px a frame (3,600 px/s), and again a whole
         // screen a frame: the time from each move to its frame.
         auto *list = qobject_cast<QQuickItem *>(w.find(QStringLiteral("ordersList")));
+        // As far down as 1,000 of the rows reach, whatever a row's height.
+        const qreal end = list->property("contentHeight").toReal() * 1000 / rows;
         const auto flick = [&](qreal step) {
             double worst = 0;
-            for (qreal y = 0; y < 1000 * 121; y += step) {
+            for (qreal y = 0; y < end; y += step) {
                 const int before = w.frames;
                 QElapsedTimer frame;
                 frame.start();

@@ -267,6 +267,10 @@ Page {
                 leftMargin: page.wide ? 24 : 12
                 rightMargin: page.wide ? 24 : 12
                 boundsBehavior: Flickable.DragOverBounds
+                // Cards scrolled away are kept and refilled with the next rows, and about
+                // two cards beyond each edge are made ahead of need.
+                reuseItems: true
+                cacheBuffer: 480
                 opacity: 0
                 Component.onCompleted: list.opacity = 1
                 Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.InQuad } }

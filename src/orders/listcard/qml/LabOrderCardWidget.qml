@@ -92,12 +92,16 @@ Item {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 6
-                    SLABadge {
+                    // The badge only where a row has broken its terms.
+                    Loader {
                         objectName: "cardSlaBadge"
-                        visible: card.row.breached
-                        breached: true
+                        active: card.row.breached
+                        visible: active
                         anchors.verticalCenter: parent.verticalCenter
-                        onTapped: card.slaOpened()
+                        sourceComponent: SLABadge {
+                            breached: true
+                            onTapped: card.slaOpened() // qmllint disable unqualified
+                        }
                     }
                     Rectangle {
                         id: status

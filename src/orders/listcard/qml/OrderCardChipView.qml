@@ -10,31 +10,30 @@ Rectangle {
     property orderCardChip chip
 
     visible: view.chip.shown
-    implicitWidth: chipRow.implicitWidth + 14
+    implicitWidth: chipLabel.x + chipLabel.implicitWidth + 7
     implicitHeight: 24
     radius: 6
     color: view.chip.tint
 
-    Row {
-        id: chipRow
-        anchors.centerIn: parent
-        spacing: 4
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            textFormat: Text.PlainText
-            text: view.chip.glyph.text
-            font.family: view.chip.glyph.family
-            font.pixelSize: 12
-            color: view.chip.color
-        }
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            textFormat: Text.PlainText
-            text: view.chip.label
-            font.family: Theme.fontFamily
-            font.pixelSize: 11
-            font.weight: Font.DemiBold
-            color: view.chip.color
-        }
+    Text {
+        id: chipGlyph
+        x: 7
+        anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
+        text: view.chip.glyph.text
+        font.family: view.chip.glyph.family
+        font.pixelSize: 12
+        color: view.chip.color
+    }
+    Text {
+        id: chipLabel
+        x: chipGlyph.x + chipGlyph.implicitWidth + 4
+        anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
+        text: view.chip.label
+        font.family: Theme.fontFamily
+        font.pixelSize: 11
+        font.weight: Font.DemiBold
+        color: view.chip.color
     }
 }
