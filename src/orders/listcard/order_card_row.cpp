@@ -5,7 +5,7 @@
 #include "date_helper.h"
 #include "icon_helper.h"
 #include "order/lab_order_list_item.h"
-#include "order_origin_helper.h"
+#include "order_card_format.h"
 #include "theme_data.h"
 #include "uiconfig_resolver.h"
 
@@ -19,25 +19,6 @@ namespace {
 OrderCardChip chip(const QString &label, const IconGlyph &glyph, const QColor &color)
 {
     return OrderCardChip{true, label, glyph, color, withOpacity(color, 0.1)};
-}
-
-IconGlyph glyphOf(const QString &value, std::initializer_list<std::pair<const char *, const char *>> icons,
-                  const char *otherwise)
-{
-    for (const auto &[code, icon] : icons) {
-        if (value == QLatin1String(code))
-            return IconHelper::getLucideIcon(QLatin1String(icon));
-    }
-    return IconHelper::getLucideIcon(QLatin1String(otherwise));
-}
-
-// An origin chip: only for a code the row carries.
-OrderCardChip originChip(const std::optional<QString> &code, const QColor &color,
-                         std::initializer_list<std::pair<const char *, const char *>> icons, const char *otherwise)
-{
-    if (!code)
-        return {};
-    return chip(orders::OrderOriginHelper::channelLabel(*code), glyphOf(*code, icons, otherwise), color);
 }
 
 } // namespace
@@ -98,18 +79,15 @@ OrderCardRow OrderCardRow::of(const LabOrderListItem &row, const UIConfigResolve
                               colors.warning)
                        : chip(OrderCardText::balance(row.balance), IconHelper::getLucideIcon(QStringLiteral("check-circle")),
                               colors.success);
-    card.channel = originChip(row.channel, colors.primary,
-                              {{"CONSUMER", "user"}, {"PARTNER", "users"}, {"DIRECT", "send"}}, "link");
-    card.checkoutSource = originChip(row.checkoutSource, colors.info,
-                                     {{"CONSUMER_APP", "user-round"},
-                                      {"PARTNER_APP", "users"},
-                                      {"WHATSAPP_FLOW", "message-circle"},
-                                      {"DASHBOARD", "layout-dashboard"}},
-                                     "shopping-cart");
-    card.partnerType = originChip(row.partnerType, colors.accent,
-                                  {{"AGENT", "user-check"}, {"CORPORATE", "building-2"}, {"REFERRER", "share-2"}}, "tag");
+    // The same origin chips as the order page's header.
+    for (const orders::OriginChip &origin : orders::originChips(row.channel, row.checkoutSource, row.partnerType, colors)) {
+        OrderCardChip &slot = origin.field == QLatin1String("channel")          ? card.channel
+                              : origin.field == QLatin1String("checkoutSource") ? card.checkoutSource
+                                                                                : card.partnerType;
+        slot = chip(origin.label, origin.icon, origin.color);
+    }
 
-    card.ordered = QStringLiteral("Ordered: ") + OrderCardText::formatOrderTime(row.createdAt, now);
+    card.ordered = QStringLiteral("Ordered: ") + orders::formatCreatedAt(row.createdAt, now);
     if (row.appointmentDate && row.appointmentSlot)
         card.appointment = QStringLiteral("Appointment: ") + DateHelper::toReadableDate(*row.appointmentDate) +
                            QStringLiteral(" at ") + *row.appointmentSlot;
@@ -118,34 +96,6 @@ OrderCardRow OrderCardRow::of(const LabOrderListItem &row, const UIConfigResolve
     card.secondTest = row.items.value(1);
     card.moreTests = OrderCardText::moreTests(row.items.size());
     return card;
-}
-
-QString OrderCardText::formatOrderTime(const QString &createdAt, const QDateTime &now)
-{
-    QString text = createdAt;
-    // A blank between date and time reads as the "T" of the standard form.
-    if (text.size() > 10 && text.at(10) == u' ')
-        text[10] = u'T';
-    QDateTime created = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!created.isValid())
-        return createdAt;
-    created = created.toLocalTime();
-    // Whole 24-hour periods, cut towards zero. A time in the future counts as today
-    // rather than as a negative count of days.
-    const qint64 days = created.msecsTo(now) / (24 * 3600 * 1000LL);
-    if (days <= 0)
-        return QStringLiteral("Today, ") + formatTime(created);
-    if (days == 1)
-        return QStringLiteral("Yesterday, ") + formatTime(created);
-    if (days < 7)
-        return QString::number(days) + QStringLiteral(" days ago");
-    const QDate date = created.date();
-    return QStringLiteral("%1/%2/%3, ").arg(date.day()).arg(date.month()).arg(date.year()) + formatTime(created);
-}
-
-QString OrderCardText::formatTime(const QDateTime &time)
-{
-    return time.time().toString(QStringLiteral("HH:mm"));
 }
 
 QString OrderCardText::testsTitle(qsizetype count)

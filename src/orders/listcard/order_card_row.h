@@ -129,13 +129,6 @@ public:
 class OrderCardText
 {
 public:
-    // "Today, 09:05" within 24 hours (and for a time in the future), "Yesterday, 09:05",
-    // "N days ago" up to 6, else "3/1/2025, 09:05"; counted in whole 24-hour periods
-    // between the local creation time and `now`. Text that does not parse comes back as
-    // it is.
-    static QString formatOrderTime(const QString &createdAt, const QDateTime &now);
-    // Hours and minutes on the 24-hour clock, two digits each.
-    static QString formatTime(const QDateTime &time);
     // "0 Test", "1 Test", "2 Tests", ...
     static QString testsTitle(qsizetype count);
     // "+3 more" past the two names shown, else "".

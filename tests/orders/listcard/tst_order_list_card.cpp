@@ -147,39 +147,6 @@ private slots:
         m_h.stub.remove("POST", test::OrderHarness::ordersPath());
     }
 
-    // The creation time in whole 24-hour periods before now (TZ is UTC here).
-    void orderTime_data()
-    {
-        QTest::addColumn<QString>("createdAt");
-        QTest::addColumn<QString>("wording");
-        QTest::newRow("23 h: the previous day is still today") << "2025-03-07T13:00:00Z" << "Today, 13:00";
-        QTest::newRow("25 h") << "2025-03-07T11:00:00Z" << "Yesterday, 11:00";
-        QTest::newRow("47 h 59 min") << "2025-03-06T12:01:00Z" << "Yesterday, 12:01";
-        QTest::newRow("49 h") << "2025-03-06T11:00:00Z" << "2 days ago";
-        QTest::newRow("3 days") << "2025-03-05T12:00:00Z" << "3 days ago";
-        QTest::newRow("6 days 23 h") << "2025-03-01T13:00:00Z" << "6 days ago";
-        QTest::newRow("7 days: the date") << "2025-03-01T12:00:00Z" << "1/3/2025, 12:00";
-        QTest::newRow("8 days") << "2025-02-28T09:05:00Z" << "28/2/2025, 09:05";
-        QTest::newRow("a year back") << "2024-11-30T23:59:00Z" << "30/11/2024, 23:59";
-        QTest::newRow("an hour ahead") << "2025-03-08T13:00:00Z" << "Today, 13:00";
-        QTest::newRow("two days ahead is today, not a negative count") << "2025-03-10T08:30:00Z" << "Today, 08:30";
-        QTest::newRow("a year ahead") << "2026-03-08T07:00:00Z" << "Today, 07:00";
-        QTest::newRow("zone offset, to local time") << "2025-03-08T10:00:00+05:30" << "Today, 04:30";
-        QTest::newRow("milliseconds") << "2025-03-08T09:15:30.250Z" << "Today, 09:15";
-        QTest::newRow("local time with a blank") << "2025-03-05 18:45:00" << "2 days ago";
-        QTest::newRow("date only") << "2025-03-07" << "Yesterday, 00:00";
-        QTest::newRow("does not parse") << "yesterday" << "yesterday";
-        QTest::newRow("no such day") << "2025-02-30T10:00:00Z" << "2025-02-30T10:00:00Z";
-        QTest::newRow("empty") << "" << "";
-    }
-    void orderTime()
-    {
-        QFETCH(QString, createdAt);
-        QFETCH(QString, wording);
-        const QDateTime now = QDateTime::fromString(QStringLiteral("2025-03-08T12:00:00Z"), Qt::ISODate);
-        QCOMPARE(OrderCardText::formatOrderTime(createdAt, now), wording);
-    }
-
     void testsBox_data()
     {
         QTest::addColumn<QStringList>("items");
@@ -244,10 +211,15 @@ private slots:
         const ThemeData light = buildLightTheme();
         OrderCardRow card = OrderCardRow::of(r, nullptr, light, now);
         QCOMPARE(card.channel.label, QString("Consumer"));
+        QCOMPARE(card.channel.color, light.colors.primary);
         QVERIFY(card.channel.shown);
         QVERIFY(!card.checkoutSource.shown);
         QCOMPARE(card.partnerType.label, QString("Referrer Network"));
         QCOMPARE(card.ordered, QString("Ordered: Today, 09:15"));
+        r.createdAt = QStringLiteral("2025-03-10T08:30:00Z"); // ahead of now: today, not a negative count
+        QCOMPARE(OrderCardRow::of(r, nullptr, light, now).ordered, QString("Ordered: Today, 08:30"));
+        r.createdAt = QStringLiteral("2025-02-28T09:05:00Z");
+        QCOMPARE(OrderCardRow::of(r, nullptr, light, now).ordered, QString("Ordered: 28/2/2025, 09:05"));
         QCOMPARE(card.appointment, QString()); // a date without a slot
         QCOMPARE(card.statusColor, DataHelper::getLabOrderStatusColor(r.stage));
         QCOMPARE(card.background, light.colors.surface);
