@@ -163,7 +163,7 @@ class TestOrderFilter : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         const QVariantMap args{{"labId", "LAB-001"}};
         QMetaObject::invokeMethod(m_window, "show", Q_ARG(QVariant, kListPage), Q_ARG(QVariant, args));
-        QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001048"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001044"), 15000);
     }
     void click(const QString &name)
     {

@@ -88,16 +88,26 @@ class TestOrderListCard : public QObject
             return reply;
         });
     }
-    std::unique_ptr<LabOrdersScreenController> openList()
+    // The list of LAB-001 with kOrder's row loaded, and its cards wired as the page wires
+    // them: a returned order patches its row.
+    struct Screen
     {
-        auto list = std::make_unique<LabOrdersScreenController>();
-        list->setLabId(kLab);
-        list->setLocation(QStringLiteral("/labs/LAB-001/orders"));
-        list->setSearchDelay(10);
-        list->start();
-        if (!QTest::qWaitFor([&] { return list->model()->rowOf(kOrder) >= 0; }, 10000))
+        LabOrdersScreenController list;
+        LabOrderCardController cards;
+        LabOrderListModel *model() { return list.model(); }
+    };
+    std::unique_ptr<Screen> openList()
+    {
+        auto screen = std::make_unique<Screen>();
+        screen->list.setLabId(kLab);
+        screen->list.setLocation(QStringLiteral("/labs/LAB-001/orders"));
+        screen->list.setSearchDelay(10);
+        screen->cards.setModel(screen->model());
+        connect(&screen->cards, &LabOrderCardController::updated, &screen->list, &LabOrdersScreenController::orderUpdated);
+        screen->list.start();
+        if (!QTest::qWaitFor([&] { return screen->model()->rowOf(kOrder) >= 0; }, 10000))
             qWarning("the order's row did not come");
-        return list;
+        return screen;
     }
     static QVariantList cardEvents(LabOrderListModel *model)
     {
@@ -344,10 +354,9 @@ private slots:
         QFETCH(QString, status);
 
         rowEvents(Json::array({eventJson("ON_HOLD", "TRANSITION"), eventJson(code, actionType, false, confirmation)}));
-        const auto list = openList();
-        LabOrderCardController cards;
-        cards.setModel(list->model());
-        connect(&cards, &LabOrderCardController::updated, list.get(), &LabOrdersScreenController::orderUpdated);
+        const auto screen = openList();
+        LabOrderCardController &cards = screen->cards;
+        LabOrdersScreenController *list = &screen->list;
         QSignalSpy finished(&cards, &LabOrderCardController::finished);
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         const LabOrderListItem before = list->model()->at(list->model()->rowOf(kOrder));
@@ -393,10 +402,9 @@ private slots:
         rowEvents(Json::array({eventJson("PROVIDER_CONFIRM", "PRIMARY_BUTTON"), eventJson("PROVIDER_REJECT", "DANGER_BUTTON", true)}));
         slowPath(QStringLiteral("confirm"), 400);
         slowPath(QStringLiteral("reject"), 800);
-        const auto list = openList();
-        LabOrderCardController cards;
-        cards.setModel(list->model());
-        connect(&cards, &LabOrderCardController::updated, list.get(), &LabOrdersScreenController::orderUpdated);
+        const auto screen = openList();
+        LabOrderCardController &cards = screen->cards;
+        LabOrdersScreenController *list = &screen->list;
         QSignalSpy finished(&cards, &LabOrderCardController::finished);
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         m_h.prompter.textAnswers = {QStringLiteral("Lab closed")};
@@ -424,10 +432,9 @@ private slots:
     {
         rowEvents(Json::array({eventJson("PROVIDER_CONFIRM", "TRANSITION")}));
         slowPath(QStringLiteral("confirm"), 500);
-        const auto list = openList();
-        LabOrderCardController cards;
-        cards.setModel(list->model());
-        connect(&cards, &LabOrderCardController::updated, list.get(), &LabOrdersScreenController::orderUpdated);
+        const auto screen = openList();
+        LabOrderCardController &cards = screen->cards;
+        LabOrdersScreenController *list = &screen->list;
         QSignalSpy updated(&cards, &LabOrderCardController::updated);
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         cards.pressEvent(list->model()->rowOf(kOrder), 0);
@@ -454,11 +461,10 @@ private slots:
     // The card roles follow the style they are worked out with.
     void rolesFollowTheStyle()
     {
-        const auto list = openList();
-        LabOrderListModel *model = list->model();
+        const auto screen = openList();
+        LabOrderListModel *model = screen->model();
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        LabOrderCardController cards;
-        cards.setModel(model);
+        LabOrderCardController &cards = screen->cards;
         QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
         const QModelIndex first = model->index(0);
         QCOMPARE(model->data(first, LabOrderListModel::CardRole).value<OrderCardRow>().background,
