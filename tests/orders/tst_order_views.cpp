@@ -321,6 +321,20 @@ private slots:
         QTRY_VERIFY(!find("slaStatusSheet"));
     }
 
+    // The payment and reports cards open their sheets through the window's host, with
+    // their content (a component bound to its file could not be made there).
+    void cardShortcutsOpenTheirSheets()
+    {
+        openOrder("ORD-2026-001048", 1280, 1600); // every card in sight
+        QTRY_VERIFY_WITH_TIMEOUT(shown("orderContent"), 15000);
+        click(item("commissionShortcut"));
+        QTRY_VERIFY(shown("commissionTotal"));
+        click(item("sheetClose"));
+        QTRY_VERIFY(!find("CommissionDetailsBottomSheet"));
+        click(item("generateReportChip"));
+        QTRY_VERIFY(shown("uploadBox"));
+    }
+
     void screenshots()
     {
         if (qEnvironmentVariableIsEmpty("VELTO_SCREENSHOT_DIR"))

@@ -1,5 +1,6 @@
-pragma ComponentBehavior: Bound
-
+// Its sheets are made by the widget host, outside this file's context (a bound component
+// cannot be made there: the sheet would open empty), and reach its ids the unbound way.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
