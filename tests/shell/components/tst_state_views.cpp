@@ -256,7 +256,7 @@ void TestStateViews::capabilityGuardFollowsTheCapabilities()
     }
     )");
     // Nothing granted: the denial page, without a drawer.
-    QTRY_VERIFY(item("accessDenied")->isVisible());
+    QTRY_VERIFY(item("accessDenied") && item("accessDenied")->isVisible());
     QVERIFY(!item("orderDetail"));
     QCOMPARE(item("accessDeniedMessage")->property("text").toString(),
              QStringLiteral("You don't have permission to view orders."));
@@ -271,9 +271,10 @@ void TestStateViews::capabilityGuardFollowsTheCapabilities()
     }
     QVERIFY(test::waitFor(m_capabilities->init()));
     QTRY_VERIFY(item("orderDetail"));
-    QVERIFY(!item("accessDenied")->isVisible());
+    // The denial page is made only while denied.
+    QTRY_VERIFY(!item("accessDenied"));
     QVERIFY(test::waitFor(m_capabilities->clear()));
-    QTRY_VERIFY(item("accessDenied")->isVisible());
+    QTRY_VERIFY(item("accessDenied") && item("accessDenied")->isVisible());
     QTRY_VERIFY(!item("orderDetail"));
 }
 

@@ -27,11 +27,18 @@ Item {
         sourceComponent: guard.child
     }
 
-    AccessDeniedScaffold {
+    // Made only while denied: a granted page's first frame does not build it.
+    Loader {
         anchors.fill: parent
-        visible: !guard.granted
-        title: guard.title
-        heading: guard.heading
-        message: guard.message
+        active: !guard.granted
+        // The loader makes the page in a context of its own: it reaches the guard's id
+        // the unbound way.
+        // qmllint disable unqualified
+        sourceComponent: AccessDeniedScaffold {
+            title: guard.title
+            heading: guard.heading
+            message: guard.message
+        }
+        // qmllint enable unqualified
     }
 }

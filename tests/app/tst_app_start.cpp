@@ -1,0 +1,112 @@
+#include "app_start.h"
+#include "find_named.h"
+#include "local_storage.h"
+#include "preferences.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+// The program's start as main() runs it: the root window from the built-in view, a
+// missing environment file refused, and Qt.quit() / Qt.exit() ending the application.
+class TestAppStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void refusesAMissingEnvironmentFile();
+    void makesTheRootWindow();
+    void quitAndExitEndTheApplication_data();
+    void quitAndExitEndTheApplication();
+
+private:
+    // The window made from `envFile`, or null with the failure in `error`.
+    std::unique_ptr<QQuickWindow> load(QQmlEngine &engine, const QString &envFile, QString *error = nullptr);
+
+    QTemporaryDir m_dir;
+    QString m_envFile;
+};
+
+void TestAppStart::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    velto::Preferences::setStorePath(m_dir.filePath("prefs.ini"));
+    velto::LocalStorage::setProtectedStoreService("VeltoAppStartTest");
+    m_envFile = m_dir.filePath(".env.production");
+    QFile env(m_envFile);
+    QVERIFY(env.open(QIODevice::WriteOnly));
+    env.write("API_BASE_URL=http://127.0.0.1:9\nWEBSOCKET_URL=ws://127.0.0.1:9\n");
+    env.close();
+    velto::prepareApplication();
+}
+
+std::unique_ptr<QQuickWindow> TestAppStart::load(QQmlEngine &engine, const QString &envFile, QString *error)
+{
+    std::unique_ptr<QQuickWindow> window;
+    bool done = false;
+    velto::loadRootView(engine, envFile)
+        .then(this, [&](QQuickWindow *made) {
+            window.reset(made);
+            done = true;
+        })
+        .onFailed(this, [&](const std::exception &e) {
+            if (error)
+                *error = QString::fromUtf8(e.what());
+            done = true;
+        });
+    if (!QTest::qWaitFor([&] { return done; }, 20000))
+        qWarning("The root view was neither made nor refused");
+    return window;
+}
+
+void TestAppStart::refusesAMissingEnvironmentFile()
+{
+    QQmlEngine engine;
+    QString error;
+    const auto window = load(engine, m_dir.filePath("missing.env"), &error);
+    QVERIFY(!window);
+    QVERIFY2(!error.isEmpty(), "a missing environment file must fail the start");
+}
+
+void TestAppStart::makesTheRootWindow()
+{
+    QQmlEngine engine;
+    QString error;
+    const auto window = load(engine, m_envFile, &error);
+    QVERIFY2(window, qPrintable(error));
+    QCOMPARE(window->objectName(), QString("rootWindow"));
+    // The first page is the splash page, drawn in the built-in fonts.
+    QTRY_VERIFY(findNamed(window.get(), "splashScreen"));
+    QVERIFY(QFontDatabase::families().contains("Inter"));
+}
+
+void TestAppStart::quitAndExitEndTheApplication_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("code");
+    QTest::newRow("Qt.quit()") << "Qt.quit()" << 0;
+    QTest::newRow("Qt.exit(3)") << "Qt.exit(3)" << 3;
+}
+
+void TestAppStart::quitAndExitEndTheApplication()
+{
+    QFETCH(QString, call);
+    QFETCH(int, code);
+    QQmlEngine engine;
+    const auto window = load(engine, m_envFile);
+    QVERIFY(window);
+    // The exit question's "Yes" calls Qt.quit(): it must end the application's loop.
+    QTimer::singleShot(0, &engine, [&engine, call] { engine.evaluate(call); });
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(-99); });
+    QCOMPARE(QCoreApplication::exec(), code);
+}
+
+QTEST_MAIN(TestAppStart)
+#include "tst_app_start.moc"
