@@ -17,6 +17,14 @@ Page {
     readonly property bool isDesktop: page.layout === "desktop"
     readonly property bool isLight: !Theme.dark
     readonly property bool compact: page.layout === "mobile"
+    readonly property real inset: page.isDesktop ? 24 : 16
+    // The order's cards, built with the first order shown (until then the skeleton covers
+    // the page) and kept for the later ones.
+    property OrderDetailContent content: null
+    // The cards fade in over the page's first half second (under the skeleton while the
+    // order loads); shown later, they take the fade where it is.
+    property real contentOpacity
+    NumberAnimation on contentOpacity { to: 1; duration: 500; easing.type: Easing.InQuad }
 
     objectName: "singleOrderPage"
     background: Rectangle { color: Theme.colors.scaffoldBackground }
@@ -26,6 +34,10 @@ Page {
         labId: page.labId
         orderId: page.orderId
         Component.onCompleted: controller.start()
+        onStateChanged: {
+            if (controller.state === SingleOrderScreenController.Shown && !page.content)
+                page.content = contentComponent.createObject(contentHost)
+        }
     }
 
     header: OrderPageBar {
@@ -55,28 +67,34 @@ Page {
         anchors.fill: parent
         visible: controller.state === SingleOrderScreenController.Shown
         contentWidth: width
-        contentHeight: content.implicitHeight + 2 * content.inset
+        contentHeight: contentHost.implicitHeight + 2 * page.inset
         boundsBehavior: Flickable.DragOverBounds
         clip: true
         // Pull down past the top and let go: the order loads again under the skeleton.
         onDragEnded: if (scroll.verticalOvershoot < -80) controller.refresh()
         ScrollBar.vertical: ScrollBar {}
 
+        Item {
+            id: contentHost
+            x: page.inset
+            y: page.inset
+            width: scroll.width - 2 * page.inset
+            implicitHeight: page.content ? page.content.implicitHeight : 0
+        }
+    }
+
+    Component {
+        id: contentComponent
+
         OrderDetailContent {
-            id: content
-            x: content.inset
-            y: content.inset
-            width: scroll.width - 2 * content.inset
-            inset: page.isDesktop ? 24 : 16
+            width: contentHost.width
+            inset: page.inset
             controller: controller
             layout: page.layout
             isDesktop: page.isDesktop
             isLight: page.isLight
             compact: page.compact
-            // Fades in with the first order shown; later ones show at once.
-            opacity: 0
-            Component.onCompleted: fadeIn.start()
-            NumberAnimation { id: fadeIn; target: content; property: "opacity"; to: 1; duration: 500; easing.type: Easing.InQuad }
+            opacity: page.contentOpacity
         }
     }
 }
