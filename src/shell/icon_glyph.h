@@ -19,8 +19,11 @@ public:
     QString family;
     int codePoint = 0;
 
+    // Empty for the empty glyph (code point 0), so `text.length > 0` tells whether there is one.
     QString text() const
     {
+        if (codePoint == 0)
+            return {};
         const char32_t ch = char32_t(codePoint);
         return QString::fromUcs4(&ch, 1);
     }

@@ -18,6 +18,8 @@ private slots:
     void getIcon_data();
     void getIcon();
     void shippedFontsDrawEveryGlyph();
+    // A view shows a glyph only when its text is not empty.
+    void emptyGlyphHasNoText() { QVERIFY(velto::IconGlyph{}.text().isEmpty()); }
 };
 
 void TestIconHelper::getLucideIcon_data()
@@ -46,6 +48,7 @@ void TestIconHelper::getLucideIcon()
     const velto::IconGlyph glyph = IconHelper::getLucideIcon(name);
     QCOMPARE(glyph.family, IconHelper::lucideFamily());
     QCOMPARE(glyph.codePoint, codePoint);
+    QCOMPARE(glyph.text(), QString(QChar(codePoint)));
 }
 
 void TestIconHelper::getIcon_data()
