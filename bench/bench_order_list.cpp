@@ -82,6 +82,11 @@ struct Window
     std::unique_ptr<QQmlEngine> engine = std::make_unique<QQmlEngine>();
     QQuickWindow *window = nullptr;
     int frames = 0;
+    // The work of the last frame: from the end of its animations (then polish, sync and
+    // render) to its swap, without the wait for the frame's turn; the flick adds the move.
+    QElapsedTimer clock;
+    qint64 workStart = 0;
+    double lastWork = 0;
 
     Window()
     {
@@ -89,7 +94,12 @@ struct Window
         QQmlComponent component(engine.get());
         component.setData(kWindow, QUrl());
         window = qobject_cast<QQuickWindow *>(component.create());
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] { ++frames; });
+        clock.start();
+        QObject::connect(window, &QQuickWindow::afterAnimating, window, [this] { workStart = clock.nsecsElapsed(); });
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
+            lastWork = double(clock.nsecsElapsed() - workStart) / 1e6;
+            ++frames;
+        });
         waitUntil([this] { return frames > 0; });
     }
     ~Window()
@@ -151,7 +161,8 @@ int main(int argc, char *argv[])
     }
     const double signIn = median(signIns);
 
-    QList<double> pageFrames, firstFrames, perPages, worstFrames, worstJumps, perThousandKbs;
+    QList<double> pageFrames, firstFrames, perPages, worstFrames, worstJumps, worstFrameWorks, worstJumpWorks,
+        perThousandKbs;
     for (int i = 0; i < runs; ++i) {
         Window w;
         const qint64 rssBefore = residentKb();
@@ -192,20 +203,23 @@ int main(int argc, char *argv[])
         auto *list = qobject_cast<QQuickItem *>(w.find(QStringLiteral("ordersList")));
         // As far down as 1,000 of the rows reach, whatever a row's height.
         const qreal end = list->property("contentHeight").toReal() * 1000 / rows;
-        const auto flick = [&](qreal step) {
-            double worst = 0;
+        const auto flick = [&](qreal step, QList<double> &worstWall, QList<double> &worstWork) {
+            double wall = 0, work = 0;
             for (qreal y = 0; y < end; y += step) {
                 const int before = w.frames;
                 QElapsedTimer frame;
                 frame.start();
-                list->setProperty("contentY", y);
+                list->setProperty("contentY", y); // the list may lay out and make rows here already
+                const double move = double(frame.nsecsElapsed()) / 1e6;
                 waitUntil([&] { return w.frames > before; });
-                worst = std::max(worst, double(frame.nsecsElapsed()) / 1e6);
+                wall = std::max(wall, double(frame.nsecsElapsed()) / 1e6);
+                work = std::max(work, move + w.lastWork);
             }
-            return worst;
+            worstWall.append(wall);
+            worstWork.append(work);
         };
-        worstFrames.append(flick(60));
-        worstJumps.append(flick(860));
+        flick(60, worstFrames, worstFrameWorks);
+        flick(860, worstJumps, worstJumpWorks);
     }
     const double pageFrame = median(pageFrames), firstFrame = median(firstFrames), perPage = median(perPages),
                  perThousandKb = median(perThousandKbs), worstFrame = median(worstFrames),
@@ -221,5 +235,7 @@ int main(int argc, char *argv[])
     out << "resident memory per 1,000 rows:     " << QString::number(perThousandKb / 1024.0, 'f', 2) << " MB\n";
     out << "worst frame flicking 1,000 rows:    " << QString::number(worstFrame, 'f', 1) << " ms (60 px a frame), "
         << QString::number(worstJump, 'f', 1) << " ms (a screen a frame)\n";
+    out << "  of which the frame's own work:     " << QString::number(median(worstFrameWorks), 'f', 1)
+        << " ms (60 px a frame), " << QString::number(median(worstJumpWorks), 'f', 1) << " ms (a screen a frame)\n";
     return 0;
 }

@@ -20,6 +20,7 @@ Item {
     property bool isDesktop: false
     readonly property int sideMargin: card.isDesktop ? 16 : 12
     readonly property int inset: card.isDesktop ? 16 : 12
+    property orderCardEvent noEvent // an empty button for the unused places
 
     signal opened()
     signal slaOpened()
@@ -229,18 +230,21 @@ Item {
                 }
             }
 
-            // One button per allowed event, in the order received.
+            // One button per allowed event, in the order received. The buttons stay when a
+            // reused card takes another row (six of them, or as many as the row has), so a
+            // scrolling list refills them instead of making new ones.
             Flow {
                 visible: card.events.length > 0
                 width: content.width
                 spacing: 8
                 Repeater {
-                    model: card.events
+                    model: Math.max(6, card.events.length)
                     delegate: OrderCardEventButton {
                         id: eventButton
                         required property int index
-                        required property var modelData
-                        event: eventButton.modelData
+                        readonly property bool used: eventButton.index < card.events.length // qmllint disable unqualified
+                        visible: eventButton.used
+                        event: eventButton.used ? card.events[eventButton.index] : card.noEvent // qmllint disable unqualified
                         onClicked: card.eventPressed(eventButton.index) // qmllint disable unqualified
                     }
                 }
