@@ -41,31 +41,31 @@ struct EventDef
 };
 
 const EventDef kEvents[] = {
-    {"PROVIDER_CONFIRM", "Confirm Order", "check-circle", "SUCCESS", "TRANSITION", nullptr, "Confirm this order?",
+    {"PROVIDER_CONFIRM", "Confirm Order", "check-circle", "SUCCESS", "PRIMARY_BUTTON", nullptr, "Confirm this order?",
      "The patient is told that the lab accepted the order."},
-    {"PROVIDER_REJECT", "Reject", "x-circle", "ERROR", "TRANSITION", "Why is the order rejected?", nullptr, nullptr},
+    {"PROVIDER_REJECT", "Reject", "circle-x", "ERROR", "TRANSITION", "Why is the order rejected?", nullptr, nullptr},
     {"ASSIGN_AGENT", "Assign Agent", "user-plus", "PRIMARY", "BOTTOM_SHEET", nullptr, nullptr, nullptr},
     {"UNASSIGN_AGENT", "Unassign Agent", "user-minus", "WARNING", "TRANSITION", nullptr, "Unassign the agent?",
      "The order goes back to the assignment queue."},
     {"RESCHEDULED", "Reschedule", "calendar-clock", "INFO", "BOTTOM_SHEET", nullptr, nullptr, nullptr},
     {"AGENT_EN_ROUTE", "Start Trip", "navigation", "PRIMARY", "TRANSITION", nullptr, nullptr, nullptr},
-    {"START_SERVICE", "Start Service", "play", "PRIMARY", "TRANSITION", nullptr, nullptr, nullptr},
-    {"COMPLETE_SERVICE", "Complete Service", "check-square", "SUCCESS", "BOTTOM_SHEET", nullptr, nullptr, nullptr},
+    {"START_SERVICE", "Start Service", "play-circle", "PRIMARY", "TRANSITION", nullptr, nullptr, nullptr},
+    {"COMPLETE_SERVICE", "Complete Service", "check-circle", "SUCCESS", "BOTTOM_SHEET", nullptr, nullptr, nullptr},
     {"FAIL_ATTEMPT", "Failed Attempt", "alert-triangle", "WARNING", "TRANSITION", "What went wrong?", nullptr, nullptr},
     {"NO_SHOW", "Patient No-Show", "user-x", "WARNING", "TRANSITION", "Add a note about the visit", nullptr, nullptr},
     {"RECEIVE_SAMPLE", "Receive Sample", "package-check", "PRIMARY", "TRANSITION", nullptr, "Receive the sample?",
      "The sample is logged at the lab."},
-    {"REJECT_SAMPLE", "Reject Sample", "flask-conical-off", "ERROR", "TRANSITION", "Why is the sample rejected?", nullptr,
+    {"REJECT_SAMPLE", "Reject Sample", "ban", "ERROR", "TRANSITION", "Why is the sample rejected?", nullptr,
      nullptr},
     {"START_PROCESSING", "Start Processing", "flask-conical", "PRIMARY", "TRANSITION", nullptr, "Start processing?",
      "The samples move to processing."},
-    {"GENERATE_REPORT", "Upload Report", "file-up", "SUCCESS", "BOTTOM_SHEET", nullptr, nullptr, nullptr},
+    {"GENERATE_REPORT", "Upload Report", "upload", "SUCCESS", "BOTTOM_SHEET", nullptr, nullptr, nullptr},
     {"GENERATE_PARTIAL_REPORT", "Upload Partial Report", "file-plus", "INFO", "BOTTOM_SHEET", nullptr, nullptr, nullptr},
     {"DELIVER_REPORT", "Deliver Report", "send", "SUCCESS", "TRANSITION", nullptr, "Deliver the report?",
      "The patient receives the report on WhatsApp and e-mail."},
-    {"ON_HOLD", "Put on Hold", "pause", "WARNING", "TRANSITION", "Why is the order on hold?", nullptr, nullptr},
-    {"RESUME", "Resume", "play", "PRIMARY", "TRANSITION", nullptr, nullptr, nullptr},
-    {"CANCEL", "Cancel Order", "ban", "ERROR", "TRANSITION", "Why is the order cancelled?", "Cancel this order?",
+    {"ON_HOLD", "Put on Hold", "pause-circle", "WARNING", "WARNING_BUTTON", "Why is the order on hold?", nullptr, nullptr},
+    {"RESUME", "Resume", "play-circle", "PRIMARY", "TRANSITION", nullptr, nullptr, nullptr},
+    {"CANCEL", "Cancel Order", "ban", "ERROR", "DANGER_BUTTON", "Why is the order cancelled?", "Cancel this order?",
      "A paid order is refunded to the patient."},
     {"PAYMENT_COLLECTED_AT_HOME", "Cash Collected", "banknote", "WARNING", "TRANSITION", nullptr,
      "Payment collected at home?", "Mark the balance as paid in cash to the agent."},
@@ -481,7 +481,7 @@ struct DemoOrders
                 planned.push_back(step);
         }
         steps.push_back(Json{{"title", title},        {"subtitle", subtitle}, {"status", "COMPLETED"},
-                             {"timestamp", now},      {"icon", "circle-check"}, {"iconFamily", "Lucide"},
+                             {"timestamp", now},      {"icon", "circle-check-big"}, {"iconFamily", "Lucide"},
                              {"color", nullptr},      {"orderSequence", steps.size() + 1}, {"metadata", nullptr}});
         for (Json &step : planned)
             steps.push_back(step);
