@@ -10,17 +10,13 @@
 #include "widget_helper.h"
 
 #include "order_harness.h"
+#include "order_page_view.h"
 
-#include <QDir>
-#include <QPointer>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
-#include <memory>
 
 Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Velto_OrdersPlugin)
@@ -37,11 +33,10 @@ class TestOrderViews : public QObject
     Q_OBJECT
 
     test::OrderHarness m_h;
-    std::unique_ptr<QQmlEngine> m_engine;
-    QPointer<QQuickWindow> m_window;
+    test::OrderPageView m_view;
 
-    QObject *find(const QString &name) const { return findNamed(m_window, name); }
-    QQuickItem *item(const QString &name) const { return qobject_cast<QQuickItem *>(find(name)); }
+    QObject *find(const QString &name) const { return m_view.find(name); }
+    QQuickItem *item(const QString &name) const { return m_view.item(name); }
     bool shown(const QString &name) const
     {
         QQuickItem *i = item(name);
@@ -50,13 +45,7 @@ class TestOrderViews : public QObject
 
     void open(const QUrl &page, const QVariantMap &args, int width, int height = 900)
     {
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(m_engine.get(), QUrl::fromLocalFile(VELTO_ORDER_WINDOW_QML));
-        m_window = qobject_cast<QQuickWindow *>(component.createWithInitialProperties({{"width", width}, {"height", height}}));
-        QVERIFY2(m_window, qPrintable(component.errorString()));
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        QMetaObject::invokeMethod(m_window, "show", Q_ARG(QVariant, page), Q_ARG(QVariant, args));
+        QVERIFY(m_view.openPage(page, args, width, height));
     }
     void openOrder(const QString &orderId, int width, int height = 900)
     {
@@ -65,22 +54,9 @@ class TestOrderViews : public QObject
     void click(QQuickItem *target)
     {
         QVERIFY(target);
-        // Visible and laid out: the same place on two looks in a row.
-        QPointF last(-1, -1);
-        QTRY_VERIFY([&] {
-            const QPointF now = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-            const bool settled = target->isVisible() && now == last;
-            last = now;
-            return settled;
-        }());
-        const QPointF centre = last;
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+        QVERIFY(m_view.click(target));
     }
-    void save(const QString &name)
-    {
-        QTest::qWait(400);
-        QVERIFY(m_window->grabWindow().save(QDir(qEnvironmentVariable("VELTO_SCREENSHOT_DIR")).filePath(name + ".png")));
-    }
+    void save(const QString &name) { QVERIFY(m_view.save(name)); }
     // The cards of the shown layout, in reading order of their columns.
     QStringList cardsUnder(const QString &name) const
     {
@@ -112,8 +88,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        delete m_window;
-        m_engine.reset();
+        m_view.close();
         test::await(LocalStorage::logout());
         m_h.finish();
     }
@@ -125,8 +100,7 @@ private slots:
     }
     void cleanup()
     {
-        delete m_window;
-        m_engine.reset();
+        m_view.close();
         Theme::instance()->setTheme(Theme::Light);
     }
 
@@ -143,7 +117,7 @@ private slots:
 
         click(item("orderSearch"));
         for (const char c : QByteArray("meena"))
-            QTest::keyClick(m_window, c);
+            QTest::keyClick(m_view.window, c);
         QTRY_COMPARE(list->property("count").toInt(), 1);
         QTRY_VERIFY(shown("orderCard:ORD-2026-001044"));
         QVERIFY(shown("clearSearch"));

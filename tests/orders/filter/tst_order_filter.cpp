@@ -11,11 +11,8 @@
 #include "theme.h"
 
 #include "order_harness.h"
+#include "order_page_view.h"
 
-#include <QDir>
-#include <QPointer>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -118,8 +115,7 @@ class TestOrderFilter : public QObject
     Q_OBJECT
 
     test::OrderHarness m_h;
-    std::unique_ptr<QQmlEngine> m_engine;
-    QPointer<QQuickWindow> m_window;
+    test::OrderPageView m_view;
 
     QList<test::RecordedRequest> searches() const { return m_h.stub.requestsTo(test::OrderHarness::ordersPath()); }
     static Json bodyOf(const test::RecordedRequest &r) { return Json::parse(r.body.toStdString()); }
@@ -146,8 +142,8 @@ class TestOrderFilter : public QObject
         return c;
     }
 
-    QObject *find(const QString &name) const { return findNamed(m_window, name); }
-    QQuickItem *item(const QString &name) const { return qobject_cast<QQuickItem *>(find(name)); }
+    QObject *find(const QString &name) const { return m_view.find(name); }
+    QQuickItem *item(const QString &name) const { return m_view.item(name); }
     bool shown(const QString &name) const
     {
         QQuickItem *i = item(name);
@@ -155,29 +151,13 @@ class TestOrderFilter : public QObject
     }
     void openList(int width, int height = 900)
     {
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(m_engine.get(), QUrl::fromLocalFile(VELTO_ORDER_WINDOW_QML));
-        m_window = qobject_cast<QQuickWindow *>(component.createWithInitialProperties({{"width", width}, {"height", height}}));
-        QVERIFY2(m_window, qPrintable(component.errorString()));
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        const QVariantMap args{{"labId", "LAB-001"}};
-        QMetaObject::invokeMethod(m_window, "show", Q_ARG(QVariant, kListPage), Q_ARG(QVariant, args));
+        QVERIFY(m_view.openPage(kListPage, {{"labId", "LAB-001"}}, width, height));
         QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001044"), 15000);
     }
     void click(const QString &name)
     {
-        QQuickItem *target = item(name);
-        QVERIFY2(target, qPrintable(name));
-        // Visible and laid out: the same place on two looks in a row.
-        QPointF last(-1, -1);
-        QTRY_VERIFY([&] {
-            const QPointF now = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-            const bool settled = target->isVisible() && now == last;
-            last = now;
-            return settled;
-        }());
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, last.toPoint());
+        QVERIFY2(item(name), qPrintable(name));
+        QVERIFY(m_view.click(item(name)));
     }
     // Opens the sheet from the list's filter button and waits for its option sets.
     void openSheet()
@@ -186,11 +166,7 @@ class TestOrderFilter : public QObject
         QTRY_VERIFY(shown("LabOrderFilter"));
         QTRY_VERIFY(shown("status:PROVIDER_CONFIRMED"));
     }
-    void save(const QString &name)
-    {
-        QTest::qWait(400);
-        QVERIFY(m_window->grabWindow().save(QDir(qEnvironmentVariable("VELTO_SCREENSHOT_DIR")).filePath(name + ".png")));
-    }
+    void save(const QString &name) { QVERIFY(m_view.save(name)); }
 
 private slots:
     void initTestCase()
@@ -203,8 +179,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        delete m_window;
-        m_engine.reset();
+        m_view.close();
         test::await(LocalStorage::logout());
         m_h.finish();
     }
@@ -216,8 +191,7 @@ private slots:
     }
     void cleanup()
     {
-        delete m_window;
-        m_engine.reset();
+        m_view.close();
         Theme::instance()->setTheme(Theme::Light);
     }
 
@@ -493,7 +467,7 @@ private slots:
         click("status:PROVIDER_CONFIRMED");
         QTRY_VERIFY(shown("filterValueBox"));
         m_h.stub.clearRequests();
-        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTest::keyClick(m_view.window, Qt::Key_Escape);
         QTRY_VERIFY(!find("LabOrderFilter"));
         QTest::qWait(50);
         QCOMPARE(searches().size(), 0);
@@ -546,11 +520,11 @@ private slots:
         QVERIFY(find("archived:all")->property("checked").toBool());
         QQuickItem *archivedOnly = item("archived:true");
         archivedOnly->forceActiveFocus(Qt::TabFocusReason);
-        QTest::keyClick(m_window, Qt::Key_Space);
+        QTest::keyClick(m_view.window, Qt::Key_Space);
         QTRY_VERIFY(shown("valueChip:archived:"));
         QVERIFY(archivedOnly->property("checked").toBool());
-        QCOMPARE(m_window->activeFocusItem(), archivedOnly);
-        QTest::keyClick(m_window, Qt::Key_Return);
+        QCOMPARE(m_view.window->activeFocusItem(), archivedOnly);
+        QTest::keyClick(m_view.window, Qt::Key_Return);
         QTRY_VERIFY(!find("LabOrderFilter"));
         QTRY_COMPARE(searches().size(), 1);
         QCOMPARE(bodyOf(searches().first())["archived"], true);
