@@ -5,6 +5,11 @@ function(velto_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
     if(VELTO_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
+        # GCC 12 at -O2/-O3 reports these through std::string and std::optional inlining
+        # where nothing is wrong (GCC bugs 105329 and 80635); they stay warnings.
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=maybe-uninitialized)
+        endif()
     endif()
 endfunction()
 
