@@ -269,9 +269,14 @@ void TestRootView::openPopupClosesFirst()
     // A page with the app bar (and its theme menu) above another: back could pop.
     Router::instance()->go("/dashboard");
     Router::instance()->push("/pharmacies");
-    QTRY_VERIFY(find("themeMenu"));
+    // The top page's theme switcher makes its menu on the first press.
+    QTRY_VERIFY(item("pharmaciesScreen") && item("pharmaciesScreen")->isVisible());
+    QObject *switcher = findNamed(item("pharmaciesScreen"), "themeSwitcher");
+    QVERIFY(switcher);
+    QVERIFY(!find("themeMenu"));
+    click(qobject_cast<QQuickItem *>(switcher));
     QObject *menu = find("themeMenu");
-    QMetaObject::invokeMethod(menu, "open");
+    QVERIFY(menu);
     QTRY_VERIFY(menu->property("opened").toBool());
 
     if (altLeft)

@@ -8,13 +8,27 @@ import Velto.Shell
 AbstractButton {
     id: switcher
 
+    // The menu is made on the first press: every app bar shows this button, and its
+    // first frame need not build a menu.
+    property Menu menu: null
+
+    function makeMenu(): Menu {
+        if (!switcher.menu) {
+            const component = Qt.createComponent("ThemeSwitcherMenu.qml")
+            switcher.menu = component.createObject(switcher, { switcher: switcher }) as Menu
+            if (!switcher.menu)
+                console.error(component.errorString())
+        }
+        return switcher.menu
+    }
+
     readonly property int lightGlyph: 0xE178
     readonly property int darkGlyph: 0xE11E
 
     objectName: "themeSwitcher"
     implicitWidth: 28
     implicitHeight: 28
-    onClicked: menu.open()
+    onClicked: switcher.makeMenu().open()
 
     background: Rectangle {
         radius: 14
@@ -27,39 +41,5 @@ AbstractButton {
                                  ? switcher.darkGlyph : switcher.lightGlyph)
         size: 16
         color: "black"
-    }
-
-    Menu {
-        id: menu
-        objectName: "themeMenu"
-        y: switcher.height
-
-        Repeater {
-            model: [
-                { state: Theme.Light, label: "Light Mode", glyph: IconHelper.lucide(switcher.lightGlyph) },
-                { state: Theme.Dark, label: "Dark Mode", glyph: IconHelper.lucide(switcher.darkGlyph) },
-                { state: Theme.System, label: "System Mode", glyph: IconHelper.material(0xE1AE) } // brightness_medium
-            ]
-            delegate: MenuItem {
-                id: entry
-                required property var modelData
-                objectName: "themeEntry:" + entry.modelData.label
-                implicitHeight: 48
-                onTriggered: Theme.setTheme(entry.modelData.state)
-                contentItem: RowLayout {
-                    spacing: 12
-                    AppIcon {
-                        glyph: entry.modelData.glyph
-                        size: 20
-                    }
-                    AppText {
-                        Layout.fillWidth: true
-                        text: entry.modelData.label
-                        style: Theme.text.bodyMedium
-                        font.weight: Theme.state === entry.modelData.state ? Font.DemiBold : Font.Normal
-                    }
-                }
-            }
-        }
     }
 }
