@@ -1,5 +1,5 @@
-// Order list benchmark, offscreen, against the demo backend served in this process with
-// 1,107 orders: the list page opened on a 100-row page to its first frame with rows,
+// Order list benchmark, offscreen, against the demo backend served from a thread of this
+// process with 1,107 orders: the list page opened on a 100-row page to its first frame with rows,
 // then ten more pages (time per page), resident memory per 1,000 rows, and the worst
 // frame while flicking through the loaded rows; beside it the first frame of the sign-in
 // page loaded the same way. Every figure is the median of the runs. Run by hand, in a
@@ -32,6 +32,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QScopeGuard>
+#include <QThread>
 #include <QTimer>
 #include <QTextStream>
 #include <QtQml/QQmlExtensionPlugin>
@@ -136,14 +138,30 @@ int main(int argc, char *argv[])
     loadApplicationFonts();
     Theme::instance()->setTransitionDuration(0);
 
-    test::StubBackend stub;
-    stub.start();
-    Environment::loadFromText("API_BASE_URL=" + stub.baseUrl().toUtf8() + "\n");
+    // The backend answers from a thread of its own, as a server would from its own
+    // machine: its work is not the app's, and the app's frames do not wait for it.
+    QThread backendThread;
+    backendThread.start();
+    QObject backendHome;
+    backendHome.moveToThread(&backendThread);
+    std::unique_ptr<test::StubBackend> stub;
+    QString baseUrl;
+    QMetaObject::invokeMethod(&backendHome, [&] {
+        stub = std::make_unique<test::StubBackend>();
+        stub->start();
+        test::installDemoOrders(*stub, 1100);
+        stub->on("GET", QString::fromLatin1(CapabilityAuth::capabilitiesPath),
+                 test::StubReply::json(R"({"data":["LAB_ORDR:VIEW"]})"));
+        baseUrl = stub->baseUrl();
+    }, Qt::BlockingQueuedConnection);
+    const auto stopBackend = qScopeGuard([&] {
+        QMetaObject::invokeMethod(&backendHome, [&] { stub.reset(); }, Qt::BlockingQueuedConnection);
+        backendThread.quit();
+        backendThread.wait();
+    });
+    Environment::loadFromText("API_BASE_URL=" + baseUrl.toUtf8() + "\n");
     test::await(AppConfig::instance().loadFromDto(
         AppConfigDTO::fromJson(nlohmann::ordered_json::parse(test::StubBackend::appConfigFixture().toStdString()))));
-    test::installDemoOrders(stub, 1100);
-    stub.on("GET", QString::fromLatin1(CapabilityAuth::capabilitiesPath),
-            test::StubReply::json(R"({"data":["LAB_ORDR:VIEW"]})"));
     AppContext context(Router::instance(), nullptr);
     context.publish();
     context.authState().setUser(LoginResponse::fromJson(nlohmann::ordered_json{

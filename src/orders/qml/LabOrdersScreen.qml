@@ -41,11 +41,13 @@ Page {
         availableWidth: page.width
     }
 
+    // The sheet's file is read on the first press: its controls are no part of the list's
+    // first frame.
     Component {
         id: filterPanel
-        LabOrderFilter {
-            values: controller.filters
-            onApply: values => controller.applyFilters(values)
+        Loader {
+            focus: true
+            Component.onCompleted: setSource("../filter/qml/LabOrderFilter.qml", { values: controller.filters })
         }
     }
 
@@ -136,7 +138,11 @@ Page {
                 implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
                 Accessible.name: "Filter"
                 focusPolicy: Qt.StrongFocus
-                onClicked: filterAdaptive.show(filterPanel, 0.9, null)
+                // The sheet closes with the chosen values, or with nothing when cancelled.
+                onClicked: filterAdaptive.show(filterPanel, 0.9, chosen => {
+                    if (chosen !== undefined && chosen !== null)
+                        controller.applyFilters(chosen)
+                })
                 background: Rectangle {
                     radius: Theme.radiusMedium
                     color: Theme.colors.surface
@@ -248,71 +254,18 @@ Page {
             }
             // The cards' look and their event buttons; a returned order patches its row.
             LabOrderCardController {
-                id: cards
+                id: cardController
                 model: controller.model
                 resolver: LabOrderUIConfigNotifier.resolver
                 theme: Theme.data
                 onUpdated: order => controller.orderUpdated(order)
             }
-            ListView {
-                id: list
-                objectName: "ordersList"
+            OrderListView {
                 anchors.fill: parent
                 visible: !controller.list.empty
-                clip: true
-                model: controller.model
-                spacing: 12
-                topMargin: 12
-                bottomMargin: 12
-                leftMargin: page.wide ? 24 : 12
-                rightMargin: page.wide ? 24 : 12
-                boundsBehavior: Flickable.DragOverBounds
-                // Cards scrolled away are kept and refilled with the next rows, and about
-                // two cards beyond each edge are made ahead of need.
-                reuseItems: true
-                cacheBuffer: 480
-                opacity: 0
-                Component.onCompleted: list.opacity = 1
-                Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.InQuad } }
-                onContentYChanged: controller.scrolled(list.contentY - list.originY + list.topMargin,
-                                                       Math.max(0, list.contentHeight + list.topMargin + list.bottomMargin
-                                                                - list.height))
-                // Pull down past the top and let go: the list loads again.
-                onDragEnded: if (list.verticalOvershoot < -80) controller.refresh()
-                ScrollBar.vertical: ScrollBar {}
-
-                delegate: LabOrderCardWidget {
-                    required property int index
-                    required property orderCardRow card
-                    required property var cardEvents
-                    width: list.width - list.leftMargin - list.rightMargin
-                    row: card
-                    events: cardEvents
-                    isDesktop: page.wide
-                    onOpened: controller.openOrder(index)
-                    onSlaOpened: cards.openSla(index)
-                    onEventPressed: event => cards.pressEvent(index, event)
-                }
-                footer: Item {
-                    width: list.width - list.leftMargin - list.rightMargin
-                    height: controller.list.loadingMore ? 80 : 0
-                    visible: controller.list.loadingMore
-                    Column {
-                        anchors.centerIn: parent
-                        spacing: 6
-                        BusyIndicator {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: 28
-                            height: 28
-                            running: controller.list.loadingMore
-                        }
-                        AppText {
-                            style: Theme.text.bodySmall
-                            color: Theme.colors.textSecondary
-                            text: "Loading more orders..."
-                        }
-                    }
-                }
+                controller: page.controller
+                cards: cardController
+                wide: page.wide
             }
         }
     }
