@@ -1,9 +1,9 @@
 // Order list benchmark, offscreen, against the demo backend served from a thread of this
-// process with 1,107 orders: the list page opened on a 100-row page to its first frame with rows,
-// then ten more pages (time per page), resident memory per 1,000 rows, and the worst
-// frame while flicking through the loaded rows; beside it the first frame of the sign-in
-// page loaded the same way. Every figure is the median of the runs. Run by hand, in a
-// Release build: ./bench_order_list [runs]
+// process with 1,107 orders: the list page's first frame (its skeleton) beside the sign-in
+// page's, each loaded the same way in a fresh window; then the page opened on a 100-row
+// page to its first frame with rows, ten more pages (time per page), resident memory per
+// 1,000 rows, and the worst frame while flicking through the loaded rows. Every figure is
+// the median of the runs. Run by hand, in a Release build: ./bench_order_list [runs]
 
 #include "app_config.h"
 #include "bench_timing.h"
@@ -171,28 +171,30 @@ int main(int argc, char *argv[])
     Router::instance()->go(QStringLiteral("/labs/LAB-001/orders"));
 
     QTextStream out(stdout);
-    QList<double> signIns;
-    for (int i = 0; i < runs; ++i) {
+    // The two first frames are short and the offscreen window draws at most every 16 ms,
+    // so they take more samples, in turns, each in a fresh window and engine.
+    QList<double> signIns, pageFrames;
+    for (int i = 0; i < std::max(15, 3 * runs); ++i) {
+        {
+            Window w;
+            signIns.append(w.show(QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/auth/qml/LoginScreen.qml")), {},
+                                  [&] { return w.find(QStringLiteral("loginScreen")) != nullptr; }));
+        }
+        // The page itself (its skeleton).
         Window w;
-        signIns.append(w.show(QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/auth/qml/LoginScreen.qml")), {},
-                                         [&] { return w.find(QStringLiteral("loginScreen")) != nullptr; }));
+        pageFrames.append(w.show(QUrl(QStringLiteral("qrc:/qt/qml/Velto/Orders/qml/LabOrdersScreen.qml")),
+                                 {{"labId", "LAB-001"}},
+                                 [&] { return w.find(QStringLiteral("labOrdersScreen")) != nullptr; }));
     }
     const double signIn = median(signIns);
 
-    QList<double> pageFrames, firstFrames, perPages, worstFrames, worstJumps, worstFrameWorks, worstJumpWorks,
+    qreal flickStep = 0;
+    QList<double> firstFrames, perPages, worstFrames, worstJumps, worstFrameWorks, worstJumpWorks,
         perThousandKbs;
     for (int i = 0; i < runs; ++i) {
         Window w;
         const qint64 rssBefore = residentKb();
         LabOrdersScreenController *controller = nullptr;
-        {
-            // The page itself (its skeleton) on a throw-away window first.
-            Window skeleton;
-            pageFrames.append(skeleton.show(QUrl(QStringLiteral("qrc:/qt/qml/Velto/Orders/qml/LabOrdersScreen.qml")),
-                                                          {{"labId", "LAB-001"}}, [&] {
-                                                              return skeleton.find(QStringLiteral("labOrdersScreen")) != nullptr;
-                                                          }));
-        }
         const double first = w.show(QUrl(QStringLiteral("qrc:/qt/qml/Velto/Orders/qml/LabOrdersScreen.qml")),
                                     {{"labId", "LAB-001"}}, [&] {
                                         QObject *page = w.find(QStringLiteral("labOrdersScreen"));
@@ -216,9 +218,11 @@ int main(int argc, char *argv[])
         const int rows = controller->model()->count();
         perThousandKbs.append(double(residentKb() - rssBefore) * 1000.0 / rows);
 
-        // Flick through the first 1,000 rows, 60 px a frame (3,600 px/s), and again a whole
-        // screen a frame: the time from each move to its frame.
+        // Flick through the first 1,000 rows at the fastest a flick goes (the list's
+        // maximum flick velocity, 60 frames a second), and again a whole screen a frame (a
+        // drag of the scroll bar): the time from each move to its frame.
         auto *list = qobject_cast<QQuickItem *>(w.find(QStringLiteral("ordersList")));
+        flickStep = list->property("maximumFlickVelocity").toReal() / 60;
         // As far down as 1,000 of the rows reach, whatever a row's height.
         const qreal end = list->property("contentHeight").toReal() * 1000 / rows;
         const auto flick = [&](qreal step, QList<double> &worstWall, QList<double> &worstWork) {
@@ -236,7 +240,7 @@ int main(int argc, char *argv[])
             worstWall.append(wall);
             worstWork.append(work);
         };
-        flick(60, worstFrames, worstFrameWorks);
+        flick(flickStep, worstFrames, worstFrameWorks);
         flick(860, worstJumps, worstJumpWorks);
     }
     const double pageFrame = median(pageFrames), firstFrame = median(firstFrames), perPage = median(perPages),
@@ -251,9 +255,9 @@ int main(int argc, char *argv[])
         << QString::number(firstFrame / signIn, 'f', 2) << "x the sign-in page)\n";
     out << "further page of 100 rows:           " << QString::number(perPage, 'f', 1) << " ms\n";
     out << "resident memory per 1,000 rows:     " << QString::number(perThousandKb / 1024.0, 'f', 2) << " MB\n";
-    out << "worst frame flicking 1,000 rows:    " << QString::number(worstFrame, 'f', 1) << " ms (60 px a frame), "
-        << QString::number(worstJump, 'f', 1) << " ms (a screen a frame)\n";
+    out << "worst frame flicking 1,000 rows:    " << QString::number(worstFrame, 'f', 1) << " ms (a flick, " << QString::number(flickStep, 'f', 0)
+        << " px a frame), " << QString::number(worstJump, 'f', 1) << " ms (a screen a frame)\n";
     out << "  of which the frame's own work:     " << QString::number(median(worstFrameWorks), 'f', 1)
-        << " ms (60 px a frame), " << QString::number(median(worstJumpWorks), 'f', 1) << " ms (a screen a frame)\n";
+        << " ms (a flick), " << QString::number(median(worstJumpWorks), 'f', 1) << " ms (a screen a frame)\n";
     return 0;
 }
