@@ -111,6 +111,11 @@ private slots:
         QCOMPARE(find("appBarTitle")->property("text").toString(), QString("Orders"));
         QCOMPARE(find("totalOrders")->property("text").toString(), QString("25 total orders"));
         QVERIFY(!shown("clearFilters"));
+        // Opening asks once, for this lab's orders: the list laid out before its screen
+        // had set the query asked for every lab's orders.
+        const QList<test::RecordedRequest> opened = m_h.stub.requestsTo(test::OrderHarness::ordersPath());
+        QCOMPARE(opened.size(), 1);
+        QVERIFY2(opened.first().body.contains(R"("labId":"LAB-001")"), opened.first().body.constData());
         auto *list = item("ordersList");
         QMetaObject::invokeMethod(list, "positionViewAtEnd");
         QTRY_COMPARE(list->property("count").toInt(), 20);

@@ -19,22 +19,32 @@ void PagedListModel::setLoadAhead(qreal pixels)
 
 void PagedListModel::reload()
 {
-    load(Mode::Reset);
+    request(Mode::Reset);
 }
 
 void PagedListModel::refresh()
 {
-    load(Mode::Refresh);
+    request(Mode::Refresh);
 }
 
 void PagedListModel::loadMore()
 {
-    load(Mode::Next);
+    request(Mode::Next);
+}
+
+void PagedListModel::request(Mode mode)
+{
+    const bool first = !m_started;
+    m_started = true;
+    load(mode);
+    // A first request that was refused leaves the list no longer loading.
+    if (first && !m_loading)
+        emit stateChanged();
 }
 
 void PagedListModel::scrolled(qreal offset, qreal maxExtent)
 {
-    if (offset >= maxExtent - m_loadAhead)
+    if (m_started && offset >= maxExtent - m_loadAhead)
         load(Mode::Next);
 }
 

@@ -17,12 +17,15 @@ namespace velto {
 //   reload()   a reset load: the rows go at once and page 1 is asked for (skeleton)
 //   refresh()  page 1 again while the rows stay (refreshing) until the answer replaces them
 //   loadMore() the next page, when none is loading and pages remain
-//   scrolled(offset, maxExtent)  loadMore() once the view is within loadAhead of its end
+//   scrolled(offset, maxExtent)  loadMore() once the view is within loadAhead of its end;
+//                                nothing before the screen's first reload() or refresh()
+//                                (a view lays out before its screen has set the query)
 // Every reset or refresh starts a new request generation: an answer of an earlier
 // generation (a superseded first page, or a further page asked for before the reset)
 // is dropped, so it can neither land in the restarted list nor end its loading state.
 //
-// QML properties: loading (a first page, no rows shown), loadingMore, refreshing,
+// QML properties: loading (a first page, no rows shown; also before the first request),
+// loadingMore, refreshing,
 // error (the last failure's text, empty when none), empty (no rows), count,
 // totalCount, totalPages, pageNumber (the page asked for next), loadAhead (pixels).
 // loadFailed(message) carries the text for the error snack bar.
@@ -45,7 +48,9 @@ class PagedListModel : public QAbstractListModel
 public:
     explicit PagedListModel(QObject *parent = nullptr);
 
-    bool loading() const { return m_loading; }
+    // Until the screen first asks for a page nothing is known yet: the list shows as
+    // loading (its skeleton), not as an empty list.
+    bool loading() const { return m_loading || !m_started; }
     bool loadingMore() const { return m_loadingMore; }
     bool refreshing() const { return m_refreshing; }
     QString error() const { return m_error; }
@@ -89,6 +94,7 @@ protected:
 
 private:
     enum class Mode { Reset, Refresh, Next };
+    void request(Mode mode);
     void load(Mode mode);
     void answered(qint64 page, bool replace, const ApiResponse<SearchResponse> &answer);
     void failed(const QString &error);
@@ -104,6 +110,7 @@ private:
     qint64 m_totalCount = 0;
     qreal m_loadAhead = 300;
     quint64 m_generation = 0;
+    bool m_started = false;
 };
 
 } // namespace velto

@@ -124,6 +124,11 @@ private slots:
 
     void pagesFollowEachOtherUntilTheLast()
     {
+        // A view lays out before its screen has set the query: its scrolling asks nothing
+        // until the screen's first load, and the list shows as loading, not as empty.
+        m_list->scrolled(0, 0);
+        QCOMPARE(m_list->requests.size(), 0);
+        QVERIFY(m_list->loading());
         m_list->reload();
         QVERIFY(m_list->loading());
         QCOMPARE(m_list->requests.size(), 1);
@@ -235,6 +240,16 @@ private slots:
 
     void successWithoutDataAndNoLoadWhenRefused()
     {
+        {
+            // Refused from the start: no longer loading, and the view is told.
+            NumberList refused;
+            refused.allowed = false;
+            QSignalSpy state(&refused, &PagedListModel::stateChanged);
+            refused.reload();
+            QVERIFY(!refused.loading());
+            QCOMPARE(state.size(), 1);
+            QCOMPARE(refused.requests.size(), 0);
+        }
         m_list->reload();
         m_list->answerWith(0, {true, {}, std::nullopt});
         QTRY_VERIFY(!m_list->loading());
