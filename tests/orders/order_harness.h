@@ -8,11 +8,13 @@
 #include "app_context.h"
 #include "capability_auth.h"
 #include "environment.h"
+#include "fonts.h"
 #include "local_storage.h"
 #include "login_response.h"
 #include "preferences.h"
 #include "prompter.h"
 #include "router.h"
+#include "theme.h"
 
 #include "async_wait.h"
 #include "demo_data.h"
@@ -92,6 +94,26 @@ public:
                                    {"entityId", "LAB-001"}, {"status", "ACTIVE"}}));
         grant({QStringLiteral("LAB_ORDR:VIEW"), QStringLiteral("LAB_ORDR:*")});
         Prompter::setInstance(&prompter);
+    }
+
+    // Call from initTestCase of a test that shows pages: the fonts, no transitions, the
+    // pages asking through the real dialogs, and the session stored as the app keeps it.
+    void startPages(int olderOrders = 0)
+    {
+        QVERIFY(loadApplicationFonts());
+        Theme::instance()->setTransitionDuration(0);
+        start(olderOrders);
+        Prompter::setInstance(nullptr);
+        storeSession();
+    }
+
+    void storeSession() { test::await(LocalStorage::saveAuthData(*context->authState().currentUser())); }
+
+    // Call from cleanupTestCase after startPages or storeSession: the stored session goes too.
+    void finishSession()
+    {
+        test::await(LocalStorage::logout());
+        finish();
     }
 
     // The registry of the stub (a sign-out clears it).

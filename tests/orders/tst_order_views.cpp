@@ -80,17 +80,12 @@ class TestOrderViews : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(loadApplicationFonts());
-        Theme::instance()->setTransitionDuration(0);
-        m_h.start(test::kDemoOlderOrders);
-        Prompter::setInstance(nullptr); // the pages ask through the real dialogs
-        test::await(LocalStorage::saveAuthData(*m_h.context->authState().currentUser()));
+        m_h.startPages(test::kDemoOlderOrders);
     }
     void cleanupTestCase()
     {
         m_view.close();
-        test::await(LocalStorage::logout());
-        m_h.finish();
+        m_h.finishSession();
     }
     void init()
     {
@@ -264,7 +259,7 @@ private slots:
         openOrder("ORD-2026-001042", 1280);
         QTRY_VERIFY(shown("orderPageBar"));
         QTRY_VERIFY(shown("errorState"));
-        test::await(LocalStorage::saveAuthData(*m_h.context->authState().currentUser()));
+        m_h.storeSession();
         click(item("refreshButton"));
         QTRY_VERIFY_WITH_TIMEOUT(shown("orderContent"), 15000);
     }

@@ -36,21 +36,15 @@ class TestSingleOrder : public QObject
         return c;
     }
 
-    void storeSession()
-    {
-        test::await(LocalStorage::saveAuthData(*m_h.context->authState().currentUser()));
-    }
-
 private slots:
     void initTestCase()
     {
         m_h.start();
-        storeSession();
+        m_h.storeSession();
     }
     void cleanupTestCase()
     {
-        test::await(LocalStorage::logout());
-        m_h.finish();
+        m_h.finishSession();
     }
     void init()
     {
@@ -149,7 +143,7 @@ private slots:
         QCOMPARE(c->state(), State::Failed);
         QCOMPARE(c->errorText(), QString("No user data found"));
         QCOMPARE(gets(), 0);
-        storeSession();
+        m_h.storeSession();
         c->refresh();
         QTRY_COMPARE(c->state(), State::Shown);
         QCOMPARE(c->userId(), QString("USR-ADMIN-1"));

@@ -123,19 +123,14 @@ class TestOrderCards : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(loadApplicationFonts());
-        Theme::instance()->setTransitionDuration(0);
-        m_h.start();
-        Prompter::setInstance(nullptr);
-        test::await(LocalStorage::saveAuthData(*m_h.context->authState().currentUser()));
+        m_h.startPages();
         UrlLauncher::setInstance(&m_launcher);
     }
     void cleanupTestCase()
     {
         m_page.close();
         UrlLauncher::setInstance(nullptr);
-        test::await(LocalStorage::logout());
-        m_h.finish();
+        m_h.finishSession();
     }
     void cleanup()
     {

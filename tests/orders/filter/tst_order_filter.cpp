@@ -171,17 +171,12 @@ class TestOrderFilter : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(loadApplicationFonts());
-        Theme::instance()->setTransitionDuration(0);
-        m_h.start(test::kDemoOlderOrders);
-        Prompter::setInstance(nullptr);
-        test::await(LocalStorage::saveAuthData(*m_h.context->authState().currentUser()));
+        m_h.startPages(test::kDemoOlderOrders);
     }
     void cleanupTestCase()
     {
         m_view.close();
-        test::await(LocalStorage::logout());
-        m_h.finish();
+        m_h.finishSession();
     }
     void init()
     {

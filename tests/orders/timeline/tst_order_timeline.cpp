@@ -100,18 +100,13 @@ class TestOrderTimeline : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(loadApplicationFonts());
-        Theme::instance()->setTransitionDuration(0);
-        m_h.start();
-        Prompter::setInstance(nullptr);
-        test::await(LocalStorage::saveAuthData(*m_h.context->authState().currentUser()));
+        m_h.startPages();
     }
     void cleanupTestCase()
     {
         m_page.close();
         Timeline::setClock(nullptr);
-        test::await(LocalStorage::logout());
-        m_h.finish();
+        m_h.finishSession();
     }
     void cleanup()
     {
