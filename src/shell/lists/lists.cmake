@@ -1,5 +1,11 @@
-# The paged-list model that every paged list screen builds on.
+# The kit every list and record screen builds on: the paged list and its typed rows, the
+# list and record screen controllers, and the record changes the lists hear of.
 target_sources(shell PRIVATE
+    lists/list_filter_values.h
+    lists/paged_list_controller.h lists/paged_list_controller.cpp
     lists/paged_list_model.h lists/paged_list_model.cpp
+    lists/paged_rows_model.h lists/paged_rows_model.cpp
+    lists/record_changes.h lists/record_changes.cpp
+    lists/record_screen_controller.h lists/record_screen_controller.cpp
 )
 target_include_directories(shell PUBLIC ${CMAKE_CURRENT_LIST_DIR})

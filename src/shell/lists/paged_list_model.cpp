@@ -48,6 +48,12 @@ void PagedListModel::scrolled(qreal offset, qreal maxExtent)
         load(Mode::Next);
 }
 
+void PagedListModel::fill(qreal offset, qreal maxExtent)
+{
+    if (!m_loading && !m_refreshing && !m_loadingMore && rowCount() > 0)
+        scrolled(offset, maxExtent);
+}
+
 void PagedListModel::clearAll()
 {
     if (rowCount() == 0)
@@ -62,7 +68,7 @@ void PagedListModel::load(Mode mode)
 {
     if (!canLoad())
         return;
-    if (mode == Mode::Next && (m_loadingMore || m_totalPages < m_pageNumber))
+    if (mode == Mode::Next && (m_loadingMore || m_refreshing || m_totalPages < m_pageNumber))
         return;
     // A further page of an empty list at page 1 is the first page after all; so is a
     // refresh with nothing shown.

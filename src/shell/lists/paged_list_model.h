@@ -16,13 +16,18 @@ namespace velto {
 // Loads:
 //   reload()   a reset load: the rows go at once and page 1 is asked for (skeleton)
 //   refresh()  page 1 again while the rows stay (refreshing) until the answer replaces them
-//   loadMore() the next page, when none is loading and pages remain
+//   loadMore() the next page, when none is loading, no refresh is out and pages remain
 //   scrolled(offset, maxExtent)  loadMore() once the view is within loadAhead of its end;
 //                                nothing before the screen's first reload() or refresh()
 //                                (a view lays out before its screen has set the query)
+//   fill(offset, maxExtent)      the same after a page has landed or the view has grown,
+//                                while no page is out: a view taller than its rows goes on
+//                                to the next page without being scrolled
 // Every reset or refresh starts a new request generation: an answer of an earlier
 // generation (a superseded first page, or a further page asked for before the reset)
 // is dropped, so it can neither land in the restarted list nor end its loading state.
+// A further page is not asked for while a refresh is out: it would share the refresh's
+// generation and land after its page 1.
 //
 // QML properties: loading (a first page, no rows shown; also before the first request),
 // loadingMore, refreshing,
@@ -68,6 +73,7 @@ public:
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void loadMore();
     Q_INVOKABLE void scrolled(qreal offset, qreal maxExtent);
+    Q_INVOKABLE void fill(qreal offset, qreal maxExtent);
 
     using QAbstractListModel::rowCount;
 

@@ -1,6 +1,8 @@
 // The shared paged list: loads of each kind, the guard of further pages, superseded
 // answers dropped by generation, failures and the rows that stay, a refresh that keeps
-// the rows until its answer. The pages come from promises the test fulfils by hand.
+// the rows until its answer, no further page while a refresh is out, and a view that its
+// rows do not fill going on by itself. The pages come from promises the test fulfils by
+// hand.
 
 #include "paged_list_model.h"
 
@@ -236,6 +238,58 @@ private slots:
         QTRY_VERIFY(!m_list->refreshing());
         QCOMPARE(m_list->rows(), (QList<int>{50, 51, 52, 53}));
         QCOMPARE(m_list->pageNumber(), 2);
+    }
+
+    // A further page asked for while a refresh is out would share its generation and land
+    // right after the refreshed page 1 (page 3 after page 1, say): it is refused, and
+    // asked for again once the refresh has landed.
+    void noFurtherPageWhileRefreshing()
+    {
+        m_list->reload();
+        m_list->answer(0, 0, 10, 3, 30);
+        QTRY_COMPARE(m_list->count(), 10);
+        m_list->loadMore();
+        m_list->answer(1, 10, 10, 3, 30);
+        QTRY_COMPARE(m_list->count(), 20);
+        m_list->refresh();
+        m_list->loadMore();
+        m_list->scrolled(1000, 1000);
+        m_list->fill(0, 0);
+        QCOMPARE(m_list->requests.size(), 3);
+        QVERIFY(m_list->refreshing());
+        QVERIFY(!m_list->loadingMore());
+        m_list->answer(2, 100, 10, 3, 30);
+        QTRY_VERIFY(!m_list->refreshing());
+        QCOMPARE(m_list->count(), 10);
+        QCOMPARE(m_list->rows().first(), 100);
+        m_list->scrolled(1000, 1000);
+        QCOMPARE(m_list->requests.size(), 4);
+        QCOMPARE(m_list->requests.last().page, 2);
+        m_list->answer(3, 110, 10, 3, 30);
+        QTRY_COMPARE(m_list->count(), 20);
+        QCOMPARE(m_list->rows().at(10), 110);
+    }
+
+    // fill() is what a view says after a page has landed or it has grown: it goes on
+    // while the rows end within the load-ahead distance, and never while a page is out
+    // (a view lays out while its first page is coming).
+    void fillGoesOnWhileTheRowsDoNotReach()
+    {
+        m_list->fill(0, 0);
+        QCOMPARE(m_list->requests.size(), 0);
+        m_list->reload();
+        m_list->fill(0, 0);
+        QCOMPARE(m_list->requests.size(), 1);
+        m_list->answer(0, 0, 3, 3, 9);
+        QTRY_COMPARE(m_list->count(), 3);
+        m_list->fill(0, 0); // three short rows: the view is not full
+        QCOMPARE(m_list->requests.size(), 2);
+        m_list->fill(0, 0);
+        QCOMPARE(m_list->requests.size(), 2);
+        m_list->answer(1, 3, 3, 3, 9);
+        QTRY_COMPARE(m_list->count(), 6);
+        m_list->fill(0, 2000); // the rows reach well past the view's end
+        QCOMPARE(m_list->requests.size(), 2);
     }
 
     void successWithoutDataAndNoLoadWhenRefused()

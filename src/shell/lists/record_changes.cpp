@@ -1,0 +1,11 @@
+#include "record_changes.h"
+
+namespace velto {
+
+RecordChanges *RecordChanges::instance()
+{
+    static RecordChanges changes;
+    return &changes;
+}
+
+} // namespace velto
