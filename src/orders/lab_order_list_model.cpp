@@ -16,17 +16,37 @@ Q_DECLARE_LOGGING_CATEGORY(lcOrderList)
 namespace velto {
 
 LabOrderListModel::LabOrderListModel(QObject *parent)
-    : PagedListModel(parent), m_theme(std::make_unique<ThemeData>(buildLightTheme())),
-      m_now([] { return QDateTime::currentDateTime(); })
+    : PagedRows(
+          {
+              {OrderIdRole, "orderId"},
+              {LabIdRole, "labId"},
+              {PatientNameRole, "patientName"},
+              {StatusRole, "status"},
+              {StageRole, "stage"},
+              {StatusLabelRole, "statusLabel"},
+              {DepartmentRole, "department"},
+              {ServiceTypeRole, "serviceType"},
+              {ServiceTypeValueRole, "serviceTypeValue"},
+              {TotalRole, "total"},
+              {PaidRole, "paid"},
+              {BalanceRole, "balance"},
+              {CreatedAtRole, "createdAt"},
+              {AppointmentDateRole, "appointmentDate"},
+              {AppointmentSlotRole, "appointmentSlot"},
+              {ItemsRole, "items"},
+              {SlaBreachedRole, "slaBreached"},
+              {EventCountRole, "eventCount"},
+              {RowRole, "row"},
+              {CardRole, "card"},
+              {CardEventsRole, "cardEvents"},
+          },
+          {CardEventsRole}, parent),
+      m_theme(std::make_unique<ThemeData>(buildLightTheme())), m_now([] { return QDateTime::currentDateTime(); })
 {
+    setCapability(QString::fromLatin1(orders::viewCapability));
 }
 
 LabOrderListModel::~LabOrderListModel() = default;
-
-bool LabOrderListModel::canLoad() const
-{
-    return orders::canViewOrders();
-}
 
 QFuture<ApiResponse<SearchResponse>> LabOrderListModel::fetchPage(qint64 pageNumber)
 {
@@ -37,21 +57,9 @@ QFuture<ApiResponse<SearchResponse>> LabOrderListModel::fetchPage(qint64 pageNum
     return LabOrderApi().getLabOrders(body);
 }
 
-qsizetype LabOrderListModel::stageRows(const SearchResponse &page)
+QList<LabOrderListItem> LabOrderListModel::readRows(const SearchResponse &page) const
 {
-    m_staged = page.rowsAs<LabOrderListItem>();
-    return m_staged.size();
-}
-
-void LabOrderListModel::commitStagedRows()
-{
-    m_rows.append(std::move(m_staged));
-    m_staged.clear();
-}
-
-void LabOrderListModel::clearRows()
-{
-    m_rows.clear();
+    return page.rowsAs<LabOrderListItem>();
 }
 
 QString LabOrderListModel::thrownErrorMessage(const QString &error) const
@@ -61,63 +69,22 @@ QString LabOrderListModel::thrownErrorMessage(const QString &error) const
 
 bool LabOrderListModel::patch(const LabOrderItem &order)
 {
-    for (int row = 0; row < m_rows.size(); ++row) {
-        if (m_rows.at(row).id != order.id)
-            continue;
-        m_rows[row] = m_rows.at(row).patchedWith(order);
-        emit dataChanged(index(row), index(row));
-        return true;
-    }
-    return false;
-}
-
-int LabOrderListModel::rowOf(const QString &orderId) const
-{
-    for (int row = 0; row < m_rows.size(); ++row) {
-        if (m_rows.at(row).id == orderId)
-            return row;
-    }
-    return -1;
+    const int row = rowOf(order.id);
+    if (row < 0)
+        return false;
+    replace(row, at(row).patchedWith(order));
+    return true;
 }
 
 void LabOrderListModel::setCardStyle(std::optional<UIConfigResolver> resolver, const ThemeData &theme)
 {
     m_resolver = resolver ? std::make_unique<UIConfigResolver>(std::move(*resolver)) : nullptr;
     *m_theme = theme;
-    if (!m_rows.isEmpty())
-        emit dataChanged(index(0), index(int(m_rows.size()) - 1), {CardRole, CardEventsRole});
+    allRowsChanged({CardRole, CardEventsRole});
 }
 
-void LabOrderListModel::setEventBusy(const QString &orderId, const QString &code, bool busy)
+QVariant LabOrderListModel::roleOf(const LabOrderListItem &r, int role) const
 {
-    QSet<QString> &codes = m_busy[orderId];
-    if (busy)
-        codes.insert(code);
-    else
-        codes.remove(code);
-    if (codes.isEmpty())
-        m_busy.remove(orderId);
-    if (const int row = rowOf(orderId); row >= 0)
-        emit dataChanged(index(row), index(row), {CardEventsRole});
-}
-
-void LabOrderListModel::clearEventBusy(const QString &orderId)
-{
-    if (m_busy.remove(orderId))
-        if (const int row = rowOf(orderId); row >= 0)
-            emit dataChanged(index(row), index(row), {CardEventsRole});
-}
-
-int LabOrderListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-QVariant LabOrderListModel::data(const QModelIndex &index, int role) const
-{
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    const LabOrderListItem &r = m_rows.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case OrderIdRole: return r.id;
@@ -142,40 +109,13 @@ QVariant LabOrderListModel::data(const QModelIndex &index, int role) const
     case CardRole: return QVariant::fromValue(OrderCardRow::of(r, m_resolver.get(), *m_theme, m_now()));
     case CardEventsRole: {
         QVariantList events;
-        const QSet<QString> busy = m_busy.value(r.id);
+        const QSet<QString> busy = busyCodes(r.id);
         for (const LabOrderEvent &event : r.allowedEvents.value_or(QList<LabOrderEvent>()))
             events.append(QVariant::fromValue(OrderCardEvent::of(event, *m_theme, busy.contains(event.event))));
         return events;
     }
     default: return {};
     }
-}
-
-QHash<int, QByteArray> LabOrderListModel::roleNames() const
-{
-    return {
-        {OrderIdRole, "orderId"},
-        {LabIdRole, "labId"},
-        {PatientNameRole, "patientName"},
-        {StatusRole, "status"},
-        {StageRole, "stage"},
-        {StatusLabelRole, "statusLabel"},
-        {DepartmentRole, "department"},
-        {ServiceTypeRole, "serviceType"},
-        {ServiceTypeValueRole, "serviceTypeValue"},
-        {TotalRole, "total"},
-        {PaidRole, "paid"},
-        {BalanceRole, "balance"},
-        {CreatedAtRole, "createdAt"},
-        {AppointmentDateRole, "appointmentDate"},
-        {AppointmentSlotRole, "appointmentSlot"},
-        {ItemsRole, "items"},
-        {SlaBreachedRole, "slaBreached"},
-        {EventCountRole, "eventCount"},
-        {RowRole, "row"},
-        {CardRole, "card"},
-        {CardEventsRole, "cardEvents"},
-    };
 }
 
 } // namespace velto

@@ -2,12 +2,9 @@
 
 #include "order/lab_order_list_item.h"
 #include "order_list_query.h"
-#include "paged_list_model.h"
+#include "paged_rows_model.h"
 
 #include <QDateTime>
-#include <QHash>
-#include <QList>
-#include <QSet>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -22,7 +19,7 @@ class UIConfigResolver;
 
 // The rows of a lab's order list, ten to a page, in the order of the pages. Each load
 // asks the order search with the query its screen set; only a user who may view orders
-// sends one. Rows are replaced, never edited in place.
+// sends one (the base's capability gate). Rows are replaced, never edited in place.
 //
 // Roles: orderId, labId, patientName, status, stage, statusLabel, department (label),
 // serviceType (label), serviceTypeValue, total, paid, balance, createdAt,
@@ -30,7 +27,7 @@ class UIConfigResolver;
 // row (the whole row as a map), and for the order card: card (an OrderCardRow worked out
 // with the card style) and cardEvents (the row's events as OrderCardEvent values, in the
 // order received, each with its busy flag).
-class LabOrderListModel : public PagedListModel
+class LabOrderListModel : public PagedRows<LabOrderListItem>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -68,13 +65,9 @@ public:
     void setQuery(const OrderListQuery &query) { m_query = query; }
     const OrderListQuery &query() const { return m_query; }
 
-    const LabOrderListItem &at(int row) const { return m_rows.at(row); }
-    const QList<LabOrderListItem> &rows() const { return m_rows; }
     // Replaces the row of the order's id by the row patched from the order; false (and
     // nothing changes) when no row has that id.
     bool patch(const LabOrderItem &order);
-    // The row of an order id, or -1.
-    int rowOf(const QString &orderId) const;
 
     // What the card roles are worked out with: the order UI configuration once it has
     // loaded (none: the fixed colours and icons) and the theme. Every card changes.
@@ -82,30 +75,21 @@ public:
     // The time the cards' creation times are worded against (the clock by default).
     void setClock(std::function<QDateTime()> now) { m_now = std::move(now); }
     // An event of an order's card has its request in flight (or no longer).
-    void setEventBusy(const QString &orderId, const QString &code, bool busy);
+    void setEventBusy(const QString &orderId, const QString &code, bool busy) { setBusy(orderId, code, busy); }
     // Forgets the busy events of an order.
-    void clearEventBusy(const QString &orderId);
-
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
+    void clearEventBusy(const QString &orderId) { clearBusy(orderId); }
 
 protected:
-    bool canLoad() const override;
     QFuture<ApiResponse<SearchResponse>> fetchPage(qint64 pageNumber) override;
-    qsizetype stageRows(const SearchResponse &page) override;
-    void commitStagedRows() override;
-    void clearRows() override;
+    QList<LabOrderListItem> readRows(const SearchResponse &page) const override;
+    QVariant roleOf(const LabOrderListItem &row, int role) const override;
     QString thrownErrorMessage(const QString &error) const override;
 
 private:
     OrderListQuery m_query;
-    QList<LabOrderListItem> m_rows;
-    QList<LabOrderListItem> m_staged;
     std::unique_ptr<UIConfigResolver> m_resolver;
     std::unique_ptr<ThemeData> m_theme;
     std::function<QDateTime()> m_now;
-    QHash<QString, QSet<QString>> m_busy; // order id → event codes in flight
 };
 
 } // namespace velto

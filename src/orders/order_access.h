@@ -21,6 +21,8 @@ namespace orders {
 
 // The capability that every order screen needs.
 inline constexpr const char *viewCapability = "LAB_ORDR:VIEW";
+// The kind the order page announces a changed order as, and the order list hears.
+inline constexpr const char *recordKind = "order";
 
 // The published application context's capabilities and router; null without one.
 CapabilityService *capabilities();

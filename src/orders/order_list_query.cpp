@@ -166,6 +166,39 @@ OrderListFilters OrderListFilters::fromLocation(const QString &location)
     return f;
 }
 
+void OrderListFilters::addTo(Json &body) const
+{
+    if (filled(statuses))
+        body["statuses"] = texts(*statuses);
+    if (filled(stages))
+        body["currentStages"] = texts(*stages);
+    if (filled(department))
+        body["department"] = department->toStdString();
+    if (filled(serviceType))
+        body["serviceType"] = serviceType->toStdString();
+    if (filled(paymentOption))
+        body["paymentOption"] = paymentOption->toStdString();
+    if (archived)
+        body["archived"] = *archived;
+    if (slaBreached)
+        body["slaBreached"] = *slaBreached;
+    if (filled(appointment))
+        body["appointment"] = appointment->toStdString();
+}
+
+QVariantMap OrderListFilterValues::sheetValues() const
+{
+    return OrderSheetValues{m_query.filters, m_query.sortField, m_query.sortOrder}.toMap();
+}
+
+void OrderListFilterValues::takeSheetValues(const QVariantMap &values)
+{
+    const OrderSheetValues v = OrderSheetValues::fromMap(values);
+    m_query.filters = v.filters;
+    m_query.sortField = v.sortField;
+    m_query.sortOrder = v.sortOrder;
+}
+
 Json OrderListQuery::body() const
 {
     Json body{{"labId", labId.toStdString()},
@@ -175,22 +208,7 @@ Json OrderListQuery::body() const
               {"sortOrder", sortOrder.toStdString()}};
     if (filled(searchQuery))
         body["queryString"] = searchQuery->toStdString();
-    if (filled(filters.statuses))
-        body["statuses"] = texts(*filters.statuses);
-    if (filled(filters.stages))
-        body["currentStages"] = texts(*filters.stages);
-    if (filled(filters.department))
-        body["department"] = filters.department->toStdString();
-    if (filled(filters.serviceType))
-        body["serviceType"] = filters.serviceType->toStdString();
-    if (filled(filters.paymentOption))
-        body["paymentOption"] = filters.paymentOption->toStdString();
-    if (filters.archived)
-        body["archived"] = *filters.archived;
-    if (filters.slaBreached)
-        body["slaBreached"] = *filters.slaBreached;
-    if (filled(filters.appointment))
-        body["appointment"] = filters.appointment->toStdString();
+    filters.addTo(body);
     return body;
 }
 

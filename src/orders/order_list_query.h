@@ -1,6 +1,7 @@
 #pragma once
 
 #include "json_fwd.h"
+#include "list_filter_values.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,8 @@ struct OrderListFilters
     int appliedCount() const;
     // Whether "Clear filters" shows: any filter set, a list counting when present.
     bool anySet() const;
+    // The set filters' keys of the search body (texts and lists only when not empty).
+    void addTo(Json &body) const;
 
     // The presets of an order list location's query ("status", "statuses", "stage",
     // "stages", "slaBreached", "appointment"); other keys are ignored. Writes the
@@ -65,6 +68,25 @@ struct OrderListQuery
     // labId, pageNumber, pageSize, sortOn, sortOrder always; the rest only when set
     // (texts and lists also only when not empty).
     Json body() const;
+};
+
+// The order list's filters as a list screen sees them: the eight filters of a query, and
+// the sort pair that the sheet edits with them ("Clear filters" keeps the sort).
+class OrderListFilterValues : public ListFilterValues
+{
+public:
+    explicit OrderListFilterValues(OrderListQuery &query) : m_query(query) {}
+
+    int appliedCount() const override { return m_query.filters.appliedCount(); }
+    bool anySet() const override { return m_query.filters.anySet(); }
+    void clear() override { m_query.filters = OrderListFilters(); }
+    void presetFrom(const QString &location) override { m_query.filters = OrderListFilters::fromLocation(location); }
+    QVariantMap sheetValues() const override;
+    void takeSheetValues(const QVariantMap &values) override;
+    void addTo(Json &body) const override { m_query.filters.addTo(body); }
+
+private:
+    OrderListQuery &m_query;
 };
 
 } // namespace velto

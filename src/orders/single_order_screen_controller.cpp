@@ -1,7 +1,5 @@
 #include "single_order_screen_controller.h"
 
-#include "app_context.h"
-#include "capability_service.h"
 #include "local_storage.h"
 #include "order/lab_order_api.h"
 #include "order_access.h"
@@ -13,11 +11,11 @@
 
 namespace velto {
 
-SingleOrderScreenController::SingleOrderScreenController(QObject *parent) : QObject(parent)
+SingleOrderScreenController::SingleOrderScreenController(QObject *parent)
+    : RecordScreenController(QString::fromLatin1(orders::viewCapability),
+                             QStringLiteral("You don't have permission to view orders (LAB_ORDR:VIEW)."),
+                             QString::fromLatin1(orders::recordKind), parent)
 {
-    if (AppContext *context = AppContext::current())
-        connect(&context->capabilities(), &CapabilityService::authorizerChanged, this,
-                &SingleOrderScreenController::accessChanged);
 }
 
 void SingleOrderScreenController::setLabId(const QString &labId)
@@ -36,13 +34,7 @@ void SingleOrderScreenController::setOrderId(const QString &orderId)
     emit idsChanged();
 }
 
-bool SingleOrderScreenController::canView() const
-{
-    const CapabilityService *service = orders::capabilities();
-    return service && service->authorizer().hasCapability(QString::fromLatin1(orders::viewCapability));
-}
-
-QVariant SingleOrderScreenController::order() const
+QVariant SingleOrderScreenController::record() const
 {
     return m_order ? orders::toVariant(*m_order) : QVariant();
 }
@@ -61,55 +53,23 @@ QString SingleOrderScreenController::layoutFor(qreal width)
     return QStringLiteral("mobile");
 }
 
-void SingleOrderScreenController::start()
+bool SingleOrderScreenController::takeRecord(const QVariant &record)
 {
-    fetchOrder();
+    std::optional<LabOrderItem> item = orders::fromVariant(record);
+    if (!item)
+        return false;
+    setOrder(std::move(*item));
+    return true;
 }
 
-void SingleOrderScreenController::refresh()
+void SingleOrderScreenController::setOrder(LabOrderItem order)
 {
-    fetchOrder();
-}
-
-void SingleOrderScreenController::onUpdated(const QVariant &order)
-{
-    if (const std::optional<LabOrderItem> item = orders::fromVariant(order)) {
-        ++m_generation; // a load still running must not replace it
-        show(*item);
-        return;
-    }
-    fetchOrder();
-}
-
-void SingleOrderScreenController::setState(State state, const QString &errorText)
-{
-    if (m_state == state && m_errorText == errorText)
-        return;
-    m_state = state;
-    m_errorText = errorText;
-    emit stateChanged();
-}
-
-void SingleOrderScreenController::show(const LabOrderItem &order)
-{
-    m_order = order;
+    m_order = std::move(order);
     emit orderChanged();
-    setState(Shown);
 }
 
-void SingleOrderScreenController::fail(quint64 generation, const QString &text)
+void SingleOrderScreenController::fetch(quint64 generation)
 {
-    if (generation == m_generation)
-        setState(Failed, text);
-}
-
-void SingleOrderScreenController::fetchOrder()
-{
-    const quint64 generation = ++m_generation;
-    if (!orders::canViewOrders()) {
-        fail(generation, QStringLiteral("You don't have permission to view orders (LAB_ORDR:VIEW)."));
-        return;
-    }
     if (m_userId) {
         setState(Loading);
         getOrder(generation);
@@ -127,7 +87,7 @@ void SingleOrderScreenController::fetchOrder()
                       self->m_userId = userId;
                       emit self->userIdChanged();
                   }
-                  if (generation != self->m_generation)
+                  if (!self->isCurrent(generation))
                       return;
                   self->setState(Loading);
                   self->getOrder(generation);
@@ -145,12 +105,14 @@ void SingleOrderScreenController::getOrder(quint64 generation)
         .getLabOrder(m_labId, m_orderId)
         .then(qApp,
               [self, generation](const ApiResponse<LabOrderItem> &answer) {
-                  if (!self || generation != self->m_generation)
+                  if (!self || !self->isCurrent(generation))
                       return;
-                  if (answer.success && answer.data)
-                      self->show(*answer.data);
-                  else
+                  if (answer.success && answer.data) {
+                      self->setOrder(*answer.data);
+                      self->shown(generation);
+                  } else {
                       self->fail(generation, answer.message);
+                  }
               })
         .onFailed(qApp, [self, generation](const std::exception &e) {
             if (self)

@@ -1,7 +1,9 @@
 // The order pages loaded offscreen against the demo orders: the list with its pages and
 // search, the order page's layouts at the window-class bounds, the denial without the
 // capability, the error view of a failing user-id lookup, an event pressed through the
-// real confirmation dialog, and the SLA sheet. With VELTO_SCREENSHOT_DIR set, pictures.
+// real confirmation dialog, the SLA sheet, a window taller than its rows going on to the
+// last page, the footer while a page comes and a flick that prints no warning. With
+// VELTO_SCREENSHOT_DIR set, pictures.
 
 #include "find_named.h"
 #include "order_card_row.h"
@@ -12,6 +14,8 @@
 #include "order_harness.h"
 #include "order_page_view.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
@@ -24,6 +28,15 @@ Q_IMPORT_QML_PLUGIN(Velto_OrdersPlugin)
 using namespace velto;
 
 namespace {
+// Every warning printed while a test watches (QML's among them).
+QStringList g_warnings;
+QtMessageHandler g_previousHandler = nullptr;
+void keepWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        g_warnings.append(text);
+    g_previousHandler(type, context, text);
+}
 const QUrl kListPage(QStringLiteral("qrc:/qt/qml/Velto/Orders/qml/LabOrdersScreen.qml"));
 const QUrl kOrderPage(QStringLiteral("qrc:/qt/qml/Velto/Orders/qml/SingleOrderScreen.qml"));
 } // namespace
@@ -181,6 +194,64 @@ private slots:
         click(badge);
         QTRY_COMPARE(Router::instance()->currentLocation(), QString("/labs/LAB-001/orders/ORD-2026-001048?tab=sla"));
         Router::instance()->go(QStringLiteral("/labs/LAB-001/orders"));
+    }
+
+    // A window taller than ten cards goes on to page 2 and page 3 by itself, unscrolled.
+    void tallWindowReachesTheLastPage()
+    {
+        open(kListPage, {{"labId", "LAB-001"}}, 1280, 6000);
+        auto *list = item("ordersList");
+        QTRY_VERIFY_WITH_TIMEOUT(list && list->property("count").toInt() == 25, 15000);
+        QCOMPARE(list->property("contentY").toReal(), list->property("originY").toReal() - list->property("topMargin").toReal());
+        QList<int> pages;
+        for (const auto &search : m_h.stub.requestsTo(test::OrderHarness::ordersPath()))
+            pages << QJsonDocument::fromJson(search.body).object().value("pageNumber").toInt();
+        QCOMPARE(pages, (QList<int>{1, 2, 3}));
+    }
+
+    // The footer shows under the last card while the next page comes; flicking through
+    // every page prints no warning.
+    void footerAndAQuietFlick()
+    {
+        const QString path = test::OrderHarness::ordersPath();
+        const test::StubHandler demo = m_h.stub.handler("POST", path);
+        m_h.stub.on("POST", path, [demo](const test::RecordedRequest &r) {
+            test::StubReply reply = demo(r);
+            if (!r.body.contains(R"("pageNumber":1,)"))
+                reply.delayMs = 600;
+            return reply;
+        });
+        open(kListPage, {{"labId", "LAB-001"}}, 1280, 900);
+        QQuickItem *list = item("ordersList");
+        QVERIFY(list);
+        const auto flick = [list](qreal velocity) {
+            QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, velocity));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001044"), 15000);
+        QTest::qWait(400); // the fade-in
+
+        g_warnings.clear();
+        g_previousHandler = qInstallMessageHandler(keepWarnings);
+        const auto flickToEnd = [&] {
+            for (int i = 0; i < 40 && !list->property("atYEnd").toBool(); ++i) {
+                flick(-4000);
+                QTest::qWait(30);
+            }
+        };
+        flickToEnd();
+        QTRY_VERIFY(shown("loadingMore"));
+        QCOMPARE(item("loadingMore")->height(), 80.0);
+        QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 20, 5000);
+        flickToEnd();
+        QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 25, 5000);
+        QTRY_VERIFY(!item("loadingMore")->isVisible());
+        for (int i = 0; i < 30; ++i) {
+            flick(i % 10 < 5 ? 5000 : -5000);
+            QTest::qWait(30);
+        }
+        qInstallMessageHandler(g_previousHandler);
+        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
+        m_h.stub.remove("POST", path);
     }
 
     void detailLayouts_data()

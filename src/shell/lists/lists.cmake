@@ -1,5 +1,6 @@
 # The kit every list and record screen builds on: the paged list and its typed rows, the
-# list and record screen controllers, and the record changes the lists hear of.
+# list and record screen controllers, the record changes the lists hear of, and the page
+# scaffolds.
 target_sources(shell PRIVATE
     lists/list_filter_values.h
     lists/paged_list_controller.h lists/paged_list_controller.cpp
@@ -7,5 +8,12 @@ target_sources(shell PRIVATE
     lists/paged_rows_model.h lists/paged_rows_model.cpp
     lists/record_changes.h lists/record_changes.cpp
     lists/record_screen_controller.h lists/record_screen_controller.cpp
+)
+qt_target_qml_sources(shell
+    QML_FILES
+        lists/qml/PagedListPage.qml
+        lists/qml/PagedListView.qml
+        lists/qml/RecordPage.qml
+        lists/qml/RefreshAppBar.qml
 )
 target_include_directories(shell PUBLIC ${CMAKE_CURRENT_LIST_DIR})

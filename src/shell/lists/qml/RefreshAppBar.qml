@@ -1,16 +1,15 @@
 import QtQuick
 import Velto.Shell
-import Velto.Orders
 
-// The app bar of the order pages: the common app bar with one action, a refresh button
-// with the tooltip "Refresh".
+// The app bar of a list or record page: the common app bar with one action, a refresh
+// button with the tooltip "Refresh".
 //   title (of CustomAppBar), refresh()
 CustomAppBar {
     id: bar
 
     signal refresh()
 
-    objectName: "orderPageBar"
+    objectName: "refreshAppBar"
     actions: [
         ToolIconButton {
             objectName: "refreshButton"
