@@ -188,8 +188,10 @@ void WebSocketService::start(const LoginResponse &session)
             setConnected(false);
     });
 
+    // Connected only once the server's CONNECTED arrives (onConnect): until then the
+    // channel carries nothing, and a resume must try again.
+    setConnected(false);
     client->activate();
-    setConnected(true);
 }
 
 void WebSocketService::retireClient()

@@ -29,9 +29,9 @@ class NotificationNotifier;
 // reconnects only such a channel, never one that nobody opened.
 //
 // QML: the singleton WebSocketService.
-//   connected      true from connect() (the channel is active) until the connection is
-//                  lost (an ERROR frame, a socket error or close, the CONNECTED time
-//                  limit) or disconnect(); true again on the next CONNECTED
+//   connected      true from the server's CONNECTED frame until the connection is lost
+//                  (an ERROR frame, a socket error or close, the CONNECTED time limit) or
+//                  disconnect(); a client still waiting for CONNECTED is not connected
 //   notifications  the notification list model (NotificationNotifier)
 class WebSocketService : public QObject
 {

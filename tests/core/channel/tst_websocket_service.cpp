@@ -134,12 +134,13 @@ private slots:
     {
         const QFuture<void> started = m_service->connect();
         QVERIFY(velto::test::waitFor(started));
-        // Active before the server has answered; a subscription now waits for CONNECTED.
-        QVERIFY(m_service->isConnected());
+        // Not connected before the server has answered; a subscription now waits for CONNECTED.
+        QVERIFY(!m_service->isConnected());
         m_service->subscribeToTopic(tracking, false, recordPositions());
         QVERIFY(m_broker->frames("SUBSCRIBE").isEmpty());
 
         QTRY_COMPARE(m_broker->subscriptions(), (QStringList{personal, tracking}));
+        QVERIFY(m_service->isConnected());
         const auto connects = m_broker->frames("CONNECT");
         QCOMPARE(connects.size(), 1);
         QCOMPARE(connects[0].header(u"Authorization"), QStringLiteral("Bearer tok-1"));
@@ -308,8 +309,10 @@ private slots:
         QTRY_VERIFY(printed(QStringLiteral("WebSocket Disconnected")));
         // The new client may have connected already while the old one was going.
         QTRY_COMPARE(connected.size(), 1);
-        QVERIFY(m_service->isConnected());
-        QCOMPARE(flag.size(), 0); // never dropped, not even for a moment
+        QTRY_VERIFY(m_service->isConnected());
+        // Down while the new client waits for its CONNECTED, up with it; the old client's
+        // RECEIPT changes nothing.
+        QCOMPARE(flag.size(), 2);
         QCOMPARE(m_broker->frames("CONNECT").last().header(u"Authorization"), QStringLiteral("Bearer tok-2"));
         QTRY_COMPARE(m_broker->subscriptions(), QStringList{personal});
         QCOMPARE(m_broker->openConnections(), 1);
@@ -318,6 +321,29 @@ private slots:
         m_broker->sendError(QStringLiteral("shutting down"), "bye");
         QTRY_VERIFY(printed(QStringLiteral("STOMP Error: bye")));
         QVERIFY(!m_service->isConnected());
+    }
+
+    // A server that accepts the socket and never answers CONNECT: the channel is not
+    // connected, so a resume tries again, and CONNECTED alone makes it connected.
+    void connectedOnlyOnceTheServerSaysSo()
+    {
+        m_broker->setSilent(true);
+        QSignalSpy flag(m_service.get(), &WebSocketService::connectedChanged);
+        QVERIFY(velto::test::waitFor(m_service->connect()));
+        QTRY_COMPARE(m_broker->frames("CONNECT").size(), 1);
+        QVERIFY(!QTest::qWaitFor([&] { return m_service->isConnected(); }, 300));
+        QCOMPARE(flag.size(), 0);
+
+        m_service->didChangeAppLifecycleState(WebSocketService::LifecycleState::resumed);
+        QVERIFY(printed(QStringLiteral("WebSocket not connected, reconnecting...")));
+        QTRY_COMPARE(m_broker->frames("CONNECT").size(), 2);
+        QVERIFY(!m_service->isConnected());
+
+        m_broker->setSilent(false);
+        m_service->didChangeAppLifecycleState(WebSocketService::LifecycleState::resumed);
+        QTRY_VERIFY(m_service->isConnected());
+        QCOMPARE(flag.size(), 1);
+        QTRY_COMPARE(m_broker->subscriptions(), QStringList{personal});
     }
 
     void onlyAChannelASessionOpenedComesBack()
