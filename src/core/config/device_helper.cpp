@@ -5,6 +5,7 @@
 #include <QPromise>
 #include <QUuid>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace velto {
@@ -31,6 +32,31 @@ QFuture<QString> DeviceHelper::getDeviceId()
             });
     });
     return promise->future();
+}
+
+namespace {
+// The session's identifier, and which session it was read for: a read begun before the
+// session changed is not kept.
+std::optional<QString> g_sessionDeviceId;
+quint64 g_session = 0;
+} // namespace
+
+QFuture<QString> DeviceHelper::getSessionDeviceId()
+{
+    if (g_sessionDeviceId)
+        return QtFuture::makeReadyFuture(*g_sessionDeviceId);
+    const quint64 session = g_session;
+    return getDeviceId().then([session](const QString &id) {
+        if (session == g_session)
+            g_sessionDeviceId = id;
+        return id;
+    });
+}
+
+void DeviceHelper::forgetSessionDeviceId()
+{
+    g_sessionDeviceId.reset();
+    ++g_session;
 }
 
 } // namespace velto

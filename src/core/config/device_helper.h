@@ -14,6 +14,13 @@ public:
     // identifier. Fails (std::runtime_error) only when a new identifier cannot be
     // stored.
     static QFuture<QString> getDeviceId();
+
+    // The identifier every request of this session carries: read (and decrypted) from
+    // storage once, then kept in memory until forgetSessionDeviceId().
+    static QFuture<QString> getSessionDeviceId();
+    // A session ends or a new one starts: the next request reads the identifier again, so
+    // nothing read for an earlier session outlives it.
+    static void forgetSessionDeviceId();
 };
 
 } // namespace velto

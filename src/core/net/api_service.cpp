@@ -449,7 +449,7 @@ QFuture<HttpResult> ApiService::send(Method method, const QString &endpoint, con
                 say(QStringLiteral("the endpoint is whitelisted for not to send bearer token"));
             else if (!token || token->isEmpty())
                 say(QStringLiteral("No token found in api service"));
-            DeviceHelper::getDeviceId()
+            DeviceHelper::getSessionDeviceId()
                 .then([=](const QString &deviceId) {
                     QNetworkRequest request(url);
                     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
@@ -519,7 +519,10 @@ QFuture<ApiResponse<Json>> ApiService::del(const QString &endpoint) const
 
 QFuture<Json> ApiService::getAny(const QString &endpoint) const
 {
-    return getAny<Json>(endpoint, [](const Json &body) { return body; });
+    return send(Method::Get, endpoint).then([endpoint](const HttpResult &r) {
+        return readAny<Json>(r, [](const Json &body) { return body; },
+                             QStringLiteral("Error fetching data from %1: ").arg(endpoint), false);
+    });
 }
 
 QFuture<QByteArray> ApiService::downloadFile(const QString &endpoint, const QVariantMap &query) const
@@ -537,8 +540,13 @@ QFuture<QByteArray> ApiService::downloadFile(const QString &endpoint, const QVar
     if (changed)
         url.setQuery(merged.query(QUrl::FullyEncoded), QUrl::StrictMode);
     return send(Method::Get, url.toString(QUrl::FullyEncoded)).then([](const HttpResult &r) {
-        if (r.ok())
-            return r.body;
+        if (r.ok()) {
+            const auto refused = r.json ? refusal(*r.json, fetchFailure) : std::nullopt;
+            if (!refused)
+                return r.body;
+            say(QStringLiteral("🚨 Error: %1 - %2").arg(r.status).arg(*refused));
+            return QByteArray();
+        }
         switch (r.failure) {
         case HttpResult::Failure::ConnectTimeout: say(QStringLiteral("🚨 Connection Timeout")); break;
         case HttpResult::Failure::ReceiveTimeout: say(QStringLiteral("🚨 Receive Timeout")); break;
@@ -579,17 +587,26 @@ const Json *ApiService::uploadData(const Json &body, bool *refused, QString *mes
     if (body.is_object()) {
         if (body.contains("data"))
             return nullptr;
-        const auto success = body.find("success");
-        if (success != body.end() && success->is_boolean() && !success->get<bool>()) {
+        if (const auto text = refusal(body, postFailure)) {
             *refused = true;
-            const auto text = body.find("message");
-            *message = text != body.end() && text->is_string()
-                           ? QString::fromStdString(text->get<std::string>())
-                           : ApiService::postFailure;
+            *message = *text;
             return nullptr;
         }
     }
     return &body;
+}
+
+std::optional<QString> ApiService::refusal(const Json &body, const QString &fallback)
+{
+    if (!body.is_object())
+        return std::nullopt;
+    const auto success = body.find("success");
+    if (success == body.end() || !success->is_boolean() || success->get<bool>())
+        return std::nullopt;
+    const auto text = body.find("message");
+    if (text == body.end() || !text->is_string() || text->get_ref<const std::string &>().empty())
+        return fallback;
+    return QString::fromStdString(text->get<std::string>());
 }
 
 } // namespace velto

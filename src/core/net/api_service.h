@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <optional>
 
 class QNetworkAccessManager;
 
@@ -83,7 +84,9 @@ public:
     QFuture<ApiResponse<T>> uploadFile(const QString &endpoint, const MultipartForm &form,
                                        Reader<T> reader) const;
 
-    // Raw verbs: the future fails with ApiError on any failure.
+    // Raw verbs: the future fails with ApiError on any failure. A body that says
+    // "success": false is a failure too, with the server's message, except for getAny
+    // without a reader, which answers the body as it came.
     template <typename T>
     QFuture<T> getAny(const QString &endpoint, Reader<T> reader) const;
     QFuture<Json> getAny(const QString &endpoint) const;
@@ -91,7 +94,8 @@ public:
     QFuture<T> postAny(const QString &endpoint, const Json &body, Reader<T> reader) const;
     template <typename T>
     QFuture<QList<T>> getList(const QString &endpoint, Reader<T> reader) const;
-    // Bytes of the answer; any failure answers an empty array.
+    // Bytes of the answer; any failure answers an empty array, and so does a JSON answer
+    // that says "success": false (never saved as the file asked for).
     QFuture<QByteArray> downloadFile(const QString &endpoint, const QVariantMap &query = {}) const;
 
     // The bare exchange with every header and console line, for callers that read
@@ -128,6 +132,16 @@ private:
     static void logResponse(const HttpResult &result);
     static QString causeOf(const HttpResult &result);
     static const Json *uploadData(const Json &body, bool *refused, QString *message);
+    // A 2xx body that says "success": false is a refusal, whatever else it holds: the
+    // server's message (fallback when it gives none), or none for any other body.
+    static std::optional<QString> refusal(const Json &body, const QString &fallback);
+
+    // The raw verbs' reading: the reader's result, or ApiError(prefix + the cause). With
+    // refusalFails, a body that says it failed fails with the server's message (callers
+    // that read the envelope themselves take it as it came).
+    template <typename T>
+    static T readAny(const HttpResult &result, const Reader<T> &reader, const QString &prefix,
+                     bool refusalFails);
 
     template <typename T>
     static ApiResponse<T> toEnvelope(const HttpResult &result, const Reader<T> &reader,
@@ -213,20 +227,30 @@ QFuture<ApiResponse<T>> ApiService::uploadFile(const QString &endpoint, const Mu
 }
 
 template <typename T>
+T ApiService::readAny(const HttpResult &result, const Reader<T> &reader, const QString &prefix,
+                      bool refusalFails)
+{
+    logResponse(result);
+    if (!result.ok())
+        throw ApiError(prefix + causeOf(result));
+    try {
+        if (!result.json || !isObject(*result.json))
+            throw std::runtime_error("the answer is not a JSON object");
+        if (refusalFails) {
+            if (const auto refused = refusal(*result.json, QStringLiteral("the server refused the request")))
+                throw std::runtime_error(refused->toStdString());
+        }
+        return reader(*result.json);
+    } catch (const std::exception &e) {
+        throw ApiError(prefix + QString::fromUtf8(e.what()));
+    }
+}
+
+template <typename T>
 QFuture<T> ApiService::getAny(const QString &endpoint, Reader<T> reader) const
 {
     return send(Method::Get, endpoint).then([endpoint, reader = std::move(reader)](const HttpResult &r) {
-        logResponse(r);
-        if (!r.ok())
-            throw ApiError(QStringLiteral("Error fetching data from %1: %2").arg(endpoint, causeOf(r)));
-        try {
-            if (!r.json || !isObject(*r.json))
-                throw std::runtime_error("the answer is not a JSON object");
-            return reader(*r.json);
-        } catch (const std::exception &e) {
-            throw ApiError(QStringLiteral("Error fetching data from %1: %2")
-                               .arg(endpoint, QString::fromUtf8(e.what())));
-        }
+        return readAny<T>(r, reader, QStringLiteral("Error fetching data from %1: ").arg(endpoint), true);
     });
 }
 
@@ -234,17 +258,7 @@ template <typename T>
 QFuture<T> ApiService::postAny(const QString &endpoint, const Json &body, Reader<T> reader) const
 {
     return send(Method::Post, endpoint, &body).then([endpoint, reader = std::move(reader)](const HttpResult &r) {
-        logResponse(r);
-        if (!r.ok())
-            throw ApiError(QStringLiteral("Error posting data to %1: %2").arg(endpoint, causeOf(r)));
-        try {
-            if (!r.json || !isObject(*r.json))
-                throw std::runtime_error("the answer is not a JSON object");
-            return reader(*r.json);
-        } catch (const std::exception &e) {
-            throw ApiError(QStringLiteral("Error posting data to %1: %2")
-                               .arg(endpoint, QString::fromUtf8(e.what())));
-        }
+        return readAny<T>(r, reader, QStringLiteral("Error posting data to %1: ").arg(endpoint), true);
     });
 }
 

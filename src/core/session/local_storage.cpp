@@ -1,6 +1,7 @@
 #include "local_storage.h"
 
 #include "app_config.h"
+#include "device_helper.h"
 #include "preferences.h"
 #include "protected_store.h"
 
@@ -190,6 +191,7 @@ QFuture<QString> LocalStorage::getUserId()
 
 QFuture<void> LocalStorage::storeSession(const LoginResponse &response)
 {
+    DeviceHelper::forgetSessionDeviceId();
     return saveToken(response.token)
         .then([response] { return saveRefreshToken(response.refreshToken); })
         .unwrap()
@@ -200,6 +202,7 @@ QFuture<void> LocalStorage::storeSession(const LoginResponse &response)
 QFuture<void> LocalStorage::logout(AppConfig *config)
 {
     tokenMemo().reset();
+    DeviceHelper::forgetSessionDeviceId();
     return removeSecret(QLatin1String(tokenKey))
         .then([] { return removeSecret(QLatin1String(refreshTokenKey)); })
         .unwrap()

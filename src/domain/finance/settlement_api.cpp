@@ -95,10 +95,10 @@ QFuture<ApiResponse<Json>> SettlementApi::getSettlementConfig(const QString &lab
     if (!base)
         return QtFuture::makeReadyFuture(ApiResponse<Json>::failure(providerNotConfigured));
     // The raw envelope: data is the configuration object as it came; data that is
-    // present and not an object does not read.
+    // absent, null or not an object does not read.
     return m_service.get(*base + QStringLiteral("/labs/settlement/") + pathSegment(labId) + QStringLiteral("/settlement-config"))
         .then([](const ApiResponse<Json> &r) {
-            return r.data && !r.data->is_object() ? ApiResponse<Json>::failure(ApiService::fetchFailure) : r;
+            return !r.data || !r.data->is_object() ? ApiResponse<Json>::failure(ApiService::fetchFailure) : r;
         });
 }
 

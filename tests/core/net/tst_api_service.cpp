@@ -51,6 +51,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_stub.start());
+        LocalStorage::setProtectedStoreService(QStringLiteral("VeltoProviderTest-api-service"));
         m_log = std::make_unique<test::LogCapture>();
     }
     void init()
@@ -173,6 +174,37 @@ private slots:
         QCOMPARE(ids.size(), 1);
         m_stub.remove("GET", "/");
         test::await(LocalStorage::saveToken(QString()));
+    }
+
+    // The device id is read from storage once per session and kept; a session's end or
+    // start reads it again, so no id of an earlier session is sent after it.
+    void deviceIdIsReadOncePerSession()
+    {
+        m_stub.on("GET", "/ping", StubReply::envelope("{}"));
+        ApiService api;
+        const auto sentId = [&] {
+            test::await(api.get("/ping"));
+            return m_stub.lastRequest().header("X-Device-Id");
+        };
+        const auto spoil = [] { Preferences::open()->setValue(QStringLiteral("device_id"), QStringLiteral("not json")); };
+        test::await(LocalStorage::logout());
+        const QByteArray first = sentId();
+        QCOMPARE(first.size(), 36);
+        spoil(); // unreadable now: a fresh read would make another id
+        QCOMPARE(sentId(), first);
+        QCOMPARE(sentId(), first);
+
+        test::await(LocalStorage::logout());
+        const QByteArray afterSignOut = sentId();
+        QCOMPARE(afterSignOut.size(), 36);
+        QVERIFY(afterSignOut != first);
+
+        spoil();
+        test::await(LocalStorage::storeSession(LoginResponse::fromJson(
+            Json{{"token", "t"}, {"type", "Bearer"}, {"refreshToken", "r"}, {"id", "u1"}, {"name", "A"}, {"status", "ACTIVE"}})));
+        const QByteArray nextSession = sentId();
+        QVERIFY(nextSession != afterSignOut);
+        test::await(LocalStorage::logout());
     }
 
     void timeoutsAndDrops()
@@ -353,10 +385,33 @@ private slots:
         m_stub.on("POST", "/upload", StubReply::envelope(R"({"id":"f"})"));
         QVERIFY(test::await(api.uploadFile<Item>("/upload", form, &readItem)).success);
 
+        // The lab's payout account, sent and answered (also as the bank echoed it back, and
+        // in an error page that is not JSON), and an opened report.
+        m_stub.on("POST", "/payout", StubReply::envelope(
+            R"({"labId":"L1","accountNumber":"50100012345678","ifscCode":"HDFC0001234","upiId":"lab@okhdfc",)"
+            R"("bankResponseAccount":"50100012345679","bankResponseIfsc":"HDFC0004321"})"));
+        const Json payout = {{"payoutMethod", "BANK"}, {"accountNumber", "60200098765432"}, {"ifscCode", "ICIC0005678"},
+                             {"upiId", "owner@okicici"}};
+        const auto anything = [](const Json &) { return Item{}; };
+        QVERIFY(test::await(api.post<Item>("/payout", payout, anything)).success);
+        StubReply page = StubReply::json(R"(oops "upiId": "clerk@okaxis", "accountNumber":77001234)", 502);
+        page.contentType = "text/plain";
+        m_stub.on("GET", "/page", page);
+        test::await(api.downloadFile("/page"));
+        const QByteArray report = QByteArray("%PDF-1.7 lab report of the patient").toBase64();
+        m_stub.on("GET", "/file", StubReply::envelope("{\"mimeType\":\"application/pdf\",\"base64\":\"" + report + "\"}"));
+        QVERIFY(test::await(api.get<Item>("/file", anything)).success);
+
         const QString all = g_lines.join('\n');
         for (const char *secret : {"bearer-secret-1", "hunter2", "987654", "tok-secret", "ref-secret", "c0de-9",
-                                   "pw-in-error", "%PDF-secret-bytes"})
+                                   "pw-in-error", "%PDF-secret-bytes", "50100012345678", "HDFC0001234", "lab@okhdfc",
+                                   "50100012345679", "HDFC0004321", "60200098765432", "ICIC0005678", "owner@okicici",
+                                   "clerk@okaxis", "77001234"})
             QVERIFY2(!all.contains(QLatin1String(secret)), secret);
+        QVERIFY2(!all.contains(QLatin1String(report.left(16))), "the report's content");
+        // The answer line and the raw answer line show the content's length.
+        QCOMPARE(all.count(QStringLiteral("\"base64\":\"(%1 characters)\"").arg(report.size())), 2);
+        QVERIFY(all.contains(QLatin1String("\"accountNumber\":\"***\"")));
         QVERIFY(all.contains(QLatin1String("Authorization: ***")));
         QVERIFY(all.contains(QStringLiteral("🚨 Error: 500")));
         QVERIFY(all.contains(QLatin1String("scan.pdf")));
@@ -385,6 +440,50 @@ private slots:
         QTEST(response.message, "message");
         QTEST(response.data ? response.data->id : QString(), "dataId");
         QVERIFY(m_stub.lastRequest().header("Content-Type").startsWith("multipart/form-data"));
+    }
+
+    // A 2xx body that says "success": false fails the raw verbs with the server's message
+    // and gives no bytes; getAny without a reader answers it as it came, for callers that
+    // read the envelope themselves.
+    void refusalsInSuccessfulAnswers_data()
+    {
+        QTest::addColumn<QString>("verb");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("outcome");
+        const QByteArray refused = R"({"success":false,"message":"Locked","data":{"id":"a"}})";
+        QTest::newRow("getAny") << "getAny" << refused << "error: Error fetching data from /answer: Locked";
+        QTest::newRow("postAny") << "postAny" << refused << "error: Error posting data to /answer: Locked";
+        QTest::newRow("postAny, no message") << "postAny" << QByteArray(R"({"success":false,"id":"a"})")
+                                             << "error: Error posting data to /answer: the server refused the request";
+        QTest::newRow("getAny, success true") << "getAny" << QByteArray(R"({"success":true,"id":"a"})") << "a";
+        QTest::newRow("getAny, success not a boolean") << "getAny" << QByteArray(R"({"success":"no","id":"a"})") << "a";
+        QTest::newRow("getAny without reader") << "raw" << refused << QString::fromUtf8(refused);
+        QTest::newRow("download") << "download" << refused << "0 bytes";
+        QTest::newRow("download, JSON that does not refuse") << "download" << QByteArray(R"({"success":true})")
+                                                             << "16 bytes";
+    }
+    void refusalsInSuccessfulAnswers()
+    {
+        QFETCH(QString, verb);
+        QFETCH(QByteArray, body);
+        m_stub.on("GET", "/answer", StubReply::json(body));
+        m_stub.on("POST", "/answer", StubReply::json(body));
+        ApiService api;
+        const auto outcome = [](auto future) {
+            const QString error = test::errorOf(future);
+            return error == QLatin1String("<no error>") ? future.result() : QStringLiteral("error: ") + error;
+        };
+        const auto id = [](const Item &item) { return item.id; };
+        QString got;
+        if (verb == u"getAny")
+            got = outcome(api.getAny<Item>("/answer", &readItem).then(id));
+        else if (verb == u"postAny")
+            got = outcome(api.postAny<Item>("/answer", Json::object(), &readItem).then(id));
+        else if (verb == u"raw")
+            got = outcome(api.getAny("/answer").then([](const Json &j) { return QString::fromStdString(j.dump()); }));
+        else
+            got = QStringLiteral("%1 bytes").arg(test::await(api.downloadFile("/answer")).size());
+        QTEST(got, "outcome");
     }
 
     void downloadQueryMerging_data()

@@ -328,6 +328,32 @@ private slots:
         QTEST(outcome, "outcome");
         QVERIFY(!m_fx.stub.requests().isEmpty()); // (the network layer resends once on a dropped reused connection)
     }
+
+    // A spreadsheet export answered with a JSON body that says it failed is a failed
+    // export (no bytes), never a file holding that text.
+    void exportRefusedInASuccessfulAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("refused") << QByteArray(R"({"success":false,"message":"No mappings in RADIOLOGY"})")
+                                 << QByteArray("application/json") << false;
+        QTest::newRow("refused, with a charset") << QByteArray(R"({"success":false,"message":""})")
+                                                 << QByteArray("application/json; charset=utf-8") << false;
+        QTest::newRow("a spreadsheet") << QByteArray("PK\x03\x04sheet") << QByteArray("application/octet-stream") << true;
+    }
+    void exportRefusedInASuccessfulAnswer()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, contentType);
+        StubReply reply = StubReply::json(body);
+        reply.contentType = contentType;
+        const QString path = QStringLiteral("/svc/catalog/lab-test/mapping/export/filled/LAB-001");
+        m_fx.stub.on("GET", path, reply);
+        const QByteArray bytes = test::await(api().exportFilledData("LAB-001", "RADIOLOGY"));
+        m_fx.stub.remove("GET", path);
+        QTEST(!bytes.isEmpty(), "saved");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCatalogApi)

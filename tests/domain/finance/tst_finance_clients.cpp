@@ -248,6 +248,55 @@ private slots:
         if (expected.startsWith(u"error"))
             QVERIFY2(got.size() > expected.size(), "the cause is named");
     }
+
+    // A 2xx answer that says it failed is a failure with the server's message, never an
+    // empty record; the configuration, read as an envelope, fails without its object.
+    void refusalsInSuccessfulAnswers_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("expected");
+        for (int i = 0; i < calls().size(); ++i) {
+            const Call &c = calls()[i];
+            QString expected;
+            if (c.name == std::string_view("getSettlementsByLab"))
+                expected = QStringLiteral("false|Settlement is locked");
+            else if (c.name == std::string_view("getSettlementConfig"))
+                expected = QStringLiteral("false|Error fetching data");
+            else
+                expected = (c.method == "GET" ? "error: Error fetching data from " : "error: Error posting data to ") +
+                           QUrl::fromPercentEncoding(c.target) + ": Settlement is locked";
+            QTest::newRow(c.name) << i << expected;
+        }
+    }
+    void refusalsInSuccessfulAnswers()
+    {
+        QFETCH(int, index);
+        const Call &call = calls()[index];
+        const QString path = QUrl::fromPercentEncoding(call.target);
+        m_h.stub.on(call.method, path, StubReply::json(R"({"success":false,"message":"Settlement is locked"})"));
+        const QString got = call.run(settlements(), sales());
+        m_h.stub.remove(call.method, path);
+        QTEST(got, "expected");
+    }
+
+    void settlementConfigWithoutItsObject_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("data absent") << QByteArray(R"({"success":true,"message":""})");
+        QTest::newRow("data null") << QByteArray(R"({"success":true,"message":"","data":null})");
+        QTest::newRow("data a list") << QByteArray(R"({"success":true,"message":"","data":[]})");
+    }
+    void settlementConfigWithoutItsObject()
+    {
+        QFETCH(QByteArray, body);
+        const QString path = QStringLiteral("/svc/provider/labs/settlement/LAB-001/settlement-config");
+        m_h.stub.on("GET", path, StubReply::json(body));
+        const auto config = test::await(settlements().getSettlementConfig(QStringLiteral("LAB-001")));
+        m_h.stub.remove("GET", path);
+        QVERIFY(!config.success);
+        QCOMPARE(config.message, QStringLiteral("Error fetching data"));
+        QVERIFY(!config.data);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFinanceClients)

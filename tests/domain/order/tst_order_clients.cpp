@@ -316,6 +316,16 @@ private slots:
                  std::optional<QString>("1042"));
     }
 
+    // A ticket the server refused in a 2xx answer is a failure with its message, never
+    // an empty ticket.
+    void refusedTicketFails()
+    {
+        m_reply = StubReply::json(R"({"success":false,"message":"Disputes are closed for this order"})");
+        const auto ticket_ = SupportApi(ApiService(), &m_config).createSupportTicket(ticket);
+        QCOMPARE(test::errorOf(ticket_),
+                 QStringLiteral("Error posting data to /svc/support/tickets: Disputes are closed for this order"));
+    }
+
     // One bad value deep inside the order fails the whole answer with the fixed message.
     void unreadableOrderIsAFailedEnvelope()
     {

@@ -183,6 +183,7 @@ private slots:
         QTest::newRow("no id") << 200 << R"({"ticketNumber":"77","status":"Open"})" << "N/A";
         QTest::newRow("server error") << 500 << R"({"error":"down"})" << "";
         QTest::newRow("unreadable") << 200 << "<html>" << "";
+        QTest::newRow("refused in a 2xx answer") << 200 << R"({"success":false,"message":"Disputes are closed"})" << "";
     }
 
     void disputeAnswers()
