@@ -1,6 +1,7 @@
 #include "file_viewer_controller.h"
 
 #include "file_dialogs.h"
+#include "file_name_helper.h"
 #include "order/file_api.h"
 
 #include <QCoreApplication>
@@ -80,15 +81,7 @@ QString FileViewerController::ensureExtension(const QString &mimeType)
 QString FileViewerController::safeName(const QString &name)
 {
     // The name comes from the server: it must not pick the folder or break the name.
-    QString out;
-    for (const QChar c : name) {
-        if (c.unicode() < 0x20 || QStringLiteral("<>:\"/\\|?*").contains(c))
-            continue;
-        out += c;
-    }
-    out = out.trimmed();
-    while (out.endsWith(u'.') || out.endsWith(u' '))
-        out.chop(1);
+    const QString out = FileNameHelper::clean(name);
     return out.isEmpty() ? QStringLiteral("file") : out;
 }
 

@@ -66,7 +66,7 @@ public:
 
     // The extension a save gets from the type ("" when the table has none).
     static QString ensureExtension(const QString &mimeType);
-    // The file name without path separators and characters that Windows forbids in names.
+    // The file name cleaned (FileNameHelper::clean), or "file" when nothing usable remains.
     static QString safeName(const QString &name);
     // The save dialog's initial name: the safe name with its extension fixed by the type.
     static QString suggestedName(const QString &fileName, const QString &mimeType);

@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QUrlQuery>
 
 #include <nlohmann/json.hpp>
 
@@ -91,12 +90,10 @@ QUrl OrderToolsController::mapLink(const Json &lat, const Json &lng)
     if (!la || !ln)
         return {};
     QUrl link(QString::fromLatin1(kMapBase));
-    QUrlQuery query;
-    // The query encodes "&", "=" and "#" of a text value itself; "+" would read as a blank.
-    QString value = *la + u',' + *ln;
-    value.replace(u'+', QStringLiteral("%2B"));
-    query.addQueryItem(QStringLiteral("q"), value);
-    link.setQuery(query);
+    // Encoded here, whole: a text coordinate reads as written ("%41" stays "%41", not "A";
+    // "+" is not a blank) and cannot add parameters with "&", "=" or "#".
+    const QByteArray value = QUrl::toPercentEncoding(*la + u',' + *ln, ",");
+    link.setQuery(QStringLiteral("q=") + QString::fromLatin1(value), QUrl::StrictMode);
     return link;
 }
 

@@ -3,6 +3,7 @@
 #include "api_service.h"
 #include "app_config.h"
 #include "config_api.h"
+#include "file_name_helper.h"
 #include "installer_seams.h"
 #include "preferences.h"
 
@@ -156,10 +157,12 @@ void DesktopUpdateHelper::markVersionSkipped(const QString &version)
 
 std::optional<QString> DesktopUpdateHelper::safeFileName(const QString &filename)
 {
+    // Only the last component names the file (any folder part is dropped), cleaned as
+    // every file name from the server is; nothing usable left refuses it.
     QString name = filename;
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    name = name.section(QLatin1Char('/'), -1);
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+    name = FileNameHelper::clean(name.section(QLatin1Char('/'), -1));
+    if (name.isEmpty())
         return std::nullopt;
     return name;
 }

@@ -41,8 +41,8 @@ public:
     static std::optional<QString> getSkippedVersion();
     static void markVersionSkipped(const QString &version);
 
-    // The last component of a server-given file name (split on "/" and "\"), or nothing
-    // when that is empty, "." or "..".
+    // The last component of a server-given file name (split on "/" and "\"), cleaned
+    // (FileNameHelper::clean), or nothing when nothing usable remains.
     static std::optional<QString> safeFileName(const QString &filename);
     // True for https URLs, and plain http to this computer (tests, the demo backend).
     static bool isAllowedDownloadUrl(const QUrl &url);

@@ -4,6 +4,7 @@
 #include "order_harness.h"
 #include "theme.h"
 
+#include "file_name_fuzz.h"
 #include "find_named.h"
 
 #include <QBuffer>
@@ -80,6 +81,8 @@ private slots:
 
     void saveName_data();
     void saveName();
+    void saveNameFuzz_data();
+    void saveNameFuzz();
     void decoding_data();
     void decoding();
     void contentByType_data();
@@ -179,6 +182,14 @@ void TestFileViewer::saveName_data()
     QTest::newRow("forbidden characters") << "a<b>|c*?\"d\t.png" << "image/png" << "abcd.png";
     QTest::newRow("trailing dots and spaces") << "report. . " << "text/plain" << "report";
     QTest::newRow("nothing left") << "/\\:" << "application/pdf" << "file.pdf";
+    // Control and format characters of any range go: a DEL, C1 controls, a right-to-left
+    // override that would show "fdp.exe" as "exe.pdf", zero-width and tag characters.
+    QTest::newRow("DEL and C1 controls") << "lab\x7f\u0085\u009breport.pdf" << "application/pdf" << "labreport.pdf";
+    QTest::newRow("format characters") << "cbc\u202eexe.pdf\u200b\ufeff" << "application/pdf" << "cbcexe.pdf";
+    QTest::newRow("a tag character") << "x\U000E0041.png" << "image/png" << "x.png";
+    QTest::newRow("NUL") << QString("cbc") + QChar(0) + "x.pdf" << "application/pdf" << "cbcx.pdf";
+    // Cleaned once to the end: a blank a trailing dot hid is removed as well.
+    QTest::newRow("blank behind a dot") << "report. \u00a0." << "text/plain" << "report";
 }
 
 void TestFileViewer::saveName()
@@ -187,6 +198,28 @@ void TestFileViewer::saveName()
     QFETCH(QString, mime);
     QFETCH(QString, suggested);
     QCOMPARE(FileViewerController::suggestedName(name, mime), suggested);
+}
+
+// Whatever the server names a file, the save name is fit for a file and cleaning it again
+// changes nothing; so is the suggestion with its extension.
+void TestFileViewer::saveNameFuzz_data()
+{
+    QTest::addColumn<QString>("name");
+    const QStringList names = velto::test::fuzzFileNames(300, 20261215);
+    for (int i = 0; i < names.size(); ++i)
+        QTest::addRow("fuzz %d", i) << names[i];
+}
+
+void TestFileViewer::saveNameFuzz()
+{
+    QFETCH(QString, name);
+    const QString safe = FileViewerController::safeName(name);
+    QVERIFY(!safe.isEmpty());
+    QCOMPARE(velto::test::fileNameProblem(safe), QString());
+    QCOMPARE(FileViewerController::safeName(safe), safe);
+    const QString suggested = FileViewerController::suggestedName(name, QStringLiteral("application/pdf"));
+    QCOMPARE(velto::test::fileNameProblem(suggested), QString());
+    QCOMPARE(FileViewerController::suggestedName(suggested, QStringLiteral("application/pdf")), suggested);
 }
 
 void TestFileViewer::decoding_data()

@@ -104,6 +104,9 @@ private slots:
         QTest::newRow("map, texts cannot add parameters")
             << "VIEW_PATIENT_ADDRESS_ON_MAP" << "MAP" << R"({"lat":"12.9&x=1","lng":"+77"})" << none << true
             << "https://maps.google.com/maps?q=12.9%26x%3D1,%2B77" << none << none << none;
+        QTest::newRow("map, a percent sign is a percent sign")
+            << "VIEW_PATIENT_ADDRESS_ON_MAP" << "MAP" << R"({"lat":"12.9%41","lng":"77.5%2C1"})" << none << true
+            << "https://maps.google.com/maps?q=12.9%2541,77.5%252C1" << none << none << none;
         QTest::newRow("map without lng") << "VIEW_PATIENT_ADDRESS_ON_MAP" << "MAP" << R"({"lat":12.9})" << none << true
                                          << none << none << none << none;
         QTest::newRow("copy address") << "COPY_PATIENT_ADDRESS" << "COPY" << R"({"address":"  402, Tower B  "})" << none

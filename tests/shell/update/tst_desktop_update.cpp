@@ -6,6 +6,7 @@
 #include "desktop_update_checker.h"
 #include "desktop_update_helper.h"
 #include "environment.h"
+#include "file_name_fuzz.h"
 #include "held_download_server.h"
 #include "installer_seams.h"
 #include "log_capture.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -209,12 +211,45 @@ private slots:
         QTest::newRow("dot dot") << ".." << "";
         QTest::newRow("ends in dot dot") << "a\\.." << "";
         QTest::newRow("dots inside a name are fine") << "setup..exe" << "setup..exe";
+        // A NUL would cut the native name short; controls and format characters of any
+        // range go (a right-to-left override would show "exe.txt" for a ".exe").
+        QTest::newRow("NUL") << QString("setup") + QChar(0) + ".txt.exe" << "setup.txt.exe";
+        QTest::newRow("controls and format characters")
+            << "Velto\x01\x7f\u0085Setup\u202etxt.exe\u200b" << "VeltoSetuptxt.exe";
+        // A leading ":" would name a built-in resource instead of a file.
+        QTest::newRow("leading colon") << ":VeltoSetup.exe" << "VeltoSetup.exe";
+        QTest::newRow("resource path") << ":/qt/qml/setup.exe" << "setup.exe";
+        QTest::newRow("drive relative") << "C:setup.exe" << "Csetup.exe";
+        QTest::newRow("blanks and dots at the end") << "setup.exe. \u00a0." << "setup.exe";
+        QTest::newRow("nothing but controls") << "\x01\x02" << "";
     }
     void safeFileName()
     {
         QFETCH(QString, filename);
         QFETCH(QString, expected);
         QCOMPARE(DesktopUpdateHelper::safeFileName(filename).value_or(QString()), expected);
+    }
+
+    // Whatever the server names the installer, the name is refused or names a file right
+    // inside the download folder, and cleaning it again changes nothing.
+    void safeFileNameFuzz_data()
+    {
+        QTest::addColumn<QString>("filename");
+        const QStringList names = velto::test::fuzzFileNames(300, 20261216);
+        for (int i = 0; i < names.size(); ++i)
+            QTest::addRow("fuzz %d", i) << names[i];
+    }
+    void safeFileNameFuzz()
+    {
+        QFETCH(QString, filename);
+        const std::optional<QString> name = DesktopUpdateHelper::safeFileName(filename);
+        if (!name)
+            return;
+        QVERIFY(!name->isEmpty());
+        QCOMPARE(velto::test::fileNameProblem(*name), QString());
+        QCOMPARE(DesktopUpdateHelper::safeFileName(*name), name);
+        const QDir folder(QDir::tempPath());
+        QCOMPARE(QFileInfo(folder.filePath(*name)).absolutePath(), folder.absolutePath());
     }
 
     void downloadAddress_data()
