@@ -8,15 +8,19 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
 
+source scripts/demo-backend.sh
 port="${DEMO_PORT:-8765}"
-./build/tests/support/velto-demo-backend --port "$port" --stomp-port "$((port + 1))" &
-backend=$!
 keyring_home=""
+backend_log=$(mktemp)
+demo_backend_pid=""
 cleanup() {
-  kill "$backend" 2>/dev/null || true
+  if [ -n "$demo_backend_pid" ]; then kill "$demo_backend_pid" 2>/dev/null || true; fi
+  rm -f "$backend_log"
   if [ -n "$keyring_home" ]; then rm -rf "$keyring_home"; fi
 }
 trap cleanup EXIT
+# The app is started only against a backend that listens.
+start_demo_backend ./build/tests/support/velto-demo-backend "$port" "$((port + 1))" "$backend_log" || exit 1
 
 # The demo environment file points the app at the demo backend.
 env_file=build/src/app/.env.production
