@@ -32,7 +32,7 @@ struct TransitionPolicy
 // Runs an order's transitions: confirmation (when the event asks for it), remarks (when
 // the event or the code's rule asks for them), then the busy flag of the code, the typed
 // request (codes with a typed path) or the generic one, the answer's message as a snack
-// bar, and the returned order. Prompts go through Prompter::instance(). Dropped with its
+// bar, and the returned order (after a failure, the order fetched again). Prompts go through Prompter::instance(). Dropped with its
 // owner: an answer that arrives after the runner is gone shows and changes nothing.
 class OrderTransitionRunner : public QObject
 {
@@ -65,6 +65,7 @@ private:
     void askRemarks(const LabOrderEvent &event, const QString &labId, const QString &orderId);
     void send(const QString &code, const QString &labId, const QString &orderId,
               const std::optional<QString> &remarks, const Json *payload);
+    void reload(const QString &labId, const QString &orderId);
     void setBusy(const QString &code, bool busy);
 
     TransitionPolicy m_policy;

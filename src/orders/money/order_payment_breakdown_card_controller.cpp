@@ -209,8 +209,9 @@ void OrderPaymentBreakdownCardController::handleCollect(const QString &title, co
                       if (!self)
                           return;
                       WidgetHelper::instance()->showToast(reply.message, kindOf(reply.success));
-                      if (reply.success)
-                          emit self->updated(reply.data ? orders::toVariant(*reply.data) : QVariant());
+                      // After a failure the payment may still have been recorded: an
+                      // invalid order makes the page fetch it again.
+                      emit self->updated(reply.success && reply.data ? orders::toVariant(*reply.data) : QVariant());
                       if (self)
                           self->setCollecting(false);
                   })
@@ -218,7 +219,9 @@ void OrderPaymentBreakdownCardController::handleCollect(const QString &title, co
                 if (!self)
                     return;
                 showError(e);
-                self->setCollecting(false);
+                emit self->updated(QVariant());
+                if (self)
+                    self->setCollecting(false);
             });
     });
 }

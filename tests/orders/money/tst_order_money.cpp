@@ -372,7 +372,8 @@ void TestOrderMoney::collectDeclinedOrRefused()
     QCOMPARE(m_harness.prompter.asked.size(), 2);
     QCOMPARE(m_harness.stub.requestsTo(QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001044/transition")).size(), 0);
 
-    // The backend refuses: its message as an error, the order shown stays.
+    // The backend refuses: its message as an error, and the page asks for the order again
+    // (a failed answer may still come from a server that recorded the payment).
     m_harness.stub.on("POST", QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001044/transition"),
                       StubReply::json(R"({"success": false, "message": "Payment already settled", "data": null})"));
     QSignalSpy updated(&card, &OrderPaymentBreakdownCardController::updated);
@@ -383,7 +384,8 @@ void TestOrderMoney::collectDeclinedOrRefused()
     QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Payment already settled"));
     QCOMPARE(toasts.last().at(1).toString(), QStringLiteral("error"));
     QTRY_VERIFY(!card.collecting());
-    QCOMPARE(updated.size(), 0);
+    QCOMPARE(updated.size(), 1);
+    QVERIFY(!updated.last().first().isValid());
 
     // A dropped connection fails as an error too.
     m_harness.stub.on("POST", QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001044/transition"), StubReply::dropped());
@@ -392,7 +394,8 @@ void TestOrderMoney::collectDeclinedOrRefused()
     QVERIFY(toasts.wait());
     QCOMPARE(toasts.last().at(1).toString(), QStringLiteral("error"));
     QTRY_VERIFY(!card.collecting());
-    QCOMPARE(updated.size(), 0);
+    QCOMPARE(updated.size(), 2);
+    QVERIFY(!updated.last().first().isValid());
     m_harness.stub.remove("POST", QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001044/transition"));
 
     // An answer that arrives after the card has gone shows nothing.
