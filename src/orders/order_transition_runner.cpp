@@ -83,18 +83,6 @@ void OrderTransitionRunner::runWithPayload(const QString &code, const QString &l
     send(code, labId, orderId, std::nullopt, &payload);
 }
 
-void OrderTransitionRunner::runCode(const QString &code, const QString &labId, const QString &orderId)
-{
-    LabOrderEvent event;
-    event.event = code;
-    event.targetScope = QStringLiteral("PROVIDER");
-    event.label = code;
-    event.icon = QStringLiteral("activity");
-    event.color = QStringLiteral("PRIMARY");
-    event.actionType = QStringLiteral("BOTTOM_SHEET");
-    run(event, labId, orderId);
-}
-
 void OrderTransitionRunner::send(const QString &code, const QString &labId, const QString &orderId,
                                  const std::optional<QString> &remarks, const Json *payload)
 {

@@ -394,7 +394,8 @@ private slots:
     }
 
     // A "BOTTOM_SHEET" event without a sheet runs as itself: its confirmation and texts are
-    // kept. A tool of that kind has no event record and runs by its code.
+    // kept. A tool of that kind has no event record: it keeps its own effect and never
+    // posts a workflow event.
     void pressesWithoutASheet()
     {
         OrderActionsCardController card;
@@ -419,12 +420,14 @@ private slots:
         m_h.prompter.asked.clear();
         m_h.prompter.textAnswers = {QStringLiteral("Wrong lab")};
         QSignalSpy updated(&card, &OrderActionsCardController::updated);
+        QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         card.pressTool(0);
-        QTRY_COMPARE(updated.size(), 1);
-        QCOMPARE(m_h.prompter.asked.size(), 1);
-        QCOMPARE(m_h.prompter.asked.first().kind, QString("text"));
-        QCOMPARE(m_h.prompter.asked.first().title, QString("CANCEL"));
-        QCOMPARE(posts().first().path, orderPath("ORD-2026-001045", "cancel"));
+        QTest::qWait(100);
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.first().at(0).toString(), QString("CANCEL \u2014 coming soon"));
+        QVERIFY(m_h.prompter.asked.isEmpty());
+        QCOMPARE(posts().size(), 0);
+        QCOMPARE(updated.size(), 0);
         QCOMPARE(sheets.size(), 0);
     }
 

@@ -417,13 +417,23 @@ void TestOrderMoney::invoiceAndReceipt()
     QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
     QSignalSpy updated(&card, &OrderPaymentBreakdownCardController::updated);
     m_harness.stub.clearRequests();
+    // The demo answers both without a message: the bar still says what was made, and which.
     card.generateInvoice();
     QVERIFY(toasts.wait());
     QCOMPARE(toasts.last().at(1).toString(), QStringLiteral("success"));
+    QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Invoice generated: INV-ORD-2026-001042.pdf"));
     card.generateReceipt();
     QVERIFY(toasts.wait());
     QCOMPARE(toasts.last().at(1).toString(), QStringLiteral("success"));
-    QCOMPARE(m_harness.stub.requestsTo(QStringLiteral("/svc/invoice/generateInvoice/LAB_ORDER/ORD-2026-001042")).size(), 1);
+    QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Receipt generated: RCP-ORD-2026-001042.pdf"));
+    // A message of the server's own is shown as it is.
+    const QString path = QStringLiteral("/svc/invoice/generateInvoice/LAB_ORDER/ORD-2026-001042");
+    m_harness.stub.on("POST", path, StubReply::envelope("null", true, QStringLiteral("Invoice queued")));
+    card.generateInvoice();
+    QVERIFY(toasts.wait());
+    QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Invoice queued"));
+    m_harness.stub.remove("POST", path);
+    QCOMPARE(m_harness.stub.requestsTo(QStringLiteral("/svc/invoice/generateInvoice/LAB_ORDER/ORD-2026-001042")).size(), 2);
     QCOMPARE(m_harness.stub.requestsTo(QStringLiteral("/svc/receipt/generateReceipt/LAB_ORDER/ORD-2026-001042")).size(), 1);
     QCOMPARE(updated.size(), 0);
 }
