@@ -1,4 +1,5 @@
 #include "collect_payment_sheet_controller.h"
+#include "order_actions_card_controller.h"
 #include "financial_summary_controller.h"
 #include "fonts.h"
 #include "json_value.h"
@@ -105,6 +106,8 @@ private slots:
     void invoiceAndReceipt();
     void collectSheet_data();
     void collectSheet();
+    void collectSheetClosedWhileSubmitting_data();
+    void collectSheetClosedWhileSubmitting();
     void collectSheetFailureKeepsItOpen();
     void financialAndCommissionFigures();
     void cardView();
@@ -448,6 +451,16 @@ void TestOrderMoney::collectSheet_data()
     QTest::newRow("no payload") << QByteArray() << "₹500.00" << QByteArray("{}");
     QTest::newRow("payload without amount") << QByteArray(R"({"paymentMode":"CASH"})") << "₹500.00"
                                             << QByteArray(R"({"paymentMode":"CASH"})");
+    // What is shown is what is sent: a number written as text is that number; an amount
+    // that does not read as one goes out as the amount shown.
+    QTest::newRow("amount as text") << QByteArray(R"({"amount":"300","paymentMode":"UPI"})") << "₹300.00"
+                                    << QByteArray(R"({"amount":"300","paymentMode":"UPI"})");
+    QTest::newRow("amount as text with blanks") << QByteArray(R"({"amount":" 299.5 "})") << "₹299.50"
+                                                << QByteArray(R"({"amount":" 299.5 "})");
+    QTest::newRow("amount that is no number") << QByteArray(R"({"amount":"300 only","paymentMode":"UPI"})")
+                                              << "₹500.00" << QByteArray(R"({"amount":500.0,"paymentMode":"UPI"})");
+    QTest::newRow("amount null") << QByteArray(R"({"amount":null})") << "₹500.00"
+                                 << QByteArray(R"({"amount":500.0})");
 }
 
 void TestOrderMoney::collectSheet()
@@ -482,6 +495,63 @@ void TestOrderMoney::collectSheet()
     QCOMPARE(m_harness.lastBodyTo(path), body);
     QVERIFY(orders::fromVariant(done.first().at(0)));
     QCOMPARE(submitting.size(), 2);
+    m_harness.stub.remove("POST", path);
+}
+
+// The sheet is closed while "Confirm" runs: the payment is recorded all the same, and the
+// card that opened the sheet hands the returned order to the page (or, without one, asks
+// for the order again), so the old balance and its collect button do not stay on screen.
+void TestOrderMoney::collectSheetClosedWhileSubmitting_data()
+{
+    QTest::addColumn<QString>("answer"); // "order", "no order", "unreadable"
+    QTest::addColumn<bool>("fetchAgain");
+    QTest::newRow("the returned order") << "order" << false;
+    QTest::newRow("no order in the answer") << "no order" << true;
+    QTest::newRow("an answer that does not read") << "unreadable" << true;
+}
+
+void TestOrderMoney::collectSheetClosedWhileSubmitting()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, fetchAgain);
+    const QString orderId = QStringLiteral("ORD-2026-001043");
+    const QString path = QStringLiteral("/svc/labOrder/collect-payment/LAB-001/") + orderId;
+    LabOrderItem item = demoOrder(orderId);
+    item.balance = 500;
+    Json recorded = item.toJson();
+    recorded["balance"] = 0.0;
+    const QByteArray body =
+        answer == u"unreadable" ? QByteArray(R"({"success":true,"message":)")
+        : QByteArray::fromStdString(Json{{"success", true},
+                                         {"message", "Payment recorded"},
+                                         {"data", answer == u"order" ? recorded : Json()}}
+                                        .dump());
+    StubReply reply = StubReply::json(body);
+    reply.delayMs = 300;
+    m_harness.stub.on("POST", path, reply);
+    m_harness.stub.clearRequests();
+
+    OrderActionsCardController host;
+    host.setOrder(item);
+    QSignalSpy updated(&host, &OrderActionsCardController::updated);
+    QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
+    auto sheet = std::make_unique<CollectPaymentSheetController>();
+    sheet->setOrder(orders::toVariant(item));
+    sheet->setHost(&host);
+    sheet->submit();
+    QVERIFY(sheet->submitting());
+    sheet->resetAndClose();
+    sheet.reset(); // the host destroys the closed sheet with its controller
+    QTRY_COMPARE(updated.size(), 1);
+    const std::optional<LabOrderItem> shown = orders::fromVariant(updated.first().first());
+    if (fetchAgain) {
+        QVERIFY(!shown); // the page fetches the order again
+    } else {
+        QVERIFY(shown);
+        QCOMPARE(shown->balance, 0.0);
+    }
+    QVERIFY(!toasts.isEmpty()); // the outcome is still told
+    QCOMPARE(m_harness.stub.requestsTo(path).size(), 1);
     m_harness.stub.remove("POST", path);
 }
 
