@@ -4,6 +4,7 @@
 // real confirmation dialog, and the SLA sheet. With VELTO_SCREENSHOT_DIR set, pictures.
 
 #include "find_named.h"
+#include "order/lab_order_api.h"
 #include "order_card_row.h"
 #include "fonts.h"
 #include "theme.h"
@@ -13,6 +14,7 @@
 #include "order_page_view.h"
 
 #include <QQuickItem>
+#include <nlohmann/json.hpp>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
@@ -307,6 +309,73 @@ private slots:
         QTRY_VERIFY(!find("CommissionDetailsBottomSheet"));
         click(item("generateReportChip"));
         QTRY_VERIFY(shown("uploadBox"));
+    }
+
+    // Names, reasons, instructions, test and file names come from the server and are drawn
+    // as plain text: "<b>" reads as typed, and an "<img>" pointing at the backend is never
+    // fetched, wherever on the page (or its sheets and file view) the text shows.
+    void serverTextIsNeverMarkup()
+    {
+        using Json = nlohmann::ordered_json;
+        const QString orderId = QStringLiteral("ORD-2026-001044"); // home collection with a phlebotomist
+        const auto marked = [&](const char *bold, const char *where) {
+            return QStringLiteral(R"(<b>%1</b> <img src="%2/markup-%3.png">)")
+                .arg(QLatin1String(bold), m_h.stub.baseUrl(), QLatin1String(where))
+                .toStdString();
+        };
+        Json order = test::await(LabOrderApi().getLabOrder("LAB-001", orderId)).data->toJson();
+        order["rescheduleReason"] = marked("Travelling", "reason");
+        order["phlebotomist"]["name"] = marked("Ravi", "agent");
+        order["specialInstructions"] = marked("Fasting", "instructions");
+        order["items"][0]["testName"] = marked("CBC", "test");
+        Json instructions = order["allowedActions"].at(0);
+        instructions["action"] = "VIEW_SPECIAL_INSTRUCTIONS";
+        instructions["actionType"] = "BOTTOM_SHEET";
+        instructions["payload"] = nullptr;
+        Json file = instructions;
+        file["action"] = "VIEW_SCAN";
+        file["actionType"] = "FILE_VIEW";
+        file["payload"] = Json{{"fileId", "FILE-SCAN-1"}, {"fileName", marked("scan", "file") + ".pdf"}};
+        order["allowedActions"] = Json::array({instructions, file});
+        const QString path = test::OrderHarness::orderPath(orderId);
+        m_h.stub.on("GET", path, test::StubReply::envelope(QByteArray::fromStdString(order.dump())));
+
+        // Every text item that shows a marked text, and whether each is plain.
+        const auto markedTexts = [&] {
+            QMap<QString, bool> out;
+            const std::function<void(QQuickItem *)> walk = [&](QQuickItem *at) {
+                if (at->inherits("QQuickText") && at->isVisible()) {
+                    const QString text = at->property("text").toString();
+                    if (text.contains(QLatin1String("<b>")))
+                        out.insert(text.section(u'<', 1, 1).section(u'>', 1), // the bold word
+                                   at->property("textFormat").toInt() == Qt::PlainText);
+                }
+                for (QQuickItem *child : at->childItems())
+                    walk(child);
+            };
+            walk(m_view.window->contentItem());
+            return out;
+        };
+
+        openOrder(orderId, 1280, 1600);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("orderContent"), 15000);
+        QTRY_VERIFY(markedTexts().contains("Travelling") && markedTexts().contains("Ravi") &&
+                    markedTexts().contains("CBC"));
+        click(item("tool:VIEW_SPECIAL_INSTRUCTIONS"));
+        QTRY_VERIFY(markedTexts().contains("Fasting"));
+        const QMap<QString, bool> page = markedTexts();
+        QTest::keyClick(m_view.window, Qt::Key_Escape);
+        QTRY_VERIFY(!find("InstructionsBottomSheet"));
+        click(item("tool:VIEW_SCAN"));
+        QTRY_VERIFY(markedTexts().contains("scan"));
+        QMap<QString, bool> seen = markedTexts();
+        seen.insert(page);
+        for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+            QVERIFY2(it.value(), qPrintable(it.key() + QStringLiteral(" is drawn as markup")));
+        QTest::qWait(300); // an image request would have left by now
+        for (const test::RecordedRequest &r : m_h.stub.requests())
+            QVERIFY2(!r.path.startsWith(QLatin1String("/markup-")), qPrintable(r.path));
+        m_h.stub.remove("GET", path);
     }
 
     void screenshots()

@@ -175,6 +175,7 @@ Page {
                     radius: 10
                     color: Theme.colors.accent
                     Text {
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: controller.appliedFilterCount
                         font.family: Theme.fontFamily

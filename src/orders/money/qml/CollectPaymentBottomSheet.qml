@@ -70,6 +70,7 @@ Item {
                 }
                 Text {
                     objectName: "amountReceived"
+                    textFormat: Text.PlainText
                     Layout.alignment: Qt.AlignHCenter
                     text: controller.amountText
                     font.family: Theme.fontFamily
@@ -124,6 +125,7 @@ Item {
                 }
                 Text {
                     objectName: "collectNotice"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: controller.noticeText
                     font.family: Theme.fontFamily
