@@ -3,7 +3,9 @@
 // capability, the error view of a failing user-id lookup, an event pressed through the
 // real confirmation dialog, and the SLA sheet. With VELTO_SCREENSHOT_DIR set, pictures.
 
+#include "data_helper.h"
 #include "find_named.h"
+#include "lab_order_ui_config_notifier.h"
 #include "order/lab_order_api.h"
 #include "order_card_row.h"
 #include "fonts.h"
@@ -376,6 +378,42 @@ private slots:
         for (const test::RecordedRequest &r : m_h.stub.requests())
             QVERIFY2(!r.path.startsWith(QLatin1String("/markup-")), qPrintable(r.path));
         m_h.stub.remove("GET", path);
+    }
+
+    // A list card and the order page's header read the one order UI configuration: the
+    // same order's status has the configured colour in both, and the card follows when the
+    // configuration changes under an open list.
+    void cardAndHeaderShareTheConfiguration()
+    {
+        const QString orderId = QStringLiteral("ORD-2026-001043");
+        test::installDemoUiConfig(m_h.stub);
+        test::await(LabOrderUIConfigNotifier::instance()->refresh());
+        QCOMPARE(LabOrderUIConfigNotifier::instance()->state(), LabOrderUIConfigNotifier::Data);
+        const auto cardColours = [&] {
+            QQuickItem *card = item("orderCard:" + orderId);
+            auto *status = card ? qobject_cast<QQuickItem *>(findNamed(card, "cardStatus")) : nullptr;
+            auto *department = card ? qobject_cast<QQuickItem *>(findNamed(card, "cardDepartment")) : nullptr;
+            return std::pair{status ? status->property("color").value<QColor>() : QColor(),
+                             department ? department->property("chip").value<OrderCardChip>().glyph : IconGlyph()};
+        };
+
+        openOrder(orderId, 1280);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("statusChip"), 15000);
+        const QColor header = find("statusChip")->property("tint").value<QColor>();
+        const IconGlyph headerDepartment = find("departmentChip")->property("icon").value<IconGlyph>();
+        const QColor fallback = DataHelper::getLabOrderStatusColor(QStringLiteral("PENDING_PROVIDER_CONFIRMATION"));
+        QVERIFY2(header != fallback, "the header shows the configured colour");
+
+        open(kListPage, {{"labId", "LAB-001"}}, 1280);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:" + orderId), 15000);
+        QCOMPARE(cardColours().first, header);
+        QCOMPARE(cardColours().second, headerDepartment);
+
+        // Without a configuration both fall back to the fixed colours; the open list follows.
+        m_h.stub.remove("GET", QStringLiteral("/order/ui-config/v1/LAB_ORDER"));
+        test::await(LabOrderUIConfigNotifier::instance()->refresh());
+        QCOMPARE(LabOrderUIConfigNotifier::instance()->state(), LabOrderUIConfigNotifier::Error);
+        QTRY_COMPARE(cardColours().first, fallback);
     }
 
     void screenshots()

@@ -257,7 +257,6 @@ Page {
             LabOrderCardController {
                 id: cardController
                 model: controller.model
-                resolver: LabOrderUIConfigNotifier.resolver
                 theme: Theme.data
                 onUpdated: order => controller.orderUpdated(order)
             }
