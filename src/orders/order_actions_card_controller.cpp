@@ -30,7 +30,10 @@ OrderActionsCardController::OrderActionsCardController(QObject *parent)
                 std::optional<JsonObject> sheetPayload;
                 if (payload.metaType() == QMetaType::fromType<JsonObject>())
                     sheetPayload = payload.value<JsonObject>();
-                openBottomSheet(code, sheetPayload, nullptr);
+                if (sheetFor(code, m_order->serviceType.value).isEmpty())
+                    m_toolActions->runEffect(m_toolActions->actionOf(code, QString(), payload));
+                else
+                    openBottomSheet(code, sheetPayload, nullptr);
             });
 }
 
@@ -168,11 +171,9 @@ void OrderActionsCardController::openBottomSheet(const QString &code, const std:
         return;
     }
     // No sheet for the code: a pressed event runs as itself, with its own confirmation,
-    // label and prompts; a tool has no event record and runs by its code alone.
+    // label and prompts. Tools without a sheet never get here (they keep their own effect).
     if (event)
         m_runner->run(*event, m_order->labId, m_order->id);
-    else
-        m_runner->runCode(code, m_order->labId, m_order->id);
 }
 
 void OrderActionsCardController::sheetDone(const QVariant &order)

@@ -25,7 +25,8 @@ struct AppointmentSlot;
 // tools), empty (no events and no tools: the card takes no space).
 // toolActions: what a tool press does (links, copies, utility requests, pages; its
 // dialogs and the file view are shown from its signals). A tool's own rules decide
-// first; only a "BOTTOM_SHEET" tool that they do not handle reaches the sheet routing.
+// first; only a "BOTTOM_SHEET" tool that they do not handle reaches the sheet routing,
+// and one whose code has no sheet falls back to its own effect, never to a transition.
 // pressEvent(row), pressTool(row), toggleTools(); a sheet's outcome comes back through
 // sheetDone(order), agentChosen(id, name) and slotChosen(code, date, slot).
 // Signals: updated(order) after each success (an invalid value: fetch the order again);

@@ -11,14 +11,14 @@ namespace velto::orders {
 
 void handleOrderAnswer(QFuture<ApiResponse<LabOrderItem>> request, QObject *owner, const QString &errorPrefix,
                        std::function<void(const ApiResponse<LabOrderItem> &)> succeeded,
-                       std::function<void()> finished)
+                       std::function<void()> finished, std::function<void()> failed)
 {
     // Continued on the application, not the owner: a continuation whose context dies first
     // trips an assertion in debug Qt; the guard stops it instead.
     const QPointer<QObject> alive(owner);
     request
         .then(qApp,
-              [alive, succeeded, finished](const ApiResponse<LabOrderItem> &answer) {
+              [alive, succeeded, finished, failed](const ApiResponse<LabOrderItem> &answer) {
                   if (!alive)
                       return;
                   WidgetHelper::instance()->showToast(answer.message, answer.success ? QStringLiteral("success")
@@ -27,12 +27,16 @@ void handleOrderAnswer(QFuture<ApiResponse<LabOrderItem>> request, QObject *owne
                       succeeded(answer);
                   if (alive)
                       finished();
+                  if (alive && !answer.success && failed)
+                      failed();
               })
-        .onFailed(qApp, [alive, errorPrefix, finished](const std::exception &e) {
+        .onFailed(qApp, [alive, errorPrefix, finished, failed](const std::exception &e) {
             if (!alive)
                 return;
             WidgetHelper::instance()->showToast(errorPrefix + QString::fromUtf8(e.what()), QStringLiteral("error"));
             finished();
+            if (alive && failed)
+                failed();
         });
 }
 

@@ -15,9 +15,10 @@ namespace velto::orders {
 // Handles the answer of a request that changes an order, the same way everywhere: the
 // answer's message as a toast (success or error), a successful answer handed to
 // `succeeded`, then `finished`; a failure toasts `errorPrefix` + its text and runs
-// `finished`. Nothing runs once `owner` is gone.
+// `finished`. A failed answer or a thrown failure then runs `failed`, when given. Nothing
+// runs once `owner` is gone.
 void handleOrderAnswer(QFuture<ApiResponse<LabOrderItem>> request, QObject *owner, const QString &errorPrefix,
                        std::function<void(const ApiResponse<LabOrderItem> &)> succeeded,
-                       std::function<void()> finished);
+                       std::function<void()> finished, std::function<void()> failed = {});
 
 } // namespace velto::orders

@@ -83,18 +83,6 @@ void OrderTransitionRunner::runWithPayload(const QString &code, const QString &l
     send(code, labId, orderId, std::nullopt, &payload);
 }
 
-void OrderTransitionRunner::runCode(const QString &code, const QString &labId, const QString &orderId)
-{
-    LabOrderEvent event;
-    event.event = code;
-    event.targetScope = QStringLiteral("PROVIDER");
-    event.label = code;
-    event.icon = QStringLiteral("activity");
-    event.color = QStringLiteral("PRIMARY");
-    event.actionType = QStringLiteral("BOTTOM_SHEET");
-    run(event, labId, orderId);
-}
-
 void OrderTransitionRunner::send(const QString &code, const QString &labId, const QString &orderId,
                                  const std::optional<QString> &remarks, const Json *payload)
 {
@@ -115,7 +103,23 @@ void OrderTransitionRunner::send(const QString &code, const QString &labId, cons
             if (answer.data || self->m_policy.reportWithoutOrder)
                 emit self->updated(answer.data ? orders::toVariant(*answer.data) : QVariant());
         },
-        done);
+        done, [self, labId, orderId] { self->reload(labId, orderId); });
+}
+
+void OrderTransitionRunner::reload(const QString &labId, const QString &orderId)
+{
+    // A failed answer may still come from a server that applied the event (an answer that
+    // does not read, a connection lost after the write): show the order as it now is, so
+    // its buttons are the ones the server offers. Nothing more is shown when this fails.
+    const QPointer<OrderTransitionRunner> self(this);
+    LabOrderApi()
+        .getLabOrder(labId, orderId)
+        .then(qApp,
+              [self](const ApiResponse<LabOrderItem> &answer) {
+                  if (self && answer.success && answer.data)
+                      emit self->updated(orders::toVariant(*answer.data));
+              })
+        .onFailed(qApp, [](const std::exception &) {});
 }
 
 void OrderTransitionRunner::setBusy(const QString &code, bool busy)

@@ -32,7 +32,7 @@ struct TransitionPolicy
 // Runs an order's transitions: confirmation (when the event asks for it), remarks (when
 // the event or the code's rule asks for them), then the busy flag of the code, the typed
 // request (codes with a typed path) or the generic one, the answer's message as a snack
-// bar, and the returned order. Prompts go through Prompter::instance(). Dropped with its
+// bar, and the returned order (after a failure, the order fetched again). Prompts go through Prompter::instance(). Dropped with its
 // owner: an answer that arrives after the runner is gone shows and changes nothing.
 class OrderTransitionRunner : public QObject
 {
@@ -47,16 +47,14 @@ public:
     void run(const LabOrderEvent &event, const QString &labId, const QString &orderId);
     // Without prompts: typed with the payload as body, or generic with it as metadata.
     void runWithPayload(const QString &code, const QString &labId, const QString &orderId, const Json &payload);
-    // A code that has no event record (a tool): no confirmation; remarks only by the
-    // code's rule, under the code as title.
-    void runCode(const QString &code, const QString &labId, const QString &orderId);
 
     bool isBusy(const QString &code) const { return m_busy.contains(code); }
 
 signals:
     void busyChanged(const QString &code, bool busy);
     // After a success: the returned order (an opaque LabOrderItem value), or an invalid
-    // value when the answer carried none and the policy reports that.
+    // value when the answer carried none and the policy reports that. After a failure:
+    // the order as fetched again, when that fetch succeeds.
     void updated(const QVariant &order);
     // The flow of `code` ended, whatever the outcome (declined, failed or done).
     void finished(const QString &code);
@@ -65,6 +63,7 @@ private:
     void askRemarks(const LabOrderEvent &event, const QString &labId, const QString &orderId);
     void send(const QString &code, const QString &labId, const QString &orderId,
               const std::optional<QString> &remarks, const Json *payload);
+    void reload(const QString &labId, const QString &orderId);
     void setBusy(const QString &code, bool busy);
 
     TransitionPolicy m_policy;

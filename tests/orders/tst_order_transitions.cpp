@@ -98,12 +98,12 @@ private slots:
         QTest::addColumn<QVariant>("confirmAnswer"); // null: dismissed
         QTest::addColumn<QVariant>("remarksAnswer"); // null: cancelled
         QTest::addColumn<bool>("listPolicy");
-        QTest::addColumn<QString>("backend");     // "", "no order", "refused"
+        QTest::addColumn<QString>("backend");     // "", "no order", "refused", "unreadable" (applied, then garbled)
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<QString>("segment");     // "" when nothing is sent
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("toast");       // "kind: text", "" when none
-        QTest::addColumn<QString>("updated");     // "" none, "none" an empty report, else the status
+        QTest::addColumn<QString>("updated");     // "" none, "none" an empty report, "as before", else the status
 
         const QString sure = QStringLiteral("confirm: Label of %1 | Are you sure you want to proceed?");
         const QVariant none;
@@ -139,7 +139,7 @@ private slots:
             << "ORD-2026-001043" << "REQUEST_RESCHEDULE" << false << false << none << none << false << ""
             << QStringList{} << "transition"
             << R"({"event":"REQUEST_RESCHEDULE","labId":"LAB-001","orderId":"ORD-2026-001043"})"
-            << "error: The order does not allow REQUEST_RESCHEDULE now" << "";
+            << "error: The order does not allow REQUEST_RESCHEDULE now" << "as before";
         QTest::newRow("answer without an order is reported")
             << "ORD-2026-001043" << "PROVIDER_CONFIRM" << false << false << none << none << false << "no order"
             << QStringList{} << "confirm" << "{}" << "success: Done" << "none";
@@ -148,7 +148,18 @@ private slots:
             << QStringList{} << "confirm" << "{}" << "success: Done" << "";
         QTest::newRow("failed exchange shows its message")
             << "ORD-2026-001043" << "PROVIDER_CONFIRM" << false << false << none << none << false << "refused"
-            << QStringList{} << "confirm" << "{}" << "error: Error posting data" << "";
+            << QStringList{} << "confirm" << "{}" << "error: Error posting data" << "as before";
+        // The server applied the event but its answer does not read: the order is fetched
+        // again, so the screen does not keep offering the old state's buttons.
+        QTest::newRow("applied but unreadable: the order is fetched again")
+            << "ORD-2026-001043" << "PROVIDER_CONFIRM" << false << false << none << none << false << "unreadable"
+            << QStringList{} << "confirm" << "{}" << "error: Error posting data" << "PROVIDER_CONFIRMED";
+        QTest::newRow("the list card fetches it too")
+            << "ORD-2026-001043" << "PROVIDER_CONFIRM" << false << false << none << none << true << "unreadable"
+            << QStringList{} << "confirm" << "{}" << "error: Error posting data" << "PROVIDER_CONFIRMED";
+        QTest::newRow("applied, then the connection drops")
+            << "ORD-2026-001043" << "PROVIDER_CONFIRM" << false << false << none << none << true << "dropped"
+            << QStringList{} << "confirm" << "{}" << "error: Error posting data" << "PROVIDER_CONFIRMED";
     }
     void scenarios()
     {
@@ -171,6 +182,15 @@ private slots:
             m_h.stub.on("POST", path, test::StubReply::json(R"({"success":true,"message":"Done","data":null})"));
         else if (backend == u"refused")
             m_h.stub.on("POST", path, test::StubReply::json(R"({"error":"down"})", 503));
+        else if (backend == u"unreadable" || backend == u"dropped") {
+            const test::StubHandler demo = m_h.stub.handler("POST", path);
+            const bool drop = backend == u"dropped";
+            m_h.stub.on("POST", path, [demo, drop](const test::RecordedRequest &r) {
+                demo(r);
+                return drop ? test::StubReply::dropped()
+                            : test::StubReply::json(R"({"success":true,"message":"Order updated","data":{"id":)");
+            });
+        }
         const LabOrderItem before = fetch(orderId);
         m_h.stub.clearRequests();
 
@@ -206,14 +226,16 @@ private slots:
                                   : toasts.first().at(1).toString() + QStringLiteral(": ") + toasts.first().at(0).toString(),
                  toast);
         if (updated.isEmpty()) {
+            QTest::qWait(50); // nothing may come later either
             QCOMPARE(updates.size(), 0);
         } else {
-            QCOMPARE(updates.size(), 1);
+            QTRY_COMPARE(updates.size(), 1);
             const auto order = orders::fromVariant(updates.first().first());
-            QCOMPARE(order ? order->status : QStringLiteral("none"), updated);
+            QCOMPARE(order ? order->status : QStringLiteral("none"),
+                     updated == u"as before" ? before.status : updated);
         }
         // Nothing sent, refused or without an order: the backend's order is as it was.
-        if (updated.isEmpty() || updated == u"none")
+        if (updated.isEmpty() || updated == u"none" || updated == u"as before")
             QCOMPARE(fetch(orderId).status, before.status);
         if (!backend.isEmpty())
             m_h.stub.remove("POST", path);
@@ -372,7 +394,8 @@ private slots:
     }
 
     // A "BOTTOM_SHEET" event without a sheet runs as itself: its confirmation and texts are
-    // kept. A tool of that kind has no event record and runs by its code.
+    // kept. A tool of that kind has no event record: it keeps its own effect and never
+    // posts a workflow event.
     void pressesWithoutASheet()
     {
         OrderActionsCardController card;
@@ -397,12 +420,14 @@ private slots:
         m_h.prompter.asked.clear();
         m_h.prompter.textAnswers = {QStringLiteral("Wrong lab")};
         QSignalSpy updated(&card, &OrderActionsCardController::updated);
+        QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         card.pressTool(0);
-        QTRY_COMPARE(updated.size(), 1);
-        QCOMPARE(m_h.prompter.asked.size(), 1);
-        QCOMPARE(m_h.prompter.asked.first().kind, QString("text"));
-        QCOMPARE(m_h.prompter.asked.first().title, QString("CANCEL"));
-        QCOMPARE(posts().first().path, orderPath("ORD-2026-001045", "cancel"));
+        QTest::qWait(100);
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.first().at(0).toString(), QString("CANCEL \u2014 coming soon"));
+        QVERIFY(m_h.prompter.asked.isEmpty());
+        QCOMPARE(posts().size(), 0);
+        QCOMPARE(updated.size(), 0);
         QCOMPARE(sheets.size(), 0);
     }
 

@@ -5,7 +5,10 @@
 // last page, the footer while a page comes and a flick that prints no warning. With
 // VELTO_SCREENSHOT_DIR set, pictures.
 
+#include "data_helper.h"
 #include "find_named.h"
+#include "lab_order_ui_config_notifier.h"
+#include "order/lab_order_api.h"
 #include "order_card_row.h"
 #include "fonts.h"
 #include "theme.h"
@@ -17,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
+#include <nlohmann/json.hpp>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
@@ -378,6 +382,109 @@ private slots:
         QTRY_VERIFY(!find("CommissionDetailsBottomSheet"));
         click(item("generateReportChip"));
         QTRY_VERIFY(shown("uploadBox"));
+    }
+
+    // Names, reasons, instructions, test and file names come from the server and are drawn
+    // as plain text: "<b>" reads as typed, and an "<img>" pointing at the backend is never
+    // fetched, wherever on the page (or its sheets and file view) the text shows.
+    void serverTextIsNeverMarkup()
+    {
+        using Json = nlohmann::ordered_json;
+        const QString orderId = QStringLiteral("ORD-2026-001044"); // home collection with a phlebotomist
+        const auto marked = [&](const char *bold, const char *where) {
+            return QStringLiteral(R"(<b>%1</b> <img src="%2/markup-%3.png">)")
+                .arg(QLatin1String(bold), m_h.stub.baseUrl(), QLatin1String(where))
+                .toStdString();
+        };
+        Json order = test::await(LabOrderApi().getLabOrder("LAB-001", orderId)).data->toJson();
+        order["rescheduleReason"] = marked("Travelling", "reason");
+        order["phlebotomist"]["name"] = marked("Ravi", "agent");
+        order["specialInstructions"] = marked("Fasting", "instructions");
+        order["items"][0]["testName"] = marked("CBC", "test");
+        Json instructions = order["allowedActions"].at(0);
+        instructions["action"] = "VIEW_SPECIAL_INSTRUCTIONS";
+        instructions["actionType"] = "BOTTOM_SHEET";
+        instructions["payload"] = nullptr;
+        Json file = instructions;
+        file["action"] = "VIEW_SCAN";
+        file["actionType"] = "FILE_VIEW";
+        file["payload"] = Json{{"fileId", "FILE-SCAN-1"}, {"fileName", marked("scan", "file") + ".pdf"}};
+        order["allowedActions"] = Json::array({instructions, file});
+        const QString path = test::OrderHarness::orderPath(orderId);
+        m_h.stub.on("GET", path, test::StubReply::envelope(QByteArray::fromStdString(order.dump())));
+
+        // Every text item that shows a marked text, and whether each is plain.
+        const auto markedTexts = [&] {
+            QMap<QString, bool> out;
+            const std::function<void(QQuickItem *)> walk = [&](QQuickItem *at) {
+                if (at->inherits("QQuickText") && at->isVisible()) {
+                    const QString text = at->property("text").toString();
+                    if (text.contains(QLatin1String("<b>")))
+                        out.insert(text.section(u'<', 1, 1).section(u'>', 1), // the bold word
+                                   at->property("textFormat").toInt() == Qt::PlainText);
+                }
+                for (QQuickItem *child : at->childItems())
+                    walk(child);
+            };
+            walk(m_view.window->contentItem());
+            return out;
+        };
+
+        openOrder(orderId, 1280, 1600);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("orderContent"), 15000);
+        QTRY_VERIFY(markedTexts().contains("Travelling") && markedTexts().contains("Ravi") &&
+                    markedTexts().contains("CBC"));
+        click(item("tool:VIEW_SPECIAL_INSTRUCTIONS"));
+        QTRY_VERIFY(markedTexts().contains("Fasting"));
+        const QMap<QString, bool> page = markedTexts();
+        QTest::keyClick(m_view.window, Qt::Key_Escape);
+        QTRY_VERIFY(!find("InstructionsBottomSheet"));
+        click(item("tool:VIEW_SCAN"));
+        QTRY_VERIFY(markedTexts().contains("scan"));
+        QMap<QString, bool> seen = markedTexts();
+        seen.insert(page);
+        for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+            QVERIFY2(it.value(), qPrintable(it.key() + QStringLiteral(" is drawn as markup")));
+        QTest::qWait(300); // an image request would have left by now
+        for (const test::RecordedRequest &r : m_h.stub.requests())
+            QVERIFY2(!r.path.startsWith(QLatin1String("/markup-")), qPrintable(r.path));
+        m_h.stub.remove("GET", path);
+    }
+
+    // A list card and the order page's header read the one order UI configuration: the
+    // same order's status has the configured colour in both, and the card follows when the
+    // configuration changes under an open list.
+    void cardAndHeaderShareTheConfiguration()
+    {
+        const QString orderId = QStringLiteral("ORD-2026-001043");
+        test::installDemoUiConfig(m_h.stub);
+        test::await(LabOrderUIConfigNotifier::instance()->refresh());
+        QCOMPARE(LabOrderUIConfigNotifier::instance()->state(), LabOrderUIConfigNotifier::Data);
+        const auto cardColours = [&] {
+            QQuickItem *card = item("orderCard:" + orderId);
+            auto *status = card ? qobject_cast<QQuickItem *>(findNamed(card, "cardStatus")) : nullptr;
+            auto *department = card ? qobject_cast<QQuickItem *>(findNamed(card, "cardDepartment")) : nullptr;
+            return std::pair{status ? status->property("color").value<QColor>() : QColor(),
+                             department ? department->property("chip").value<OrderCardChip>().glyph : IconGlyph()};
+        };
+
+        openOrder(orderId, 1280);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("statusChip"), 15000);
+        const QColor header = find("statusChip")->property("tint").value<QColor>();
+        const IconGlyph headerDepartment = find("departmentChip")->property("icon").value<IconGlyph>();
+        const QColor fallback = DataHelper::getLabOrderStatusColor(QStringLiteral("PENDING_PROVIDER_CONFIRMATION"));
+        QVERIFY2(header != fallback, "the header shows the configured colour");
+
+        open(kListPage, {{"labId", "LAB-001"}}, 1280);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:" + orderId), 15000);
+        QCOMPARE(cardColours().first, header);
+        QCOMPARE(cardColours().second, headerDepartment);
+
+        // Without a configuration both fall back to the fixed colours; the open list follows.
+        m_h.stub.remove("GET", QStringLiteral("/order/ui-config/v1/LAB_ORDER"));
+        test::await(LabOrderUIConfigNotifier::instance()->refresh());
+        QCOMPARE(LabOrderUIConfigNotifier::instance()->state(), LabOrderUIConfigNotifier::Error);
+        QTRY_COMPARE(cardColours().first, fallback);
     }
 
     void screenshots()

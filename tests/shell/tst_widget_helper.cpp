@@ -342,7 +342,8 @@ void TestWidgetHelper::askText()
     QTRY_VERIFY(find("textDialog") && find("textDialog")->property("opened").toBool());
     QCOMPARE(find("textDialog")->property("title").toString(), QString("Reject order"));
     QObject *field = find("textDialogField");
-    QCOMPARE(field->property("placeholderText").toString(), QString("Add a reason..."));
+    QCOMPARE(find("textDialogHint")->property("text").toString(), QString("Add a reason..."));
+    QCOMPARE(find("textDialogHint")->property("textFormat").toInt(), int(Qt::PlainText));
     QTRY_VERIFY(field->property("activeFocus").toBool());
 
     field->setProperty("text", QStringLiteral("   "));

@@ -176,6 +176,8 @@ void OrderAgentCardController::send(const Option &option)
                       emit self->updated(answer.data ? orders::toVariant(*answer.data) : QVariant());
                   } else {
                       WidgetHelper::instance()->showToast(answer.message, QStringLiteral("error"));
+                      // The server may have applied it all the same: fetch the order again.
+                      emit self->updated(QVariant());
                   }
                   if (self)
                       done();
@@ -185,7 +187,9 @@ void OrderAgentCardController::send(const Option &option)
                 return;
             WidgetHelper::instance()->showToast(QStringLiteral("Error reassigning: ") + QString::fromUtf8(e.what()),
                                                 QStringLiteral("error"));
-            done();
+            emit self->updated(QVariant());
+            if (self)
+                done();
         });
 }
 

@@ -195,7 +195,9 @@ void OrderAppointmentCardController::send(const QString &date, const Appointment
         [self](const ApiResponse<LabOrderItem> &answer) {
             emit self->updated(answer.data ? orders::toVariant(*answer.data) : QVariant());
         },
-        done);
+        // A failed answer may come from a server that applied the request: the page
+        // fetches the order again.
+        done, [self] { emit self->updated(QVariant()); });
 }
 
 } // namespace velto

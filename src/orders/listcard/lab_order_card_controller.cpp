@@ -4,13 +4,17 @@
 #include "navigator.h"
 #include "order_access.h"
 #include "order_transition_runner.h"
-#include "uiconfig_resolver.h"
+#include "lab_order_ui_config_notifier.h"
 
 #include <QSet>
 
 namespace velto {
 
-LabOrderCardController::LabOrderCardController(QObject *parent) : QObject(parent), m_theme(buildLightTheme()) {}
+LabOrderCardController::LabOrderCardController(QObject *parent) : QObject(parent), m_theme(buildLightTheme())
+{
+    connect(LabOrderUIConfigNotifier::instance(), &LabOrderUIConfigNotifier::stateChanged, this,
+            &LabOrderCardController::restyle);
+}
 
 void LabOrderCardController::setModel(LabOrderListModel *model)
 {
@@ -30,15 +34,6 @@ void LabOrderCardController::setModel(LabOrderListModel *model)
     emit modelChanged();
 }
 
-void LabOrderCardController::setResolver(UIConfigResolverObject *resolver)
-{
-    if (m_resolver == resolver)
-        return;
-    m_resolver = resolver;
-    restyle();
-    emit resolverChanged();
-}
-
 void LabOrderCardController::setTheme(const ThemeData &theme)
 {
     if (m_theme == theme)
@@ -51,8 +46,7 @@ void LabOrderCardController::setTheme(const ThemeData &theme)
 void LabOrderCardController::restyle()
 {
     if (m_model)
-        m_model->setCardStyle(m_resolver ? std::optional<UIConfigResolver>(m_resolver->resolver()) : std::nullopt,
-                              m_theme);
+        m_model->setCardStyle(LabOrderUIConfigNotifier::instance()->resolver(), m_theme);
 }
 
 bool LabOrderCardController::isBusy(const QString &orderId, const QString &code) const

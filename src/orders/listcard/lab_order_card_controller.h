@@ -2,7 +2,6 @@
 
 #include "lab_order_list_model.h"
 #include "theme_data.h"
-#include "uiconfig_resolver.h"
 
 #include <QHash>
 #include <QObject>
@@ -20,8 +19,9 @@ class OrderTransitionRunner;
 // while the row is in the list: several events of one row may be in flight at once, each
 // with its own busy flag, and the answer of a row that has left the list is dropped.
 //
-// QML: model (the list's LabOrderListModel), resolver (LabOrderUIConfigNotifier.resolver),
-// theme (Theme.data). pressEvent(row, index) runs the row's index-th event; openSla(row)
+// QML: model (the list's LabOrderListModel), theme (Theme.data). The order UI configuration
+// is read from its process-wide holder, as the order page's header reads it, and the cards
+// are restyled whenever it changes. pressEvent(row, index) runs the row's index-th event; openSla(row)
 // opens the order on its service-level information. updated(order) hands over the order
 // that an event returned (an opaque LabOrderItem value) for the list to patch its row;
 // finished(orderId, code) ends each press that ran a transition flow, whatever came of it.
@@ -30,7 +30,6 @@ class LabOrderCardController : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(velto::LabOrderListModel *model READ model WRITE setModel NOTIFY modelChanged)
-    Q_PROPERTY(velto::UIConfigResolverObject *resolver READ resolver WRITE setResolver NOTIFY resolverChanged)
     Q_PROPERTY(velto::ThemeData theme READ theme WRITE setTheme NOTIFY themeChanged)
 
 public:
@@ -38,8 +37,6 @@ public:
 
     LabOrderListModel *model() const { return m_model; }
     void setModel(LabOrderListModel *model);
-    UIConfigResolverObject *resolver() const { return m_resolver; }
-    void setResolver(UIConfigResolverObject *resolver);
     ThemeData theme() const { return m_theme; }
     void setTheme(const ThemeData &theme);
 
@@ -51,7 +48,6 @@ public:
 
 signals:
     void modelChanged();
-    void resolverChanged();
     void themeChanged();
     void updated(const QVariant &order);
     void finished(const QString &orderId, const QString &code);
@@ -62,7 +58,6 @@ private:
     void restyle();
 
     QPointer<LabOrderListModel> m_model;
-    QPointer<UIConfigResolverObject> m_resolver;
     ThemeData m_theme;
     QHash<QString, OrderTransitionRunner *> m_runners; // by order id
 };

@@ -22,6 +22,17 @@ QString kindOf(bool success)
     return success ? QStringLiteral("success") : QStringLiteral("error");
 }
 
+// The server's own words; a success it leaves unexplained still says what was made and
+// which document it is, never an empty bar.
+QString announcement(const ApiResponse<Invoice> &reply, const QString &made)
+{
+    if (!reply.message.trimmed().isEmpty() || !reply.success)
+        return reply.message;
+    if (reply.data && !reply.data->file.name.isEmpty())
+        return made + QStringLiteral(": ") + reply.data->file.name;
+    return made;
+}
+
 void showError(const std::exception &e)
 {
     WidgetHelper::instance()->showToast(QStringLiteral("Error: ") + QString::fromUtf8(e.what()), QStringLiteral("error"));
@@ -209,8 +220,9 @@ void OrderPaymentBreakdownCardController::handleCollect(const QString &title, co
                       if (!self)
                           return;
                       WidgetHelper::instance()->showToast(reply.message, kindOf(reply.success));
-                      if (reply.success)
-                          emit self->updated(reply.data ? orders::toVariant(*reply.data) : QVariant());
+                      // After a failure the payment may still have been recorded: an
+                      // invalid order makes the page fetch it again.
+                      emit self->updated(reply.success && reply.data ? orders::toVariant(*reply.data) : QVariant());
                       if (self)
                           self->setCollecting(false);
                   })
@@ -218,7 +230,9 @@ void OrderPaymentBreakdownCardController::handleCollect(const QString &title, co
                 if (!self)
                     return;
                 showError(e);
-                self->setCollecting(false);
+                emit self->updated(QVariant());
+                if (self)
+                    self->setCollecting(false);
             });
     });
 }
@@ -226,24 +240,24 @@ void OrderPaymentBreakdownCardController::handleCollect(const QString &title, co
 void OrderPaymentBreakdownCardController::generateInvoice()
 {
     if (m_order)
-        announce(InvoiceApi().generateInvoice(m_order->id));
+        announce(InvoiceApi().generateInvoice(m_order->id), QStringLiteral("Invoice generated"));
 }
 
 void OrderPaymentBreakdownCardController::generateReceipt()
 {
     if (m_order)
-        announce(ReceiptApi().generateReceipt(m_order->id));
+        announce(ReceiptApi().generateReceipt(m_order->id), QStringLiteral("Receipt generated"));
 }
 
-void OrderPaymentBreakdownCardController::announce(QFuture<ApiResponse<Invoice>> request)
+void OrderPaymentBreakdownCardController::announce(QFuture<ApiResponse<Invoice>> request, const QString &made)
 {
     // No busy state and no change to the order: the document is made, not opened.
     const QPointer<OrderPaymentBreakdownCardController> self(this);
     request
         .then(qApp,
-              [self](const ApiResponse<Invoice> &reply) {
+              [self, made](const ApiResponse<Invoice> &reply) {
                   if (self)
-                      WidgetHelper::instance()->showToast(reply.message, kindOf(reply.success));
+                      WidgetHelper::instance()->showToast(announcement(reply, made), kindOf(reply.success));
               })
         .onFailed(qApp, [self](const std::exception &e) {
             if (self)

@@ -98,7 +98,8 @@ signals:
 private:
     void handleCollect(const QString &title, const QString &message);
     void setCollecting(bool collecting);
-    void announce(QFuture<ApiResponse<Invoice>> request);
+    // `made` ("Invoice generated") stands in for an answer without a message.
+    void announce(QFuture<ApiResponse<Invoice>> request, const QString &made);
 
     std::optional<LabOrderItem> m_order;
     QVariant m_orderValue;

@@ -57,7 +57,6 @@ PagedListPage {
     LabOrderCardController {
         id: cardController
         model: ordersController.model
-        resolver: LabOrderUIConfigNotifier.resolver
         theme: Theme.data
         onUpdated: order => ordersController.orderUpdated(order)
     }

@@ -34,6 +34,7 @@ AbstractButton {
             color: button.ink
         }
         Text {
+            textFormat: Text.PlainText
             visible: !button.working
             anchors.verticalCenter: parent.verticalCenter
             text: button.text

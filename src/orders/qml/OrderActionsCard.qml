@@ -98,6 +98,7 @@ Rectangle {
             color: Theme.withOpacity(Theme.colors.primary, 0.12)
             Text {
                 id: countText
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: header.count
                 font.family: Theme.fontFamily

@@ -115,6 +115,7 @@ Item {
             order: sheets.order
             orderData: sheets.orderData
             payload: sheets.payload
+            host: sheets.controller
             onClose: WidgetHelper.closePresented(s)
             onDone: order => { WidgetHelper.closePresented(s); sheets.controller.sheetDone(order) }
         }

@@ -34,6 +34,7 @@ Rectangle {
         }
         Text {
             id: label
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: badge.breached ? "SLA Breached" : "SLA Met"
             font.family: Theme.fontFamily

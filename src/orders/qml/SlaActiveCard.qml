@@ -34,6 +34,7 @@ Rectangle {
             spacing: 4
             AppIcon { glyph: chip.glyph; size: 12; color: chip.tint; anchors.verticalCenter: parent.verticalCenter }
             Text {
+                textFormat: Text.PlainText
                 text: chip.text + " " + chip.caption
                 font.family: Theme.fontFamily
                 font.pixelSize: 11
@@ -58,6 +59,7 @@ Rectangle {
                 color: Theme.withOpacity(card.severityTint, 0.12)
                 Text {
                     id: severity
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: card.sla.severity || ""
                     font.family: Theme.fontFamily

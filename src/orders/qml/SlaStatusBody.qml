@@ -44,6 +44,7 @@ ColumnLayout {
             color: Theme.withOpacity(Theme.colors.textSecondary, 0.12)
             Text {
                 id: countText
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: section.count
                 font.family: Theme.fontFamily
@@ -83,6 +84,7 @@ ColumnLayout {
             }
             Text {
                 objectName: "slaBannerText"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: body.banner.text || ""
                 font.family: Theme.fontFamily
@@ -98,6 +100,7 @@ ColumnLayout {
                 color: Theme.withOpacity(body.bannerTint, 0.12)
                 Text {
                     id: activeText
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: (body.banner.activeCount || 0) + " active"
                     font.family: Theme.fontFamily
@@ -122,6 +125,7 @@ ColumnLayout {
                 AppText { Layout.fillWidth: true; text: "Compliance Rate"; color: Theme.colors.textSecondary }
                 Text {
                     objectName: "slaCompliance"
+                    textFormat: Text.PlainText
                     text: body.compliance.rate || ""
                     font.family: Theme.fontFamily
                     font.pixelSize: 22
@@ -153,6 +157,7 @@ ColumnLayout {
                         Layout.preferredWidth: 1
                         spacing: 0
                         Text {
+                            textFormat: Text.PlainText
                             Layout.alignment: Qt.AlignHCenter
                             text: body.compliance[counter.modelData[1]] || 0
                             font.family: Theme.fontFamily
@@ -258,6 +263,7 @@ ColumnLayout {
                         color: Theme.withOpacity(entry.dot, 0.12)
                         Text {
                             id: statusText
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: entry.modelData.status
                             font.family: Theme.fontFamily

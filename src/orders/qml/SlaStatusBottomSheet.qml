@@ -61,6 +61,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "slaOrderId"
+                    textFormat: Text.PlainText
                     text: sheet.orderData.id || ""
                     font.family: Theme.fontFamily
                     font.pixelSize: 11

@@ -121,6 +121,12 @@ QString OrderToolsController::fileViewProblem(const Json *payload)
 
 void OrderToolsController::dispatchAction(const QString &code, const QString &actionType, const QVariant &payload)
 {
+    dispatchAction(actionOf(code, actionType, payload));
+}
+
+LabOrderAction OrderToolsController::actionOf(const QString &code, const QString &actionType,
+                                              const QVariant &payload) const
+{
     LabOrderAction action;
     action.action = code;
     action.actionType = actionType;
@@ -135,7 +141,7 @@ void OrderToolsController::dispatchAction(const QString &code, const QString &ac
     }
     if (payload.metaType() == QMetaType::fromType<JsonObject>())
         action.payload = payload.value<JsonObject>();
-    dispatchAction(action);
+    return action;
 }
 
 void OrderToolsController::dispatchAction(const LabOrderAction &action)
@@ -155,6 +161,14 @@ void OrderToolsController::dispatchAction(const LabOrderAction &action)
         emit sheetRequested(code, action.payload ? QVariant::fromValue(*action.payload) : QVariant());
         return;
     }
+    runEffect(action);
+}
+
+void OrderToolsController::runEffect(const LabOrderAction &action)
+{
+    if (!m_order)
+        return;
+    const QString &code = action.action;
     static const Json empty = Json::object();
     const Json &payload = action.payload ? action.payload->json() : empty;
     const LabOrderItem &order = *m_order;

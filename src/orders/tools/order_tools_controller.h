@@ -40,6 +40,12 @@ public:
     // `payload` is the JsonObject value the card hands over, or nothing.
     Q_INVOKABLE void dispatchAction(const QString &code, const QString &actionType, const QVariant &payload);
     Q_INVOKABLE bool isBusy(const QString &code) const { return m_busy.contains(code); }
+    // The tool's own effect by its code (links, copies, dialogs, pages, "coming soon"),
+    // whatever its actionType: what a "BOTTOM_SHEET" tool does when no sheet serves it.
+    // A tool has no event record, so this never sends a transition.
+    void runEffect(const LabOrderAction &action);
+    // The action of a press: the order's own label for the code when it offers one.
+    LabOrderAction actionOf(const QString &code, const QString &actionType, const QVariant &payload) const;
 
     // The links the tools open; an empty URL when there is none to open.
     static QUrl telLink(const QString &number);

@@ -27,6 +27,7 @@ Button {
     font.capitalization: Font.MixedCase // the Material style would upper-case labels
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: control.labelColor

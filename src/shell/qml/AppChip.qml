@@ -14,6 +14,7 @@ AbstractButton {
     font.pixelSize: 14
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: chip.text
         font: chip.font
         color: chip.checked ? (Theme.dark ? "black" : "white") : Theme.colors.textPrimary

@@ -23,6 +23,7 @@ Dialog {
     }
 
     header: Text {
+        textFormat: Text.PlainText
         visible: dialog.title.length > 0
         text: dialog.title
         leftPadding: Theme.spacingLarge
@@ -37,6 +38,7 @@ Dialog {
     }
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: dialog.text
         font.family: Theme.fontFamily
         font.pixelSize: 16

@@ -22,6 +22,7 @@ Item {
 
     Text {
         id: glyphText
+        textFormat: Text.PlainText
         anchors.fill: parent
         visible: !appIcon.drawn
         text: appIcon.iconData.glyph.family.length > 0 ? appIcon.iconData.glyph.text : appIcon.glyph.text

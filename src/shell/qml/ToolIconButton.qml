@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Velto.Shell
 
 // A round icon button with a tooltip and an accessible name.
@@ -13,8 +14,6 @@ ToolButton {
     property color color: Theme.colors.textPrimary
 
     Accessible.name: button.label
-    ToolTip.visible: button.hovered && button.label.length > 0
-    ToolTip.text: button.label
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
     contentItem: AppIcon {
@@ -23,4 +22,18 @@ ToolButton {
         color: button.color
     }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+    // The label may come from the server: the tip draws it as plain text, never as markup.
+    ToolTip {
+        id: tip
+        visible: button.hovered && button.label.length > 0
+        text: button.label
+        contentItem: Text {
+            text: tip.text
+            textFormat: Text.PlainText
+            font: tip.font
+            wrapMode: Text.Wrap
+            color: tip.Material.foreground
+        }
+    }
 }

@@ -9,6 +9,7 @@ AppButton {
 
     kind: "text"
     contentItem: Text {
+        textFormat: Text.PlainText
         text: answerButton.text
         font: answerButton.font
         color: answerButton.labelColour

@@ -78,6 +78,7 @@ Item {
         Text {
             id: toastText
             objectName: "toastText"
+            textFormat: Text.PlainText
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter

@@ -23,12 +23,26 @@ AppDialog {
         objectName: "textDialogField"
         Accessible.name: textDialog.title
         implicitHeight: 3 * 20 + topPadding + bottomPadding
-        placeholderText: textDialog.hint
-        placeholderTextColor: Theme.colors.textHint
         wrapMode: TextArea.Wrap
         font.family: Theme.fontFamily
         font.pixelSize: 14
         color: Theme.colors.textPrimary
+        // The hint may come from the server (an event's prompt): drawn here as plain text,
+        // where the style's placeholder would read markup.
+        Text {
+            objectName: "textDialogHint"
+            x: textDialog.field ? textDialog.field.leftPadding : 0
+            y: textDialog.field ? textDialog.field.topPadding : 0
+            width: textDialog.field ? textDialog.field.width - textDialog.field.leftPadding
+                                      - textDialog.field.rightPadding : 0
+            visible: textDialog.field !== null && textDialog.field.length === 0
+                     && textDialog.field.preeditText.length === 0
+            text: textDialog.hint
+            textFormat: Text.PlainText
+            font: textDialog.field ? textDialog.field.font : Qt.font({})
+            color: Theme.colors.textHint
+            elide: Text.ElideRight
+        }
         background: Rectangle {
             radius: Theme.radiusMedium
             color: Theme.colors.surface

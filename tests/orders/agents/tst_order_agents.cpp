@@ -224,7 +224,9 @@ private slots:
         card.reassignTo(QStringLiteral("USR-PHL-206"), QStringLiteral("Imran Sheikh"));
         QTRY_COMPARE(toasts.size(), 1);
         QCOMPARE(toasts.first().at(1).toString() + u':' + toasts.first().at(0).toString(), QString("error:Agent is off duty"));
-        QCOMPARE(updated.size(), 0);
+        // A refusal may still come from a server that applied it: the page fetches the order.
+        QCOMPARE(updated.size(), 1);
+        QVERIFY(!updated.first().first().isValid());
         QVERIFY(!card.reassigning());
         m_h.stub.remove("POST", kTransition);
     }

@@ -1,4 +1,5 @@
 #include "collect_payment_sheet_controller.h"
+#include "order_actions_card_controller.h"
 #include "financial_summary_controller.h"
 #include "fonts.h"
 #include "json_value.h"
@@ -105,6 +106,8 @@ private slots:
     void invoiceAndReceipt();
     void collectSheet_data();
     void collectSheet();
+    void collectSheetClosedWhileSubmitting_data();
+    void collectSheetClosedWhileSubmitting();
     void collectSheetFailureKeepsItOpen();
     void financialAndCommissionFigures();
     void cardView();
@@ -372,7 +375,8 @@ void TestOrderMoney::collectDeclinedOrRefused()
     QCOMPARE(m_harness.prompter.asked.size(), 2);
     QCOMPARE(m_harness.stub.requestsTo(QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001044/transition")).size(), 0);
 
-    // The backend refuses: its message as an error, the order shown stays.
+    // The backend refuses: its message as an error, and the page asks for the order again
+    // (a failed answer may still come from a server that recorded the payment).
     m_harness.stub.on("POST", QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001044/transition"),
                       StubReply::json(R"({"success": false, "message": "Payment already settled", "data": null})"));
     QSignalSpy updated(&card, &OrderPaymentBreakdownCardController::updated);
@@ -383,7 +387,8 @@ void TestOrderMoney::collectDeclinedOrRefused()
     QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Payment already settled"));
     QCOMPARE(toasts.last().at(1).toString(), QStringLiteral("error"));
     QTRY_VERIFY(!card.collecting());
-    QCOMPARE(updated.size(), 0);
+    QCOMPARE(updated.size(), 1);
+    QVERIFY(!updated.last().first().isValid());
 
     // A dropped connection fails as an error too.
     m_harness.stub.on("POST", QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001044/transition"), StubReply::dropped());
@@ -392,7 +397,8 @@ void TestOrderMoney::collectDeclinedOrRefused()
     QVERIFY(toasts.wait());
     QCOMPARE(toasts.last().at(1).toString(), QStringLiteral("error"));
     QTRY_VERIFY(!card.collecting());
-    QCOMPARE(updated.size(), 0);
+    QCOMPARE(updated.size(), 2);
+    QVERIFY(!updated.last().first().isValid());
     m_harness.stub.remove("POST", QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001044/transition"));
 
     // An answer that arrives after the card has gone shows nothing.
@@ -414,13 +420,23 @@ void TestOrderMoney::invoiceAndReceipt()
     QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
     QSignalSpy updated(&card, &OrderPaymentBreakdownCardController::updated);
     m_harness.stub.clearRequests();
+    // The demo answers both without a message: the bar still says what was made, and which.
     card.generateInvoice();
     QVERIFY(toasts.wait());
     QCOMPARE(toasts.last().at(1).toString(), QStringLiteral("success"));
+    QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Invoice generated: INV-ORD-2026-001042.pdf"));
     card.generateReceipt();
     QVERIFY(toasts.wait());
     QCOMPARE(toasts.last().at(1).toString(), QStringLiteral("success"));
-    QCOMPARE(m_harness.stub.requestsTo(QStringLiteral("/svc/invoice/generateInvoice/LAB_ORDER/ORD-2026-001042")).size(), 1);
+    QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Receipt generated: RCP-ORD-2026-001042.pdf"));
+    // A message of the server's own is shown as it is.
+    const QString path = QStringLiteral("/svc/invoice/generateInvoice/LAB_ORDER/ORD-2026-001042");
+    m_harness.stub.on("POST", path, StubReply::envelope("null", true, QStringLiteral("Invoice queued")));
+    card.generateInvoice();
+    QVERIFY(toasts.wait());
+    QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Invoice queued"));
+    m_harness.stub.remove("POST", path);
+    QCOMPARE(m_harness.stub.requestsTo(QStringLiteral("/svc/invoice/generateInvoice/LAB_ORDER/ORD-2026-001042")).size(), 2);
     QCOMPARE(m_harness.stub.requestsTo(QStringLiteral("/svc/receipt/generateReceipt/LAB_ORDER/ORD-2026-001042")).size(), 1);
     QCOMPARE(updated.size(), 0);
 }
@@ -435,6 +451,16 @@ void TestOrderMoney::collectSheet_data()
     QTest::newRow("no payload") << QByteArray() << "₹500.00" << QByteArray("{}");
     QTest::newRow("payload without amount") << QByteArray(R"({"paymentMode":"CASH"})") << "₹500.00"
                                             << QByteArray(R"({"paymentMode":"CASH"})");
+    // What is shown is what is sent: a number written as text is that number; an amount
+    // that does not read as one goes out as the amount shown.
+    QTest::newRow("amount as text") << QByteArray(R"({"amount":"300","paymentMode":"UPI"})") << "₹300.00"
+                                    << QByteArray(R"({"amount":"300","paymentMode":"UPI"})");
+    QTest::newRow("amount as text with blanks") << QByteArray(R"({"amount":" 299.5 "})") << "₹299.50"
+                                                << QByteArray(R"({"amount":" 299.5 "})");
+    QTest::newRow("amount that is no number") << QByteArray(R"({"amount":"300 only","paymentMode":"UPI"})")
+                                              << "₹500.00" << QByteArray(R"({"amount":500.0,"paymentMode":"UPI"})");
+    QTest::newRow("amount null") << QByteArray(R"({"amount":null})") << "₹500.00"
+                                 << QByteArray(R"({"amount":500.0})");
 }
 
 void TestOrderMoney::collectSheet()
@@ -469,6 +495,63 @@ void TestOrderMoney::collectSheet()
     QCOMPARE(m_harness.lastBodyTo(path), body);
     QVERIFY(orders::fromVariant(done.first().at(0)));
     QCOMPARE(submitting.size(), 2);
+    m_harness.stub.remove("POST", path);
+}
+
+// The sheet is closed while "Confirm" runs: the payment is recorded all the same, and the
+// card that opened the sheet hands the returned order to the page (or, without one, asks
+// for the order again), so the old balance and its collect button do not stay on screen.
+void TestOrderMoney::collectSheetClosedWhileSubmitting_data()
+{
+    QTest::addColumn<QString>("answer"); // "order", "no order", "unreadable"
+    QTest::addColumn<bool>("fetchAgain");
+    QTest::newRow("the returned order") << "order" << false;
+    QTest::newRow("no order in the answer") << "no order" << true;
+    QTest::newRow("an answer that does not read") << "unreadable" << true;
+}
+
+void TestOrderMoney::collectSheetClosedWhileSubmitting()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, fetchAgain);
+    const QString orderId = QStringLiteral("ORD-2026-001043");
+    const QString path = QStringLiteral("/svc/labOrder/collect-payment/LAB-001/") + orderId;
+    LabOrderItem item = demoOrder(orderId);
+    item.balance = 500;
+    Json recorded = item.toJson();
+    recorded["balance"] = 0.0;
+    const QByteArray body =
+        answer == u"unreadable" ? QByteArray(R"({"success":true,"message":)")
+        : QByteArray::fromStdString(Json{{"success", true},
+                                         {"message", "Payment recorded"},
+                                         {"data", answer == u"order" ? recorded : Json()}}
+                                        .dump());
+    StubReply reply = StubReply::json(body);
+    reply.delayMs = 300;
+    m_harness.stub.on("POST", path, reply);
+    m_harness.stub.clearRequests();
+
+    OrderActionsCardController host;
+    host.setOrder(item);
+    QSignalSpy updated(&host, &OrderActionsCardController::updated);
+    QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
+    auto sheet = std::make_unique<CollectPaymentSheetController>();
+    sheet->setOrder(orders::toVariant(item));
+    sheet->setHost(&host);
+    sheet->submit();
+    QVERIFY(sheet->submitting());
+    sheet->resetAndClose();
+    sheet.reset(); // the host destroys the closed sheet with its controller
+    QTRY_COMPARE(updated.size(), 1);
+    const std::optional<LabOrderItem> shown = orders::fromVariant(updated.first().first());
+    if (fetchAgain) {
+        QVERIFY(!shown); // the page fetches the order again
+    } else {
+        QVERIFY(shown);
+        QCOMPARE(shown->balance, 0.0);
+    }
+    QVERIFY(!toasts.isEmpty()); // the outcome is still told
+    QCOMPARE(m_harness.stub.requestsTo(path).size(), 1);
     m_harness.stub.remove("POST", path);
 }
 

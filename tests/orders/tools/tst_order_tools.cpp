@@ -276,8 +276,9 @@ private slots:
     }
 
     // A press on the card's tool button: the tool's own rules decide first, and only a
-    // "BOTTOM_SHEET" tool they leave over reaches the sheet routing (a code without a sheet
-    // runs as a transition). Each row names everything the press led to.
+    // "BOTTOM_SHEET" tool they leave over reaches the sheet routing; a code without a sheet
+    // keeps its own effect and never posts an event. Each row names everything the press
+    // led to.
     void cardRouting_data()
     {
         QTest::addColumn<QString>("code");
@@ -286,9 +287,11 @@ private slots:
         QTest::addColumn<QStringList>("outcome");
 
         QTest::newRow("reminder typed as a sheet is a utility request")
-            << "SEND_APPOINTMENT_REMINDER" << "BOTTOM_SHEET" << "" << QStringList{"post utility"};
+            << "SEND_APPOINTMENT_REMINDER" << "BOTTOM_SHEET" << ""
+            << QStringList{"success SEND_APPOINTMENT_REMINDER sent", "post utility"};
         QTest::newRow("en-route notice typed as a sheet is a utility request")
-            << "NOTIFY_PATIENT_EN_ROUTE" << "BOTTOM_SHEET" << R"({"eta":15})" << QStringList{"post utility"};
+            << "NOTIFY_PATIENT_EN_ROUTE" << "BOTTOM_SHEET" << R"({"eta":15})"
+            << QStringList{"success NOTIFY_PATIENT_EN_ROUTE sent", "post utility"};
         QTest::newRow("dispute sheet with the tool's payload")
             << "RAISE_DISPUTE" << "BOTTOM_SHEET" << R"({"channel":"Desk"})"
             << QStringList{R"(sheet RaiseDisputeBottomSheet {"channel":"Desk"})"};
@@ -296,8 +299,12 @@ private slots:
                                                  << QStringList{"sheet InstructionsBottomSheet null"};
         QTest::newRow("instructions as a dialog") << "VIEW_SPECIAL_INSTRUCTIONS" << "DIALOG" << ""
                                                   << QStringList{"dialog Special Instructions"};
-        QTest::newRow("a sheet code without a sheet runs as a transition")
-            << "CANCEL" << "BOTTOM_SHEET" << "" << QStringList{"post cancel"};
+        QTest::newRow("a view tool typed as a sheet opens its page")
+            << "VIEW_INVOICE" << "BOTTOM_SHEET" << "" << QStringList{"go /order/LAB-001/ORD-2026-001044/invoice"};
+        QTest::newRow("a call tool typed as a sheet calls")
+            << "CALL_CUSTOMER" << "BOTTOM_SHEET" << R"({"phone":"+911234"})" << QStringList{"link tel:+911234"};
+        QTest::newRow("an event code as a sheet tool is no transition")
+            << "CANCEL" << "BOTTOM_SHEET" << "" << QStringList{"info CANCEL \u2014 coming soon"};
         QTest::newRow("file view") << "VIEW_REPORT" << "FILE_VIEW" << R"({"fileId":"F1","fileName":"r.pdf"})"
                                    << QStringList{"file F1"};
         QTest::newRow("call") << "CALL_CUSTOMER" << "CALL" << R"({"phone":"+911234"})" << QStringList{"link tel:+911234"};
@@ -328,6 +335,8 @@ private slots:
         QSignalSpy sheets(&card, &OrderActionsCardController::sheetRequested);
         QSignalSpy dialogs(card.toolActions(), &OrderToolsController::instructionsDialogRequested);
         QSignalSpy files(card.toolActions(), &OrderToolsController::fileViewRequested);
+        QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
+        const QString before = Router::instance()->currentLocation();
 
         card.pressTool(0);
 
@@ -345,6 +354,10 @@ private slots:
                 out << QStringLiteral("file ") + file.at(0).toString();
             for (const QUrl &link : std::as_const(m_launcher.opened))
                 out << QStringLiteral("link ") + link.toString();
+            if (Router::instance()->currentLocation() != before)
+                out << QStringLiteral("go ") + Router::instance()->currentLocation();
+            for (const auto &toast : toasts)
+                out << toast.at(1).toString() + u' ' + toast.at(0).toString();
             for (const auto &request : m_h.stub.requests()) {
                 if (request.method == "POST")
                     out << QStringLiteral("post ") + request.path.section(u'/', -1);
@@ -353,6 +366,7 @@ private slots:
         };
         QTRY_COMPARE(happened(), outcome);
         QTRY_VERIFY(!card.isBusy(code));
+        Router::instance()->go(before);
         m_h.stub.remove("POST", cancel);
         m_h.prompter.textAnswers.clear();
     }

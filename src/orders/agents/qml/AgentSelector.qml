@@ -46,6 +46,7 @@ Item {
             Layout.fillWidth: true
             Text {
                 objectName: "selectorTitle"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: controller.title
                 font.family: Theme.fontFamily
@@ -88,6 +89,7 @@ Item {
                 }
                 Text {
                     objectName: "selectorErrorText"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: controller.error
                     font.family: Theme.fontFamily
@@ -136,6 +138,7 @@ Item {
                     Accessible.name: row.modelData.label
                     Material.accent: Theme.colors.accent
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         rightPadding: row.indicator.width + row.spacing
                         text: row.text
                         font.family: Theme.fontFamily

@@ -132,6 +132,7 @@ AppCard {
                 }
                 Text {
                     objectName: "agentTitle"
+                    textFormat: Text.PlainText
                     Layout.alignment: Qt.AlignVCenter
                     Layout.minimumWidth: implicitWidth
                     text: controller.title

@@ -37,6 +37,7 @@ Rectangle {
         }
         Text {
             objectName: "badgeText"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: badge.text
             font.family: Theme.fontFamily

@@ -22,6 +22,7 @@ AbstractButton {
         spacing: 4
         Item { Layout.fillHeight: true }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: cell.text
             font.family: Theme.fontFamily
@@ -33,6 +34,7 @@ AbstractButton {
         }
         Label {
             objectName: "feeBadge"
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             visible: cell.fee.length > 0
             leftPadding: 5

@@ -183,6 +183,7 @@ Item {
                     focusPolicy: Qt.StrongFocus
                     hoverEnabled: true
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         text: chip.text
                         font.family: Theme.fontFamily
                         font.pixelSize: 13
@@ -308,6 +309,7 @@ Item {
                                     }
                                     Text {
                                         objectName: "shiftName"
+                                        textFormat: Text.PlainText
                                         text: shift.modelData.shift
                                         font.family: Theme.fontFamily
                                         font.pixelSize: 14

@@ -42,6 +42,7 @@ AbstractButton {
             color: chip.color
         }
         Text {
+            textFormat: Text.PlainText
             visible: !chip.busy
             anchors.verticalCenter: parent.verticalCenter
             text: chip.label

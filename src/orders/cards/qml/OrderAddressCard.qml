@@ -56,6 +56,7 @@ AppCard {
             Text {
                 id: address
                 objectName: "addressText"
+                textFormat: Text.PlainText
                 anchors.fill: parent
                 anchors.margins: 12
                 text: controller.addressText

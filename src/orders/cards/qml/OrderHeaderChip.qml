@@ -48,6 +48,7 @@ Rectangle {
         }
         Text {
             objectName: "chipLabel"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, chip.maxWidth - 2 * 10 - 17)
             text: chip.label

@@ -148,6 +148,7 @@ AppCard {
                 }
                 Text {
                     objectName: "createdText"
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: controller.createdText
                     font.family: Theme.fontFamily
@@ -166,6 +167,7 @@ AppCard {
                 }
                 Text {
                     objectName: "prescriberText"
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, card.isDesktop ? 400 : 200)
                     text: card.prescriber.text ?? ""
@@ -201,6 +203,7 @@ AppCard {
                 }
                 Text {
                     objectName: "reasonText"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: card.reason.text ?? ""
                     font.family: Theme.fontFamily

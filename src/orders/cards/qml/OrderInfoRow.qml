@@ -46,6 +46,7 @@ Item {
             Layout.fillWidth: true
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: row.label
                 font.family: Theme.fontFamily
@@ -56,6 +57,7 @@ Item {
             }
             Text {
                 objectName: "infoValue"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: row.value
                 font.family: Theme.fontFamily

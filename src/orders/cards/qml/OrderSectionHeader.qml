@@ -34,6 +34,7 @@ RowLayout {
     }
     Text {
         objectName: "sectionTitle"
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: header.title
         font.family: Theme.fontFamily

@@ -57,6 +57,7 @@ AppCard {
                     spacing: 12
                     Text {
                         objectName: "testName"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: line.modelData.name
                         font.family: Theme.fontFamily
@@ -72,6 +73,7 @@ AppCard {
                         Text {
                             id: price
                             objectName: "testPrice"
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: line.modelData.price
                             font.family: Theme.fontFamily

@@ -89,6 +89,7 @@ Item {
         }
         Text {
             objectName: "fileErrorText"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: view.controller.errorText

@@ -69,6 +69,7 @@ Popup {
                 AppIcon { glyph: IconHelper.getLucideIcon("file-text"); size: 18; color: "white" }
                 Text {
                     objectName: "fileViewerTitle"
+                    textFormat: Text.PlainText
                     Layout.maximumWidth: viewer.width - 200
                     text: viewer.fileName
                     font.family: Theme.fontFamily

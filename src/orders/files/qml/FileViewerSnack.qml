@@ -38,6 +38,7 @@ Rectangle {
         }
         Text {
             objectName: "fileViewerSnackText"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: snack.text
             font.family: Theme.fontFamily

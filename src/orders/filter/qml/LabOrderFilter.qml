@@ -286,6 +286,7 @@ FocusScope {
                         Accessible.name: "Reset All"
                         onClicked: filter.resetFilters()
                         contentItem: Text {
+                            textFormat: Text.PlainText
                             text: resetButton.text
                             font: resetButton.font
                             color: Theme.colors.error
@@ -317,6 +318,7 @@ FocusScope {
                             border.color: Theme.colors.borderFocus
                         }
                         contentItem: Text {
+                            textFormat: Text.PlainText
                             text: applyButton.text
                             font: applyButton.font
                             color: Theme.colors.textInverse

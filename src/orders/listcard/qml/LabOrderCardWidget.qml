@@ -141,7 +141,7 @@ Item {
             Flow {
                 width: content.width
                 spacing: 6
-                OrderCardChipView { chip: card.row.department }
+                OrderCardChipView { objectName: "cardDepartment"; chip: card.row.department }
                 OrderCardChipView { chip: card.row.serviceType }
                 OrderCardChipView { objectName: "cardBalance"; chip: card.row.balance }
                 OrderCardChipView { chip: card.row.channel }

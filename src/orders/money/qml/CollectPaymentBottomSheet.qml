@@ -5,6 +5,8 @@ import Velto.Orders
 
 // Confirms that the lab received a payment (the COLLECT_PAYMENT action).
 //   order, orderData, payload   the order (opaque), as a map, and the action's payload
+//   host                        the actions card that opened it: takes the answer of a
+//                               payment still running when the sheet is closed
 //   done(order)                 after a success, with the returned order
 //   close()                     the close button or "Cancel"
 Item {
@@ -13,6 +15,7 @@ Item {
     property var order
     property var orderData: ({})
     property var payload
+    property OrderActionsCardController host
 
     signal done(var order)
     signal close()
@@ -26,6 +29,7 @@ Item {
         id: controller
         order: sheet.order
         payload: sheet.payload
+        host: sheet.host
         onDone: order => sheet.done(order)
         onClose: sheet.close()
     }
@@ -66,6 +70,7 @@ Item {
                 }
                 Text {
                     objectName: "amountReceived"
+                    textFormat: Text.PlainText
                     Layout.alignment: Qt.AlignHCenter
                     text: controller.amountText
                     font.family: Theme.fontFamily
@@ -120,6 +125,7 @@ Item {
                 }
                 Text {
                     objectName: "collectNotice"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: controller.noticeText
                     font.family: Theme.fontFamily

@@ -73,6 +73,7 @@ Item {
                             Layout.fillWidth: true
                             Layout.margins: 10
                             Text {
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: line.modelData.label
                                 font.family: Theme.fontFamily
@@ -81,6 +82,7 @@ Item {
                             }
                             Text {
                                 objectName: "commissionValue"
+                                textFormat: Text.PlainText
                                 text: line.modelData.value
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 14

@@ -67,6 +67,7 @@ Item {
                 anchors.margins: 14
                 spacing: 8
                 Text {
+                    textFormat: Text.PlainText
                     text: section.modelData.title
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
@@ -80,6 +81,7 @@ Item {
                         required property var modelData
                         Layout.fillWidth: true
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: line.modelData.label
                             font.family: Theme.fontFamily
@@ -88,6 +90,7 @@ Item {
                         }
                         Text {
                             objectName: "summaryValue"
+                            textFormat: Text.PlainText
                             text: line.modelData.value
                             font.family: Theme.fontFamily
                             font.pixelSize: 13

@@ -20,6 +20,7 @@ RowLayout {
         color: Theme.withOpacity(Theme.colors.textSecondary, 0.7)
     }
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         Layout.preferredWidth: 2
         text: row.label
@@ -31,6 +32,7 @@ RowLayout {
     }
     Text {
         objectName: "detailValue"
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         Layout.preferredWidth: 3
         horizontalAlignment: Text.AlignRight

@@ -22,6 +22,7 @@ Rectangle {
         spacing: 10
         AppIcon { glyph: panel.glyph; size: 22; color: Theme.colors.accent }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: panel.label
             font.family: Theme.fontFamily
@@ -31,6 +32,7 @@ Rectangle {
         }
         Text {
             objectName: "totalValue"
+            textFormat: Text.PlainText
             text: panel.value
             font.family: Theme.fontFamily
             font.pixelSize: panel.valueSize

@@ -16,6 +16,7 @@ RowLayout {
     spacing: Theme.spacingSmall
 
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: row.label
         font.family: Theme.fontFamily
@@ -25,6 +26,7 @@ RowLayout {
     }
     Text {
         objectName: "breakdownAmount"
+        textFormat: Text.PlainText
         text: Money.format(row.amount)
         font.family: Theme.fontFamily
         font.pixelSize: 14

@@ -42,6 +42,7 @@ Button {
             color: "white"
         }
         Text {
+            textFormat: Text.PlainText
             visible: !button.busy || button.busyText.length > 0
             text: button.busy ? button.busyText : button.text
             font: button.font

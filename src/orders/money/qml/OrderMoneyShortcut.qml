@@ -25,6 +25,7 @@ AbstractButton {
             color: Theme.colors.textSecondary
         }
         Text {
+            textFormat: Text.PlainText
             text: chip.text
             font.family: Theme.fontFamily
             font.pixelSize: 11

@@ -149,6 +149,7 @@ AppCard {
                         Text {
                             id: commission
                             objectName: "commissionPill"
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: controller.commissionText
                             font.family: Theme.fontFamily
@@ -159,6 +160,7 @@ AppCard {
                     Item { Layout.fillWidth: true }
                     Text {
                         objectName: "payoutAmount"
+                        textFormat: Text.PlainText
                         text: controller.payoutText
                         font.family: Theme.fontFamily
                         font.pixelSize: 18
@@ -185,6 +187,7 @@ AppCard {
             }
             Text {
                 objectName: "customerTotal"
+                textFormat: Text.PlainText
                 text: controller.totalText
                 font.family: Theme.fontFamily
                 font.pixelSize: 16
@@ -222,6 +225,7 @@ AppCard {
             AppIcon { glyph: IconHelper.getLucideIcon("credit-card"); size: 14; color: Theme.colors.textSecondary }
             Text {
                 objectName: "paymentOption"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: controller.paymentText
                 font.family: Theme.fontFamily
@@ -248,6 +252,7 @@ AppCard {
                 AppIcon { glyph: IconHelper.lucide(0xE148); size: 14; color: Theme.colors.error }
                 Text {
                     objectName: "refundedText"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: controller.refundedText
                     font.family: Theme.fontFamily

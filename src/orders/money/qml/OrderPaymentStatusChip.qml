@@ -23,6 +23,7 @@ Rectangle {
         anchors.margins: 10
         spacing: 2
         Text {
+            textFormat: Text.PlainText
             text: chip.label
             font.family: Theme.fontFamily
             font.pixelSize: 11
@@ -30,6 +31,7 @@ Rectangle {
         }
         Text {
             objectName: "chipAmount"
+            textFormat: Text.PlainText
             text: Money.format(chip.amount)
             font.family: Theme.fontFamily
             font.pixelSize: 14

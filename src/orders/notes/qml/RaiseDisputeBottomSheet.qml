@@ -135,6 +135,7 @@ Item {
                         text: "Your Ticket ID"
                     }
                     Text {
+                        textFormat: Text.PlainText
                         // Large and bold; a text style's font would lose its size to font.bold.
                         objectName: "ticketId"
                         Layout.alignment: Qt.AlignHCenter

@@ -110,6 +110,7 @@ Item {
                         running: controller.uploading
                     }
                     Text {
+                        textFormat: Text.PlainText
                         Layout.alignment: Qt.AlignHCenter
                         text: controller.uploading ? "Uploading…" : "Tap to upload PDF report"
                         font.family: Theme.fontFamily
@@ -119,6 +120,7 @@ Item {
                     }
                     Text {
                         objectName: "uploadNote"
+                        textFormat: Text.PlainText
                         visible: !controller.uploading
                         Layout.alignment: Qt.AlignHCenter
                         text: controller.uploadError.length > 0 ? controller.uploadError : "PDF files only"
@@ -144,6 +146,7 @@ Item {
                     spacing: 2
                     Text {
                         objectName: "uploadedName"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: controller.fileLabel
                         font.family: Theme.fontFamily
@@ -203,6 +206,7 @@ Item {
                     font.weight: test.modelData.ticked ? Font.DemiBold : Font.Normal
                     // Drawn here: the style's label keeps its own colour in the dark theme.
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         leftPadding: test.indicator.width + test.spacing
                         verticalAlignment: Text.AlignVCenter
                         text: test.text
@@ -215,6 +219,7 @@ Item {
             }
             Text {
                 objectName: "testCount"
+                textFormat: Text.PlainText
                 visible: controller.countText.length > 0
                 text: controller.countText
                 font.family: Theme.fontFamily
@@ -246,6 +251,7 @@ Item {
             }
             Text {
                 objectName: "submitHint"
+                textFormat: Text.PlainText
                 visible: controller.hint.length > 0
                 Layout.alignment: Qt.AlignHCenter
                 text: controller.hint

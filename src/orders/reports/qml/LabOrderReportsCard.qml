@@ -63,6 +63,7 @@ AppCard {
             }
             Text {
                 objectName: "reportsTitle"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: controller.title
                 font.family: Theme.fontFamily
@@ -145,6 +146,7 @@ AppCard {
                         spacing: 2
                         Text {
                             objectName: "reportTitle"
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: row.modelData.title
                             font.family: Theme.fontFamily
@@ -159,6 +161,7 @@ AppCard {
                             spacing: 4
                             AppIcon { glyph: IconHelper.getLucideIcon("calendar"); size: 12; color: Theme.colors.textSecondary }
                             Text {
+                                textFormat: Text.PlainText
                                 text: row.modelData.dateText
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 12

@@ -14,8 +14,6 @@ ToolButton {
 
     enabled: !button.busy
     Accessible.name: button.label
-    ToolTip.visible: button.hovered
-    ToolTip.text: button.label
     hoverEnabled: true
     contentItem: Item {
         implicitWidth: 22
@@ -26,6 +24,20 @@ ToolButton {
             visible: button.busy
             running: button.busy
             Material.accent: button.tone
+        }
+    }
+
+    // The label may come from the server: the tip draws it as plain text, never as markup.
+    ToolTip {
+        id: tip
+        visible: button.hovered
+        text: button.label
+        contentItem: Text {
+            text: tip.text
+            textFormat: Text.PlainText
+            font: tip.font
+            wrapMode: Text.Wrap
+            color: tip.Material.foreground
         }
     }
 }

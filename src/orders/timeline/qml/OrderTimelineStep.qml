@@ -109,6 +109,7 @@ Item {
                 spacing: 8
                 Text {
                     objectName: "stepTitle"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: root.step.title ?? ""
                     font.family: Theme.fontFamily
@@ -120,6 +121,7 @@ Item {
                 }
                 Text {
                     objectName: "stepTime"
+                    textFormat: Text.PlainText
                     visible: root.isFullScreen
                     text: root.step.timeText ?? ""
                     font.family: Theme.fontFamily
@@ -129,6 +131,7 @@ Item {
             }
             Text {
                 objectName: "stepSubtitle"
+                textFormat: Text.PlainText
                 visible: text.length > 0
                 Layout.fillWidth: true
                 Layout.topMargin: 4
@@ -150,6 +153,7 @@ Item {
                 }
                 Text {
                     objectName: "stepDate"
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.step.date ?? ""
                     font.family: Theme.fontFamily

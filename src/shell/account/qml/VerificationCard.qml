@@ -304,6 +304,7 @@ Pane {
             onClicked: card.controller.resendCode(card.verificationId)
 
             contentItem: Text {
+                textFormat: Text.PlainText
                 // Empty while resending: the indicator below takes the label's place.
                 text: card.resending ? "" : resend.text
                 font: resend.font

@@ -69,6 +69,7 @@ Column {
                         spacing: 2
                         Text {
                             objectName: "notificationTitle"
+                            textFormat: Text.PlainText
                             width: parent.width
                             visible: entry.titleText.length > 0
                             text: entry.titleText
@@ -80,6 +81,7 @@ Column {
                         }
                         Text {
                             objectName: "notificationMessage"
+                            textFormat: Text.PlainText
                             width: parent.width
                             text: entry.message === undefined || entry.message === null ? "" : String(entry.message)
                             font.family: Theme.fontFamily

@@ -36,6 +36,7 @@ Button {
             color: control.labelColor
         }
         Text {
+            textFormat: Text.PlainText
             text: control.text
             font: control.font
             color: control.labelColor

@@ -136,6 +136,7 @@ Item {
 
         Text {
             objectName: "appBarTitle"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.leftMargin: controller.leading === "back" ? 0 : controller.showsLogo ? 12 : 16
             text: bar.title

@@ -123,6 +123,7 @@ Drawer {
                     }
                     Text {
                         objectName: "drawerItemLabel"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: entry.modelData.label
                         font.family: Theme.fontFamily

@@ -18,6 +18,7 @@ Rectangle {
     }
 
     Text {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: avatar.initial
         color: "white"

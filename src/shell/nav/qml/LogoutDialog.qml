@@ -60,6 +60,7 @@ AppDialog {
                 dialog.confirmed()
             }
             contentItem: Text {
+                textFormat: Text.PlainText
                 text: logoutButton.text
                 font: logoutButton.font
                 color: "white"

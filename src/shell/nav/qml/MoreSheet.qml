@@ -60,6 +60,7 @@ AppSheet {
                     color: row.selected ? Theme.colors.primary : Theme.colors.textSecondary
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: row.label
                     font.family: Theme.fontFamily

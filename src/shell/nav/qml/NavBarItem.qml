@@ -50,6 +50,7 @@ AbstractButton {
             }
             Text {
                 objectName: "barItemLabel"
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(implicitWidth, item.width - 4)
                 text: item.label

@@ -63,6 +63,7 @@ AbstractButton {
             shown: item.extended
             Text {
                 objectName: "railItemLabel"
+                textFormat: Text.PlainText
                 width: Math.min(implicitWidth, item.width - 12 - 16 - 22 - 12 - 12 - 12)
                 text: item.label
                 font.family: Theme.fontFamily

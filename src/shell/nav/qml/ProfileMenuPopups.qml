@@ -48,6 +48,7 @@ Item {
             }
             Text {
                 objectName: "profileEntryLabel"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: entry.text
                 font.family: Theme.fontFamily
@@ -101,6 +102,7 @@ Item {
                     spacing: 2
                     Text {
                         objectName: "profileName"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: popups.controller.name
                         font: Theme.text.titleSmall.font
@@ -110,6 +112,7 @@ Item {
                     }
                     Text {
                         objectName: "profileEmail"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         visible: popups.controller.email.length > 0
                         text: popups.controller.email

@@ -49,6 +49,7 @@ Pane {
             }
             Text {
                 objectName: "updateTitle"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: panel.mandatory ? "Mandatory Update Required" : "Update Checker"
                 font.family: Theme.fontFamily
@@ -82,6 +83,7 @@ Pane {
 
             Text {
                 objectName: "updateVersion"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: "🆕 New Version: " + controller.latestVersion
                 font.family: Theme.fontFamily
@@ -106,6 +108,7 @@ Pane {
             }
             Text {
                 objectName: "updateProgressText"
+                textFormat: Text.PlainText
                 visible: controller.downloading && controller.downloadedPath.length === 0
                 text: controller.progressText
                 font.family: Theme.fontFamily
