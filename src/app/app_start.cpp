@@ -19,7 +19,6 @@
 #include <stdexcept>
 
 Q_IMPORT_QML_PLUGIN(Velto_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Velto_DomainPlugin)
 Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Velto_AppPlugin)
 #ifdef VELTO_WITH_ORDERS
