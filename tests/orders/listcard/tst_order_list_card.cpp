@@ -324,7 +324,7 @@ private slots:
             << "DANGER_BUTTON" << "PROVIDER_REJECT" << false << none << QVariant("Lab closed today")
             << QStringList{"text: Label of PROVIDER_REJECT | Add a reason\u2026"}
             << R"(reject {"remarks":"Lab closed today"})" << "success: Order updated" << "" << "CANCELLED";
-        QTest::newRow("CANCEL asks for remarks; a refusal leaves the row")
+        QTest::newRow("CANCEL asks for remarks; a refusal fetches the order again")
             << "TRANSITION" << "CANCEL" << false << none << QVariant("Patient travelling")
             << QStringList{"text: Label of CANCEL | Add a reason\u2026"} << R"(cancel {"remarks":"Patient travelling"})"
             << "error: The order does not allow CANCEL now" << "" << pending;
@@ -391,7 +391,19 @@ private slots:
         const LabOrderListItem after = list->model()->at(at);
         QCOMPARE(after.status, status);
         QCOMPARE(after.patientName, before.patientName);
-        QCOMPARE(after.allowedEvents == before.allowedEvents, status == pendingStatus());
+        if (toast.startsWith(QStringLiteral("error: "))) {
+            // A refused transition fetches the order again: the server may have moved it on.
+            const auto fetched = [this] {
+                for (const auto &r : m_h.stub.requests()) {
+                    if (r.method == "GET" && r.path.endsWith(kOrder))
+                        return true;
+                }
+                return false;
+            };
+            QTRY_VERIFY(fetched());
+        } else {
+            QCOMPARE(after.allowedEvents == before.allowedEvents, status == pendingStatus());
+        }
     }
 
     // Two events of one row in flight at once, each with its own busy flag; a second press
