@@ -16,6 +16,8 @@ Page {
     id: page
 
     property string labId
+    // The location's query, as the router gives it to every page.
+    property var query: ({})
     readonly property bool wide: page.width > 900
     readonly property LabOrdersScreenController controller: controller
 
