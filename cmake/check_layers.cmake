@@ -2,7 +2,8 @@
 # The libraries stand in layers, lowest first: domain (the records), core, api, shell,
 # the feature folders, app. A file includes headers of its own library and of those below
 # it, never of one above, and a feature never includes another feature's headers: so
-# records stay free of transport and a feature can be built or dropped on its own.
+# records stay free of transport and a feature can be built or dropped on its own. And no
+# two headers share a name.
 cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCE_DIR)
     message(FATAL_ERROR "SOURCE_DIR is not set")
@@ -39,7 +40,20 @@ foreach(lib ${libs})
     endif()
 endforeach()
 
+# Headers are included by their bare names, so a name names one file in all of src/.
 set(faults)
+set(all_names)
+foreach(lib ${libs})
+    list(APPEND all_names ${names_${lib}})
+endforeach()
+set(seen)
+foreach(name ${all_names})
+    if(name IN_LIST seen)
+        list(APPEND faults "two headers are called ${name}")
+    endif()
+    list(APPEND seen ${name})
+endforeach()
+
 foreach(lib ${libs})
     if(NOT IS_DIRECTORY ${SOURCE_DIR}/${lib})
         continue()
@@ -78,6 +92,6 @@ endforeach()
 
 if(faults)
     list(JOIN faults "\n  " text)
-    message(FATAL_ERROR "Layering broken:\n  ${text}")
+    message(FATAL_ERROR "Layering or header names broken:\n  ${text}")
 endif()
 message(STATUS "Layering holds")

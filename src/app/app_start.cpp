@@ -1,6 +1,7 @@
 #include "app_start.h"
 
 #include "app_config.h"
+#include "feature_screens.h"
 #include "fonts.h"
 #include "local_storage.h"
 
@@ -21,10 +22,6 @@
 Q_IMPORT_QML_PLUGIN(Velto_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Velto_AppPlugin)
-#ifdef VELTO_WITH_ORDERS
-#include "order_screens.h"
-Q_IMPORT_QML_PLUGIN(Velto_OrdersPlugin)
-#endif
 
 namespace velto {
 
@@ -55,9 +52,7 @@ void prepareApplication()
     // The start's first step reads the stored token; asked now, the protected store opens
     // its session while the root view loads instead of after it.
     LocalStorage::getToken();
-#ifdef VELTO_WITH_ORDERS
-    registerOrderScreens();
-#endif
+    registerFeatureScreens();
 }
 
 QFuture<QQuickWindow *> loadRootView(QQmlEngine &engine, const QString &envFile)

@@ -2,6 +2,8 @@
 
 #include "router.h"
 
+#include <QUrlQuery>
+
 namespace velto {
 
 RouteStackModel::RouteStackModel(QObject *parent) : QAbstractListModel(parent) {}
@@ -26,6 +28,8 @@ QVariant RouteStackModel::data(const QModelIndex &index, int role) const
         return e.location;
     case ArgumentsRole:
         return e.arguments;
+    case QueryRole:
+        return queryOf(e.location);
     case PageUrlRole:
         return Router::pageFor(e.screen);
     case PlaceholderRole:
@@ -41,8 +45,23 @@ QHash<int, QByteArray> RouteStackModel::roleNames() const
 {
     return {{KeyRole, "key"},           {ScreenRole, "screen"},
             {LocationRole, "location"}, {ArgumentsRole, "arguments"},
-            {PageUrlRole, "pageUrl"},   {PlaceholderRole, "placeholder"},
-            {PagesRole, "pages"}};
+            {QueryRole, "query"},       {PageUrlRole, "pageUrl"},
+            {PlaceholderRole, "placeholder"}, {PagesRole, "pages"}};
+}
+
+QVariantMap RouteStackModel::queryOf(const QString &location)
+{
+    QVariantMap map;
+    const qsizetype mark = location.indexOf(u'?');
+    if (mark < 0)
+        return map;
+    const qsizetype hash = location.indexOf(u'#', mark);
+    const QUrlQuery query(location.mid(mark + 1, hash < 0 ? -1 : hash - mark - 1));
+    for (const auto &[key, value] : query.queryItems(QUrl::FullyDecoded)) {
+        if (!map.contains(key))
+            map.insert(key, value);
+    }
+    return map;
 }
 
 QVariantMap RouteStackModel::get(int row) const
@@ -109,7 +128,7 @@ void RouteStackModel::setLocation(int row, const QString &location)
         return;
     m_entries[row].location = location;
     const QModelIndex idx = index(row);
-    emit dataChanged(idx, idx, {LocationRole});
+    emit dataChanged(idx, idx, {LocationRole, QueryRole});
 }
 
 } // namespace velto

@@ -20,8 +20,9 @@ struct RouteEntry
 };
 
 // A page stack, bottom first. Roles (QML names):
-//   key, screen, location, arguments (map), pageUrl (the QML page to build),
-//   placeholder (pageUrl is the generic placeholder), pages (the shell's stack or null).
+//   key, screen, location, arguments (map), query (map: the location's query, each key's
+//   first value decoded), pageUrl (the QML page to build), placeholder (pageUrl is the
+//   generic placeholder), pages (the shell's stack or null).
 class RouteStackModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -35,6 +36,7 @@ public:
         ScreenRole,
         LocationRole,
         ArgumentsRole,
+        QueryRole,
         PageUrlRole,
         PlaceholderRole,
         PagesRole,
@@ -45,6 +47,10 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+
+    // The query of a location as a map: "a=1&b=x%20y" gives {a: "1", b: "x y"}; a key
+    // given twice keeps its first value.
+    static QVariantMap queryOf(const QString &location);
 
     // All roles of a row as a map (QML's way to read a row outside a view).
     Q_INVOKABLE QVariantMap get(int row) const;

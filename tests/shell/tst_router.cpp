@@ -34,6 +34,8 @@ private slots:
     void idsTravelAsOneSegment_data();
     void idsTravelAsOneSegment();
     void screensRegisterTheirPages();
+    void pagesGetTheirLocationsQuery_data();
+    void pagesGetTheirLocationsQuery();
     void observerFollowsEveryPageChange();
 };
 
@@ -104,6 +106,9 @@ void TestRouter::goKeepsTheShellAndSharedPages()
     QCOMPARE(screens(shell), QStringList{"ProviderDashboardScreen"});
     QCOMPARE(changed.count(), 1);
     QCOMPARE(router.currentLocation(), QString("/dashboard?from=menu"));
+    // The page's query follows its location.
+    QVERIFY(changed.at(0).at(2).value<QList<int>>().contains(RouteStackModel::QueryRole));
+    QCOMPARE(shell->data(shell->index(0), RouteStackModel::QueryRole).toMap(), (QVariantMap{{"from", "menu"}}));
 }
 
 void TestRouter::goOutsideTheShellReplacesIt()
@@ -210,6 +215,29 @@ void TestRouter::screensRegisterTheirPages()
     const RouteStackModel *shell = router.shellStack();
     QCOMPARE(shell->data(shell->index(0), RouteStackModel::PageUrlRole).toUrl(), QUrl("qrc:/labs/LabsPage.qml"));
     QCOMPARE(shell->data(shell->index(0), RouteStackModel::PlaceholderRole).toBool(), false);
+}
+
+void TestRouter::pagesGetTheirLocationsQuery_data()
+{
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<QVariantMap>("query");
+    QTest::newRow("none") << "/labs/7/orders" << QVariantMap{};
+    QTest::newRow("decoded") << "/labs/7/orders?status=NEW&q=a%20b%26c"
+                             << QVariantMap{{"status", "NEW"}, {"q", "a b&c"}};
+    QTest::newRow("first of a repeated key") << "/labs/7/orders?status=NEW&status=DONE"
+                                             << QVariantMap{{"status", "NEW"}};
+    QTest::newRow("empty value, no fragment") << "/labs/7/orders?q=&x=1#top" << QVariantMap{{"q", ""}, {"x", "1"}};
+}
+
+void TestRouter::pagesGetTheirLocationsQuery()
+{
+    QFETCH(QString, location);
+    QFETCH(QVariantMap, query);
+    Router router(nullptr);
+    router.go(location);
+    const RouteStackModel *shell = router.shellStack();
+    QCOMPARE(shell->get(shell->rowCount() - 1).value("query").toMap(), query);
+    QCOMPARE(shell->get(0).value("query").toMap(), QVariantMap{}); // the lab's page shows no query
 }
 
 void TestRouter::observerFollowsEveryPageChange()

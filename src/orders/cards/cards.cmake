@@ -1,6 +1,5 @@
-# The order page's information cards: header, patient, address and tests, with the
-# section header, info row and action chip that the order cards share; the origin chips
-# and the creation line that the order list's rows show too.
+# The order page's information cards: header, patient, address and tests; the origin
+# chips and the creation line that the order list's rows show too.
 target_sources(orders PRIVATE
     cards/order_card_format.h cards/order_card_format.cpp
     cards/order_header_widget_controller.h cards/order_header_widget_controller.cpp
@@ -11,12 +10,9 @@ target_sources(orders PRIVATE
 target_include_directories(orders PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 qt_target_qml_sources(orders
     QML_FILES
-        cards/qml/OrderActionChip.qml
         cards/qml/OrderAddressCard.qml
         cards/qml/OrderHeaderChip.qml
         cards/qml/OrderHeaderWidget.qml
-        cards/qml/OrderInfoRow.qml
         cards/qml/OrderPatientCard.qml
-        cards/qml/OrderSectionHeader.qml
         cards/qml/OrderTestsCard.qml
 )

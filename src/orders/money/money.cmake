@@ -1,6 +1,5 @@
-# The money side of an order: the one amount formatter, the payment card and its sheets.
+# The money side of an order: the payment card and its sheets.
 target_sources(orders PRIVATE
-    money/money_format.h money/money_format.cpp
     money/order_payment_breakdown_card_controller.h money/order_payment_breakdown_card_controller.cpp
     money/collect_payment_sheet_controller.h money/collect_payment_sheet_controller.cpp
     money/financial_summary_controller.h money/financial_summary_controller.cpp
@@ -12,10 +11,8 @@ qt_target_qml_sources(orders
         money/qml/CommissionDetailsBottomSheet.qml
         money/qml/FinancialSummaryBottomSheet.qml
         money/qml/MoneyDetailRow.qml
-        money/qml/MoneySheetHeader.qml
         money/qml/MoneyTotalPanel.qml
         money/qml/OrderBreakdownRow.qml
-        money/qml/OrderFilledButton.qml
         money/qml/OrderMoneyShortcut.qml
         money/qml/OrderPaymentBreakdownCard.qml
         money/qml/OrderPaymentStatusChip.qml

@@ -82,7 +82,7 @@ Rectangle {
         orderData: card.orderData
     }
 
-    component SectionHeader: RowLayout {
+    component GroupHeader: RowLayout {
         id: header
         property iconGlyph glyph
         property string text
@@ -116,7 +116,7 @@ Rectangle {
         anchors.margins: Theme.spacingMedium
         spacing: 12
 
-        SectionHeader {
+        GroupHeader {
             visible: controller.events.count > 0
             Layout.fillWidth: true
             glyph: IconHelper.lucide(0xE1B4) // zap
@@ -153,7 +153,7 @@ Rectangle {
             implicitHeight: 1
             color: Theme.colors.divider
         }
-        SectionHeader {
+        GroupHeader {
             visible: controller.toolCount > 0
             Layout.fillWidth: true
             glyph: IconHelper.lucide(0xE1B1) // wrench

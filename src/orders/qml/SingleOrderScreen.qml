@@ -14,6 +14,8 @@ CapabilityGuard {
     id: guard
 
     property string labId
+    // The location's query, as the router gives it to every page.
+    property var query: ({})
     property string orderId
 
     objectName: "singleOrderScreen"

@@ -70,17 +70,13 @@ ColumnLayout {
             anchors.fill: parent
             anchors.margins: 12
             spacing: 12
-            Rectangle {
+            TintedIconDisc {
                 implicitWidth: 36
                 implicitHeight: 36
-                radius: 18
-                color: Theme.withOpacity(body.bannerTint, 0.12)
-                AppIcon {
-                    anchors.centerIn: parent
-                    glyph: IconHelper.getLucideIcon(body.banner.icon || "")
-                    size: 20
-                    color: body.bannerTint
-                }
+                tint: body.bannerTint
+                tintOpacity: 0.12
+                glyph: IconHelper.getLucideIcon(body.banner.icon || "")
+                iconSize: 20
             }
             Text {
                 objectName: "slaBannerText"

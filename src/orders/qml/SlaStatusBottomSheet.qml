@@ -38,17 +38,14 @@ Rectangle {
             Layout.fillWidth: true
             Layout.margins: Theme.spacingMedium
             spacing: 12
-            Rectangle {
+            TintedIconDisc {
                 implicitWidth: 40
                 implicitHeight: 40
                 radius: 12
-                color: Theme.withOpacity(Theme.colors.success, 0.12)
-                AppIcon {
-                    anchors.centerIn: parent
-                    glyph: IconHelper.getLucideIcon("timer")
-                    size: 20
-                    color: Theme.colors.success
-                }
+                tint: Theme.colors.success
+                tintOpacity: 0.12
+                glyph: IconHelper.getLucideIcon("timer")
+                iconSize: 20
             }
             ColumnLayout {
                 spacing: 2

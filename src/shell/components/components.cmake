@@ -1,25 +1,29 @@
 # The screen furniture every screen reuses: state views, skeletons, the refresh overlay,
-# the capability guard, the filter panel, the form fields, the date and time pickers and
-# the in-app notifications.
+# the capability guard, the filter panel, the form fields, the date and time pickers, the
+# in-app notifications, the amount formatter and the small blocks of cards and sheets.
 target_sources(shell PRIVATE
     components/custom_text_form_field_controller.h components/custom_text_form_field_controller.cpp
     components/date_picker_controller.h components/date_picker_controller.cpp
     components/error_state_controller.h components/error_state_controller.cpp
     components/filter_adaptive_controller.h components/filter_adaptive_controller.cpp
     components/in_app_notification_style.h components/in_app_notification_style.cpp
+    components/money_format.h components/money_format.cpp
 )
 qt_target_qml_sources(shell
     QML_FILES
         components/qml/AccessDeniedScaffold.qml
+        components/qml/ActionChip.qml
         components/qml/CapabilityGuard.qml
         components/qml/CustomTextFormField.qml
         components/qml/DashboardSkeleton.qml
         components/qml/DatePickerDialog.qml
         components/qml/EmptyState.qml
         components/qml/ErrorState.qml
+        components/qml/FilledButton.qml
         components/qml/FilterAdaptive.qml
         components/qml/FilterPanelHeader.qml
         components/qml/InAppNotificationWidget.qml
+        components/qml/InfoRow.qml
         components/qml/LabCardSkeleton.qml
         components/qml/LabTestCardSkeleton.qml
         components/qml/LabTestListSkeleton.qml
@@ -28,6 +32,8 @@ qt_target_qml_sources(shell
         components/qml/OrderListSkeleton.qml
         components/qml/RefreshOverlay.qml
         components/qml/ScaffoldWithNotifications.qml
+        components/qml/SectionHeader.qml
+        components/qml/SheetTitleBar.qml
         components/qml/SkeletonBox.qml
         components/qml/SkeletonCard.qml
         components/qml/StatTileSkeleton.qml
@@ -36,5 +42,6 @@ qt_target_qml_sources(shell
         components/qml/StateFrame.qml
         components/qml/TextAreaFormField.qml
         components/qml/TimePickerDialog.qml
+        components/qml/TintedIconDisc.qml
 )
 target_include_directories(shell PUBLIC ${CMAKE_CURRENT_LIST_DIR})

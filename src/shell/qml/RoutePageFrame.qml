@@ -2,8 +2,10 @@ import QtQuick
 import Velto.Shell
 
 // One page of a RouteStack: loads the screen's QML page with its arguments. A registered
-// screen gets its path parameters as properties (labId, orderId, ...); the placeholder
-// gets screen, arguments and location; the shell page gets its own stack and location.
+// screen gets its path parameters as properties (labId, orderId, ...) and its location's
+// query as `query` (a map, kept current while the page stays), so every registered page
+// declares `property var query`; the placeholder gets screen, arguments and location; the
+// shell page gets its own stack and location.
 Item {
     id: frame
 
@@ -11,6 +13,7 @@ Item {
     property string screen
     property string location
     property var arguments: ({})
+    property var query: ({})
     property url pageUrl
     property bool placeholder
     property RouteStackModel pages: null
@@ -28,7 +31,7 @@ Item {
             else if (frame.placeholder)
                 props = { screen: frame.screen, arguments: frame.arguments, location: frame.location }
             else
-                props = frame.arguments
+                props = Object.assign({ query: frame.query }, frame.arguments)
             loader.setSource(frame.pageUrl, props)
         }
     }
@@ -38,5 +41,12 @@ Item {
         property: "location"
         value: frame.location
         when: loader.item !== null && (frame.pages !== null || frame.placeholder)
+    }
+
+    Binding {
+        target: loader.item
+        property: "query"
+        value: frame.query
+        when: loader.item !== null && frame.pages === null && !frame.placeholder
     }
 }

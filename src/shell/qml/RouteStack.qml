@@ -17,6 +17,7 @@ StackView {
             screen: row.screen,
             location: row.location,
             arguments: row.arguments,
+            query: row.query,
             pageUrl: row.pageUrl,
             placeholder: row.placeholder,
             pages: row.pages
@@ -29,8 +30,11 @@ StackView {
         while (common < stack.frames.length && common < rows
                && stack.frames[common].key === stack.model.get(common).key)
             ++common
-        for (let i = 0; i < common; ++i)
-            stack.frames[i].location = stack.model.get(i).location
+        for (let i = 0; i < common; ++i) {
+            const row = stack.model.get(i)
+            stack.frames[i].location = row.location
+            stack.frames[i].query = row.query
+        }
 
         const animate = stack.depth > 0 ? StackView.Transition : StackView.Immediate
         if (rows === common) {

@@ -156,7 +156,7 @@ Item {
             }
         }
 
-        OrderFilledButton {
+        FilledButton {
             objectName: "selectorAssign"
             Layout.fillWidth: true
             visible: controller.assignText.length > 0

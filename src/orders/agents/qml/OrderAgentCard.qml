@@ -106,16 +106,13 @@ AppCard {
                     Layout.alignment: Qt.AlignTop
                     implicitWidth: 40
                     implicitHeight: 40
-                    Rectangle {
+                    TintedIconDisc {
                         anchors.fill: parent
                         radius: 12
-                        color: Theme.withOpacity(card.tone, card.isLight ? 0.1 : 0.18)
-                        AppIcon {
-                            anchors.centerIn: parent
-                            glyph: IconHelper.getLucideIcon(controller.phlebotomist ? "user-round" : "user-cog")
-                            size: 20
-                            color: card.tone
-                        }
+                        tint: card.tone
+                        tintOpacity: card.isLight ? 0.1 : 0.18
+                        glyph: IconHelper.getLucideIcon(controller.phlebotomist ? "user-round" : "user-cog")
+                        iconSize: 20
                     }
                     Rectangle {
                         objectName: "liveDot"
@@ -147,7 +144,7 @@ AppCard {
                 id: chips
                 objectName: "agentChips"
                 Layout.alignment: Qt.AlignVCenter
-                OrderActionChip {
+                ActionChip {
                     objectName: "callChip"
                     visible: controller.showCall
                     label: "Call"
@@ -157,7 +154,7 @@ AppCard {
                     busy: controller.calling
                     onTapped: controller.call()
                 }
-                OrderActionChip {
+                ActionChip {
                     objectName: "reassignChip"
                     visible: controller.showReassign
                     label: "Reassign"
@@ -169,7 +166,7 @@ AppCard {
                                    controller.selector === "PhlebotomistSelector" ? phlebotomistSelector
                                                                                   : technicianSelector)
                 }
-                OrderActionChip {
+                ActionChip {
                     objectName: "profileChip"
                     visible: controller.showProfile
                     label: "Profile"
@@ -178,7 +175,7 @@ AppCard {
                     isLight: card.isLight
                     onTapped: controller.viewProfile()
                 }
-                OrderActionChip {
+                ActionChip {
                     objectName: "trackChip"
                     visible: controller.showTrack
                     label: controller.trackLabel
@@ -190,7 +187,7 @@ AppCard {
             }
         }
 
-        OrderInfoRow {
+        InfoRow {
             objectName: "agentName"
             Layout.fillWidth: true
             icon: IconHelper.getLucideIcon("user")
@@ -200,7 +197,7 @@ AppCard {
             compact: card.compact
             isLight: card.isLight
         }
-        OrderInfoRow {
+        InfoRow {
             objectName: "agentPhone"
             Layout.fillWidth: true
             visible: controller.agentPhone.length > 0

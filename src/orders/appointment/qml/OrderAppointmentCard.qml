@@ -53,14 +53,14 @@ AppCard {
         anchors.right: parent.right
         spacing: 12
 
-        OrderSectionHeader {
+        SectionHeader {
             Layout.fillWidth: true
             icon: IconHelper.getLucideIcon("calendar-clock")
             title: "Appointment"
             color: Theme.colors.primary
             isLight: card.isLight
             trailing: [
-                OrderActionChip {
+                ActionChip {
                     objectName: "rescheduleChip"
                     visible: controller.showReschedule
                     label: "Reschedule"
@@ -70,7 +70,7 @@ AppCard {
                     busy: controller.rescheduling
                     onTapped: WidgetHelper.showBottomSheetOrDialog(slotComponent)
                 },
-                OrderActionChip {
+                ActionChip {
                     objectName: "remindChip"
                     visible: controller.showRemind
                     label: "Remind"
@@ -83,7 +83,7 @@ AppCard {
             ]
         }
 
-        OrderInfoRow {
+        InfoRow {
             objectName: "appointmentDate"
             Layout.fillWidth: true
             color: Theme.colors.primary
@@ -93,7 +93,7 @@ AppCard {
             compact: card.compact
             isLight: card.isLight
         }
-        OrderInfoRow {
+        InfoRow {
             objectName: "appointmentTime"
             Layout.fillWidth: true
             color: Theme.colors.primary

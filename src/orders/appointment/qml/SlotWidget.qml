@@ -80,17 +80,14 @@ Item {
             y: 16
             width: panel.width - 2 * panel.margin
             spacing: 12
-            Rectangle {
+            TintedIconDisc {
                 implicitWidth: 36
                 implicitHeight: 36
                 radius: 10
-                color: Theme.withOpacity("white", 0.2)
-                AppIcon {
-                    anchors.centerIn: parent
-                    glyph: IconHelper.getLucideIcon("calendar-clock")
-                    size: 20
-                    color: "white"
-                }
+                tint: "white"
+                tintOpacity: 0.2
+                glyph: IconHelper.getLucideIcon("calendar-clock")
+                iconSize: 20
             }
             Text {
                 Layout.fillWidth: true
@@ -240,18 +237,14 @@ Item {
                     width: parent.width - 2 * panel.margin
                     visible: !controller.loadingSlots && controller.shifts.length === 0
                     spacing: 8
-                    Rectangle {
+                    TintedIconDisc {
                         Layout.alignment: Qt.AlignHCenter
                         implicitWidth: 64
                         implicitHeight: 64
-                        radius: 32
-                        color: Theme.withOpacity(Theme.colors.warning, 0.12)
-                        AppIcon {
-                            anchors.centerIn: parent
-                            glyph: IconHelper.getLucideIcon("calendar")
-                            size: 28
-                            color: Theme.colors.warning
-                        }
+                        tint: Theme.colors.warning
+                        tintOpacity: 0.12
+                        glyph: IconHelper.getLucideIcon("calendar")
+                        iconSize: 28
                     }
                     Text {
                         Layout.fillWidth: true

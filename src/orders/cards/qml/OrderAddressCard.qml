@@ -28,14 +28,14 @@ AppCard {
         anchors.right: parent.right
         spacing: 12
 
-        OrderSectionHeader {
+        SectionHeader {
             Layout.fillWidth: true
             icon: IconHelper.getLucideIcon("map-pin")
             title: "Address"
             color: Theme.colors.accent
             isLight: card.isLight
             trailing: [
-                OrderActionChip {
+                ActionChip {
                     objectName: "navigateChip"
                     glyph: IconHelper.getLucideIcon("navigation")
                     label: "Navigate"

@@ -30,7 +30,7 @@ AppCard {
         anchors.right: parent.right
         spacing: 0
 
-        OrderSectionHeader {
+        SectionHeader {
             Layout.fillWidth: true
             Layout.bottomMargin: 8
             icon: IconHelper.getLucideIcon("user")
@@ -38,7 +38,7 @@ AppCard {
             color: Theme.colors.accent
             isLight: card.isLight
             trailing: [
-                OrderActionChip {
+                ActionChip {
                     objectName: "callChip"
                     visible: controller.canCall
                     glyph: IconHelper.getLucideIcon("phone-call")
@@ -48,7 +48,7 @@ AppCard {
                     isLight: card.isLight
                     onTapped: controller.call()
                 },
-                OrderActionChip {
+                ActionChip {
                     objectName: "messageChip"
                     visible: controller.canMessage
                     glyph: IconHelper.getLucideIcon("message-circle")
@@ -62,7 +62,7 @@ AppCard {
         }
         Repeater {
             model: controller.rows
-            delegate: OrderInfoRow {
+            delegate: InfoRow {
                 required property var modelData
                 objectName: "patientRow:" + modelData.key
                 Layout.fillWidth: true

@@ -28,7 +28,7 @@ AppCard {
         anchors.right: parent.right
         spacing: 0
 
-        OrderSectionHeader {
+        SectionHeader {
             Layout.fillWidth: true
             Layout.bottomMargin: 8
             icon: IconHelper.lucide(0xE407)

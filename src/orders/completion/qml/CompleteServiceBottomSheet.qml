@@ -84,7 +84,7 @@ Item {
             id: top
             Layout.fillWidth: true
             spacing: Theme.spacingXSmall
-            MoneySheetHeader {
+            SheetTitleBar {
                 objectName: "completeServiceHeader"
                 Layout.fillWidth: true
                 title: controller.headerTitle
@@ -355,7 +355,7 @@ Item {
             }
         }
 
-        OrderFilledButton {
+        FilledButton {
             id: submit
             objectName: "submitCompletion"
             Layout.fillWidth: true

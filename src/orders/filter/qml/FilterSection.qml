@@ -18,17 +18,14 @@ ColumnLayout {
 
     RowLayout {
         spacing: 8
-        Rectangle {
+        TintedIconDisc {
             implicitWidth: 26
             implicitHeight: 26
             radius: 6
-            color: Theme.withOpacity(section.tint, Theme.dark ? 0.2 : 0.12)
-            AppIcon {
-                anchors.centerIn: parent
-                glyph: section.icon
-                size: 14
-                color: section.tint
-            }
+            tint: section.tint
+            tintOpacity: Theme.dark ? 0.2 : 0.12
+            glyph: section.icon
+            iconSize: 14
         }
         AppText {
             Layout.fillWidth: true

@@ -49,18 +49,15 @@ GridLayout {
 
             contentItem: RowLayout {
                 spacing: 8
-                Rectangle {
+                TintedIconDisc {
                     Layout.alignment: Qt.AlignVCenter
                     implicitWidth: 30
                     implicitHeight: 30
                     radius: 8
-                    color: Theme.withOpacity(tile.tint, Theme.dark ? 0.22 : 0.14)
-                    AppIcon {
-                        anchors.centerIn: parent
-                        glyph: tile.modelData.icon
-                        size: 16
-                        color: tile.tint
-                    }
+                    tint: tile.tint
+                    tintOpacity: Theme.dark ? 0.22 : 0.14
+                    glyph: tile.modelData.icon
+                    iconSize: 16
                 }
                 AppText {
                     Layout.fillWidth: true

@@ -39,7 +39,7 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacingMedium }
         spacing: 12
 
-        MoneySheetHeader {
+        SheetTitleBar {
             Layout.fillWidth: true
             title: "Confirm Payment Collection"
             handleWidth: 40
@@ -149,7 +149,7 @@ Item {
                 enabled: !controller.submitting
                 onClicked: controller.resetAndClose()
             }
-            OrderFilledButton {
+            FilledButton {
                 objectName: "collectConfirm"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1

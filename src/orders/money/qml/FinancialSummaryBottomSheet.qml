@@ -31,7 +31,7 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         anchors { leftMargin: Theme.spacingMedium; rightMargin: Theme.spacingMedium; topMargin: 12 }
         spacing: 12
-        MoneySheetHeader {
+        SheetTitleBar {
             Layout.fillWidth: true
             title: "Financial Summary"
             onClose: sheet.close()

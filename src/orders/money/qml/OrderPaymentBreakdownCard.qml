@@ -58,17 +58,14 @@ AppCard {
 
         RowLayout {
             spacing: Theme.spacingSmall
-            Rectangle {
+            TintedIconDisc {
                 implicitWidth: 32
                 implicitHeight: 32
                 radius: Theme.radiusSmall
-                color: Theme.withOpacity(Theme.colors.accent, card.isLight ? 0.1 : 0.2)
-                AppIcon {
-                    anchors.centerIn: parent
-                    glyph: IconHelper.getLucideIcon("credit-card")
-                    size: 18
-                    color: Theme.colors.accent
-                }
+                tint: Theme.colors.accent
+                tintOpacity: card.isLight ? 0.1 : 0.2
+                glyph: IconHelper.getLucideIcon("credit-card")
+                iconSize: 18
             }
             Text {
                 text: "Payment Breakdown"
@@ -297,7 +294,7 @@ AppCard {
             }
         }
 
-        OrderFilledButton {
+        FilledButton {
             objectName: "collectButton"
             visible: controller.canCollectPayment
             Layout.fillWidth: true

@@ -30,7 +30,7 @@ Item {
         anchors.margins: Theme.spacingLarge
         spacing: Theme.spacingMedium
 
-        MoneySheetHeader {
+        SheetTitleBar {
             Layout.fillWidth: true
             title: "Instructions"
             onClose: sheet.close()

@@ -37,7 +37,7 @@ Item {
         anchors.margins: Theme.spacingLarge
         spacing: Theme.spacingMedium
 
-        MoneySheetHeader {
+        SheetTitleBar {
             Layout.fillWidth: true
             title: "Internal Note"
             onClose: sheet.close()

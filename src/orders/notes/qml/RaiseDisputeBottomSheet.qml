@@ -38,7 +38,7 @@ Item {
         anchors.margins: Theme.spacingLarge
         spacing: Theme.spacingMedium
 
-        MoneySheetHeader {
+        SheetTitleBar {
             Layout.fillWidth: true
             title: controller.title
             onClose: sheet.close()
@@ -99,18 +99,14 @@ Item {
             visible: controller.submitted
             spacing: Theme.spacingMedium
 
-            Rectangle {
+            TintedIconDisc {
                 Layout.alignment: Qt.AlignHCenter
                 implicitWidth: 64
                 implicitHeight: 64
-                radius: 32
-                color: Theme.withOpacity(Theme.colors.success, 0.15)
-                AppIcon {
-                    anchors.centerIn: parent
-                    glyph: IconHelper.getLucideIcon("check")
-                    size: 32
-                    color: Theme.colors.success
-                }
+                tint: Theme.colors.success
+                tintOpacity: 0.15
+                glyph: IconHelper.getLucideIcon("check")
+                iconSize: 32
             }
             AppText {
                 Layout.alignment: Qt.AlignHCenter

@@ -238,7 +238,7 @@ Item {
                 onAccepted: sheet.submit()
             }
 
-            OrderFilledButton {
+            FilledButton {
                 objectName: "submitReport"
                 Layout.fillWidth: true
                 fill: controller.canSubmit ? Theme.colors.accent : Theme.colors.textMuted

@@ -54,12 +54,14 @@ AppCard {
         RowLayout {
             Layout.fillWidth: true
             spacing: 8
-            Rectangle {
+            TintedIconDisc {
                 implicitWidth: 32
                 implicitHeight: 32
                 radius: Theme.radiusSmall
-                color: Theme.withOpacity(Theme.colors.primary, 0.1)
-                AppIcon { anchors.centerIn: parent; glyph: IconHelper.getLucideIcon("file-text"); size: 18; color: Theme.colors.primary }
+                tint: Theme.colors.primary
+                tintOpacity: 0.1
+                glyph: IconHelper.getLucideIcon("file-text")
+                iconSize: 18
             }
             Text {
                 objectName: "reportsTitle"
@@ -129,17 +131,14 @@ AppCard {
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 10
-                    Rectangle {
+                    TintedIconDisc {
                         implicitWidth: 36
                         implicitHeight: 36
                         radius: Theme.radiusSmall
-                        color: Theme.withOpacity(Theme.colors.primary, 0.1)
-                        AppIcon {
-                            anchors.centerIn: parent
-                            glyph: IconHelper.getLucideIcon(row.modelData.pdf ? "file-text" : "file")
-                            size: 18
-                            color: Theme.colors.primary
-                        }
+                        tint: Theme.colors.primary
+                        tintOpacity: 0.1
+                        glyph: IconHelper.getLucideIcon(row.modelData.pdf ? "file-text" : "file")
+                        iconSize: 18
                     }
                     ColumnLayout {
                         Layout.fillWidth: true

@@ -25,7 +25,7 @@ AppCard {
         anchors.right: parent.right
         spacing: 16
 
-        OrderSectionHeader {
+        SectionHeader {
             Layout.fillWidth: true
             icon: IconHelper.getLucideIcon("clock")
             title: "Order Timeline"

@@ -97,17 +97,14 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 8
-                Rectangle {
+                TintedIconDisc {
                     implicitWidth: 24
                     implicitHeight: 24
                     radius: 6
-                    color: Theme.withOpacity(widget.accentColor, 0.12)
-                    AppIcon {
-                        anchors.centerIn: parent
-                        glyph: IconHelper.getLucideIcon("clock")
-                        size: 14
-                        color: widget.accentColor
-                    }
+                    tint: widget.accentColor
+                    tintOpacity: 0.12
+                    glyph: IconHelper.getLucideIcon("clock")
+                    iconSize: 14
                 }
                 Text {
                     Layout.fillWidth: true

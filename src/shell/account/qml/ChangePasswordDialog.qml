@@ -53,18 +53,14 @@ Popup {
                 width: parent.width - 36
                 spacing: 12
 
-                Rectangle {
+                TintedIconDisc {
                     implicitWidth: 40
                     implicitHeight: 40
                     radius: 12
-                    color: Theme.withOpacity("white", 0.2)
-
-                    AppIcon {
-                        anchors.centerIn: parent
-                        glyph: IconHelper.lucide(57611) // lock
-                        size: 20
-                        color: "white"
-                    }
+                    tint: "white"
+                    tintOpacity: 0.2
+                    glyph: IconHelper.lucide(57611) // lock
+                    iconSize: 20
                 }
                 AppText {
                     Layout.fillWidth: true

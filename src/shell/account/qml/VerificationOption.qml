@@ -56,17 +56,14 @@ AbstractButton {
                 color: "white"
             }
         }
-        Rectangle {
+        TintedIconDisc {
             implicitWidth: 28
             implicitHeight: 28
             radius: 8
-            color: Theme.withOpacity(option.modeColor, 0.1)
-            AppIcon {
-                anchors.centerIn: parent
-                glyph: IconHelper.lucide(option.email ? 57615 : 57699) // mail, phone
-                size: 16
-                color: option.modeColor
-            }
+            tint: option.modeColor
+            tintOpacity: 0.1
+            glyph: IconHelper.lucide(option.email ? 57615 : 57699) // mail, phone
+            iconSize: 16
         }
         AppText {
             Layout.fillWidth: true

@@ -16,19 +16,15 @@ RowLayout {
     Layout.fillWidth: true
     spacing: 16
 
-    Rectangle {
+    TintedIconDisc {
         Layout.alignment: Qt.AlignTop
         implicitWidth: 36
         implicitHeight: 36
         radius: 10
-        color: Theme.withOpacity(item.tint, 0.1)
-
-        AppIcon {
-            anchors.centerIn: parent
-            glyph: item.glyph
-            size: 20
-            color: item.tint
-        }
+        tint: item.tint
+        tintOpacity: 0.1
+        glyph: item.glyph
+        iconSize: 20
     }
     ColumnLayout {
         Layout.fillWidth: true

@@ -33,19 +33,16 @@ Rectangle {
         anchors.rightMargin: 8
         spacing: 12
 
-        Rectangle {
+        TintedIconDisc {
             implicitWidth: 34
             implicitHeight: 34
             radius: 8
-            color: Theme.withOpacity(Theme.colors.primary, Theme.dark ? 0.18 : 0.1)
             border.width: 1
             border.color: Theme.withOpacity(Theme.colors.primary, 0.2)
-            AppIcon {
-                anchors.centerIn: parent
-                glyph: header.icon
-                size: 18
-                color: Theme.colors.primary
-            }
+            tint: Theme.colors.primary
+            tintOpacity: Theme.dark ? 0.18 : 0.1
+            glyph: header.icon
+            iconSize: 18
         }
         AppText {
             objectName: "filterPanelTitle"

@@ -26,6 +26,8 @@ Page {
     id: page
 
     required property PagedListController controller
+    // The location's query, as the router gives it to every page.
+    property var query: ({})
     property url rowSource
     property Component rowDelegate
     property QtObject rowContext: null

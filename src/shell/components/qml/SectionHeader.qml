@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Velto.Shell
 
-// The title row of an order card: the icon in a tile tinted with the colour, the title
+// The title row of a card: the icon in a tile tinted with the colour, the title
 // filling the row, then the trailing controls.
 //   icon      glyph (IconHelper.getLucideIcon(...))
 //   title     text
@@ -20,17 +20,14 @@ RowLayout {
 
     spacing: 10
 
-    Rectangle {
+    TintedIconDisc {
         implicitWidth: 34
         implicitHeight: 34
         radius: Theme.radiusSmall
-        color: Theme.withOpacity(header.color, header.isLight ? 0.1 : 0.2)
-        AppIcon {
-            anchors.centerIn: parent
-            glyph: header.icon
-            size: 18
-            color: header.color
-        }
+        tint: header.color
+        tintOpacity: header.isLight ? 0.1 : 0.2
+        glyph: header.icon
+        iconSize: 18
     }
     Text {
         objectName: "sectionTitle"

@@ -1,14 +1,14 @@
 # The file page: a stored file shown from memory (PDF pages, an image with pan and zoom)
 # and saved through the file dialogs.
-target_sources(orders PRIVATE
+target_sources(shell PRIVATE
     files/file_dialogs.h files/file_dialogs.cpp
     files/file_viewer_controller.h files/file_viewer_controller.cpp
     files/memory_image_item.h files/memory_image_item.cpp
     files/pdf_page_item.h files/pdf_page_item.cpp
 )
-target_include_directories(orders PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(orders PUBLIC Qt6::Pdf Qt6::Widgets)
-qt_target_qml_sources(orders
+target_include_directories(shell PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(shell PUBLIC Qt6::Pdf Qt6::Widgets)
+qt_target_qml_sources(shell
     QML_FILES
         files/qml/FileContentView.qml
         files/qml/FileViewer.qml

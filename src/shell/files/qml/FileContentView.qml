@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Velto.Shell
-import Velto.Orders
 
 // What the file page shows of its file: the image with pan and zoom, the PDF's pages, the
 // error view or the unsupported view.
@@ -74,18 +73,14 @@ Item {
         width: Math.min(parent.width - 32, 420)
         visible: view.controller.content === "error"
         spacing: 12
-        Rectangle {
+        TintedIconDisc {
             Layout.alignment: Qt.AlignHCenter
             implicitWidth: 72
             implicitHeight: 72
-            radius: 36
-            color: Theme.withOpacity(Theme.scheme.error, 0.1)
-            AppIcon {
-                anchors.centerIn: parent
-                glyph: IconHelper.getLucideIcon("alert-circle")
-                size: 36
-                color: Theme.scheme.error
-            }
+            tint: Theme.scheme.error
+            tintOpacity: 0.1
+            glyph: IconHelper.getLucideIcon("alert-circle")
+            iconSize: 36
         }
         Text {
             objectName: "fileErrorText"
@@ -112,18 +107,14 @@ Item {
         anchors.centerIn: parent
         visible: view.controller.content === "unsupported"
         spacing: 12
-        Rectangle {
+        TintedIconDisc {
             Layout.alignment: Qt.AlignHCenter
             implicitWidth: 72
             implicitHeight: 72
-            radius: 36
-            color: Theme.withOpacity(Theme.colors.warning, 0.1)
-            AppIcon {
-                anchors.centerIn: parent
-                glyph: IconHelper.getLucideIcon("file")
-                size: 36
-                color: Theme.colors.warning
-            }
+            tint: Theme.colors.warning
+            tintOpacity: 0.1
+            glyph: IconHelper.getLucideIcon("file")
+            iconSize: 36
         }
         Text {
             Layout.alignment: Qt.AlignHCenter

@@ -4,7 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Velto.Shell
 
-// A full-colour button of the order cards: a glyph and a label in white on `fill`; while
+// A full-colour button of cards and sheets: a glyph and a label in white on `fill`; while
 // `busy` a white spinner (and `busyText`, when given) replaces them and it cannot be pressed.
 Button {
     id: button

@@ -6,7 +6,7 @@
 
 namespace velto {
 
-// The one way order amounts are written: "₹" and the amount with no thousands separator,
+// The one way amounts are written: "₹" and the amount with no thousands separator,
 // "-₹" and the absolute value when negative. Cut decimals round halves up, away from zero,
 // judged on the exact stored value (never banker's rounding, never rounded twice).
 namespace money {

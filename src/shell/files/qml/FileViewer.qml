@@ -5,7 +5,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Velto.Shell
-import Velto.Orders
 
 // A full page over the window that shows one stored file (a PDF or an image) and saves
 // it. Open it with open(); it is gone once closed (the back button or Esc).

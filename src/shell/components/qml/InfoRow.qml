@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Velto.Shell
 
-// One labelled value of an order card: the icon in a small tinted tile, the label in the
+// One labelled value of a card: the icon in a small tinted tile, the label in the
 // colour and the value under it. In the light theme a faint rule in the colour ends it.
 //   icon, label, value, color
 //   compact   the smaller value text of phone widths
@@ -29,18 +29,15 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 12
 
-        Rectangle {
+        TintedIconDisc {
             Layout.alignment: Qt.AlignTop
             implicitWidth: 24
             implicitHeight: 24
             radius: 6
-            color: Theme.withOpacity(row.color, row.isLight ? 0.1 : 0.2)
-            AppIcon {
-                anchors.centerIn: parent
-                glyph: row.icon
-                size: 14
-                color: row.color
-            }
+            tint: row.color
+            tintOpacity: row.isLight ? 0.1 : 0.2
+            glyph: row.icon
+            iconSize: 14
         }
         ColumnLayout {
             Layout.fillWidth: true

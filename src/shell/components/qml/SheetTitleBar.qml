@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Velto.Shell
 
-// The top of the money sheets: a drag handle, the title and a close button.
+// The top of a bottom sheet: a drag handle, the title and a close button.
 ColumnLayout {
     id: header
 

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Velto.Shell
 
-// A small action of an order card: the icon and the label in the colour on a light tint;
+// A small action of a card: the icon and the label in the colour on a light tint;
 // while busy a spinner in the same frame that takes no press.
 //   glyph, label, color
 //   busy      the chip's work is under way

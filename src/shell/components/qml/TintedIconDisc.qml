@@ -1,0 +1,27 @@
+import QtQuick
+import Velto.Shell
+
+// An icon centred on a tile tinted with its own colour; round unless given a radius.
+//   glyph        the icon (IconHelper.getLucideIcon(...))
+//   tint         the icon's colour, and the tile's at tintOpacity
+//   iconSize     the icon's size
+Rectangle {
+    id: disc
+
+    property iconGlyph glyph
+    property color tint: Theme.colors.primary
+    property real tintOpacity: 0.1
+    property int iconSize: 18
+
+    implicitWidth: 36
+    implicitHeight: 36
+    radius: Math.min(disc.width, disc.height) / 2
+    color: Theme.withOpacity(disc.tint, disc.tintOpacity)
+
+    AppIcon {
+        anchors.centerIn: parent
+        glyph: disc.glyph
+        size: disc.iconSize
+        color: disc.tint
+    }
+}
