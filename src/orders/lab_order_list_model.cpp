@@ -1,4 +1,5 @@
 #include "lab_order_list_model.h"
+#include "clock.h"
 
 #include "order/lab_order_api.h"
 #include "order/lab_order_item.h"
@@ -16,8 +17,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcOrderList)
 namespace velto {
 
 LabOrderListModel::LabOrderListModel(QObject *parent)
-    : PagedListModel(parent), m_theme(std::make_unique<ThemeData>(buildLightTheme())),
-      m_now([] { return QDateTime::currentDateTime(); })
+    : PagedListModel(parent), m_theme(std::make_unique<ThemeData>(buildLightTheme()))
 {
 }
 
@@ -139,7 +139,7 @@ QVariant LabOrderListModel::data(const QModelIndex &index, int role) const
     case SlaBreachedRole: return r.slaBreached.value_or(false);
     case EventCountRole: return r.allowedEvents ? int(r.allowedEvents->size()) : 0;
     case RowRole: return r.toVariantMap();
-    case CardRole: return QVariant::fromValue(OrderCardRow::of(r, m_resolver.get(), *m_theme, m_now()));
+    case CardRole: return QVariant::fromValue(OrderCardRow::of(r, m_resolver.get(), *m_theme, Clock::now()));
     case CardEventsRole: {
         QVariantList events;
         const QSet<QString> busy = m_busy.value(r.id);

@@ -2,6 +2,7 @@
 // and markers, the steps in the order received; then the order page's timeline card and
 // its full panel offscreen (side panel on desktop, bottom sheet at phone width).
 
+#include "clock.h"
 #include "find_named.h"
 #include "fonts.h"
 #include "icon_helper.h"
@@ -105,13 +106,13 @@ private slots:
     void cleanupTestCase()
     {
         m_page.close();
-        Timeline::setClock(nullptr);
+        Clock::set(nullptr);
         m_h.finishSession();
     }
     void cleanup()
     {
         m_page.close();
-        Timeline::setClock(nullptr);
+        Clock::set(nullptr);
         Theme::instance()->setTheme(Theme::Light);
     }
 
@@ -238,7 +239,7 @@ private slots:
     // Steps stay in the order received; each map carries what its row shows.
     void stepMaps()
     {
-        Timeline::setClock([] { return kNow; });
+        Clock::set([] { return kNow; });
         const Json timeline = Json::array({
             Json{{"title", "Placed"}, {"status", "COMPLETED"}, {"timestamp", "2025-03-14T09:00:00Z"}, {"orderSequence", 3}},
             Json{{"title", "Collected"}, {"status", "ACTIVE"}, {"orderSequence", 1}, {"icon", "test-tube"},
