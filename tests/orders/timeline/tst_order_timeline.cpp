@@ -12,7 +12,7 @@
 #include "theme.h"
 
 #include "order_harness.h"
-#include "order_page_view.h"
+#include "order_views.h"
 
 #include <QDir>
 #include <QPointer>
@@ -69,14 +69,14 @@ class TestOrderTimeline : public QObject
     Q_OBJECT
 
     test::OrderHarness m_h;
-    test::OrderPageView m_page;
+    test::ViewWindow m_page;
 
     QObject *find(const QString &name) const { return m_page.find(name); }
     QQuickItem *item(const QString &name) const { return m_page.item(name); }
     bool shown(const QString &name) const { return m_page.shown(name); }
     void openOrder(const QString &orderId, int width, int height = 900)
     {
-        QVERIFY(m_page.open(orderId, width, height));
+        QVERIFY(test::openOrderPage(m_page, orderId, width, height));
     }
     // Opens the full timeline from the card; the name of the frame it opened in.
     QString openPanel()
@@ -84,7 +84,7 @@ class TestOrderTimeline : public QObject
         QQuickItem *card = item("currentStepCard");
         if (!card)
             return QString();
-        QTest::mouseClick(m_page.window, Qt::LeftButton, {}, card->mapToScene(QPointF(card->width() / 2, 12)).toPoint());
+        QTest::mouseClick(m_page.window(), Qt::LeftButton, {}, card->mapToScene(QPointF(card->width() / 2, 12)).toPoint());
         if (!QTest::qWaitFor([&] { return shown("orderTimelinePanel"); }, 5000))
             return QString();
         // The frames are popups, not items.
@@ -310,12 +310,12 @@ private slots:
         QVERIFY(qobject_cast<QQuickItem *>(findNamed(item("timelineStep:0"), "stepConnector"))->isVisible());
         QVERIFY(qobject_cast<QQuickItem *>(findNamed(item("timelineStep:0"), "stepTime"))->isVisible());
 
-        QTest::keyClick(m_page.window, Qt::Key_Escape);
+        QTest::keyClick(m_page.window(), Qt::Key_Escape);
         QTRY_VERIFY(!find("orderTimelinePanel"));
 
         // From the keyboard: Enter on the focused card opens it again.
         item("currentStepCard")->forceActiveFocus(Qt::TabFocusReason);
-        QTest::keyClick(m_page.window, Qt::Key_Return);
+        QTest::keyClick(m_page.window(), Qt::Key_Return);
         QTRY_VERIFY(shown("orderTimelinePanel"));
     }
 
@@ -338,7 +338,7 @@ private slots:
             openOrder(QStringLiteral("ORD-2026-001048"), shot.width, 860);
             QVERIFY(!openPanel().isEmpty());
             QTest::qWait(500);
-            QVERIFY(m_page.window->grabWindow().save(QDir(dir).filePath(QString::fromLatin1(shot.name) + ".png")));
+            QVERIFY(m_page.window()->grabWindow().save(QDir(dir).filePath(QString::fromLatin1(shot.name) + ".png")));
             cleanup();
         }
     }
