@@ -29,6 +29,19 @@ function(velto_add_test name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LC_ALL=C.UTF-8;QML_IMPORT_PATH=${CMAKE_BINARY_DIR}/qml;QT_QUICK_CONTROLS_STYLE=Material")
 endfunction()
 
+# velto_add_view_test(<name> SOURCES <files...> [LIBS <targets...>] [TIMEOUT <s>])
+# A test that shows views offscreen: the view window helper, the shell's QML module and
+# Qt Quick come with it.
+function(velto_add_view_test name)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    set(timeout)
+    if(ARG_TIMEOUT)
+        set(timeout TIMEOUT ${ARG_TIMEOUT})
+    endif()
+    velto_add_test(${name} SOURCES ${ARG_SOURCES} ${timeout}
+        LIBS ${ARG_LIBS} velto_view_support shell shellplugin Qt6::Quick Qt6::QuickControls2)
+endfunction()
+
 # Marks a QML module for linting; velto_add_qmllint_test() lints them all in one test.
 function(velto_qmllint module_target)
     set_property(GLOBAL APPEND PROPERTY VELTO_QML_MODULES ${module_target})

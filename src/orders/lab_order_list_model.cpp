@@ -1,4 +1,5 @@
 #include "lab_order_list_model.h"
+#include "clock.h"
 
 #include "order/lab_order_api.h"
 #include "order/lab_order_item.h"
@@ -41,7 +42,7 @@ LabOrderListModel::LabOrderListModel(QObject *parent)
               {CardEventsRole, "cardEvents"},
           },
           {CardEventsRole}, parent),
-      m_theme(std::make_unique<ThemeData>(buildLightTheme())), m_now([] { return QDateTime::currentDateTime(); })
+      m_theme(std::make_unique<ThemeData>(buildLightTheme()))
 {
     setCapability(QString::fromLatin1(orders::viewCapability));
 }
@@ -106,7 +107,7 @@ QVariant LabOrderListModel::roleOf(const LabOrderListItem &r, int role) const
     case SlaBreachedRole: return r.slaBreached.value_or(false);
     case EventCountRole: return r.allowedEvents ? int(r.allowedEvents->size()) : 0;
     case RowRole: return r.toVariantMap();
-    case CardRole: return QVariant::fromValue(OrderCardRow::of(r, m_resolver.get(), *m_theme, m_now()));
+    case CardRole: return QVariant::fromValue(OrderCardRow::of(r, m_resolver.get(), *m_theme, Clock::now()));
     case CardEventsRole: {
         QVariantList events;
         const QSet<QString> busy = busyCodes(r.id);

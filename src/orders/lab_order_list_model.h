@@ -72,8 +72,6 @@ public:
     // What the card roles are worked out with: the order UI configuration once it has
     // loaded (none: the fixed colours and icons) and the theme. Every card changes.
     void setCardStyle(std::optional<UIConfigResolver> resolver, const ThemeData &theme);
-    // The time the cards' creation times are worded against (the clock by default).
-    void setClock(std::function<QDateTime()> now) { m_now = std::move(now); }
     // An event of an order's card has its request in flight (or no longer).
     void setEventBusy(const QString &orderId, const QString &code, bool busy) { setBusy(orderId, code, busy); }
     // Forgets the busy events of an order.
@@ -89,7 +87,6 @@ private:
     OrderListQuery m_query;
     std::unique_ptr<UIConfigResolver> m_resolver;
     std::unique_ptr<ThemeData> m_theme;
-    std::function<QDateTime()> m_now;
 };
 
 } // namespace velto

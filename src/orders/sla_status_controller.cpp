@@ -1,5 +1,6 @@
 #include "sla_status_controller.h"
 
+#include "clock.h"
 #include "order/sla_api.h"
 
 #include <QCoreApplication>
@@ -13,12 +14,6 @@ namespace velto {
 
 namespace {
 
-std::function<QDateTime()> &clock()
-{
-    static std::function<QDateTime()> c;
-    return c;
-}
-
 QDateTime local(const DateTime &t)
 {
     return t.toQDateTime().toLocalTime();
@@ -28,14 +23,9 @@ QDateTime local(const DateTime &t)
 
 SlaStatusController::SlaStatusController(QObject *parent) : QObject(parent) {}
 
-void SlaStatusController::setClock(std::function<QDateTime()> now)
-{
-    clock() = std::move(now);
-}
-
 QDateTime SlaStatusController::now()
 {
-    return clock() ? clock()() : QDateTime::currentDateTime();
+    return Clock::now();
 }
 
 void SlaStatusController::setOrderId(const QString &orderId)

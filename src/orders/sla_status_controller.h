@@ -59,8 +59,7 @@ signals:
     void changed();
 
 public:
-    // Tests pin the time that deadlines and ages are measured from.
-    static void setClock(std::function<QDateTime()> now);
+    // The time that deadlines and ages are measured from (the Clock's).
     static QDateTime now();
 
     // "N/A", "Overdue", "< 1 min", "45m", "2h", "2h 5m".

@@ -15,7 +15,7 @@
 #include "widget_helper.h"
 
 #include "order_harness.h"
-#include "order_page_view.h"
+#include "order_views.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -50,7 +50,7 @@ class TestOrderViews : public QObject
     Q_OBJECT
 
     test::OrderHarness m_h;
-    test::OrderPageView m_view;
+    test::ViewWindow m_view;
 
     QObject *find(const QString &name) const { return m_view.find(name); }
     QQuickItem *item(const QString &name) const { return m_view.item(name); }
@@ -62,7 +62,7 @@ class TestOrderViews : public QObject
 
     void open(const QUrl &page, const QVariantMap &args, int width, int height = 900)
     {
-        QVERIFY(m_view.openPage(page, args, width, height));
+        QVERIFY(m_view.openPage(page, args, {width, height}));
     }
     void openOrder(const QString &orderId, int width, int height = 900)
     {
@@ -134,7 +134,7 @@ private slots:
 
         click(item("orderSearch"));
         for (const char c : QByteArray("meena"))
-            QTest::keyClick(m_view.window, c);
+            QTest::keyClick(m_view.window(), c);
         QTRY_COMPARE(list->property("count").toInt(), 1);
         QTRY_VERIFY(shown("orderCard:ORD-2026-001044"));
         QVERIFY(shown("clearSearch"));

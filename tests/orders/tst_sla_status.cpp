@@ -2,6 +2,7 @@
 // and the sheet's data from the demo backend: a breached order and one on track, and a
 // failing request.
 
+#include "clock.h"
 #include "sla_status_controller.h"
 
 #include "order_harness.h"
@@ -36,11 +37,11 @@ private slots:
     void initTestCase()
     {
         m_h.start();
-        SlaStatusController::setClock([] { return kNow; });
+        Clock::set([] { return kNow; });
     }
     void cleanupTestCase()
     {
-        SlaStatusController::setClock({});
+        Clock::set({});
         m_h.finish();
     }
 

@@ -5,7 +5,6 @@
 // and typing as a user does. View tests own one.
 #include "app_context.h"
 #include "environment.h"
-#include "find_named.h"
 #include "local_storage.h"
 #include "router.h"
 #include "websocket_service.h"
@@ -13,28 +12,23 @@
 #include "async_wait.h"
 #include "stomp_broker_stub.h"
 #include "stub_backend.h"
+#include "view_window.h"
 
-#include <QPointer>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QtTest>
 
 #include <memory>
 
 namespace velto::test {
 
-class RootViewSession
+class RootViewSession : public ViewWindow
 {
 public:
     StubBackend stub;
     StompBrokerStub broker;
     std::unique_ptr<WebSocketService> channel;
     std::unique_ptr<AppContext> context;
-    std::unique_ptr<QQmlEngine> engine;
-    QPointer<QQuickWindow> window;
 
+    // The window goes before the context and the channel its pages use.
     ~RootViewSession() { close(); }
 
     // Starts both stubs and points the environment at them (the application
@@ -59,24 +53,12 @@ public:
         context->publish();
         QVERIFY(waitFor(LocalStorage::logout()));
 
-        engine = std::make_unique<QQmlEngine>();
-        engine->addImportPath("qrc:/qt/qml");
-        QQmlComponent component(engine.get(), QUrl::fromLocalFile(QString::fromUtf8(mainQml)));
-        window = qobject_cast<QQuickWindow *>(component.create());
-        QVERIFY2(window, qPrintable(component.errorString()));
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY2(openFile(QString::fromUtf8(mainQml)), "the root window was not made (the reason is logged)");
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
         QTRY_COMPARE(location(), QStringLiteral("/login"));
     }
 
-    void close()
-    {
-        delete window;
-        engine.reset();
-    }
-
     QString location() const { return Router::instance()->currentLocation(); }
-    QObject *find(const QString &name) const { return findNamed(window, name); }
-    QQuickItem *item(const QString &name) const { return qobject_cast<QQuickItem *>(find(name)); }
     // The text input and the trailing button of a named form field.
     QQuickItem *input(const QString &field) const
     {
@@ -87,18 +69,11 @@ public:
         return qobject_cast<QQuickItem *>(findNamed(find(field), QStringLiteral("formFieldSuffix")));
     }
 
-    // Types text into whatever has the focus (QTest has no keyClicks for windows).
-    void type(const QString &text) const
-    {
-        for (const QChar c : text)
-            QTest::keyClick(window, c.toLatin1());
-    }
     void click(QQuickItem *target) const
     {
         QVERIFY(target);
         QTRY_VERIFY(target->isVisible());
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        clickNow(target);
     }
     // Clicks into a form field and replaces its text by typing.
     void typeInto(const QString &field, const QString &text) const
@@ -106,7 +81,7 @@ public:
         QQuickItem *entry = input(field);
         click(entry);
         QTRY_VERIFY(entry->hasActiveFocus());
-        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
         type(text);
     }
 };

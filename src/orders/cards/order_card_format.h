@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clock.h"
 #include "icon_glyph.h"
 #include "semantic_colors.h"
 
@@ -20,7 +21,7 @@ QString clockTime(const QDateTime &time);
 // 24-hour periods (not calendar days): "Today, 09:07" (also for a time ahead of now),
 // "Yesterday, 09:07", "3 days ago", or "5/3/2025, 09:07" from seven periods on. A text
 // that does not read as an instant is answered unchanged.
-QString formatCreatedAt(const QString &text, const QDateTime &now = QDateTime::currentDateTime());
+QString formatCreatedAt(const QString &text, const QDateTime &now = Clock::now());
 
 // One origin chip of an order: which field it shows, its label, colour and icon.
 struct OriginChip

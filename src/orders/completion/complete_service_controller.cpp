@@ -1,4 +1,5 @@
 #include "complete_service_controller.h"
+#include "clock.h"
 
 #include "order_answer.h"
 #include "order/lab_order_api.h"
@@ -120,12 +121,12 @@ QString CompleteServiceController::collectionTimeText() const
 
 QDate CompleteServiceController::firstCollectionDate()
 {
-    return QDateTime::currentDateTime().addSecs(-86400).date();
+    return Clock::now().addSecs(-86400).date();
 }
 
 QDate CompleteServiceController::lastCollectionDate()
 {
-    return QDate::currentDate();
+    return Clock::today();
 }
 
 QString CompleteServiceController::firstCollectionDay()

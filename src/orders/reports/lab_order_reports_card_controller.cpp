@@ -1,4 +1,5 @@
 #include "lab_order_reports_card_controller.h"
+#include "clock.h"
 
 #include "order/lab_order_api.h"
 #include "order_access.h"
@@ -109,7 +110,7 @@ QVariantList LabOrderReportsCardController::reports() const
             {QStringLiteral("partial"), isPartial(r, *m_order)},
             {QStringLiteral("pdf"), r.file.mime.contains(QLatin1String("pdf"))},
             {QStringLiteral("fileId"), r.file.id},
-            {QStringLiteral("fileName"), _generateFileName(r, *m_order, QDate::currentDate())},
+            {QStringLiteral("fileName"), _generateFileName(r, *m_order, Clock::today())},
         });
     }
     return out;
@@ -138,7 +139,7 @@ void LabOrderReportsCardController::viewReport(const QString &reportId)
     if (!r || !m_viewingId.isEmpty())
         return;
     setMarks(reportId, m_deletingId);
-    emit viewRequested(r->file.id, _generateFileName(*r, *m_order, QDate::currentDate()));
+    emit viewRequested(r->file.id, _generateFileName(*r, *m_order, Clock::today()));
 }
 
 void LabOrderReportsCardController::viewClosed()

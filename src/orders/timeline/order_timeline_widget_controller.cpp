@@ -1,5 +1,6 @@
 #include "order_timeline_widget_controller.h"
 
+#include "clock.h"
 #include "color_helper.h"
 #include "date_time.h"
 #include "icon_helper.h"
@@ -15,12 +16,6 @@
 namespace velto {
 
 namespace {
-
-std::function<QDateTime()> &clock()
-{
-    static std::function<QDateTime()> c;
-    return c;
-}
 
 bool is(const OrderTimelineEntry &entry, const char *status)
 {
@@ -67,14 +62,9 @@ void OrderTimelineWidgetController::setAccentColor(const QColor &color)
     emit changed();
 }
 
-void OrderTimelineWidgetController::setClock(std::function<QDateTime()> now)
-{
-    clock() = std::move(now);
-}
-
 QDateTime OrderTimelineWidgetController::now()
 {
-    return clock() ? clock()() : QDateTime::currentDateTime();
+    return Clock::now();
 }
 
 qsizetype OrderTimelineWidgetController::currentStepIndex(const QList<OrderTimelineEntry> &entries)

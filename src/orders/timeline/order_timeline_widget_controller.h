@@ -66,8 +66,7 @@ public:
     // "Today 2:05 PM", "Yesterday 9:30 AM" or "07 Mar, 9:30 AM" for a local time.
     static QString formatTime(const QDateTime &time, const QDateTime &now);
 
-    // Tests pin the time that "Today" and "Yesterday" are measured from.
-    static void setClock(std::function<QDateTime()> now);
+    // The time that "Today" and "Yesterday" are measured from (the Clock's).
     static QDateTime now();
 
 signals:

@@ -1,4 +1,5 @@
 #include "date_picker_controller.h"
+#include "clock.h"
 
 #include <QLocale>
 
@@ -13,7 +14,7 @@ QDate firstOfMonth(const QDate &date)
 }
 } // namespace
 
-DatePickerController::DatePickerController(QObject *parent) : QObject(parent), m_page(firstOfMonth(QDate::currentDate()))
+DatePickerController::DatePickerController(QObject *parent) : QObject(parent), m_page(firstOfMonth(Clock::today()))
 {
     connect(this, &DatePickerController::rangeChanged, this, &DatePickerController::cellsChanged);
     connect(this, &DatePickerController::pageChanged, this, &DatePickerController::cellsChanged);
@@ -32,7 +33,7 @@ QStringList DatePickerController::weekdays()
 QVariantList DatePickerController::cells() const
 {
     const int lead = (m_page.dayOfWeek() - int(QLocale().firstDayOfWeek()) + 7) % 7;
-    const QDate today = QDate::currentDate();
+    const QDate today = Clock::today();
     QVariantList out;
     for (QDate d = m_page.addDays(-lead); out.size() < 42; d = d.addDays(1)) {
         out.append(QVariantMap{{QStringLiteral("day"), d.day()},
@@ -151,7 +152,7 @@ void DatePickerController::move(int days)
 {
     QDate from = m_selected;
     if (!from.isValid())
-        from = m_last.isValid() && QDate::currentDate() > m_last ? m_last : QDate::currentDate();
+        from = m_last.isValid() && Clock::today() > m_last ? m_last : Clock::today();
     QDate to = m_selected.isValid() ? from.addDays(days) : from;
     if (m_first.isValid() && to < m_first)
         to = m_first;

@@ -10,7 +10,7 @@
 #include "theme.h"
 #include "widget_helper.h"
 
-#include "../card_window.h"
+#include "../order_views.h"
 #include "../order_harness.h"
 #include "recording_launcher.h"
 
@@ -42,7 +42,7 @@ class TestAgentViews : public QObject
 
     test::OrderHarness m_h;
     test::RecordingUrlLauncher m_launcher;
-    test::CardWindow m_w;
+    test::ViewWindow m_w;
 
     LabOrderItem fetch(const QString &orderId)
     {
@@ -106,7 +106,7 @@ private slots:
         LabOrderItem order = agent == u"technician" ? technicianOrder() : fetch(kOrder);
         if (agent == u"none")
             order.phlebotomist.reset();
-        QVERIFY(m_w.show(kCard, orders::toVariant(order), 560, 600));
+        QVERIFY(test::showOrderCard(m_w, kCard, orders::toVariant(order), 560, 600));
         QQuickItem *card = m_w.item(QStringLiteral("card"));
         if (title.isEmpty()) {
             QVERIFY(!card->isVisible());
@@ -131,7 +131,7 @@ private slots:
     void chips()
     {
         const LabOrderItem order = fetch(kOrder);
-        QVERIFY(m_w.show(kCard, orders::toVariant(order), 560, 600));
+        QVERIFY(test::showOrderCard(m_w, kCard, orders::toVariant(order), 560, 600));
         QQuickItem *card = m_w.item(QStringLiteral("card"));
         card->setProperty("me", order.phlebotomist->id);
         QTRY_VERIFY(m_w.shown(QStringLiteral("trackChip")));
@@ -170,7 +170,7 @@ private slots:
         QFETCH(QString, selector);
         QFETCH(QString, agentId);
         QFETCH(QString, agentName);
-        QVERIFY(m_w.show(kCard, orders::toVariant(asTechnician ? technicianOrder() : fetch(kOrder)), 560, 700));
+        QVERIFY(test::showOrderCard(m_w, kCard, orders::toVariant(asTechnician ? technicianOrder() : fetch(kOrder)), 560, 700));
         QSignalSpy updated(m_w.item(QStringLiteral("card")), SIGNAL(updated(QVariant)));
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         m_h.prompter.confirmAnswers = {true};
@@ -205,7 +205,7 @@ private slots:
     void assignFromTheActionsCard()
     {
         const QString orderId = QStringLiteral("ORD-2026-001045"); // a visit with equipment, no agent yet
-        QVERIFY(m_w.show("OrderActionsCard { objectName: 'actions'; width: parent.width; order: window.order\n"
+        QVERIFY(test::showOrderCard(m_w, "OrderActionsCard { objectName: 'actions'; width: parent.width; order: window.order\n"
                          " orderData: ({ labId: 'LAB-001', id: 'ORD-2026-001045' }) }",
                          orders::toVariant(fetch(orderId)), 900, 700));
         QSignalSpy updated(m_w.item(QStringLiteral("actions")), SIGNAL(updated(QVariant)));
@@ -245,7 +245,7 @@ private slots:
         QFETCH(int, count);
         const QByteArray body = sheet.toUtf8() + " { anchors.fill: parent; orderData: ({ labId: 'LAB-001' }) }";
         m_h.stub.on("GET", path, test::StubReply::json("oops", 500));
-        QVERIFY(m_w.show(body, {}, 480, 520));
+        QVERIFY(test::showOrderCard(m_w, body, {}, 480, 520));
         QTRY_VERIFY(m_w.shown(QStringLiteral("selectorErrorText")));
         QCOMPARE(m_w.item(QStringLiteral("selectorErrorText"))->property("text").toString(), error);
         QVERIFY(!m_w.shown(QStringLiteral("selectorList")));
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(chosen.size(), 1);
 
         m_h.stub.on("GET", path, test::StubReply::json("[]"));
-        QVERIFY(m_w.show(body, {}, 480, 520));
+        QVERIFY(test::showOrderCard(m_w, body, {}, 480, 520));
         QTRY_VERIFY(m_w.shown(QStringLiteral("selectorEmpty")));
         QCOMPARE(m_w.find(QStringLiteral("selectorEmpty"))->property("message").toString(), empty);
         m_h.stub.remove("GET", path);
@@ -293,7 +293,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(bool, widthFirst);
         QFETCH(bool, oneLine);
-        QVERIFY(m_w.show("Item { objectName: 'box'; width: 0\n"
+        QVERIFY(test::showOrderCard(m_w, "Item { objectName: 'box'; width: 0\n"
                          " OrderAgentCard { width: parent.width; order: window.order } }",
                          {}, 900, 600));
         if (widthFirst)
@@ -326,7 +326,7 @@ private slots:
             "property var techOrder\n";
         for (const bool dark : {false, true}) {
             Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
-            QVERIFY(m_w.show(wide, orders::toVariant(order), 980, 560));
+            QVERIFY(test::showOrderCard(m_w, wide, orders::toVariant(order), 980, 560));
             m_w.window()->setProperty("techOrder", orders::toVariant(technicianOrder()));
             QTRY_VERIFY(m_w.shown(QStringLiteral("agent:USR-PHL-205")));
             QVERIFY(m_w.click(QStringLiteral("agent:USR-PHL-205")));
@@ -334,7 +334,7 @@ private slots:
             QVERIFY(m_w.save(QStringLiteral("order-agent-card-%1").arg(dark ? "dark" : "light")));
         }
         Theme::instance()->setTheme(Theme::Light);
-        QVERIFY(m_w.show(kCard, orders::toVariant(order), 390, 844));
+        QVERIFY(test::showOrderCard(m_w, kCard, orders::toVariant(order), 390, 844));
         QVERIFY(m_w.click(QStringLiteral("reassignChip")));
         QTRY_VERIFY(m_w.shown(QStringLiteral("agent:USR-PHL-204")));
         QVERIFY(m_w.save(QStringLiteral("order-agent-selector-phone")));

@@ -9,7 +9,7 @@
 #include "theme.h"
 #include "widget_helper.h"
 
-#include "../card_window.h"
+#include "../order_views.h"
 #include "../order_harness.h"
 
 #include <QSignalSpy>
@@ -42,7 +42,7 @@ class TestAppointmentViews : public QObject
     Q_OBJECT
 
     test::OrderHarness m_h;
-    test::CardWindow m_w;
+    test::ViewWindow m_w;
 
     LabOrderItem fetch(const QString &orderId)
     {
@@ -101,7 +101,7 @@ private slots:
         QFETCH(bool, pending);
         Json order = fetch(kOrder).toJson();
         order.merge_patch(Json::parse(patch.toStdString()));
-        QVERIFY(m_w.show(kCard, orders::toVariant(LabOrderItem::fromJson(order)), 560, 600));
+        QVERIFY(test::showOrderCard(m_w, kCard, orders::toVariant(LabOrderItem::fromJson(order)), 560, 600));
         QTRY_VERIFY(m_w.shown(QStringLiteral("appointmentDate")));
         QCOMPARE(m_w.item(QStringLiteral("appointmentDate"))->property("value").toString(), date);
         QCOMPARE(m_w.shown(QStringLiteral("appointmentTime")), !time.isEmpty());
@@ -120,7 +120,7 @@ private slots:
 
     void remind()
     {
-        QVERIFY(m_w.show(kCard, orders::toVariant(fetch(kOrder)), 560, 600));
+        QVERIFY(test::showOrderCard(m_w, kCard, orders::toVariant(fetch(kOrder)), 560, 600));
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         QVERIFY(m_w.click(QStringLiteral("remindChip")));
         QTRY_COMPARE(toasts.size(), 1);
@@ -137,7 +137,7 @@ private slots:
     void rescheduleThroughThePanel()
     {
         // A desktop window: the panel opens as a dialog with every slot in sight.
-        QVERIFY(m_w.show(kCard, orders::toVariant(fetch(kOrder)), 1000, 800));
+        QVERIFY(test::showOrderCard(m_w, kCard, orders::toVariant(fetch(kOrder)), 1000, 800));
         QSignalSpy updated(m_w.item(QStringLiteral("card")), SIGNAL(updated(QVariant)));
         QVERIFY(m_w.click(QStringLiteral("rescheduleChip")));
         QTRY_VERIFY(m_w.shown(QStringLiteral("slot:slot-0800")));
@@ -179,7 +179,7 @@ private slots:
     {
         const QString orderId = QStringLiteral("ORD-2026-001045");
         // The page hands the sheets the order as a map: its date and slot open the panel.
-        QVERIFY(m_w.show("OrderActionsCard { objectName: 'actions'; width: parent.width; order: window.order\n"
+        QVERIFY(test::showOrderCard(m_w, "OrderActionsCard { objectName: 'actions'; width: parent.width; order: window.order\n"
                          " orderData: ({ labId: 'LAB-001', id: 'ORD-2026-001045', appointmentDate: '2026-12-15',\n"
                          "               slot: { id: 'slot-1700' } }) }",
                          orders::toVariant(fetch(orderId)), 1000, 800));
@@ -215,7 +215,7 @@ private slots:
                        ? test::StubReply::json("[]")
                        : demo(r);
         });
-        QVERIFY(m_w.show(kPanel, {}, 900, 640));
+        QVERIFY(test::showOrderCard(m_w, kPanel, {}, 900, 640));
         QTRY_VERIFY(m_w.shown(QStringLiteral("slot:slot-0800")));
         QStringList names;
         for (QQuickItem *shift : m_w.all(QStringLiteral("shiftName")))
@@ -260,16 +260,16 @@ private slots:
         for (const bool dark : {false, true}) {
             const QString theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
             Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
-            QVERIFY(m_w.show(kCard, order, 480, 420));
+            QVERIFY(test::showOrderCard(m_w, kCard, order, 480, 420));
             QTRY_VERIFY(m_w.shown(QStringLiteral("remindChip")));
             QVERIFY(m_w.save("order-appointment-card-" + theme));
-            QVERIFY(m_w.show(kCard, order, 1280, 800));
+            QVERIFY(test::showOrderCard(m_w, kCard, order, 1280, 800));
             QVERIFY(m_w.click(QStringLiteral("rescheduleChip")));
             QTRY_VERIFY(m_w.shown(QStringLiteral("slot:slot-0800")));
             QVERIFY(m_w.save("order-slot-widget-desktop-" + theme));
         }
         Theme::instance()->setTheme(Theme::Light);
-        QVERIFY(m_w.show(kCard, order, 390, 844));
+        QVERIFY(test::showOrderCard(m_w, kCard, order, 390, 844));
         QVERIFY(m_w.click(QStringLiteral("rescheduleChip")));
         QTRY_VERIFY(m_w.shown(QStringLiteral("slot:slot-0800")));
         QVERIFY(m_w.save(QStringLiteral("order-slot-widget-phone-light")));

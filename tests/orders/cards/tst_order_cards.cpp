@@ -18,7 +18,7 @@
 #include "widget_helper.h"
 
 #include "order_harness.h"
-#include "order_page_view.h"
+#include "order_views.h"
 #include "recording_launcher.h"
 
 #include <QDir>
@@ -80,7 +80,7 @@ class TestOrderCards : public QObject
 
     test::OrderHarness m_h;
     test::RecordingUrlLauncher m_launcher;
-    test::OrderPageView m_page;
+    test::ViewWindow m_page;
 
     QObject *find(const QString &name) const { return m_page.find(name); }
     QQuickItem *item(const QString &name) const { return m_page.item(name); }
@@ -95,12 +95,12 @@ class TestOrderCards : public QObject
             for (QQuickItem *child : at->childItems())
                 walk(child);
         };
-        walk(m_page.window->contentItem());
+        walk(m_page.window()->contentItem());
         return out;
     }
     void openOrder(const QString &orderId, int width, int height = 900)
     {
-        QVERIFY(m_page.open(orderId, width, height));
+        QVERIFY(test::openOrderPage(m_page, orderId, width, height));
     }
     // Scrolls the page until the item shows, then clicks its middle.
     void click(QQuickItem *target)
@@ -111,8 +111,8 @@ class TestOrderCards : public QObject
         const qreal y = target->mapToItem(page->property("contentItem").value<QQuickItem *>(), QPointF(0, 0)).y();
         page->setProperty("contentY", qMax<qreal>(0, y - 40));
         QTRY_VERIFY(target->mapToScene(QPointF(0, 0)).y() >= 0 &&
-                    target->mapToScene(QPointF(0, target->height())).y() <= m_page.window->height());
-        QTest::mouseClick(m_page.window, Qt::LeftButton, {},
+                    target->mapToScene(QPointF(0, target->height())).y() <= m_page.window()->height());
+        QTest::mouseClick(m_page.window(), Qt::LeftButton, {},
                           target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
     }
     LabOrderItem demoOrder(const QString &id)
@@ -590,7 +590,7 @@ private slots:
             openOrder(QString::fromLatin1(shot.order), shot.width, shot.height);
             QTRY_VERIFY(shown("OrderTestsCard"));
             QTest::qWait(500);
-            QVERIFY(m_page.window->grabWindow().save(QDir(dir).filePath(QString::fromLatin1(shot.name) + ".png")));
+            QVERIFY(m_page.window()->grabWindow().save(QDir(dir).filePath(QString::fromLatin1(shot.name) + ".png")));
             cleanup();
         }
     }

@@ -7,7 +7,7 @@
 #include "theme.h"
 
 #include "../order_harness.h"
-#include "../sheet_window.h"
+#include "../order_views.h"
 
 #include <QDir>
 
@@ -32,7 +32,7 @@ class TestCompletionViews : public QObject
     Q_OBJECT
 
     test::OrderHarness m_h;
-    test::SheetWindow m_view;
+    test::ViewWindow m_view;
 
     LabOrderItem orderOf(const QString &id, const QString &workflowType)
     {
@@ -53,7 +53,7 @@ class TestCompletionViews : public QObject
     void typeInto(QQuickItem *entry, const QString &text) { QVERIFY(m_view.typeInto(entry, text)); }
     QObject *show(const LabOrderItem &order, int width = 560, int height = 900)
     {
-        return m_view.show("CompleteServiceBottomSheet", order, width, height);
+        return test::showOrderSheet(m_view, "CompleteServiceBottomSheet", order, width, height);
     }
     void answerWith(const LabOrderItem &order, const QString &path)
     {
@@ -176,8 +176,8 @@ private slots:
         order.allowedEvents = QList<LabOrderEvent>{complete};
         const QString path = QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001044/complete");
         answerWith(order, path);
-        test::CardWindow card;
-        QVERIFY(card.show("OrderActionsCard { objectName: 'actions'; width: parent.width; order: window.order }",
+        test::ViewWindow card;
+        QVERIFY(test::showOrderCard(card, "OrderActionsCard { objectName: 'actions'; width: parent.width; order: window.order }",
                           orders::toVariant(order), 900, 760));
         QSignalSpy updated(card.item(QStringLiteral("actions")), SIGNAL(updated(QVariant)));
         QVERIFY(card.click(QStringLiteral("event:COMPLETE_SERVICE")));

@@ -5,7 +5,7 @@
 #include "theme.h"
 
 #include "file_name_fuzz.h"
-#include "find_named.h"
+#include "view_window.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -15,9 +15,6 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfWriter>
-#include <QPointer>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -97,18 +94,17 @@ private slots:
 private:
     void serve(const QString &id, const QString &mime, const QString &base64);
     QQuickWindow *open(const QString &fileId, const QString &fileName, int width = 900, int height = 700);
-    QQuickItem *item(const QString &name) const { return qobject_cast<QQuickItem *>(findNamed(m_window, name)); }
+    QQuickItem *item(const QString &name) const { return qobject_cast<QQuickItem *>(m_view.find(name)); }
     FileViewerController *viewerController() const
     {
-        return m_window ? m_window->findChild<FileViewerController *>() : nullptr;
+        return m_view.window() ? m_view.window()->findChild<FileViewerController *>() : nullptr;
     }
 
     test::OrderHarness m_harness;
     test::FakeFileDialogs m_dialogs;
     QTemporaryDir m_out;
     QByteArray m_pdf;
-    std::unique_ptr<QQmlEngine> m_engine;
-    QPointer<QQuickWindow> m_window;
+    test::ViewWindow m_view;
 };
 
 void TestFileViewer::initTestCase()
@@ -130,8 +126,7 @@ void TestFileViewer::cleanupTestCase()
 
 void TestFileViewer::cleanup()
 {
-    delete m_window;
-    m_engine.reset();
+    m_view.close();
     m_dialogs = test::FakeFileDialogs();
     Theme::instance()->setTheme(Theme::Light);
 }
@@ -143,26 +138,17 @@ void TestFileViewer::serve(const QString &id, const QString &mime, const QString
 
 QQuickWindow *TestFileViewer::open(const QString &fileId, const QString &fileName, int width, int height)
 {
-    m_engine = std::make_unique<QQmlEngine>();
-    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(m_engine.get());
-    component.setData("import QtQuick\nimport QtQuick.Controls\nimport Velto.Orders\n"
-                      "ApplicationWindow { id: window; visible: true\n"
-                      " property string fileId\n property string fileName\n"
-                      " FileViewer { id: viewer; fileId: window.fileId; fileName: window.fileName }\n"
-                      " Component.onCompleted: viewer.open()\n}\n",
-                      QUrl(QStringLiteral("qrc:/test/FileWindow.qml")));
-    QObject *root = component.createWithInitialProperties(
-        {{"width", width}, {"height", height}, {"fileId", fileId}, {"fileName", fileName}});
-    m_window = qobject_cast<QQuickWindow *>(root);
-    if (!m_window) {
-        qWarning().noquote() << component.errorString();
-        delete root;
+    QString error;
+    QQuickWindow *window = m_view.openInline(" property string fileId\n property string fileName\n"
+                                             " FileViewer { id: viewer; fileId: window.fileId; fileName: window.fileName }\n"
+                                             " Component.onCompleted: viewer.open()",
+                                             {width, height}, &error, "import Velto.Orders\n",
+                                             {{"fileId", fileId}, {"fileName", fileName}});
+    if (!window) {
+        qWarning().noquote() << error;
         return nullptr;
     }
-    if (!QTest::qWaitForWindowExposed(m_window))
-        return nullptr;
-    return m_window;
+    return QTest::qWaitForWindowExposed(window) ? window : nullptr;
 }
 
 void TestFileViewer::saveName_data()
@@ -298,7 +284,7 @@ void TestFileViewer::pdfShownAndSaved()
 
     const QString path = m_out.filePath(QStringLiteral("saved.pdf"));
     m_dialogs.answers = {path};
-    QTest::mouseClick(m_window, Qt::LeftButton, {},
+    QTest::mouseClick(m_view.window(), Qt::LeftButton, {},
                       item(QStringLiteral("fileViewerDownload"))->mapToScene(QPointF(10, 10)).toPoint());
     // The dialog may answer at once: the save can end before the click returns.
     QTRY_COMPARE(messages.size(), 1);
@@ -329,9 +315,9 @@ void TestFileViewer::imageShownWithPanAndZoom()
     QVERIFY(before > 0);
     const QPoint centre = view->mapToScene(QPointF(view->width() / 2, view->height() / 2)).toPoint();
     for (int i = 0; i < 5; ++i) {
-        QWheelEvent wheel(centre, m_window->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+        QWheelEvent wheel(centre, m_view.window()->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
-        QGuiApplication::sendEvent(m_window, &wheel);
+        QGuiApplication::sendEvent(m_view.window(), &wheel);
     }
     QTRY_VERIFY(image->width() > before * 1.4);
     // Wider than the view now: it pans.
@@ -424,9 +410,8 @@ void TestFileViewer::screenshots()
         QVERIFY(open(QString::fromLatin1(s.id), QString::fromLatin1(s.name), s.width, s.width > 600 ? 760 : 844));
         QTRY_VERIFY(!viewerController()->loading());
         QTest::qWait(700); // the fade
-        QVERIFY(m_window->grabWindow().save(QDir(dir).filePath(QString::fromLatin1(s.shot) + QStringLiteral(".png"))));
-        delete m_window;
-        m_engine.reset();
+        QVERIFY(m_view.window()->grabWindow().save(QDir(dir).filePath(QString::fromLatin1(s.shot) + QStringLiteral(".png"))));
+        m_view.close();
     }
 }
 

@@ -11,7 +11,7 @@
 #include "theme.h"
 
 #include "order_harness.h"
-#include "order_page_view.h"
+#include "order_views.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -115,7 +115,7 @@ class TestOrderFilter : public QObject
     Q_OBJECT
 
     test::OrderHarness m_h;
-    test::OrderPageView m_view;
+    test::ViewWindow m_view;
 
     QList<test::RecordedRequest> searches() const { return m_h.stub.requestsTo(test::OrderHarness::ordersPath()); }
     static Json bodyOf(const test::RecordedRequest &r) { return Json::parse(r.body.toStdString()); }
@@ -151,7 +151,7 @@ class TestOrderFilter : public QObject
     }
     void openList(int width, int height = 900)
     {
-        QVERIFY(m_view.openPage(kListPage, {{"labId", "LAB-001"}}, width, height));
+        QVERIFY(m_view.openPage(kListPage, {{"labId", "LAB-001"}}, {width, height}));
         QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001044"), 15000);
     }
     void click(const QString &name)
@@ -462,7 +462,7 @@ private slots:
         click("status:PROVIDER_CONFIRMED");
         QTRY_VERIFY(shown("filterValueBox"));
         m_h.stub.clearRequests();
-        QTest::keyClick(m_view.window, Qt::Key_Escape);
+        QTest::keyClick(m_view.window(), Qt::Key_Escape);
         QTRY_VERIFY(!find("LabOrderFilter"));
         QTest::qWait(50);
         QCOMPARE(searches().size(), 0);
@@ -515,11 +515,11 @@ private slots:
         QVERIFY(find("archived:all")->property("checked").toBool());
         QQuickItem *archivedOnly = item("archived:true");
         archivedOnly->forceActiveFocus(Qt::TabFocusReason);
-        QTest::keyClick(m_view.window, Qt::Key_Space);
+        QTest::keyClick(m_view.window(), Qt::Key_Space);
         QTRY_VERIFY(shown("valueChip:archived:"));
         QVERIFY(archivedOnly->property("checked").toBool());
-        QCOMPARE(m_view.window->activeFocusItem(), archivedOnly);
-        QTest::keyClick(m_view.window, Qt::Key_Return);
+        QCOMPARE(m_view.window()->activeFocusItem(), archivedOnly);
+        QTest::keyClick(m_view.window(), Qt::Key_Return);
         QTRY_VERIFY(!find("LabOrderFilter"));
         QTRY_COMPARE(searches().size(), 1);
         QCOMPARE(bodyOf(searches().first())["archived"], true);

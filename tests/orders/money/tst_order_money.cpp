@@ -11,13 +11,10 @@
 #include "theme.h"
 #include "widget_helper.h"
 
-#include "find_named.h"
+#include "view_window.h"
 
 #include <QDir>
 #include <QFile>
-#include <QPointer>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -116,13 +113,12 @@ private slots:
 
 private:
     QQuickWindow *show(const QByteArray &body, const QVariant &order, int width = 480, int height = 900);
-    QQuickItem *item(const QString &name) const { return qobject_cast<QQuickItem *>(findNamed(m_window, name)); }
+    QQuickItem *item(const QString &name) const { return qobject_cast<QQuickItem *>(m_view.find(name)); }
     QString text(const QString &name) const { return item(name) ? item(name)->property("text").toString() : QString(); }
     LabOrderItem demoOrder(const QString &id);
 
     test::OrderHarness m_harness;
-    std::unique_ptr<QQmlEngine> m_engine;
-    QPointer<QQuickWindow> m_window;
+    test::ViewWindow m_view;
 };
 
 void TestOrderMoney::initTestCase()
@@ -134,8 +130,7 @@ void TestOrderMoney::initTestCase()
 
 void TestOrderMoney::cleanup()
 {
-    delete m_window;
-    m_engine.reset();
+    m_view.close();
     m_harness.prompter.confirmAnswers.clear();
     m_harness.prompter.asked.clear();
     Theme::instance()->setTheme(Theme::Light);
@@ -143,25 +138,14 @@ void TestOrderMoney::cleanup()
 
 QQuickWindow *TestOrderMoney::show(const QByteArray &body, const QVariant &order, int width, int height)
 {
-    delete m_window;
-    m_engine = std::make_unique<QQmlEngine>();
-    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(m_engine.get());
-    component.setData("import QtQuick\nimport QtQuick.Controls\nimport Velto.Shell\nimport Velto.Orders\n"
-                      "ApplicationWindow {\n id: window\n visible: true\n property var order\n"
-                      " color: Theme.colors.scaffoldBackground\n" +
-                          body + "\n}\n",
-                      QUrl(QStringLiteral("qrc:/test/MoneyWindow.qml")));
-    QObject *root = component.createWithInitialProperties({{"width", width}, {"height", height}, {"order", order}});
-    m_window = qobject_cast<QQuickWindow *>(root);
-    if (!m_window) {
-        qWarning().noquote() << component.errorString();
-        delete root;
+    QString error;
+    QQuickWindow *window = m_view.openInline(" property var order\n color: Theme.colors.scaffoldBackground\n" + body,
+                                             {width, height}, &error, "import Velto.Orders\n", {{"order", order}});
+    if (!window) {
+        qWarning().noquote() << error;
         return nullptr;
     }
-    if (!QTest::qWaitForWindowExposed(m_window))
-        return nullptr;
-    return m_window;
+    return QTest::qWaitForWindowExposed(window) ? window : nullptr;
 }
 
 LabOrderItem TestOrderMoney::demoOrder(const QString &id)
@@ -630,7 +614,7 @@ void TestOrderMoney::cardView()
         for (QQuickItem *child : at->childItems())
             walk(child);
     };
-    walk(m_window->contentItem());
+    walk(m_view.window()->contentItem());
     for (QQuickItem *amount : amounts) {
         if (amount->property("text").toString() == QStringLiteral("-₹50.00")) {
             sawDiscount = true;
@@ -640,13 +624,13 @@ void TestOrderMoney::cardView()
     QVERIFY(sawDiscount);
 
     QSignalSpy sheet(WidgetHelper::instance(), &WidgetHelper::presentRequested);
-    QTest::mouseClick(m_window, Qt::LeftButton, {},
+    QTest::mouseClick(m_view.window(), Qt::LeftButton, {},
                       item("commissionShortcut")->mapToScene(QPointF(10, 10)).toPoint());
     QCOMPARE(sheet.size(), 1);
 
     // Paid in full: the balance turns green and the button goes.
     order.balance = 0;
-    m_window->setProperty("order", orders::toVariant(order));
+    m_view.window()->setProperty("order", orders::toVariant(order));
     QTRY_VERIFY(!item("collectButton")->isVisible());
     QCOMPARE(item("balanceChip")->property("tone").value<QColor>(), Theme::instance()->colors().success);
 }
@@ -665,9 +649,9 @@ void TestOrderMoney::sheetViews()
                           Json{{"success", true}, {"message", "Payment recorded"}, {"data", order.toJson()}}.dump())));
     QSignalSpy close(item("sheet"), SIGNAL(close()));
     QSignalSpy done(item("sheet"), SIGNAL(done(QVariant)));
-    QTest::mouseClick(m_window, Qt::LeftButton, {}, item("collectCancel")->mapToScene(QPointF(10, 10)).toPoint());
+    QTest::mouseClick(m_view.window(), Qt::LeftButton, {}, item("collectCancel")->mapToScene(QPointF(10, 10)).toPoint());
     QCOMPARE(close.size(), 1);
-    QTest::mouseClick(m_window, Qt::LeftButton, {}, item("collectConfirm")->mapToScene(QPointF(10, 10)).toPoint());
+    QTest::mouseClick(m_view.window(), Qt::LeftButton, {}, item("collectConfirm")->mapToScene(QPointF(10, 10)).toPoint());
     QVERIFY(!item("collectCancel")->isEnabled()); // while the request runs
     QVERIFY(done.wait());
     QVERIFY(item("collectCancel")->isEnabled());
@@ -711,7 +695,7 @@ void TestOrderMoney::screenshots()
                 shot.sheet + " { anchors.fill: parent; order: window.order } } }";
             QVERIFY(show(body, orders::toVariant(order), 980, 860));
             QTest::qWait(200);
-            QVERIFY(m_window->grabWindow().save(QDir(dir).filePath(
+            QVERIFY(m_view.window()->grabWindow().save(QDir(dir).filePath(
                 QStringLiteral("order-payment-%1-%2.png").arg(QLatin1String(shot.name), dark ? "dark" : "light"))));
         }
     }
@@ -721,7 +705,7 @@ void TestOrderMoney::screenshots()
                  " OrderPaymentBreakdownCard { id: c; x: 12; y: 12; width: parent.width - 24; order: window.order } }",
                  orders::toVariant(order), 390, 844));
     QTest::qWait(200);
-    QVERIFY(m_window->grabWindow().save(QDir(dir).filePath(QStringLiteral("order-payment-card-phone.png"))));
+    QVERIFY(m_view.window()->grabWindow().save(QDir(dir).filePath(QStringLiteral("order-payment-card-phone.png"))));
 }
 
 QTEST_MAIN(TestOrderMoney)

@@ -6,7 +6,7 @@
 #include "theme.h"
 
 #include "../order_harness.h"
-#include "../sheet_window.h"
+#include "../order_views.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -32,7 +32,7 @@ class TestNoteViews : public QObject
     Q_OBJECT
 
     test::OrderHarness m_h;
-    test::SheetWindow m_view;
+    test::ViewWindow m_view;
 
     QQuickItem *item(const QString &name, QObject *in = nullptr) const { return m_view.item(name, in); }
     QString shownText(const QString &name, QObject *in = nullptr) const { return m_view.shownText(name, in); }
@@ -40,7 +40,7 @@ class TestNoteViews : public QObject
     void typeInto(QQuickItem *entry, const QString &text) { QVERIFY(m_view.typeInto(entry, text)); }
     QObject *show(const QByteArray &sheet, const LabOrderItem &order, int width = 560, int height = 720)
     {
-        return m_view.show(sheet, order, width, height);
+        return test::showOrderSheet(m_view, sheet, order, width, height);
     }
     LabOrderItem fetch(const QString &orderId)
     {

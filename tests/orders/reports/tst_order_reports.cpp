@@ -9,7 +9,7 @@
 #include "theme.h"
 #include "widget_helper.h"
 
-#include "find_named.h"
+#include "view_window.h"
 
 #include <QDir>
 #include <QFile>
@@ -344,24 +344,17 @@ void TestOrderReports::sheetView()
     const QString path = QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001043/report");
     m_harness.stub.on("POST", path,
                       StubReply::envelope(QByteArray::fromStdString(order.toJson().dump()), true, QStringLiteral("Report saved")));
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport QtQuick.Controls\nimport Velto.Orders\n"
-                      "ApplicationWindow { id: window; visible: true; property var order\n"
-                      " GenerateReportBottomSheet { objectName: \"sheet\"; width: parent.width; height: implicitHeight\n"
-                      "  order: window.order } }\n",
-                      QUrl(QStringLiteral("qrc:/test/ReportSheetWindow.qml")));
-    std::unique_ptr<QObject> root(
-        component.createWithInitialProperties({{"width", 520}, {"height", 600}, {"order", orders::toVariant(order)}}));
-    auto *window = qobject_cast<QQuickWindow *>(root.get());
-    QVERIFY2(window, qPrintable(component.errorString()));
+    test::ViewWindow view;
+    QString error;
+    QQuickWindow *window = view.openInline(
+        " property var order\n"
+        " GenerateReportBottomSheet { objectName: \"sheet\"; width: parent.width; height: implicitHeight\n"
+        "  order: window.order }",
+        {520, 600}, &error, "import Velto.Orders\n", {{"order", orders::toVariant(order)}});
+    QVERIFY2(window, qPrintable(error));
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    const auto item = [&](const QString &name) { return qobject_cast<QQuickItem *>(findNamed(window, name)); };
-    const auto click = [&](QQuickItem *target) {
-        QTest::mouseClick(window, Qt::LeftButton, {},
-                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
-    };
+    const auto item = [&](const QString &name) { return view.item(name); };
+    const auto click = [&](QQuickItem *target) { view.clickNow(target); };
     QCOMPARE(item(QStringLiteral("sheet"))->implicitHeight(), 0.85 * 600);
 
     m_dialogs.answers = {m_pdfPath};
@@ -373,10 +366,7 @@ void TestOrderReports::sheetView()
     QQuickItem *remarks = item(QStringLiteral("reportRemarks"));
     QObject *input = remarks->property("input").value<QObject *>();
     QVERIFY(input);
-    const auto type = [&](const QString &text) {
-        for (const QChar c : text)
-            QTest::keyClick(window, c.toLatin1());
-    };
+    const auto type = [&](const QString &text) { view.type(text); };
     QMetaObject::invokeMethod(input, "forceActiveFocus"); // below the fold: the sheet scrolls
     QTRY_VERIFY(qobject_cast<QQuickItem *>(input)->hasActiveFocus());
     type(QStringLiteral("Fasting"));

@@ -2,6 +2,7 @@
 // and markers, the steps in the order received; then the order page's timeline card and
 // its full panel offscreen (side panel on desktop, bottom sheet at phone width).
 
+#include "clock.h"
 #include "find_named.h"
 #include "fonts.h"
 #include "icon_helper.h"
@@ -11,7 +12,7 @@
 #include "theme.h"
 
 #include "order_harness.h"
-#include "order_page_view.h"
+#include "order_views.h"
 
 #include <QDir>
 #include <QPointer>
@@ -68,14 +69,14 @@ class TestOrderTimeline : public QObject
     Q_OBJECT
 
     test::OrderHarness m_h;
-    test::OrderPageView m_page;
+    test::ViewWindow m_page;
 
     QObject *find(const QString &name) const { return m_page.find(name); }
     QQuickItem *item(const QString &name) const { return m_page.item(name); }
     bool shown(const QString &name) const { return m_page.shown(name); }
     void openOrder(const QString &orderId, int width, int height = 900)
     {
-        QVERIFY(m_page.open(orderId, width, height));
+        QVERIFY(test::openOrderPage(m_page, orderId, width, height));
     }
     // Opens the full timeline from the card; the name of the frame it opened in.
     QString openPanel()
@@ -83,7 +84,7 @@ class TestOrderTimeline : public QObject
         QQuickItem *card = item("currentStepCard");
         if (!card)
             return QString();
-        QTest::mouseClick(m_page.window, Qt::LeftButton, {}, card->mapToScene(QPointF(card->width() / 2, 12)).toPoint());
+        QTest::mouseClick(m_page.window(), Qt::LeftButton, {}, card->mapToScene(QPointF(card->width() / 2, 12)).toPoint());
         if (!QTest::qWaitFor([&] { return shown("orderTimelinePanel"); }, 5000))
             return QString();
         // The frames are popups, not items.
@@ -105,13 +106,13 @@ private slots:
     void cleanupTestCase()
     {
         m_page.close();
-        Timeline::setClock(nullptr);
+        Clock::set(nullptr);
         m_h.finishSession();
     }
     void cleanup()
     {
         m_page.close();
-        Timeline::setClock(nullptr);
+        Clock::set(nullptr);
         Theme::instance()->setTheme(Theme::Light);
     }
 
@@ -238,7 +239,7 @@ private slots:
     // Steps stay in the order received; each map carries what its row shows.
     void stepMaps()
     {
-        Timeline::setClock([] { return kNow; });
+        Clock::set([] { return kNow; });
         const Json timeline = Json::array({
             Json{{"title", "Placed"}, {"status", "COMPLETED"}, {"timestamp", "2025-03-14T09:00:00Z"}, {"orderSequence", 3}},
             Json{{"title", "Collected"}, {"status", "ACTIVE"}, {"orderSequence", 1}, {"icon", "test-tube"},
@@ -309,12 +310,12 @@ private slots:
         QVERIFY(qobject_cast<QQuickItem *>(findNamed(item("timelineStep:0"), "stepConnector"))->isVisible());
         QVERIFY(qobject_cast<QQuickItem *>(findNamed(item("timelineStep:0"), "stepTime"))->isVisible());
 
-        QTest::keyClick(m_page.window, Qt::Key_Escape);
+        QTest::keyClick(m_page.window(), Qt::Key_Escape);
         QTRY_VERIFY(!find("orderTimelinePanel"));
 
         // From the keyboard: Enter on the focused card opens it again.
         item("currentStepCard")->forceActiveFocus(Qt::TabFocusReason);
-        QTest::keyClick(m_page.window, Qt::Key_Return);
+        QTest::keyClick(m_page.window(), Qt::Key_Return);
         QTRY_VERIFY(shown("orderTimelinePanel"));
     }
 
@@ -337,7 +338,7 @@ private slots:
             openOrder(QStringLiteral("ORD-2026-001048"), shot.width, 860);
             QVERIFY(!openPanel().isEmpty());
             QTest::qWait(500);
-            QVERIFY(m_page.window->grabWindow().save(QDir(dir).filePath(QString::fromLatin1(shot.name) + ".png")));
+            QVERIFY(m_page.window()->grabWindow().save(QDir(dir).filePath(QString::fromLatin1(shot.name) + ".png")));
             cleanup();
         }
     }

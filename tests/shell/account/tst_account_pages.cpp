@@ -83,10 +83,10 @@ class TestAccountPages : public QObject
     void openDialog()
     {
         if (!m_dialog) {
-            QQmlComponent component(m_view.engine.get(),
+            QQmlComponent component(m_view.engine(),
                                     QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/account/qml/ChangePasswordDialog.qml")));
             m_dialog = component.createWithInitialProperties(
-                {{QStringLiteral("parent"), QVariant::fromValue(m_view.window->contentItem())},
+                {{QStringLiteral("parent"), QVariant::fromValue(m_view.window()->contentItem())},
                  {QStringLiteral("formFadeDuration"), 0}});
             QVERIFY2(m_dialog, qPrintable(component.errorString()));
         }
@@ -116,7 +116,7 @@ class TestAccountPages : public QObject
     // The named child of the card whose title is `title`.
     QQuickItem *inCard(const QString &title, const QString &name)
     {
-        const QList<QQuickItem *> cards = allNamed(m_view.window->contentItem(), QStringLiteral("verificationCard"));
+        const QList<QQuickItem *> cards = allNamed(m_view.window()->contentItem(), QStringLiteral("verificationCard"));
         for (QQuickItem *card : cards) {
             if (card->property("title").toString() == title && card->isVisible())
                 return qobject_cast<QQuickItem *>(findNamed(card, name));
@@ -177,7 +177,7 @@ void TestAccountPages::initTestCase()
 
 void TestAccountPages::init()
 {
-    m_view.window->resize(1280, 800);
+    m_view.window()->resize(1280, 800);
     test::await(AuthService(m_view.context->authContext()).logout());
     QTRY_COMPARE(location(), QStringLiteral("/login"));
     m_view.stub.clearRequests();
@@ -200,10 +200,10 @@ void TestAccountPages::changePasswordSignsOut()
 
     openDialog();
     type("Changed#9x");
-    QTest::keyClick(m_view.window, Qt::Key_Tab);
+    QTest::keyClick(m_view.window(), Qt::Key_Tab);
     QTRY_VERIFY(m_view.suffix("newPasswordField")->hasActiveFocus()); // the eye button is next
     typeInto("confirmPasswordField", "Changed#9x");
-    QTest::keyClick(m_view.window, Qt::Key_Return); // Enter submits
+    QTest::keyClick(m_view.window(), Qt::Key_Return); // Enter submits
 
     QTRY_VERIFY(!m_dialog->property("visible").toBool());
     QTRY_COMPARE(location(), QStringLiteral("/login"));
@@ -253,7 +253,7 @@ void TestAccountPages::changePasswordFieldsAndClosing()
     openDialog();
     QCOMPARE(input("newPasswordField")->property("text").toString(), QString());
     QVERIFY(!item("resetPasswordError")->isVisible());
-    QTest::keyClick(m_view.window, Qt::Key_Escape);
+    QTest::keyClick(m_view.window(), Qt::Key_Escape);
     QTRY_VERIFY(!m_dialog->property("visible").toBool());
 }
 
@@ -261,7 +261,7 @@ void TestAccountPages::changePasswordFieldsAndClosing()
 // resend texts, the cooldown, a wrong code and both right ones; the page then signs out.
 void TestAccountPages::signupVerifySignOut()
 {
-    m_view.window->resize(1280, 1400); // both cards in view
+    m_view.window()->resize(1280, 1400); // both cards in view
     show("/signup", "signupScreen");
     click(item("signInLink")); // "Sign In" opens the sign-in page above this one
     QTRY_COMPARE(location(), QStringLiteral("/login"));
@@ -274,14 +274,14 @@ void TestAccountPages::signupVerifySignOut()
     QVERIFY(m_view.stub.requestsTo(QStringLiteral("/user/v1/register/provider")).isEmpty());
 
     typeInto("firstNameField", "Kiran");
-    QTest::keyClick(m_view.window, Qt::Key_Tab); // Tab follows the reading order
+    QTest::keyClick(m_view.window(), Qt::Key_Tab); // Tab follows the reading order
     QTRY_VERIFY(input("lastNameField")->hasActiveFocus());
     type("Das");
     typeInto("emailField", "kiran@lab.in");
     typeInto("phoneField", "9876501234");
     typeInto("signupPasswordField", "Kiran#2025");
     typeInto("signupConfirmField", "Kiran#2025");
-    QTest::keyClick(m_view.window, Qt::Key_Return); // Enter submits
+    QTest::keyClick(m_view.window(), Qt::Key_Return); // Enter submits
 
     QTRY_COMPARE_WITH_TIMEOUT(location(), QStringLiteral("/auth/verification"), 10000);
     const Json body = Json::parse(m_view.stub.requestsTo(QStringLiteral("/user/v1/register/provider")).value(0).body.toStdString());
@@ -300,7 +300,7 @@ void TestAccountPages::signupVerifySignOut()
     const QString emailCode = sentCode(QStringLiteral("kiran@lab.in"));
     enterCode("Email Verification", emailCode == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000"));
     QTRY_VERIFY(inCard("Email Verification", "codeBox5")->hasActiveFocus());
-    QTest::keyClick(m_view.window, Qt::Key_Return); // in the last box, Enter verifies
+    QTest::keyClick(m_view.window(), Qt::Key_Return); // in the last box, Enter verifies
     QTRY_COMPARE(cardText("Email Verification", "attemptsText"), QStringLiteral("Only 2 attempts remaining"));
     QCOMPARE(cardText("Email Verification", "codeBox0"), QString()); // the entries are emptied
 
@@ -361,7 +361,7 @@ void TestAccountPages::resetThroughThePages()
                      QStringLiteral("Please enter a valid email address."));
     }
     typeInto("principalField", principal);
-    QTest::keyClick(m_view.window, Qt::Key_Return);
+    QTest::keyClick(m_view.window(), Qt::Key_Return);
     QTRY_COMPARE(location(), QStringLiteral("/auth/reset-password/u-provider"));
 
     QTRY_VERIFY(item("resetPasswordScreen") && item("resetPasswordScreen")->isVisible());
@@ -370,14 +370,14 @@ void TestAccountPages::resetThroughThePages()
     QTRY_VERIFY(inCard(title, "codeBox0"));
     QCOMPARE(find("stepTitle")->property("text").toString(), QStringLiteral("Verify Identity"));
     enterCode(title, sentCode(principal));
-    QTest::keyClick(m_view.window, Qt::Key_Return);
+    QTest::keyClick(m_view.window(), Qt::Key_Return);
 
     QTRY_COMPARE(find("stepTitle")->property("text").toString(), QStringLiteral("Reset Password"));
     QTRY_VERIFY(input("newPasswordField") && input("newPasswordField")->isVisible());
     QTRY_VERIFY(input("newPasswordField")->hasActiveFocus());
     type(newPassword);
     typeInto("confirmPasswordField", newPassword);
-    QTest::keyClick(m_view.window, Qt::Key_Return);
+    QTest::keyClick(m_view.window(), Qt::Key_Return);
     QTRY_COMPARE(location(), QStringLiteral("/login"));
     const Json body = Json::parse(m_view.stub.requestsTo(QStringLiteral("/user/auth/v1/update-password")).value(0).body.toStdString());
     QCOMPARE(body, (Json{{"userId", "u-provider"}, {"otp", nullptr}, {"password", newPassword.toStdString()}, {"scope", "PROVIDER"}}));
@@ -392,7 +392,7 @@ void TestAccountPages::verificationWithoutSession()
 {
     show("/auth/verification", "userVerificationScreen");
     QTRY_VERIFY(!item("verificationLoading")->isVisible());
-    QVERIFY(allNamed(m_view.window->contentItem(), QStringLiteral("verificationCard")).isEmpty());
+    QVERIFY(allNamed(m_view.window()->contentItem(), QStringLiteral("verificationCard")).isEmpty());
     QVERIFY(m_view.stub.requestsTo(QStringLiteral("/user/auth/v1/pending-verifications")).isEmpty());
     click(item("anotherAccountButton"));
     QTRY_COMPARE(location(), QStringLiteral("/login"));
@@ -415,7 +415,7 @@ void TestAccountPages::screenshots()
         QSKIP("VELTO_SCREENSHOT_DIR is not set");
     const auto save = [&](const QString &name) {
         QTest::qWait(900); // entrance animations
-        QVERIFY(m_view.window->grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png"))));
+        QVERIFY(m_view.window()->grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png"))));
     };
     for (const bool dark : {false, true}) {
         Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
@@ -423,8 +423,8 @@ void TestAccountPages::screenshots()
         for (const int width : {1280, 400}) {
             if (dark && width == 400)
                 continue;
-            m_view.window->resize(width, 900);
-            QTRY_COMPARE(m_view.window->width(), width);
+            m_view.window()->resize(width, 900);
+            QTRY_COMPARE(m_view.window()->width(), width);
             const QString at = QStringLiteral("-%1-%2").arg(width).arg(theme);
             show("/signup", "signupScreen");
             save("sign-up" + at);
@@ -459,7 +459,7 @@ void TestAccountPages::screenshots()
                 type("Short1");
                 click(item("resetPasswordButton"));
                 save("change-password" + at);
-                QTest::keyClick(m_view.window, Qt::Key_Escape);
+                QTest::keyClick(m_view.window(), Qt::Key_Escape);
             }
         }
     }

@@ -120,7 +120,7 @@ void TestSignIn::initTestCase()
 
 void TestSignIn::init()
 {
-    m_view.window->resize(1280, 800);
+    m_view.window()->resize(1280, 800);
     test::await(AuthService(m_view.context->authContext()).logout());
     m_view.stub.clearRequests();
     m_view.broker.clearFrames();
@@ -172,11 +172,11 @@ void TestSignIn::signInLands()
     show("/login", "loginScreen");
     QTRY_VERIFY(input("usernameField")->hasActiveFocus()); // the first field takes the focus
     type(username);
-    QTest::keyClick(m_view.window, Qt::Key_Tab); // Tab moves on to the password
+    QTest::keyClick(m_view.window(), Qt::Key_Tab); // Tab moves on to the password
     QTRY_VERIFY(input("passwordField")->hasActiveFocus());
     type(test::kDemoPassword);
     if (submit == "enter")
-        QTest::keyClick(m_view.window, Qt::Key_Return);
+        QTest::keyClick(m_view.window(), Qt::Key_Return);
     else
         click(item("signInButton"));
 
@@ -352,7 +352,7 @@ void TestSignIn::widthClasses()
     QFETCH(bool, illustration);
     QFETCH(int, cardWidth);
 
-    m_view.window->resize(width, 800);
+    m_view.window()->resize(width, 800);
     show("/login", "loginScreen");
     QTRY_COMPARE(qRound(item("authCard")->width()), cardWidth);
     QCOMPARE(find("loginFrame")->property("widthClass").toString(), widthClass);
@@ -371,19 +371,19 @@ void TestSignIn::screenshots()
         QSKIP("VELTO_SCREENSHOT_DIR is not set");
     const auto save = [&](const QString &name) {
         QTest::qWait(300);
-        QVERIFY(m_view.window->grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png"))));
+        QVERIFY(m_view.window()->grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png"))));
     };
     for (const bool dark : {false, true}) {
         Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
         for (const int width : {1280, 800}) {
-            m_view.window->resize(width, 800);
+            m_view.window()->resize(width, 800);
             show("/login", "loginScreen");
-            QTRY_COMPARE(m_view.window->width(), width);
+            QTRY_COMPARE(m_view.window()->width(), width);
             save(QStringLiteral("sign-in-%1-%2").arg(width).arg(dark ? "dark" : "light"));
         }
     }
     Theme::instance()->setTheme(Theme::Light);
-    m_view.window->resize(1280, 800);
+    m_view.window()->resize(1280, 800);
     show("/login", "loginScreen");
     typeInto("usernameField", test::kDemoUserName);
     typeInto("passwordField", "wrong");
@@ -392,7 +392,7 @@ void TestSignIn::screenshots()
     save(QStringLiteral("sign-in-error-1280-light"));
 
     typeInto("passwordField", test::kDemoPassword);
-    QTest::keyClick(m_view.window, Qt::Key_Return);
+    QTest::keyClick(m_view.window(), Qt::Key_Return);
     QTRY_COMPARE_WITH_TIMEOUT(location(), QStringLiteral("/labs/LAB-001"), 10000);
     QTRY_VERIFY(NotificationNotifier::instance()->rowCount() > 0);
     QTRY_VERIFY(!find("rootStack")->property("busy").toBool());

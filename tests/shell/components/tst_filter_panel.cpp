@@ -1,6 +1,6 @@
 #include "filter_adaptive_controller.h"
 #include "fonts.h"
-#include "inline_window.h"
+#include "view_window.h"
 #include "preferences.h"
 #include "theme.h"
 
@@ -79,7 +79,7 @@ private:
     }
 
     QTemporaryDir m_dir;
-    InlineWindow m_inline;
+    test::ViewWindow m_inline;
 };
 
 void TestFilterPanel::initTestCase()
@@ -99,7 +99,7 @@ void TestFilterPanel::cleanup()
 void TestFilterPanel::load(const QByteArray &body, int width, int height)
 {
     QString error;
-    QVERIFY2(m_inline.load(body, width, height, &error), qPrintable(error));
+    QVERIFY2(m_inline.openInline(body, {width, height}, &error), qPrintable(error));
     QVERIFY(QTest::qWaitForWindowExposed(m_inline.window()));
 }
 
@@ -183,9 +183,9 @@ void TestFilterPanel::closing()
     QTRY_VERIFY(popup->property("opened").toBool());
 
     if (how == "header")
-        m_inline.click(one("filterPanelClose"));
+        m_inline.clickNow(one("filterPanelClose"));
     else if (how == "apply")
-        m_inline.click(one("apply"));
+        m_inline.clickNow(one("apply"));
     else if (how == "escape")
         QTest::keyClick(window, Qt::Key_Escape);
     else
@@ -211,7 +211,7 @@ void TestFilterPanel::headerCloseOutsideAPanelDoesNothing()
     QQuickItem *header = one("header");
     QVERIFY(header);
     QVERIFY(!FilterAdaptiveController::closePanel(header));
-    m_inline.click(one("filterPanelClose"));
+    m_inline.clickNow(one("filterPanelClose"));
     QVERIFY(header->isVisible());
     QQuickItem *title = one("filterPanelTitle");
     QVERIFY(title->property("truncated").toBool()); // one line, with an ellipsis

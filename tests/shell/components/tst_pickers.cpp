@@ -3,7 +3,7 @@
 
 #include "date_picker_controller.h"
 #include "find_named.h"
-#include "inline_window.h"
+#include "view_window.h"
 
 #include <QSignalSpy>
 #include <QtQml/QQmlExtensionPlugin>
@@ -18,7 +18,7 @@ class TestPickers : public QObject
 {
     Q_OBJECT
 
-    InlineWindow m_view;
+    test::ViewWindow m_view;
 
     QQuickItem *item(const QString &name) const
     {
@@ -107,9 +107,9 @@ private slots:
     void datePickerDialog()
     {
         QString error;
-        QVERIFY2(m_view.load("DatePickerDialog { id: picker; objectName: \"picker\"\n"
+        QVERIFY2(m_view.openInline("DatePickerDialog { id: picker; objectName: \"picker\"\n"
                              " firstDate: \"2025-03-04\"; lastDate: \"2025-03-05\"; selectedDate: \"2025-03-05\" }",
-                             420, 640, &error),
+                             {420, 640}, &error),
                  qPrintable(error));
         QVERIFY(QTest::qWaitForWindowExposed(m_view.window()));
         QObject *picker = findNamed(m_view.window(), QStringLiteral("picker"));
@@ -121,15 +121,15 @@ private slots:
         QCOMPARE(item(QStringLiteral("datePickerMonth"))->property("text").toString(),
                  QLocale().standaloneMonthName(3) + QStringLiteral(" 2025"));
 
-        m_view.click(item(QStringLiteral("day:3"))); // before the range
-        m_view.click(item(QStringLiteral("datePickerOk")));
+        m_view.clickNow(item(QStringLiteral("day:3"))); // before the range
+        m_view.clickNow(item(QStringLiteral("datePickerOk")));
         QTRY_VERIFY(!picker->property("visible").toBool());
         QCOMPARE(picked.size(), 1);
         QCOMPARE(picked.first().first().toString(), QString("2025-03-05"));
 
         QMetaObject::invokeMethod(picker, "open");
         QTRY_VERIFY(picker->property("opened").toBool());
-        m_view.click(item(QStringLiteral("day:4")));
+        m_view.clickNow(item(QStringLiteral("day:4")));
         QTest::keyClick(m_view.window(), Qt::Key_Return);
         QTRY_COMPARE(picked.size(), 2);
         QCOMPARE(picked.last().first().toString(), QString("2025-03-04"));
@@ -137,7 +137,7 @@ private slots:
         QMetaObject::invokeMethod(picker, "open");
         QTRY_VERIFY(picker->property("opened").toBool());
         QTest::keyClick(m_view.window(), Qt::Key_Right);
-        m_view.click(item(QStringLiteral("datePickerCancel")));
+        m_view.clickNow(item(QStringLiteral("datePickerCancel")));
         QTRY_VERIFY(!picker->property("visible").toBool());
         QCOMPARE(picked.size(), 2);
     }
@@ -145,7 +145,7 @@ private slots:
     void timePickerDialog()
     {
         QString error;
-        QVERIFY2(m_view.load("TimePickerDialog { objectName: \"picker\"; hour: 9; minute: 7 }", 420, 640, &error),
+        QVERIFY2(m_view.openInline("TimePickerDialog { objectName: \"picker\"; hour: 9; minute: 7 }", {420, 640}, &error),
                  qPrintable(error));
         QVERIFY(QTest::qWaitForWindowExposed(m_view.window()));
         QObject *picker = findNamed(m_view.window(), QStringLiteral("picker"));

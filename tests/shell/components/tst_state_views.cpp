@@ -1,7 +1,7 @@
 #include "capability_auth.h"
 #include "capability_service.h"
 #include "find_named.h"
-#include "inline_window.h"
+#include "view_window.h"
 #include "fonts.h"
 #include "preferences.h"
 #include "theme.h"
@@ -52,7 +52,7 @@ private:
 
     QTemporaryDir m_dir;
     std::unique_ptr<CapabilityService> m_capabilities;
-    InlineWindow m_inline;
+    test::ViewWindow m_inline;
     std::unique_ptr<QQmlEngine> m_engine; // the screenshots' gallery
     QPointer<QQuickWindow> m_window;
 };
@@ -78,7 +78,7 @@ void TestStateViews::cleanup()
 void TestStateViews::load(const QByteArray &body, int width, int height)
 {
     QString error;
-    m_window = m_inline.load(body, width, height, &error);
+    m_window = m_inline.openInline(body, {width, height}, &error);
     QVERIFY2(m_window, qPrintable(error));
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }

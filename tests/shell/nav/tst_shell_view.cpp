@@ -49,7 +49,7 @@ class TestShellView : public QObject
     StubBackend &m_stub = m_view.stub;
 
     AppContext *context() const { return m_view.context.get(); }
-    QQuickWindow *window() const { return m_view.window; }
+    QQuickWindow *window() const { return m_view.window(); }
     QObject *find(const QString &name) const { return m_view.find(name); }
     QQuickItem *item(const QString &name) const { return m_view.item(name); }
     QString location() const { return m_view.location(); }
@@ -377,7 +377,7 @@ void TestShellView::appBarLeadingControl()
              QStringLiteral("Pharmacy services are not available yet."));
 
     // A bar outside the shell, and one inside, on a page below a lab.
-    QQmlComponent component(m_view.engine.get());
+    QQmlComponent component(m_view.engine());
     component.setData("import QtQuick\nimport Velto.Shell\n"
                       "Item { anchors.fill: parent; z: 30\n"
                       "  CustomAppBar { objectName: 'barOutside'; width: 500; location: '/dashboard'\n"

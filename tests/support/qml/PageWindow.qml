@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Velto.Shell
 
-// A window that shows one order page with its arguments, under the snack bars, prompts
+// A window that shows one page with its arguments, under the snack bars, prompts
 // and sheets of the widget host, as the application's root view does.
 ApplicationWindow {
     id: window
