@@ -426,7 +426,7 @@ private slots:
                 for (QQuickItem *child : at->childItems())
                     walk(child);
             };
-            walk(m_view.window->contentItem());
+            walk(m_view.window()->contentItem());
             return out;
         };
 
@@ -437,7 +437,7 @@ private slots:
         click(item("tool:VIEW_SPECIAL_INSTRUCTIONS"));
         QTRY_VERIFY(markedTexts().contains("Fasting"));
         const QMap<QString, bool> page = markedTexts();
-        QTest::keyClick(m_view.window, Qt::Key_Escape);
+        QTest::keyClick(m_view.window(), Qt::Key_Escape);
         QTRY_VERIFY(!find("InstructionsBottomSheet"));
         click(item("tool:VIEW_SCAN"));
         QTRY_VERIFY(markedTexts().contains("scan"));

@@ -2,7 +2,7 @@
 // colour rules of one- and two-colour rendering, and the views, loaded offscreen.
 #include "app_icon_data.h"
 #include "custom_icon.h"
-#include "../find_named.h"
+#include "find_named.h"
 #include "fonts.h"
 #include "icon_helper.h"
 #include "preferences.h"

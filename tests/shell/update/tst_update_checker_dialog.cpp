@@ -6,7 +6,7 @@
 #include "desktop_update_checker.h"
 #include "desktop_update_helper.h"
 #include "environment.h"
-#include "../find_named.h"
+#include "find_named.h"
 #include "fonts.h"
 #include "held_download_server.h"
 #include "installer_seams.h"
