@@ -1,13 +1,12 @@
 #include "collect_payment_sheet_controller.h"
 
+#include "future_helper.h"
 #include "json_value.h"
 #include "money_format.h"
 #include "order/lab_order_api.h"
 #include "order_access.h"
 #include "widget_helper.h"
 
-#include <QCoreApplication>
-#include <QPointer>
 
 #include <nlohmann/json.hpp>
 
@@ -72,25 +71,19 @@ void CollectPaymentSheetController::submit()
         return;
     setSubmitting(true);
     const auto payload = payloadJson(m_payload);
-    const QPointer<CollectPaymentSheetController> self(this);
-    LabOrderApi()
-        .collectPayment(m_order->labId, m_order->id, payload ? &*payload : nullptr)
-        .then(qApp,
-              [self](const ApiResponse<LabOrderItem> &reply) {
-                  if (!self)
-                      return;
-                  WidgetHelper::instance()->showToast(reply.message, reply.success ? QStringLiteral("success")
-                                                                                   : QStringLiteral("error"));
-                  self->setSubmitting(false);
-                  if (reply.success)
-                      emit self->done(reply.data ? orders::toVariant(*reply.data) : QVariant());
-              })
-        .onFailed(qApp, [self](const std::exception &e) {
-            if (!self)
-                return;
+    continueWith(
+        LabOrderApi().collectPayment(m_order->labId, m_order->id, payload ? &*payload : nullptr), this,
+        [this](const ApiResponse<LabOrderItem> &reply) {
+            WidgetHelper::instance()->showToast(reply.message,
+                                                reply.success ? QStringLiteral("success") : QStringLiteral("error"));
+            setSubmitting(false);
+            if (reply.success)
+                emit done(reply.data ? orders::toVariant(*reply.data) : QVariant());
+        },
+        [this](const std::exception &e) {
             WidgetHelper::instance()->showToast(QStringLiteral("Error: ") + QString::fromUtf8(e.what()),
                                                 QStringLiteral("error"));
-            self->setSubmitting(false);
+            setSubmitting(false);
         });
 }
 

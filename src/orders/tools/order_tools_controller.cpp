@@ -1,6 +1,7 @@
 #include "order_tools_controller.h"
 
 #include "clipboard.h"
+#include "future_helper.h"
 #include "json_value.h"
 #include "navigator.h"
 #include "order/lab_order_api.h"
@@ -9,9 +10,7 @@
 #include "url_launcher.h"
 #include "widget_helper.h"
 
-#include <QCoreApplication>
 #include <QLoggingCategory>
-#include <QPointer>
 #include <QUrlQuery>
 
 #include <nlohmann/json.hpp>
@@ -225,24 +224,18 @@ void OrderToolsController::callUtilityAction(const LabOrderAction &action)
     const QString label = action.label;
     setBusy(code, true);
     const Json payload = action.payload ? action.payload->json() : Json();
-    const QPointer<OrderToolsController> self(this);
-    const auto done = [self, code] { self->setBusy(code, false); };
-    LabOrderApi()
-        .performUtilityAction(code, m_order->labId, m_order->id, action.payload ? &payload : nullptr)
-        .then(qApp,
-              [self, label, done](const ApiResponse<Json> &answer) {
-                  if (!self)
-                      return;
-                  WidgetHelper::instance()->showToast(answer.success ? label + QStringLiteral(" sent") : answer.message,
-                                                      answer.success ? QStringLiteral("success") : QStringLiteral("error"));
-                  done();
-              })
-        .onFailed(qApp, [self, done](const std::exception &e) {
-            if (!self)
-                return;
+    continueWith(
+        LabOrderApi().performUtilityAction(code, m_order->labId, m_order->id, action.payload ? &payload : nullptr),
+        this,
+        [this, code, label](const ApiResponse<Json> &answer) {
+            WidgetHelper::instance()->showToast(answer.success ? label + QStringLiteral(" sent") : answer.message,
+                                                answer.success ? QStringLiteral("success") : QStringLiteral("error"));
+            setBusy(code, false);
+        },
+        [this, code](const std::exception &e) {
             WidgetHelper::instance()->showToast(QStringLiteral("Error: ") + QString::fromUtf8(e.what()),
                                                 QStringLiteral("error"));
-            done();
+            setBusy(code, false);
         });
 }
 
