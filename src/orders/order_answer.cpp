@@ -1,9 +1,12 @@
 #include "order_answer.h"
 
+#include "order_access.h"
 #include "widget_helper.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+
+#include <nlohmann/json.hpp>
 
 #include <exception>
 
@@ -34,6 +37,18 @@ void handleOrderAnswer(QFuture<ApiResponse<LabOrderItem>> request, QObject *owne
             WidgetHelper::instance()->showToast(errorPrefix + QString::fromUtf8(e.what()), QStringLiteral("error"));
             finished();
         });
+}
+
+QFuture<ActionAnswer> actionAnswer(QFuture<ApiResponse<LabOrderItem>> request)
+{
+    return request.then([](const ApiResponse<LabOrderItem> &answer) {
+        return ActionAnswer{answer.success, answer.message, answer.data ? toVariant(*answer.data) : QVariant()};
+    });
+}
+
+QFuture<ActionAnswer> utilityAnswer(QFuture<ApiResponse<Json>> request)
+{
+    return request.then([](const ApiResponse<Json> &answer) { return ActionAnswer{answer.success, answer.message, {}}; });
 }
 
 } // namespace velto::orders

@@ -4,17 +4,10 @@
 #include "order/lab_order_api.h"
 #include "order/order_event_endpoint.h"
 #include "order_access.h"
-#include "prompter.h"
-#include "widget_helper.h"
 
-#include <QCoreApplication>
 #include <QLoggingCategory>
-#include <QPointer>
 
 #include <nlohmann/json.hpp>
-
-#include <exception>
-#include <memory>
 
 Q_LOGGING_CATEGORY(lcOrderTransition, "velto.orders.transition")
 
@@ -31,56 +24,35 @@ TransitionPolicy TransitionPolicy::listCard()
 }
 
 OrderTransitionRunner::OrderTransitionRunner(TransitionPolicy policy, QObject *parent)
-    : QObject(parent), m_policy(std::move(policy))
+    : QObject(parent), m_policy(std::move(policy)), m_actions(new ActionRunner(this))
 {
+    connect(m_actions, &ActionRunner::busyChanged, this, &OrderTransitionRunner::busyChanged);
+    connect(m_actions, &ActionRunner::finished, this, [this](const QString &code) { emit finished(code); });
+}
+
+bool OrderTransitionRunner::isBusy(const QString &code) const
+{
+    return m_actions->isBusy(code);
 }
 
 void OrderTransitionRunner::run(const LabOrderEvent &event, const QString &labId, const QString &orderId)
 {
     if (m_policy.logCall)
         qCInfo(lcOrderTransition).noquote() << "calling transition with event " + event.toString();
-    if (!event.requiresConfirmation) {
-        askRemarks(event, labId, orderId);
-        return;
-    }
+    Action action = transition(event.event, labId, orderId, nullptr);
     const QString title = event.confirmationTitle.value_or(event.label);
-    const QString message = event.confirmationMessage.value_or(QStringLiteral("Are you sure you want to proceed?"));
-    const QPointer<OrderTransitionRunner> self(this);
-    // Continued on the application object: the runner may be gone by the answer.
-    Prompter::instance()->confirm(title, message).then(qApp, [self, event, labId, orderId](std::optional<bool> answer) {
-        if (!self)
-            return;
-        if (answer.value_or(false))
-            self->askRemarks(event, labId, orderId);
-        else
-            emit self->finished(event.event);
-    });
-}
-
-void OrderTransitionRunner::askRemarks(const LabOrderEvent &event, const QString &labId, const QString &orderId)
-{
-    if (!event.requiresRemarks && !OrderEventEndpoint::alwaysRequiresRemarks(event.event)) {
-        send(event.event, labId, orderId, std::nullopt, nullptr);
-        return;
-    }
-    const QString title = event.confirmationTitle.value_or(event.label);
-    const QString hint = event.remarksPrompt.value_or(m_policy.remarksHint);
-    const QPointer<OrderTransitionRunner> self(this);
-    const QString code = event.event;
-    Prompter::instance()->askText(title, hint).then(qApp, [self, code, labId, orderId](std::optional<QString> remarks) {
-        if (!self)
-            return;
-        if (remarks)
-            self->send(code, labId, orderId, remarks, nullptr);
-        else
-            emit self->finished(code);
-    });
+    if (event.requiresConfirmation)
+        action.confirmation =
+            ActionPrompt{title, event.confirmationMessage.value_or(QStringLiteral("Are you sure you want to proceed?"))};
+    if (event.requiresRemarks || OrderEventEndpoint::alwaysRequiresRemarks(event.event))
+        action.remarks = ActionPrompt{title, event.remarksPrompt.value_or(m_policy.remarksHint)};
+    start(event.event, action);
 }
 
 void OrderTransitionRunner::runWithPayload(const QString &code, const QString &labId, const QString &orderId,
                                            const Json &payload)
 {
-    send(code, labId, orderId, std::nullopt, &payload);
+    start(code, transition(code, labId, orderId, &payload));
 }
 
 void OrderTransitionRunner::runCode(const QString &code, const QString &labId, const QString &orderId)
@@ -95,38 +67,29 @@ void OrderTransitionRunner::runCode(const QString &code, const QString &labId, c
     run(event, labId, orderId);
 }
 
-void OrderTransitionRunner::send(const QString &code, const QString &labId, const QString &orderId,
-                                 const std::optional<QString> &remarks, const Json *payload)
+Action OrderTransitionRunner::transition(const QString &code, const QString &labId, const QString &orderId,
+                                         const Json *payload)
 {
-    setBusy(code, true);
-    const LabOrderApi api;
-    QFuture<ApiResponse<LabOrderItem>> request =
-        OrderEventEndpoint::isSimple(code)
-            ? api.callTypedEndpoint(labId, orderId, OrderEventEndpoint::pathFor(code), remarks, payload)
-            : api.performTransition(code, labId, orderId, remarks, payload);
-    const QPointer<OrderTransitionRunner> self(this);
-    const auto done = [self, code] {
-        self->setBusy(code, false);
-        emit self->finished(code);
+    Action action;
+    // Copied: the call may start after the caller's payload is gone.
+    const std::optional<Json> body = payload ? std::optional<Json>(*payload) : std::nullopt;
+    action.call = [code, labId, orderId, body](const std::optional<QString> &remarks) {
+        const LabOrderApi api;
+        const Json *sent = body ? &*body : nullptr;
+        return orders::actionAnswer(
+            OrderEventEndpoint::isSimple(code)
+                ? api.callTypedEndpoint(labId, orderId, OrderEventEndpoint::pathFor(code), remarks, sent)
+                : api.performTransition(code, labId, orderId, remarks, sent));
     };
-    orders::handleOrderAnswer(
-        request, this, QStringLiteral("Error: "),
-        [self](const ApiResponse<LabOrderItem> &answer) {
-            if (answer.data || self->m_policy.reportWithoutOrder)
-                emit self->updated(answer.data ? orders::toVariant(*answer.data) : QVariant());
-        },
-        done);
+    return action;
 }
 
-void OrderTransitionRunner::setBusy(const QString &code, bool busy)
+void OrderTransitionRunner::start(const QString &code, const Action &action)
 {
-    if (busy == m_busy.contains(code))
-        return;
-    if (busy)
-        m_busy.insert(code);
-    else
-        m_busy.remove(code);
-    emit busyChanged(code, busy);
+    m_actions->run(code, action, [this](ActionRunner::Outcome outcome, const ActionAnswer &answer) {
+        if (outcome == ActionRunner::Succeeded && (answer.data.isValid() || m_policy.reportWithoutOrder))
+            emit updated(answer.data);
+    });
 }
 
 } // namespace velto

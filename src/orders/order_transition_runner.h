@@ -1,10 +1,10 @@
 #pragma once
 
+#include "action_runner.h"
 #include "json_fwd.h"
 #include "order/order_workflow.h"
 
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -32,8 +32,9 @@ struct TransitionPolicy
 // Runs an order's transitions: confirmation (when the event asks for it), remarks (when
 // the event or the code's rule asks for them), then the busy flag of the code, the typed
 // request (codes with a typed path) or the generic one, the answer's message as a snack
-// bar, and the returned order. Prompts go through Prompter::instance(). Dropped with its
-// owner: an answer that arrives after the runner is gone shows and changes nothing.
+// bar, and the returned order, as rows of an ActionRunner (busy per code; a code in flight is
+// not started again). Prompts go through Prompter::instance(). Dropped with its owner: an
+// answer that arrives after the runner is gone shows and changes nothing.
 class OrderTransitionRunner : public QObject
 {
     Q_OBJECT
@@ -51,7 +52,7 @@ public:
     // code's rule, under the code as title.
     void runCode(const QString &code, const QString &labId, const QString &orderId);
 
-    bool isBusy(const QString &code) const { return m_busy.contains(code); }
+    bool isBusy(const QString &code) const;
 
 signals:
     void busyChanged(const QString &code, bool busy);
@@ -62,13 +63,12 @@ signals:
     void finished(const QString &code);
 
 private:
-    void askRemarks(const LabOrderEvent &event, const QString &labId, const QString &orderId);
-    void send(const QString &code, const QString &labId, const QString &orderId,
-              const std::optional<QString> &remarks, const Json *payload);
-    void setBusy(const QString &code, bool busy);
+    // The request of `code`: typed with `payload` as body, or generic with it as metadata.
+    static Action transition(const QString &code, const QString &labId, const QString &orderId, const Json *payload);
+    void start(const QString &code, const Action &action);
 
     TransitionPolicy m_policy;
-    QSet<QString> m_busy;
+    ActionRunner *m_actions;
 };
 
 } // namespace velto

@@ -1,11 +1,11 @@
 #include "order_tools_controller.h"
 
 #include "clipboard.h"
-#include "future_helper.h"
 #include "json_value.h"
 #include "navigator.h"
 #include "order/lab_order_api.h"
 #include "order_access.h"
+#include "order_answer.h"
 #include "router.h"
 #include "url_launcher.h"
 #include "widget_helper.h"
@@ -44,7 +44,10 @@ std::optional<QString> coordinate(const Json &value)
 
 } // namespace
 
-OrderToolsController::OrderToolsController(QObject *parent) : QObject(parent) {}
+OrderToolsController::OrderToolsController(QObject *parent) : QObject(parent), m_actions(new ActionRunner(this))
+{
+    connect(m_actions, &ActionRunner::busyChanged, this, &OrderToolsController::busyChanged);
+}
 
 QVariant OrderToolsController::order() const
 {
@@ -221,22 +224,16 @@ void OrderToolsController::dispatchAction(const LabOrderAction &action)
 void OrderToolsController::callUtilityAction(const LabOrderAction &action)
 {
     const QString code = action.action;
-    const QString label = action.label;
-    setBusy(code, true);
-    const Json payload = action.payload ? action.payload->json() : Json();
-    continueWith(
-        LabOrderApi().performUtilityAction(code, m_order->labId, m_order->id, action.payload ? &payload : nullptr),
-        this,
-        [this, code, label](const ApiResponse<Json> &answer) {
-            WidgetHelper::instance()->showToast(answer.success ? label + QStringLiteral(" sent") : answer.message,
-                                                answer.success ? QStringLiteral("success") : QStringLiteral("error"));
-            setBusy(code, false);
-        },
-        [this, code](const std::exception &e) {
-            WidgetHelper::instance()->showToast(QStringLiteral("Error: ") + QString::fromUtf8(e.what()),
-                                                QStringLiteral("error"));
-            setBusy(code, false);
-        });
+    const QString labId = m_order->labId;
+    const QString orderId = m_order->id;
+    const std::optional<Json> payload = action.payload ? std::optional<Json>(action.payload->json()) : std::nullopt;
+    Action utility;
+    utility.call = [code, labId, orderId, payload](const std::optional<QString> &) {
+        return orders::utilityAnswer(
+            LabOrderApi().performUtilityAction(code, labId, orderId, payload ? &*payload : nullptr));
+    };
+    utility.successText = action.label + QStringLiteral(" sent");
+    m_actions->run(code, utility);
 }
 
 void OrderToolsController::openFileView(const std::optional<JsonObject> &payload)
@@ -249,17 +246,6 @@ void OrderToolsController::openFileView(const std::optional<JsonObject> &payload
     const Json &p = payload->json();
     emit fileViewRequested(QString::fromStdString(p.at("fileId").get<std::string>()),
                            QString::fromStdString(p.at("fileName").get<std::string>()));
-}
-
-void OrderToolsController::setBusy(const QString &code, bool busy)
-{
-    if (busy == m_busy.contains(code))
-        return;
-    if (busy)
-        m_busy.insert(code);
-    else
-        m_busy.remove(code);
-    emit busyChanged(code, busy);
 }
 
 } // namespace velto
