@@ -1,9 +1,9 @@
 #include "order_answer.h"
 
+#include "future_helper.h"
 #include "order_access.h"
 #include "widget_helper.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 #include <nlohmann/json.hpp>
@@ -16,24 +16,19 @@ void handleOrderAnswer(QFuture<ApiResponse<LabOrderItem>> request, QObject *owne
                        std::function<void(const ApiResponse<LabOrderItem> &)> succeeded,
                        std::function<void()> finished)
 {
-    // Continued on the application, not the owner: a continuation whose context dies first
-    // trips an assertion in debug Qt; the guard stops it instead.
     const QPointer<QObject> alive(owner);
-    request
-        .then(qApp,
-              [alive, succeeded, finished](const ApiResponse<LabOrderItem> &answer) {
-                  if (!alive)
-                      return;
-                  WidgetHelper::instance()->showToast(answer.message, answer.success ? QStringLiteral("success")
-                                                                                     : QStringLiteral("error"));
-                  if (answer.success)
-                      succeeded(answer);
-                  if (alive)
-                      finished();
-              })
-        .onFailed(qApp, [alive, errorPrefix, finished](const std::exception &e) {
-            if (!alive)
-                return;
+    continueWith(
+        request, owner,
+        [alive, succeeded, finished](const ApiResponse<LabOrderItem> &answer) {
+            WidgetHelper::instance()->showToast(answer.message,
+                                                answer.success ? QStringLiteral("success") : QStringLiteral("error"));
+            if (answer.success)
+                succeeded(answer);
+            // The success may have closed the owner's page.
+            if (alive)
+                finished();
+        },
+        [errorPrefix, finished](const std::exception &e) {
             WidgetHelper::instance()->showToast(errorPrefix + QString::fromUtf8(e.what()), QStringLiteral("error"));
             finished();
         });
