@@ -6,6 +6,7 @@
 #include "app_start.h"
 #include "desktop_update_checker.h"
 #include "environment.h"
+#include "future_helper.h"
 #include "root_services.h"
 #include "router.h"
 #include "websocket_service.h"
@@ -29,9 +30,10 @@ int main(int argc, char *argv[])
     // Declared after the engine: the window goes first.
     std::unique_ptr<QQuickWindow> window;
     // The first page is the splash page: it checks the stored session and lands.
-    velto::loadRootView(engine, velto::Environment::resolvePath(app.arguments()))
-        .then(&app, [&window](QQuickWindow *root) { window.reset(root); })
-        .onFailed(&app, [](const std::exception &e) {
+    velto::continueWith(
+        velto::loadRootView(engine, velto::Environment::resolvePath(app.arguments())), &app,
+        [&window](QQuickWindow *root) { window.reset(root); },
+        [](const std::exception &e) {
             qCritical().noquote() << e.what();
             // Queued: this may run before the event loop has started.
             QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);

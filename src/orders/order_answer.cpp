@@ -1,9 +1,12 @@
 #include "order_answer.h"
 
+#include "future_helper.h"
+#include "order_access.h"
 #include "widget_helper.h"
 
-#include <QCoreApplication>
 #include <QPointer>
+
+#include <nlohmann/json.hpp>
 
 #include <exception>
 
@@ -13,31 +16,38 @@ void handleOrderAnswer(QFuture<ApiResponse<LabOrderItem>> request, QObject *owne
                        std::function<void(const ApiResponse<LabOrderItem> &)> succeeded,
                        std::function<void()> finished, std::function<void()> failed)
 {
-    // Continued on the application, not the owner: a continuation whose context dies first
-    // trips an assertion in debug Qt; the guard stops it instead.
     const QPointer<QObject> alive(owner);
-    request
-        .then(qApp,
-              [alive, succeeded, finished, failed](const ApiResponse<LabOrderItem> &answer) {
-                  if (!alive)
-                      return;
-                  WidgetHelper::instance()->showToast(answer.message, answer.success ? QStringLiteral("success")
-                                                                                     : QStringLiteral("error"));
-                  if (answer.success)
-                      succeeded(answer);
-                  if (alive)
-                      finished();
-                  if (alive && !answer.success && failed)
-                      failed();
-              })
-        .onFailed(qApp, [alive, errorPrefix, finished, failed](const std::exception &e) {
-            if (!alive)
-                return;
+    continueWith(
+        request, owner,
+        [alive, succeeded, finished, failed](const ApiResponse<LabOrderItem> &answer) {
+            WidgetHelper::instance()->showToast(answer.message,
+                                                answer.success ? QStringLiteral("success") : QStringLiteral("error"));
+            if (answer.success)
+                succeeded(answer);
+            // The success may have closed the owner's page.
+            if (alive)
+                finished();
+            if (alive && !answer.success && failed)
+                failed();
+        },
+        [alive, errorPrefix, finished, failed](const std::exception &e) {
             WidgetHelper::instance()->showToast(errorPrefix + QString::fromUtf8(e.what()), QStringLiteral("error"));
             finished();
             if (alive && failed)
                 failed();
         });
+}
+
+QFuture<ActionAnswer> actionAnswer(QFuture<ApiResponse<LabOrderItem>> request)
+{
+    return request.then([](const ApiResponse<LabOrderItem> &answer) {
+        return ActionAnswer{answer.success, answer.message, answer.data ? toVariant(*answer.data) : QVariant()};
+    });
+}
+
+QFuture<ActionAnswer> utilityAnswer(QFuture<ApiResponse<Json>> request)
+{
+    return request.then([](const ApiResponse<Json> &answer) { return ActionAnswer{answer.success, answer.message, {}}; });
 }
 
 } // namespace velto::orders

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "action_runner.h"
 #include "api_response.h"
+#include "json_fwd.h"
 #include "order/lab_order_item.h"
 
 #include <QFuture>
@@ -20,5 +22,11 @@ namespace velto::orders {
 void handleOrderAnswer(QFuture<ApiResponse<LabOrderItem>> request, QObject *owner, const QString &errorPrefix,
                        std::function<void(const ApiResponse<LabOrderItem> &)> succeeded,
                        std::function<void()> finished, std::function<void()> failed = {});
+
+// The answer of a request that changes an order, as an action's answer: its data is the
+// returned order as an opaque value (invalid when the answer carried none).
+QFuture<ActionAnswer> actionAnswer(QFuture<ApiResponse<LabOrderItem>> request);
+// The answer of a request that returns no order (a utility request).
+QFuture<ActionAnswer> utilityAnswer(QFuture<ApiResponse<Json>> request);
 
 } // namespace velto::orders

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "action_runner.h"
 #include "json_fwd.h"
 #include "order/order_workflow.h"
 
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -32,8 +32,10 @@ struct TransitionPolicy
 // Runs an order's transitions: confirmation (when the event asks for it), remarks (when
 // the event or the code's rule asks for them), then the busy flag of the code, the typed
 // request (codes with a typed path) or the generic one, the answer's message as a snack
-// bar, and the returned order (after a failure, the order fetched again). Prompts go through Prompter::instance(). Dropped with its
-// owner: an answer that arrives after the runner is gone shows and changes nothing.
+// bar, and the returned order (after a failure, the order fetched again), as rows of an
+// ActionRunner (busy per code; a code in flight is not started again). Prompts go through
+// Prompter::instance(). Dropped with its owner: an answer that arrives after the runner is
+// gone shows and changes nothing.
 class OrderTransitionRunner : public QObject
 {
     Q_OBJECT
@@ -48,7 +50,7 @@ public:
     // Without prompts: typed with the payload as body, or generic with it as metadata.
     void runWithPayload(const QString &code, const QString &labId, const QString &orderId, const Json &payload);
 
-    bool isBusy(const QString &code) const { return m_busy.contains(code); }
+    bool isBusy(const QString &code) const;
 
 signals:
     void busyChanged(const QString &code, bool busy);
@@ -60,14 +62,13 @@ signals:
     void finished(const QString &code);
 
 private:
-    void askRemarks(const LabOrderEvent &event, const QString &labId, const QString &orderId);
-    void send(const QString &code, const QString &labId, const QString &orderId,
-              const std::optional<QString> &remarks, const Json *payload);
+    // The request of `code`: typed with `payload` as body, or generic with it as metadata.
+    static Action transition(const QString &code, const QString &labId, const QString &orderId, const Json *payload);
+    void start(const QString &code, const QString &labId, const QString &orderId, const Action &action);
     void reload(const QString &labId, const QString &orderId);
-    void setBusy(const QString &code, bool busy);
 
     TransitionPolicy m_policy;
-    QSet<QString> m_busy;
+    ActionRunner *m_actions;
 };
 
 } // namespace velto

@@ -1,11 +1,10 @@
 #include "single_order_screen_controller.h"
 
+#include "future_helper.h"
 #include "local_storage.h"
 #include "order/lab_order_api.h"
 #include "order_access.h"
 
-#include <QCoreApplication>
-#include <QPointer>
 
 #include <exception>
 
@@ -76,48 +75,37 @@ void SingleOrderScreenController::fetch(quint64 generation)
         return;
     }
     setState(WaitingForUser);
-    const QPointer<SingleOrderScreenController> self(this);
     // A lookup that fails ends in the error view (with its retry), not in the skeleton.
-    LocalStorage::getUserId()
-        .then(qApp,
-              [self, generation](const QString &userId) {
-                  if (!self)
-                      return;
-                  if (!self->m_userId) {
-                      self->m_userId = userId;
-                      emit self->userIdChanged();
-                  }
-                  if (!self->isCurrent(generation))
-                      return;
-                  self->setState(Loading);
-                  self->getOrder(generation);
-              })
-        .onFailed(qApp, [self, generation](const std::exception &e) {
-            if (self)
-                self->fail(generation, QString::fromUtf8(e.what()));
-        });
+    continueWith(
+        LocalStorage::getUserId(), this,
+        [this, generation](const QString &userId) {
+            if (!m_userId) {
+                m_userId = userId;
+                emit userIdChanged();
+            }
+            if (!isCurrent(generation))
+                return;
+            setState(Loading);
+            getOrder(generation);
+        },
+        [this, generation](const std::exception &e) { fail(generation, QString::fromUtf8(e.what())); });
 }
 
 void SingleOrderScreenController::getOrder(quint64 generation)
 {
-    const QPointer<SingleOrderScreenController> self(this);
-    LabOrderApi()
-        .getLabOrder(m_labId, m_orderId)
-        .then(qApp,
-              [self, generation](const ApiResponse<LabOrderItem> &answer) {
-                  if (!self || !self->isCurrent(generation))
-                      return;
-                  if (answer.success && answer.data) {
-                      self->setOrder(*answer.data);
-                      self->shown(generation);
-                  } else {
-                      self->fail(generation, answer.message);
-                  }
-              })
-        .onFailed(qApp, [self, generation](const std::exception &e) {
-            if (self)
-                self->fail(generation, QString::fromUtf8(e.what()));
-        });
+    continueWith(
+        LabOrderApi().getLabOrder(m_labId, m_orderId), this,
+        [this, generation](const ApiResponse<LabOrderItem> &answer) {
+            if (!isCurrent(generation))
+                return;
+            if (answer.success && answer.data) {
+                setOrder(*answer.data);
+                shown(generation);
+            } else {
+                fail(generation, answer.message);
+            }
+        },
+        [this, generation](const std::exception &e) { fail(generation, QString::fromUtf8(e.what())); });
 }
 
 } // namespace velto

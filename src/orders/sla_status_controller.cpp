@@ -1,11 +1,10 @@
 #include "sla_status_controller.h"
 
 #include "clock.h"
+#include "future_helper.h"
 #include "order/sla_api.h"
 
-#include <QCoreApplication>
 #include <QLocale>
-#include <QPointer>
 
 #include <algorithm>
 #include <exception>
@@ -41,26 +40,20 @@ void SlaStatusController::start()
     m_state = Loading;
     m_status.reset();
     emit changed();
-    const QPointer<SlaStatusController> self(this);
-    SlaApi()
-        .getSlaStatus(m_orderId)
-        .then(qApp,
-              [self](const ApiResponse<SLAStatus> &answer) {
-                  if (!self)
-                      return;
-                  if (answer.success && answer.data) {
-                      self->m_status = answer.data;
-                      self->m_state = Loaded;
-                  } else {
-                      self->m_state = Failed;
-                  }
-                  emit self->changed();
-              })
-        .onFailed(qApp, [self](const std::exception &) {
-            if (!self)
-                return;
-            self->m_state = Failed;
-            emit self->changed();
+    continueWith(
+        SlaApi().getSlaStatus(m_orderId), this,
+        [this](const ApiResponse<SLAStatus> &answer) {
+            if (answer.success && answer.data) {
+                m_status = answer.data;
+                m_state = Loaded;
+            } else {
+                m_state = Failed;
+            }
+            emit changed();
+        },
+        [this](const std::exception &) {
+            m_state = Failed;
+            emit changed();
         });
 }
 

@@ -1,4 +1,5 @@
 #include "root_services.h"
+#include "future_helper.h"
 
 #include <QCoreApplication>
 #include <QJSEngine>
@@ -43,13 +44,11 @@ void RootServices::checkForStartupUpdate()
     } catch (...) {
         return; // a failed check shows nothing
     }
-    check
-        .then(this,
-              [this](const std::optional<UpdateOffer> &offer) {
-                  if (offer)
-                      emit updateAvailable(offer->info, offer->mandatory);
-              })
-        .onFailed(this, [] {});
+    // A failed check shows nothing.
+    continueWith(check, this, [this](const std::optional<UpdateOffer> &offer) {
+        if (offer)
+            emit updateAvailable(offer->info, offer->mandatory);
+    });
 }
 
 } // namespace velto

@@ -1,4 +1,5 @@
 #include "widget_helper.h"
+#include "future_helper.h"
 
 #include <QJSEngine>
 #include <QQmlComponent>
@@ -70,7 +71,7 @@ void WidgetHelper::showToast(const QString &message, const QString &kind)
 
 void WidgetHelper::confirmAction(const QString &title, const QString &message, const QJSValue &answered)
 {
-    confirm(title, message).then(this, [answered](const std::optional<bool> &answer) {
+    continueWith(confirm(title, message), this, [answered](const std::optional<bool> &answer) {
         if (answered.isCallable())
             answered.call({answer ? QJSValue(*answer) : QJSValue(QJSValue::NullValue)});
     });

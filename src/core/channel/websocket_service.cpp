@@ -1,6 +1,7 @@
 #include "websocket_service.h"
 
 #include "app_config.h"
+#include "future_helper.h"
 #include "json_limits.h"
 #include "local_storage.h"
 #include "location_helper.h"
@@ -108,17 +109,11 @@ QFuture<void> WebSocketService::connect()
     promise->start();
     m_wanted = true;
     const quint64 closings = m_closings;
-    LocalStorage::getAuthData().then(this, [this, promise, closings](QFuture<LoginResponse> read) {
+    const auto proceed = [this, promise, closings](const std::optional<LoginResponse> &session) {
         if (closings != m_closings) {
             // Signed out (or paused) while the session was being read.
             promise->finish();
             return;
-        }
-        std::optional<LoginResponse> session;
-        try {
-            session = read.result();
-        } catch (...) {
-            // No record, or one that does not read: there is no session to connect with.
         }
         if (!session) {
             m_wanted = false; // nothing to reopen on a resume
@@ -131,7 +126,11 @@ QFuture<void> WebSocketService::connect()
             }
         }
         promise->finish();
-    });
+    };
+    // No record, or one that does not read: there is no session to connect with.
+    continueWith(
+        LocalStorage::getAuthData(), this, [proceed](const LoginResponse &record) { proceed(record); },
+        [proceed](const std::exception &) { proceed(std::nullopt); });
     return promise->future();
 }
 

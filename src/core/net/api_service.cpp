@@ -2,6 +2,7 @@
 
 #include "app_config.h"
 #include "device_helper.h"
+#include "future_helper.h"
 #include "json_limits.h"
 #include "local_storage.h"
 #include "log_masking.h"
@@ -305,10 +306,10 @@ void fire(const std::shared_ptr<QPromise<HttpResult>> &promise, QNetworkRequest 
         }
         // Decoded on a worker; the answer waits in its place in the queue meanwhile.
         const QByteArray body = result.body;
-        QtConcurrent::run(&decodeBody, body, result.status, line)
-            .then(QCoreApplication::instance(), [slot, result = std::move(result)](Decoded decoded) mutable {
-                AnswerQueue::instance().settle(slot, decoded.apply(std::move(result)), decoded.line);
-            });
+        continueWith(QtConcurrent::run(&decodeBody, body, result.status, line), QCoreApplication::instance(),
+                     [slot, result = std::move(result)](Decoded decoded) mutable {
+                         AnswerQueue::instance().settle(slot, decoded.apply(std::move(result)), decoded.line);
+                     });
     });
 }
 

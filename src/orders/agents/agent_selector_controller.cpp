@@ -1,9 +1,8 @@
 #include "agent_selector_controller.h"
 
+#include "future_helper.h"
 #include "user_api.h"
 
-#include <QCoreApplication>
-#include <QPointer>
 
 namespace velto {
 
@@ -66,23 +65,22 @@ void AgentSelectorController::fetch()
     emit stateChanged();
     const UserApi api;
     QFuture<QList<Option>> request = m_kind == Phlebotomist ? api.getPhlebotomists(m_labId) : api.getTechnicians(m_labId);
-    const QPointer<AgentSelectorController> self(this);
-    request
-        .then(qApp,
-              [self, generation](const QList<Option> &list) {
-                  if (!self || generation != self->m_generation)
-                      return;
-                  self->m_options = list;
-                  self->m_loading = false;
-                  emit self->stateChanged();
-              })
-        .onFailed(qApp, [self, generation](const std::exception &) {
-            if (!self || generation != self->m_generation)
+    continueWith(
+        request, this,
+        [this, generation](const QList<Option> &list) {
+            if (generation != m_generation)
                 return;
-            self->m_loading = false;
-            self->m_error = self->m_kind == Phlebotomist ? QStringLiteral("Failed to load phlebotomists")
-                                                         : QStringLiteral("Failed to load technicians");
-            emit self->stateChanged();
+            m_options = list;
+            m_loading = false;
+            emit stateChanged();
+        },
+        [this, generation](const std::exception &) {
+            if (generation != m_generation)
+                return;
+            m_loading = false;
+            m_error = m_kind == Phlebotomist ? QStringLiteral("Failed to load phlebotomists")
+                                             : QStringLiteral("Failed to load technicians");
+            emit stateChanged();
         });
 }
 

@@ -3,14 +3,12 @@
 #include "navigator.h"
 #include "order/lab_order_api.h"
 #include "order_access.h"
+#include "order_answer.h"
 #include "order_offers.h"
-#include "prompter.h"
 #include "router.h"
 #include "url_launcher.h"
 #include "widget_helper.h"
 
-#include <QCoreApplication>
-#include <QPointer>
 
 #include <nlohmann/json.hpp>
 
@@ -45,7 +43,19 @@ AgentView AgentView::of(const LabOrderItem &order, const QString &userId, bool t
     return v;
 }
 
-OrderAgentCardController::OrderAgentCardController(QObject *parent) : QObject(parent) {}
+namespace {
+constexpr char kReassign[] = "reassign";
+} // namespace
+
+OrderAgentCardController::OrderAgentCardController(QObject *parent) : QObject(parent), m_actions(new ActionRunner(this))
+{
+    connect(m_actions, &ActionRunner::busyChanged, this, &OrderAgentCardController::busyChanged);
+}
+
+bool OrderAgentCardController::reassigning() const
+{
+    return m_actions->isBusy(QString::fromLatin1(kReassign));
+}
 
 QVariant OrderAgentCardController::order() const
 {
@@ -133,64 +143,33 @@ void OrderAgentCardController::viewProfile()
 
 void OrderAgentCardController::reassignTo(const QString &value, const QString &label)
 {
-    if (!m_order || m_reassigning)
+    if (!m_order)
         return;
     const LabOrderEvent *event = orders::offeredEvent(*m_order, QStringLiteral("ASSIGN_AGENT"));
-    const QString title = event && event->confirmationTitle ? *event->confirmationTitle
-                                                            : QStringLiteral("Reassign ") + m_view.title;
-    const QString message = event && event->confirmationMessage
-                                ? *event->confirmationMessage
-                                : QStringLiteral("Are you sure you want to reassign to ") + label + u'?';
-    const Option option{label, value};
-    const QPointer<OrderAgentCardController> self(this);
-    Prompter::instance()->confirm(title, message).then(qApp, [self, option](std::optional<bool> answer) {
-        if (self && answer.value_or(false))
-            self->send(option);
-    });
-}
-
-void OrderAgentCardController::send(const Option &option)
-{
-    if (!m_order || m_reassigning)
-        return;
-    m_reassigning = true;
-    emit busyChanged();
     const QString title = m_view.title;
-    const Json metadata{{"agentId", option.value.toStdString()},
-                        {"agentName", option.label.toStdString()},
+    const QString labId = m_order->labId;
+    const QString orderId = m_order->id;
+    const Json metadata{{"agentId", value.toStdString()},
+                        {"agentName", label.toStdString()},
                         {"agentType", m_order->phlebotomist ? "PHLEBOTOMIST" : "TECHNICIAN"}};
-    const QPointer<OrderAgentCardController> self(this);
-    const auto done = [self] {
-        self->m_reassigning = false;
-        emit self->busyChanged();
+    Action reassign;
+    reassign.confirmation = ActionPrompt{
+        event && event->confirmationTitle ? *event->confirmationTitle : QStringLiteral("Reassign ") + title,
+        event && event->confirmationMessage ? *event->confirmationMessage
+                                            : QStringLiteral("Are you sure you want to reassign to ") + label + u'?'};
+    reassign.call = [labId, orderId, metadata](const std::optional<QString> &) {
+        return orders::actionAnswer(
+            LabOrderApi().performTransition(QStringLiteral("ASSIGN_AGENT"), labId, orderId, std::nullopt, &metadata));
     };
-    LabOrderApi()
-        .performTransition(QStringLiteral("ASSIGN_AGENT"), m_order->labId, m_order->id, std::nullopt, &metadata)
-        .then(qApp,
-              [self, title, option, done](const ApiResponse<LabOrderItem> &answer) {
-                  if (!self)
-                      return;
-                  if (answer.success) {
-                      WidgetHelper::instance()->showToast(title + QStringLiteral(" reassigned to ") + option.label,
-                                                          QStringLiteral("success"));
-                      emit self->updated(answer.data ? orders::toVariant(*answer.data) : QVariant());
-                  } else {
-                      WidgetHelper::instance()->showToast(answer.message, QStringLiteral("error"));
-                      // The server may have applied it all the same: fetch the order again.
-                      emit self->updated(QVariant());
-                  }
-                  if (self)
-                      done();
-              })
-        .onFailed(qApp, [self, done](const std::exception &e) {
-            if (!self)
-                return;
-            WidgetHelper::instance()->showToast(QStringLiteral("Error reassigning: ") + QString::fromUtf8(e.what()),
-                                                QStringLiteral("error"));
-            emit self->updated(QVariant());
-            if (self)
-                done();
-        });
+    reassign.successText = title + QStringLiteral(" reassigned to ") + label;
+    reassign.errorPrefix = QStringLiteral("Error reassigning: ");
+    m_actions->run(QString::fromLatin1(kReassign), reassign, [this](ActionRunner::Outcome outcome, const ActionAnswer &answer) {
+        if (outcome == ActionRunner::Succeeded)
+            emit updated(answer.data);
+        // The server may have applied it all the same: fetch the order again.
+        else if (outcome == ActionRunner::Refused || outcome == ActionRunner::Failed)
+            emit updated(QVariant());
+    });
 }
 
 } // namespace velto

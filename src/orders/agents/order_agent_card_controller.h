@@ -1,5 +1,6 @@
 #pragma once
 
+#include "action_runner.h"
 #include "option.h"
 #include "order/lab_order_item.h"
 
@@ -89,7 +90,7 @@ public:
     QString trackLabel() const { return m_view.live ? QStringLiteral("Live") : QStringLiteral("Track"); }
     QString selector() const;
     bool calling() const { return m_calling; }
-    bool reassigning() const { return m_reassigning; }
+    bool reassigning() const;
 
     Q_INVOKABLE void call();
     Q_INVOKABLE void track();
@@ -103,14 +104,13 @@ signals:
 
 private:
     void derive();
-    void send(const Option &option);
 
     std::optional<LabOrderItem> m_order;
     QString m_userId;
     bool m_trackerRunning = false;
     AgentView m_view;
     bool m_calling = false;
-    bool m_reassigning = false;
+    ActionRunner *m_actions;
 };
 
 } // namespace velto

@@ -5,11 +5,7 @@
 #include "order/lab_order_api.h"
 #include "order_access.h"
 #include "order_offers.h"
-#include "prompter.h"
-#include "widget_helper.h"
 
-#include <QCoreApplication>
-#include <QPointer>
 
 #include <nlohmann/json.hpp>
 
@@ -20,7 +16,11 @@ const QString kReschedule = QStringLiteral("REQUEST_RESCHEDULE");
 const QString kReminder = QStringLiteral("SEND_APPOINTMENT_REMINDER");
 } // namespace
 
-OrderAppointmentCardController::OrderAppointmentCardController(QObject *parent) : QObject(parent) {}
+OrderAppointmentCardController::OrderAppointmentCardController(QObject *parent)
+    : QObject(parent), m_actions(new ActionRunner(this))
+{
+    connect(m_actions, &ActionRunner::busyChanged, this, &OrderAppointmentCardController::busyChanged);
+}
 
 QVariant OrderAppointmentCardController::order() const
 {
@@ -100,33 +100,18 @@ QString OrderAppointmentCardController::slotId() const
 
 void OrderAppointmentCardController::sendReminder()
 {
-    if (!m_order || m_reminding)
+    if (!m_order)
         return;
-    m_reminding = true;
-    emit busyChanged();
-    const QPointer<OrderAppointmentCardController> self(this);
-    const auto done = [self] {
-        self->m_reminding = false;
-        emit self->busyChanged();
+    const QString labId = m_order->labId;
+    const QString orderId = m_order->id;
+    Action remind;
+    remind.call = [labId, orderId](const std::optional<QString> &) {
+        return orders::utilityAnswer(LabOrderApi().performUtilityAction(kReminder, labId, orderId));
     };
-    LabOrderApi()
-        .performUtilityAction(kReminder, m_order->labId, m_order->id)
-        .then(qApp,
-              [self, done](const ApiResponse<Json> &answer) {
-                  if (!self)
-                      return;
-                  WidgetHelper::instance()->showToast(answer.success ? QStringLiteral("Reminder sent to patient")
-                                                                     : answer.message,
-                                                      answer.success ? QStringLiteral("success") : QStringLiteral("error"));
-                  done();
-              })
-        .onFailed(qApp, [self, done](const std::exception &e) {
-            if (!self)
-                return;
-            WidgetHelper::instance()->showToast(QStringLiteral("Error sending reminder: ") + QString::fromUtf8(e.what()),
-                                                QStringLiteral("error"));
-            done();
-        });
+    remind.successText = QStringLiteral("Reminder sent to patient");
+    remind.errorPrefix = QStringLiteral("Error sending reminder: ");
+    // The order shown is not replaced.
+    m_actions->run(kReminderKey, remind);
 }
 
 void OrderAppointmentCardController::requestReschedule(const QString &date, const QVariant &slot)
@@ -137,67 +122,37 @@ void OrderAppointmentCardController::requestReschedule(const QString &date, cons
 
 void OrderAppointmentCardController::requestReschedule(const QString &date, const AppointmentSlot &slot)
 {
-    if (!m_order || m_rescheduling)
-        return;
-    const LabOrderEvent *event = orders::offeredEvent(*m_order, kReschedule);
-    const QString title = event && event->confirmationTitle ? *event->confirmationTitle
-                                                            : QStringLiteral("Confirm Reschedule");
-    const QString message = event && event->confirmationMessage
-                                ? *event->confirmationMessage
-                                : QStringLiteral("Are you sure you want to request a reschedule?");
-    const QPointer<OrderAppointmentCardController> self(this);
-    Prompter::instance()->confirm(title, message).then(qApp, [self, date, slot](std::optional<bool> answer) {
-        if (!self || !answer.value_or(false))
-            return; // the panel stays open for another choice
-        emit self->closeSlotPanel();
-        if (self)
-            self->askRemarks(date, slot);
-    });
-}
-
-void OrderAppointmentCardController::askRemarks(const QString &date, const AppointmentSlot &slot)
-{
     if (!m_order)
         return;
     const LabOrderEvent *event = orders::offeredEvent(*m_order, kReschedule);
-    if (!event || !event->requiresRemarks) {
-        send(date, slot, std::nullopt);
-        return;
-    }
-    const QString title = event->confirmationTitle.value_or(QStringLiteral("Add a reason"));
-    const QString hint = event->remarksPrompt.value_or(QStringLiteral("Reason for reschedule\u2026"));
-    const QPointer<OrderAppointmentCardController> self(this);
-    Prompter::instance()->askText(title, hint).then(qApp, [self, date, slot](std::optional<QString> remarks) {
-        if (self && remarks)
-            self->send(date, slot, remarks);
-    });
-}
-
-void OrderAppointmentCardController::send(const QString &date, const AppointmentSlot &slot,
-                                          const std::optional<QString> &remarks)
-{
-    if (!m_order || m_rescheduling)
-        return;
-    m_rescheduling = true;
-    emit busyChanged();
+    const QString labId = m_order->labId;
+    const QString orderId = m_order->id;
     const Json metadata{{"requestedDate", date.toStdString()},
                         {"requestedSlotId", slot.id.toStdString()},
                         {"requestedSlotStartAt", slot.startAt.toStdString()},
                         {"requestedSlotEndAt", slot.endAt.toStdString()}};
-    const QPointer<OrderAppointmentCardController> self(this);
-    const auto done = [self] {
-        self->m_rescheduling = false;
-        emit self->busyChanged();
+    Action reschedule;
+    // Declined, the panel stays open for another choice.
+    reschedule.confirmation = ActionPrompt{
+        event && event->confirmationTitle ? *event->confirmationTitle : QStringLiteral("Confirm Reschedule"),
+        event && event->confirmationMessage ? *event->confirmationMessage
+                                            : QStringLiteral("Are you sure you want to request a reschedule?")};
+    reschedule.confirmed = [this] { emit closeSlotPanel(); };
+    if (event && event->requiresRemarks)
+        reschedule.remarks = ActionPrompt{event->confirmationTitle.value_or(QStringLiteral("Add a reason")),
+                                          event->remarksPrompt.value_or(QStringLiteral("Reason for reschedule\u2026"))};
+    reschedule.call = [labId, orderId, metadata](const std::optional<QString> &remarks) {
+        return orders::actionAnswer(LabOrderApi().performTransition(kReschedule, labId, orderId, remarks, &metadata));
     };
-    orders::handleOrderAnswer(
-        LabOrderApi().performTransition(kReschedule, m_order->labId, m_order->id, remarks, &metadata), this,
-        QStringLiteral("Error requesting reschedule: "),
-        [self](const ApiResponse<LabOrderItem> &answer) {
-            emit self->updated(answer.data ? orders::toVariant(*answer.data) : QVariant());
-        },
+    reschedule.errorPrefix = QStringLiteral("Error requesting reschedule: ");
+    m_actions->run(kRescheduleKey, reschedule, [this](ActionRunner::Outcome outcome, const ActionAnswer &answer) {
+        if (outcome == ActionRunner::Succeeded)
+            emit updated(answer.data);
         // A failed answer may come from a server that applied the request: the page
         // fetches the order again.
-        done, [self] { emit self->updated(QVariant()); });
+        else if (outcome == ActionRunner::Refused || outcome == ActionRunner::Failed)
+            emit updated(QVariant());
+    });
 }
 
 } // namespace velto

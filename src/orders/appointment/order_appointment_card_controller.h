@@ -1,5 +1,6 @@
 #pragma once
 
+#include "action_runner.h"
 #include "order/lab_order_item.h"
 
 #include <QObject>
@@ -55,8 +56,8 @@ public:
     bool showRemind() const;
     QString initialDate() const;
     QString slotId() const;
-    bool rescheduling() const { return m_rescheduling; }
-    bool reminding() const { return m_reminding; }
+    bool rescheduling() const { return m_actions->isBusy(kRescheduleKey); }
+    bool reminding() const { return m_actions->isBusy(kReminderKey); }
 
     Q_INVOKABLE void sendReminder();
     // `slot` is the opaque AppointmentSlot value that the slot panel hands over.
@@ -71,12 +72,11 @@ signals:
     void closeSlotPanel();
 
 private:
-    void askRemarks(const QString &date, const AppointmentSlot &slot);
-    void send(const QString &date, const AppointmentSlot &slot, const std::optional<QString> &remarks);
+    static inline const QString kRescheduleKey = QStringLiteral("reschedule");
+    static inline const QString kReminderKey = QStringLiteral("reminder");
 
     std::optional<LabOrderItem> m_order;
-    bool m_rescheduling = false;
-    bool m_reminding = false;
+    ActionRunner *m_actions;
 };
 
 } // namespace velto

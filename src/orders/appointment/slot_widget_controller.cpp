@@ -1,10 +1,9 @@
 #include "slot_widget_controller.h"
 
+#include "future_helper.h"
 #include "order/lab_order_api.h"
 
-#include <QCoreApplication>
 #include <QLoggingCategory>
-#include <QPointer>
 
 #include <cmath>
 
@@ -90,27 +89,21 @@ void SlotWidgetController::start()
     m_started = true;
     m_loadingDates = true;
     emit datesChanged();
-    const QPointer<SlotWidgetController> self(this);
-    LabOrderApi()
-        .getAppointmentDates()
-        .then(qApp,
-              [self](const QList<Option> &dates) {
-                  if (!self)
-                      return;
-                  self->m_dates = dates;
-                  self->m_loadingDates = false;
-                  emit self->datesChanged();
-                  if (self->m_selectedDate.isEmpty() && !dates.isEmpty())
-                      self->loadSlots(dates.first().value);
-                  else if (!self->m_selectedDate.isEmpty())
-                      self->loadSlots(self->m_selectedDate);
-              })
-        .onFailed(qApp, [self](const std::exception &e) {
-            if (!self)
-                return;
+    continueWith(
+        LabOrderApi().getAppointmentDates(), this,
+        [this](const QList<Option> &dates) {
+            m_dates = dates;
+            m_loadingDates = false;
+            emit datesChanged();
+            if (m_selectedDate.isEmpty() && !dates.isEmpty())
+                loadSlots(dates.first().value);
+            else if (!m_selectedDate.isEmpty())
+                loadSlots(m_selectedDate);
+        },
+        [this](const std::exception &e) {
             qCWarning(lcSlots).noquote() << "Error fetching dates: " + QString::fromUtf8(e.what());
-            self->m_loadingDates = false;
-            emit self->datesChanged();
+            m_loadingDates = false;
+            emit datesChanged();
         });
 }
 
@@ -126,27 +119,25 @@ void SlotWidgetController::loadSlots(const QString &date)
     const quint64 request = ++m_slotRequest;
     emit datesChanged();
     emit shiftsChanged();
-    const QPointer<SlotWidgetController> self(this);
     // Only the answer to the latest request counts: a late answer for a date that is no
     // longer selected must not show its slots under the selected date's chip.
-    LabOrderApi()
-        .getOrderSlots(m_labId, m_orderId, date)
-        .then(qApp,
-              [self, request](const QList<AppointmentShift> &shifts) {
-                  if (!self || request != self->m_slotRequest)
-                      return;
-                  self->m_shifts = shifts;
-                  self->m_loadingSlots = false;
-                  emit self->shiftsChanged();
-              })
-        .onFailed(qApp, [self, request](const std::exception &e) {
-            if (!self || request != self->m_slotRequest)
+    continueWith(
+        LabOrderApi().getOrderSlots(m_labId, m_orderId, date), this,
+        [this, request](const QList<AppointmentShift> &shifts) {
+            if (request != m_slotRequest)
+                return;
+            m_shifts = shifts;
+            m_loadingSlots = false;
+            emit shiftsChanged();
+        },
+        [this, request](const std::exception &e) {
+            if (request != m_slotRequest)
                 return;
             qCWarning(lcSlots).noquote() << "Error fetching slots: " + QString::fromUtf8(e.what());
             // The previous date's shifts must not stay under the new date's chip.
-            self->m_shifts.clear();
-            self->m_loadingSlots = false;
-            emit self->shiftsChanged();
+            m_shifts.clear();
+            m_loadingSlots = false;
+            emit shiftsChanged();
         });
 }
 

@@ -1,13 +1,12 @@
 #include "lab_order_filter_controller.h"
 
+#include "future_helper.h"
 #include "order/data_api.h"
 #include "order_filter_tables.h"
 #include "order_list_query.h"
 #include "theme.h"
 
-#include <QCoreApplication>
 #include <QLoggingCategory>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -148,30 +147,24 @@ void LabOrderFilterController::fetchOptions()
 {
     m_isLoadingOptions = true;
     emit changed();
-    const QPointer<LabOrderFilterController> self(this);
     // The answer is dropped once the sheet has closed.
-    DataApi()
-        .getOrderOptions()
-        .then(qApp,
-              [self](const QList<OptionCollection> &collections) {
-                  if (!self)
-                      return;
-                  if (!collections.isEmpty()) {
-                      self->m_statusOptions = optionsByCollectionName(collections, QStringLiteral("labOrderStatuses"));
-                      self->m_stageOptions = optionsByCollectionName(collections, QStringLiteral("labOrderStages"));
-                      self->m_departmentOptions = optionsByCollectionName(collections, QStringLiteral("labDepartments"));
-                      self->m_serviceTypeOptions = optionsByCollectionName(collections, QStringLiteral("labServiceTypes"));
-                      self->m_paymentOptions = optionsByCollectionName(collections, QStringLiteral("paymentOptions"));
-                  }
-                  self->m_isLoadingOptions = false;
-                  emit self->changed();
-              })
-        .onFailed(qApp, [self](const std::exception &error) {
+    continueWith(
+        DataApi().getOrderOptions(), this,
+        [this](const QList<OptionCollection> &collections) {
+            if (!collections.isEmpty()) {
+                m_statusOptions = optionsByCollectionName(collections, QStringLiteral("labOrderStatuses"));
+                m_stageOptions = optionsByCollectionName(collections, QStringLiteral("labOrderStages"));
+                m_departmentOptions = optionsByCollectionName(collections, QStringLiteral("labDepartments"));
+                m_serviceTypeOptions = optionsByCollectionName(collections, QStringLiteral("labServiceTypes"));
+                m_paymentOptions = optionsByCollectionName(collections, QStringLiteral("paymentOptions"));
+            }
+            m_isLoadingOptions = false;
+            emit changed();
+        },
+        [this](const std::exception &error) {
             qCWarning(lcOrderFilter).noquote() << QStringLiteral("Error fetching options: ") + QString::fromUtf8(error.what());
-            if (!self)
-                return;
-            self->m_isLoadingOptions = false;
-            emit self->changed();
+            m_isLoadingOptions = false;
+            emit changed();
         });
 }
 

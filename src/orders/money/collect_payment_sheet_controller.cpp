@@ -1,5 +1,6 @@
 #include "collect_payment_sheet_controller.h"
 
+#include "future_helper.h"
 #include "json_value.h"
 #include "money_format.h"
 #include "order/lab_order_api.h"

@@ -1,21 +1,22 @@
 #include "order_payment_breakdown_card_controller.h"
 
+#include "future_helper.h"
 #include "money_format.h"
 #include "order/invoice_api.h"
 #include "order/lab_order_api.h"
 #include "order/receipt_api.h"
 #include "order_access.h"
-#include "prompter.h"
+#include "order_answer.h"
 #include "widget_helper.h"
 
-#include <QCoreApplication>
-#include <QPointer>
 
 #include <exception>
 
 namespace velto {
 
 namespace {
+
+constexpr char kCollect[] = "collect";
 
 QString kindOf(bool success)
 {
@@ -50,7 +51,11 @@ bool positive(const std::optional<double> &value)
 
 } // namespace
 
-OrderPaymentBreakdownCardController::OrderPaymentBreakdownCardController(QObject *parent) : QObject(parent) {}
+OrderPaymentBreakdownCardController::OrderPaymentBreakdownCardController(QObject *parent)
+    : QObject(parent), m_actions(new ActionRunner(this))
+{
+    connect(m_actions, &ActionRunner::busyChanged, this, &OrderPaymentBreakdownCardController::collectingChanged);
+}
 
 void OrderPaymentBreakdownCardController::setOrder(const QVariant &order)
 {
@@ -197,43 +202,28 @@ QString OrderPaymentBreakdownCardController::collectMessage() const
 
 void OrderPaymentBreakdownCardController::collect()
 {
-    if (!m_order || m_collecting || !canCollectPayment())
+    if (!m_order || !canCollectPayment())
         return;
     handleCollect(collectTitle(), collectMessage());
 }
 
 void OrderPaymentBreakdownCardController::handleCollect(const QString &title, const QString &message)
 {
-    const QPointer<OrderPaymentBreakdownCardController> self(this);
     const QString code = collectPaymentEvent();
     const QString labId = m_order->labId;
     const QString orderId = m_order->id;
-    // Continued on the application object: the card may be gone by the answer.
-    Prompter::instance()->confirm(title, message).then(qApp, [self, code, labId, orderId](std::optional<bool> answer) {
-        if (!self || !answer.value_or(false))
-            return;
-        self->setCollecting(true);
-        LabOrderApi()
-            .performTransition(code, labId, orderId)
-            .then(qApp,
-                  [self](const ApiResponse<LabOrderItem> &reply) {
-                      if (!self)
-                          return;
-                      WidgetHelper::instance()->showToast(reply.message, kindOf(reply.success));
-                      // After a failure the payment may still have been recorded: an
-                      // invalid order makes the page fetch it again.
-                      emit self->updated(reply.success && reply.data ? orders::toVariant(*reply.data) : QVariant());
-                      if (self)
-                          self->setCollecting(false);
-                  })
-            .onFailed(qApp, [self](const std::exception &e) {
-                if (!self)
-                    return;
-                showError(e);
-                emit self->updated(QVariant());
-                if (self)
-                    self->setCollecting(false);
-            });
+    Action collect;
+    collect.confirmation = ActionPrompt{title, message};
+    collect.call = [code, labId, orderId](const std::optional<QString> &) {
+        return orders::actionAnswer(LabOrderApi().performTransition(code, labId, orderId));
+    };
+    m_actions->run(QString::fromLatin1(kCollect), collect, [this](ActionRunner::Outcome outcome, const ActionAnswer &answer) {
+        if (outcome == ActionRunner::Succeeded)
+            emit updated(answer.data);
+        // After a failure the payment may still have been recorded: an invalid order
+        // makes the page fetch it again.
+        else if (outcome == ActionRunner::Refused || outcome == ActionRunner::Failed)
+            emit updated(QVariant());
     });
 }
 
@@ -252,25 +242,17 @@ void OrderPaymentBreakdownCardController::generateReceipt()
 void OrderPaymentBreakdownCardController::announce(QFuture<ApiResponse<Invoice>> request, const QString &made)
 {
     // No busy state and no change to the order: the document is made, not opened.
-    const QPointer<OrderPaymentBreakdownCardController> self(this);
-    request
-        .then(qApp,
-              [self, made](const ApiResponse<Invoice> &reply) {
-                  if (self)
-                      WidgetHelper::instance()->showToast(announcement(reply, made), kindOf(reply.success));
-              })
-        .onFailed(qApp, [self](const std::exception &e) {
-            if (self)
-                showError(e);
-        });
+    continueWith(
+        request, this,
+        [made](const ApiResponse<Invoice> &reply) {
+            WidgetHelper::instance()->showToast(announcement(reply, made), kindOf(reply.success));
+        },
+        &showError);
 }
 
-void OrderPaymentBreakdownCardController::setCollecting(bool collecting)
+bool OrderPaymentBreakdownCardController::collecting() const
 {
-    if (m_collecting == collecting)
-        return;
-    m_collecting = collecting;
-    emit collectingChanged();
+    return m_actions->isBusy(QString::fromLatin1(kCollect));
 }
 
 } // namespace velto

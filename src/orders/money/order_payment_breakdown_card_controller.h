@@ -1,5 +1,6 @@
 #pragma once
 
+#include "action_runner.h"
 #include "api_response.h"
 #include "order/lab_order_item.h"
 #include "shared_records.h"
@@ -73,7 +74,7 @@ public:
     bool showShortcuts() const { return canViewFinancial() || canViewCommission(); }
     bool canCollectPayment() const;
     QString collectText() const;
-    bool collecting() const { return m_collecting; }
+    bool collecting() const;
 
     // The enabled action of that code, the event of that code.
     std::optional<LabOrderAction> _action(const QString &code) const;
@@ -97,13 +98,12 @@ signals:
 
 private:
     void handleCollect(const QString &title, const QString &message);
-    void setCollecting(bool collecting);
     // `made` ("Invoice generated") stands in for an answer without a message.
     void announce(QFuture<ApiResponse<Invoice>> request, const QString &made);
 
     std::optional<LabOrderItem> m_order;
     QVariant m_orderValue;
-    bool m_collecting = false;
+    ActionRunner *m_actions;
 };
 
 } // namespace velto

@@ -1,10 +1,9 @@
 #include "raise_dispute_controller.h"
 
+#include "future_helper.h"
 #include "json_value.h"
 #include "widget_helper.h"
 
-#include <QCoreApplication>
-#include <QPointer>
 
 #include <nlohmann/json.hpp>
 
@@ -82,22 +81,17 @@ bool RaiseDisputeController::submit()
     m_submitting = true;
     emit stateChanged();
     const Json body = ticketBody(m_subject, m_description, m_payload ? &m_payload->json() : nullptr);
-    const QPointer<RaiseDisputeController> self(this);
-    m_api.createSupportTicket(body)
-        .then(qApp,
-              [self](const SupportTicketResponse &ticket) {
-                  if (!self)
-                      return;
-                  self->m_ticketId = ticket.id;
-                  self->m_submitted = true;
-                  self->m_submitting = false;
-                  emit self->stateChanged();
-              })
-        .onFailed(qApp, [self](const std::exception &) {
-            if (!self)
-                return;
-            self->m_submitting = false;
-            emit self->stateChanged();
+    continueWith(
+        m_api.createSupportTicket(body), this,
+        [this](const SupportTicketResponse &ticket) {
+            m_ticketId = ticket.id;
+            m_submitted = true;
+            m_submitting = false;
+            emit stateChanged();
+        },
+        [this](const std::exception &) {
+            m_submitting = false;
+            emit stateChanged();
             WidgetHelper::instance()->showToast(QStringLiteral("Failed to raise ticket"), QStringLiteral("error"));
         });
     return true;

@@ -1,15 +1,14 @@
 #include "generate_report_sheet_controller.h"
 
 #include "file_dialogs.h"
+#include "future_helper.h"
 #include "order/file_api.h"
 #include "order/lab_order_api.h"
 #include "order_access.h"
 #include "widget_helper.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
 
 #include <nlohmann/json.hpp>
 
@@ -113,11 +112,11 @@ void GenerateReportSheetController::pickAndUpload()
 {
     if (m_uploading || !m_order)
         return;
-    const QPointer<GenerateReportSheetController> self(this);
-    FileDialogs::instance()->openFile({QStringLiteral("pdf")}).then(qApp, [self](std::optional<QString> path) {
-        if (self && path && !path->isEmpty())
-            self->upload(*path);
-    });
+    continueWith(FileDialogs::instance()->openFile({QStringLiteral("pdf")}), this,
+                 [this](const std::optional<QString> &path) {
+                     if (path && !path->isEmpty())
+                         upload(*path);
+                 });
 }
 
 void GenerateReportSheetController::upload(const QString &path)
@@ -126,13 +125,10 @@ void GenerateReportSheetController::upload(const QString &path)
     m_uploadError.clear();
     m_file.reset();
     emit changed();
-    const QPointer<GenerateReportSheetController> self(this);
-    const auto finish = [self](const QString &error) {
-        if (!self)
-            return;
-        self->m_uploadError = error;
-        self->m_uploading = false;
-        emit self->changed();
+    const auto finish = [this](const QString &error) {
+        m_uploadError = error;
+        m_uploading = false;
+        emit changed();
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -142,21 +138,16 @@ void GenerateReportSheetController::upload(const QString &path)
     form.addField(QStringLiteral("uploadType"), QStringLiteral("LAB_REPORT"));
     form.addField(QStringLiteral("entity"), QStringLiteral("LAB_ORDER"));
     form.addField(QStringLiteral("entityId"), m_order->id);
-    FileApi()
-        .upload(form)
-        .then(qApp,
-              [self, finish](const ApiResponse<File> &reply) {
-                  if (!self)
-                      return;
-                  if (reply.success && reply.data) {
-                      self->m_file = reply.data;
-                      return finish(QString());
-                  }
-                  finish(reply.message.isEmpty() ? QStringLiteral("Upload failed") : reply.message);
-              })
-        .onFailed(qApp, [finish](const std::exception &e) {
-            finish(QStringLiteral("Upload failed: ") + QString::fromUtf8(e.what()));
-        });
+    continueWith(
+        FileApi().upload(form), this,
+        [this, finish](const ApiResponse<File> &reply) {
+            if (reply.success && reply.data) {
+                m_file = reply.data;
+                return finish(QString());
+            }
+            finish(reply.message.isEmpty() ? QStringLiteral("Upload failed") : reply.message);
+        },
+        [finish](const std::exception &e) { finish(QStringLiteral("Upload failed: ") + QString::fromUtf8(e.what())); });
 }
 
 void GenerateReportSheetController::toggle(const QString &labTestId)
@@ -192,28 +183,20 @@ void GenerateReportSheetController::submit()
     const Json body = payload(*m_file, m_ready);
     const QString trimmed = m_remarks.trimmed();
     const std::optional<QString> remarks = trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
-    const QPointer<GenerateReportSheetController> self(this);
-    const auto finish = [self] {
-        if (!self)
-            return;
-        self->m_submitting = false;
-        emit self->changed();
+    const auto finish = [this] {
+        m_submitting = false;
+        emit changed();
     };
-    LabOrderApi()
-        .callTypedEndpoint(m_order->labId, m_order->id, QStringLiteral("report"), remarks, &body)
-        .then(qApp,
-              [self, finish](const ApiResponse<LabOrderItem> &reply) {
-                  if (!self)
-                      return;
-                  WidgetHelper::instance()->showToast(reply.message, reply.success ? QStringLiteral("success")
-                                                                                   : QStringLiteral("error"));
-                  finish();
-                  if (reply.success)
-                      emit self->done(reply.data ? orders::toVariant(*reply.data) : QVariant());
-              })
-        .onFailed(qApp, [self, finish](const std::exception &e) {
-            if (!self)
-                return;
+    continueWith(
+        LabOrderApi().callTypedEndpoint(m_order->labId, m_order->id, QStringLiteral("report"), remarks, &body), this,
+        [this, finish](const ApiResponse<LabOrderItem> &reply) {
+            WidgetHelper::instance()->showToast(reply.message,
+                                                reply.success ? QStringLiteral("success") : QStringLiteral("error"));
+            finish();
+            if (reply.success)
+                emit done(reply.data ? orders::toVariant(*reply.data) : QVariant());
+        },
+        [finish](const std::exception &e) {
             WidgetHelper::instance()->showToast(QStringLiteral("Error: ") + QString::fromUtf8(e.what()),
                                                 QStringLiteral("error"));
             finish();

@@ -3,10 +3,8 @@
 
 #include "order/lab_order_api.h"
 #include "order_access.h"
-#include "prompter.h"
-#include "widget_helper.h"
+#include "order_answer.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
@@ -16,7 +14,10 @@
 
 namespace velto {
 
-LabOrderReportsCardController::LabOrderReportsCardController(QObject *parent) : QObject(parent) {}
+LabOrderReportsCardController::LabOrderReportsCardController(QObject *parent)
+    : QObject(parent), m_actions(new ActionRunner(this))
+{
+}
 
 void LabOrderReportsCardController::setOrder(const QVariant &order)
 {
@@ -149,38 +150,29 @@ void LabOrderReportsCardController::viewClosed()
 
 void LabOrderReportsCardController::deleteReport(const QString &reportId)
 {
-    if (!report(reportId) || !m_deletingId.isEmpty())
+    if (!report(reportId))
         return;
-    const QPointer<LabOrderReportsCardController> self(this);
     const QString labId = m_order->labId;
     const QString orderId = m_order->id;
-    Prompter::instance()
-        ->confirm(QStringLiteral("Delete Report"), QStringLiteral("Are you sure you want to delete the report?"))
-        .then(qApp, [self, labId, orderId, reportId](std::optional<bool> answer) {
-            if (!self || !answer.value_or(false))
-                return;
-            self->setMarks(self->m_viewingId, reportId);
-            LabOrderApi()
-                .deleteReport(labId, orderId, reportId)
-                .then(qApp,
-                      [self](const ApiResponse<LabOrderItem> &reply) {
-                          if (!self)
-                              return;
-                          WidgetHelper::instance()->showToast(reply.message, reply.success ? QStringLiteral("success")
-                                                                                           : QStringLiteral("error"));
-                          // Whatever the outcome: without an order the page loads it again.
-                          emit self->updated(reply.success && reply.data ? orders::toVariant(*reply.data) : QVariant());
-                          if (self)
-                              self->setMarks(self->m_viewingId, QString());
-                      })
-                .onFailed(qApp, [self](const std::exception &e) {
-                    if (!self)
-                        return;
-                    WidgetHelper::instance()->showToast(QStringLiteral("Error: ") + QString::fromUtf8(e.what()),
-                                                        QStringLiteral("error"));
-                    self->setMarks(self->m_viewingId, QString());
-                });
-        });
+    Action remove;
+    remove.confirmation =
+        ActionPrompt{QStringLiteral("Delete Report"), QStringLiteral("Are you sure you want to delete the report?")};
+    remove.call = [this, labId, orderId, reportId](const std::optional<QString> &) {
+        setMarks(m_viewingId, reportId);
+        return orders::actionAnswer(LabOrderApi().deleteReport(labId, orderId, reportId));
+    };
+    // One report is deleted at a time: its row shows the spinner.
+    m_actions->run(QStringLiteral("delete"), remove, [this](ActionRunner::Outcome outcome, const ActionAnswer &answer) {
+        if (outcome == ActionRunner::Declined)
+            return;
+        const QPointer<LabOrderReportsCardController> alive(this);
+        // Whatever the answer: without an order the page loads it again. A thrown failure
+        // leaves the order shown.
+        if (outcome != ActionRunner::Failed)
+            emit updated(outcome == ActionRunner::Succeeded ? answer.data : QVariant());
+        if (alive)
+            setMarks(m_viewingId, QString());
+    });
 }
 
 void LabOrderReportsCardController::setMarks(const QString &viewing, const QString &deleting)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "action_runner.h"
 #include "order/lab_order_item.h"
 
 #include <QDate>
@@ -81,6 +82,7 @@ private:
     QVariant m_orderValue;
     QString m_viewingId;
     QString m_deletingId;
+    ActionRunner *m_actions;
 };
 
 } // namespace velto

@@ -5,13 +5,12 @@
 #include "navigator.h"
 #include "order/lab_order_api.h"
 #include "order_access.h"
+#include "order_answer.h"
 #include "router.h"
 #include "url_launcher.h"
 #include "widget_helper.h"
 
-#include <QCoreApplication>
 #include <QLoggingCategory>
-#include <QPointer>
 
 #include <nlohmann/json.hpp>
 
@@ -44,7 +43,10 @@ std::optional<QString> coordinate(const Json &value)
 
 } // namespace
 
-OrderToolsController::OrderToolsController(QObject *parent) : QObject(parent) {}
+OrderToolsController::OrderToolsController(QObject *parent) : QObject(parent), m_actions(new ActionRunner(this))
+{
+    connect(m_actions, &ActionRunner::busyChanged, this, &OrderToolsController::busyChanged);
+}
 
 QVariant OrderToolsController::order() const
 {
@@ -233,28 +235,16 @@ void OrderToolsController::runEffect(const LabOrderAction &action)
 void OrderToolsController::callUtilityAction(const LabOrderAction &action)
 {
     const QString code = action.action;
-    const QString label = action.label;
-    setBusy(code, true);
-    const Json payload = action.payload ? action.payload->json() : Json();
-    const QPointer<OrderToolsController> self(this);
-    const auto done = [self, code] { self->setBusy(code, false); };
-    LabOrderApi()
-        .performUtilityAction(code, m_order->labId, m_order->id, action.payload ? &payload : nullptr)
-        .then(qApp,
-              [self, label, done](const ApiResponse<Json> &answer) {
-                  if (!self)
-                      return;
-                  WidgetHelper::instance()->showToast(answer.success ? label + QStringLiteral(" sent") : answer.message,
-                                                      answer.success ? QStringLiteral("success") : QStringLiteral("error"));
-                  done();
-              })
-        .onFailed(qApp, [self, done](const std::exception &e) {
-            if (!self)
-                return;
-            WidgetHelper::instance()->showToast(QStringLiteral("Error: ") + QString::fromUtf8(e.what()),
-                                                QStringLiteral("error"));
-            done();
-        });
+    const QString labId = m_order->labId;
+    const QString orderId = m_order->id;
+    const std::optional<Json> payload = action.payload ? std::optional<Json>(action.payload->json()) : std::nullopt;
+    Action utility;
+    utility.call = [code, labId, orderId, payload](const std::optional<QString> &) {
+        return orders::utilityAnswer(
+            LabOrderApi().performUtilityAction(code, labId, orderId, payload ? &*payload : nullptr));
+    };
+    utility.successText = action.label + QStringLiteral(" sent");
+    m_actions->run(code, utility);
 }
 
 void OrderToolsController::openFileView(const std::optional<JsonObject> &payload)
@@ -267,17 +257,6 @@ void OrderToolsController::openFileView(const std::optional<JsonObject> &payload
     const Json &p = payload->json();
     emit fileViewRequested(QString::fromStdString(p.at("fileId").get<std::string>()),
                            QString::fromStdString(p.at("fileName").get<std::string>()));
-}
-
-void OrderToolsController::setBusy(const QString &code, bool busy)
-{
-    if (busy == m_busy.contains(code))
-        return;
-    if (busy)
-        m_busy.insert(code);
-    else
-        m_busy.remove(code);
-    emit busyChanged(code, busy);
 }
 
 } // namespace velto

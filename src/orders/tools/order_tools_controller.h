@@ -1,10 +1,10 @@
 #pragma once
 
+#include "action_runner.h"
 #include "json_fwd.h"
 #include "order/lab_order_item.h"
 
 #include <QObject>
-#include <QSet>
 #include <QUrl>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -39,7 +39,7 @@ public:
     void dispatchAction(const LabOrderAction &action);
     // `payload` is the JsonObject value the card hands over, or nothing.
     Q_INVOKABLE void dispatchAction(const QString &code, const QString &actionType, const QVariant &payload);
-    Q_INVOKABLE bool isBusy(const QString &code) const { return m_busy.contains(code); }
+    Q_INVOKABLE bool isBusy(const QString &code) const { return m_actions->isBusy(code); }
     // The tool's own effect by its code (links, copies, dialogs, pages, "coming soon"),
     // whatever its actionType: what a "BOTTOM_SHEET" tool does when no sheet serves it.
     // A tool has no event record, so this never sends a transition.
@@ -66,10 +66,9 @@ signals:
 private:
     void callUtilityAction(const LabOrderAction &action);
     void openFileView(const std::optional<JsonObject> &payload);
-    void setBusy(const QString &code, bool busy);
 
     std::optional<LabOrderItem> m_order;
-    QSet<QString> m_busy;
+    ActionRunner *m_actions;
 };
 
 } // namespace velto

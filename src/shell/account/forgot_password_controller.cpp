@@ -2,9 +2,11 @@
 
 #include "account_context.h"
 #include "account_form.h"
+#include "future_helper.h"
 #include "url_encoding.h"
 #include "user_api.h"
 #include "validation_helper.h"
+#include "widget_helper.h"
 
 #include <nlohmann/json.hpp>
 
@@ -40,20 +42,19 @@ void ForgotPasswordController::fetchVerificationOptions()
 {
     m_loadingModes = true;
     emit modesChanged();
-    UserApi()
-        .getVerificationModes()
-        .then(this,
-              [this](const QList<Option> &options) {
-                  m_modes.clear();
-                  for (const Option &o : options)
-                      m_modes.append(QVariantMap{{QStringLiteral("label"), o.label}, {QStringLiteral("value"), o.value}});
-                  m_loadingModes = false;
-                  emit modesChanged();
-              })
-        .onFailed(this, [this](const std::exception &) {
+    continueWith(
+        UserApi().getVerificationModes(), this,
+        [this](const QList<Option> &options) {
+            m_modes.clear();
+            for (const Option &o : options)
+                m_modes.append(QVariantMap{{QStringLiteral("label"), o.label}, {QStringLiteral("value"), o.value}});
             m_loadingModes = false;
             emit modesChanged();
-            emit message(QStringLiteral("error"), QStringLiteral("Failed to load verification options"));
+        },
+        [this](const std::exception &) {
+            m_loadingModes = false;
+            emit modesChanged();
+            WidgetHelper::instance()->showToast(QStringLiteral("Failed to load verification options"), QStringLiteral("error"));
         });
 }
 
@@ -89,25 +90,26 @@ void ForgotPasswordController::submit()
 
 void ForgotPasswordController::validatePrinciple(const QString &principle)
 {
-    UserApi()
-        .validatePrinciple(principle, m_selectedMode)
-        .then(this,
-              [this](const ApiResponse<Json> &response) {
-                  if (!response.success) {
-                      emit message(QStringLiteral("error"), response.message);
-                      return;
-                  }
-                  if (!response.data || !response.data->is_string())
-                      throw std::runtime_error("the answer carries no user id");
-                  const QString userId = QString::fromStdString(response.data->get<std::string>());
-                  emit message(QStringLiteral("success"), QStringLiteral("Verification code sent successfully"));
-                  if (Navigator *navigator = AccountContext::get().navigator)
-                      navigator->go(QStringLiteral("/auth/reset-password/") + pathSegment(userId));
-              })
-        .onFailed(this, [this](const std::exception &e) {
-            emit message(QStringLiteral("error"), AccountForm::errorOccurred(e));
-        })
-        .then(this, [this] { setSubmitting(false); });
+    // An answer without the user id is thrown to the failure branch.
+    continueWith(
+        UserApi().validatePrinciple(principle, m_selectedMode), this,
+        [this](const ApiResponse<Json> &response) {
+            if (!response.success) {
+                WidgetHelper::instance()->showToast(response.message, QStringLiteral("error"));
+            } else {
+                if (!response.data || !response.data->is_string())
+                    throw std::runtime_error("the answer carries no user id");
+                const QString userId = QString::fromStdString(response.data->get<std::string>());
+                WidgetHelper::instance()->showToast(QStringLiteral("Verification code sent successfully"), QStringLiteral("success"));
+                if (Navigator *navigator = AccountContext::get().navigator)
+                    navigator->go(QStringLiteral("/auth/reset-password/") + pathSegment(userId));
+            }
+            setSubmitting(false);
+        },
+        [this](const std::exception &e) {
+            WidgetHelper::instance()->showToast(AccountForm::errorOccurred(e), QStringLiteral("error"));
+            setSubmitting(false);
+        });
 }
 
 void ForgotPasswordController::setSubmitting(bool submitting)

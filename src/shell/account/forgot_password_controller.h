@@ -16,7 +16,7 @@ namespace velto {
 //   submitting, errorText
 //   submit()       checks the entry's format, then asks for a code; on success the
 //                  router goes to "/auth/reset-password/<user id>"
-//   message(kind, text)  a snack bar: "success" or "error"
+//   snack bars ("success" or "error") go through WidgetHelper
 // The modes load when the QML object is complete, or with fetchVerificationOptions().
 class ForgotPasswordController : public QObject, public QQmlParserStatus
 {
@@ -64,7 +64,6 @@ signals:
     void principalChanged();
     void submittingChanged();
     void errorTextChanged();
-    void message(const QString &kind, const QString &text);
 
 private:
     void validatePrinciple(const QString &principle);

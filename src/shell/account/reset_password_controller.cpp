@@ -1,7 +1,9 @@
 #include "reset_password_controller.h"
 
 #include "account_form.h"
+#include "future_helper.h"
 #include "user_api.h"
+#include "widget_helper.h"
 
 #include <nlohmann/json.hpp>
 
@@ -51,23 +53,23 @@ void ResetPasswordController::resetPassword(const QString &password)
     setBusy(true);
     setErrorText(QString());
     const std::optional<QString> userId = m_userId.isEmpty() ? std::nullopt : std::optional(m_userId);
-    UserApi()
-        .updatePassword(password, userId)
-        .then(this,
-              [this](const ApiResponse<Json> &response) {
-                  if (response.success) {
-                      emit message(QStringLiteral("success"), response.message);
-                      emit success();
-                  } else {
-                      setErrorText(response.message);
-                      emit message(QStringLiteral("error"), response.message);
-                  }
-              })
-        .onFailed(this, [this](const std::exception &e) {
+    continueWith(
+        UserApi().updatePassword(password, userId), this,
+        [this](const ApiResponse<Json> &response) {
+            if (response.success) {
+                WidgetHelper::instance()->showToast(response.message, QStringLiteral("success"));
+                emit success();
+            } else {
+                setErrorText(response.message);
+                WidgetHelper::instance()->showToast(response.message, QStringLiteral("error"));
+            }
+            setBusy(false);
+        },
+        [this](const std::exception &e) {
             setErrorText(AccountForm::errorOccurred(e));
-            emit message(QStringLiteral("error"), m_errorText);
-        })
-        .then(this, [this] { setBusy(false); });
+            WidgetHelper::instance()->showToast(m_errorText, QStringLiteral("error"));
+            setBusy(false);
+        });
 }
 
 void ResetPasswordController::setBusy(bool busy)

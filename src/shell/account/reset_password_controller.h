@@ -15,7 +15,7 @@ namespace velto {
 //   submitReset()   checks the entries, then sends the new password as typed
 //   clear()         empties the entries, the field messages and the error text
 //   success()       the password was changed
-//   message(kind, text)  a snack bar: "success" or "error"
+//   snack bars ("success" or "error") go through WidgetHelper
 class ResetPasswordController : public QObject
 {
     Q_OBJECT
@@ -50,7 +50,6 @@ signals:
     void busyChanged();
     void errorTextChanged();
     void success();
-    void message(const QString &kind, const QString &text);
 
 private:
     void resetPassword(const QString &password);

@@ -2,8 +2,10 @@
 
 #include "account_context.h"
 #include "account_form.h"
+#include "future_helper.h"
 #include "local_storage.h"
 #include "user_api.h"
+#include "widget_helper.h"
 
 #include <nlohmann/json.hpp>
 
@@ -51,20 +53,19 @@ void SignupController::signup()
 
 void SignupController::signupUser(const Json &payload)
 {
-    UserApi()
-        .signup(payload)
-        .then(this,
-              [this](const ApiResponse<User> &response) {
-                  if (response.success && response.data) {
-                      emit message(QStringLiteral("success"), response.message);
-                      login(); // busy stays: the page is left next
-                      return;
-                  }
-                  emit message(QStringLiteral("error"), response.message);
-                  setBusy(false);
-              })
-        .onFailed(this, [this](const std::exception &e) {
-            emit message(QStringLiteral("error"), AccountForm::errorOccurred(e));
+    continueWith(
+        UserApi().signup(payload), this,
+        [this](const ApiResponse<User> &response) {
+            if (response.success && response.data) {
+                WidgetHelper::instance()->showToast(response.message, QStringLiteral("success"));
+                login(); // busy stays: the page is left next
+                return;
+            }
+            WidgetHelper::instance()->showToast(response.message, QStringLiteral("error"));
+            setBusy(false);
+        },
+        [this](const std::exception &e) {
+            WidgetHelper::instance()->showToast(AccountForm::errorOccurred(e), QStringLiteral("error"));
             setBusy(false);
         });
 }
@@ -73,16 +74,17 @@ void SignupController::login()
 {
     const AuthContext context = AccountContext::get();
     // The password goes as typed: it is what was just registered.
-    AuthService(context)
-        .login(m_email.trimmed(), m_password)
-        .then([](const LoginResponse &record) { return LocalStorage::storeSession(record); })
-        .unwrap()
-        .then(this,
-              [context] {
-                  if (context.navigator)
-                      context.navigator->go(QStringLiteral("/auth/verification"));
-              })
-        .onFailed(this, [context](const std::exception &e) {
+    continueWith(
+        AuthService(context)
+            .login(m_email.trimmed(), m_password)
+            .then([](const LoginResponse &record) { return LocalStorage::storeSession(record); })
+            .unwrap(),
+        this,
+        [context] {
+            if (context.navigator)
+                context.navigator->go(QStringLiteral("/auth/verification"));
+        },
+        [context](const std::exception &e) {
             // The account exists: the user signs in on the sign-in page.
             qCInfo(lcAccount).noquote() << "Sign-in after sign-up failed:" << e.what();
             if (context.navigator)

@@ -14,7 +14,7 @@ namespace velto {
 //   messages  firstNameError, emailError, phoneError, passwordError, confirmPasswordError
 //             (empty when valid; set by signup())
 //   busy      from a valid signup() until a refusal, or until the page is left
-//   message(kind, text)  a snack bar: kind "success" or "error"
+//   snack bars (kind "success" or "error") go through WidgetHelper
 // After a registration the new account is signed in and the router goes to
 // "/auth/verification"; when that sign-in fails, to "/login".
 class SignupController : public QObject
@@ -56,7 +56,6 @@ signals:
     void entriesChanged();
     void errorsChanged();
     void busyChanged();
-    void message(const QString &kind, const QString &text);
 
 private:
     void signupUser(const Json &payload);

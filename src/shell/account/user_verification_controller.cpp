@@ -1,8 +1,10 @@
 #include "user_verification_controller.h"
 
 #include "account_form.h"
+#include "future_helper.h"
 #include "local_storage.h"
 #include "user_api.h"
+#include "widget_helper.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,13 +45,13 @@ void UserVerificationController::start()
         fetchVerifications();
         return;
     }
-    LocalStorage::getUserId()
-        .then(this,
-              [this](const QString &userId) {
-                  m_userIdInUse = userId;
-                  fetchVerifications();
-              })
-        .onFailed(this, [this](const std::exception &e) {
+    continueWith(
+        LocalStorage::getUserId(), this,
+        [this](const QString &userId) {
+            m_userIdInUse = userId;
+            fetchVerifications();
+        },
+        [this](const std::exception &e) {
             // No session and no user given: nothing can be fetched. Show no card rather
             // than a loading view that never ends; the host still offers a way out.
             qCInfo(lcAccount).noquote() << e.what();
@@ -59,18 +61,17 @@ void UserVerificationController::start()
 
 void UserVerificationController::fetchVerifications()
 {
-    UserApi()
-        .getPendingVerifications(m_userIdInUse, m_type)
-        .then(this,
-              [this](const QList<Verification> &list) {
-                  if (list.isEmpty()) {
-                      emit success();
-                      return;
-                  }
-                  m_cards->reset(list);
-                  setLoading(false);
-              })
-        .onFailed(this, [this](const std::exception &e) {
+    continueWith(
+        UserApi().getPendingVerifications(m_userIdInUse, m_type), this,
+        [this](const QList<Verification> &list) {
+            if (list.isEmpty()) {
+                emit success();
+                return;
+            }
+            m_cards->reset(list);
+            setLoading(false);
+        },
+        [this](const std::exception &e) {
             qCInfo(lcAccount).noquote() << "Pending verifications:" << e.what();
             setLoading(false);
         });
@@ -112,31 +113,30 @@ void UserVerificationController::submitVerification(qint64 id)
         return;
     const QString code = getOtp(id);
     if (code.size() < 6) {
-        emit message(QStringLiteral("error"), QStringLiteral("Please enter a valid 6-digit code"));
+        WidgetHelper::instance()->showToast(QStringLiteral("Please enter a valid 6-digit code"), QStringLiteral("error"));
         return;
     }
     const Verification v = card->verification;
     m_cards->update(id, [](VerificationCardModel::Card &c) { c.submitting = true; });
-    UserApi()
-        .verifyCode(code, m_userIdInUse, v.verificationMode.value, v.verificationType.value)
-        .then(this,
-              [this, id](const ApiResponse<Json> &response) {
-                  if (response.success) {
-                      emit message(QStringLiteral("success"), response.message);
-                      clearOtpFields(id);
-                      fetchVerifications();
-                  } else {
-                      emit message(QStringLiteral("error"), response.message);
-                      clearOtpFields(id);
-                      m_cards->update(id, [](VerificationCardModel::Card &c) {
-                          c.verification = c.verification.with<&Verification::remainingAttempt>(
-                              c.verification.remainingAttempt - 1);
-                      });
-                  }
-                  m_cards->update(id, [](VerificationCardModel::Card &c) { c.submitting = false; });
-              })
-        .onFailed(this, [this, id](const std::exception &e) {
-            emit message(QStringLiteral("error"), AccountForm::errorOccurred(e));
+    continueWith(
+        UserApi().verifyCode(code, m_userIdInUse, v.verificationMode.value, v.verificationType.value), this,
+        [this, id](const ApiResponse<Json> &response) {
+            if (response.success) {
+                WidgetHelper::instance()->showToast(response.message, QStringLiteral("success"));
+                clearOtpFields(id);
+                fetchVerifications();
+            } else {
+                WidgetHelper::instance()->showToast(response.message, QStringLiteral("error"));
+                clearOtpFields(id);
+                m_cards->update(id, [](VerificationCardModel::Card &c) {
+                    c.verification =
+                        c.verification.with<&Verification::remainingAttempt>(c.verification.remainingAttempt - 1);
+                });
+            }
+            m_cards->update(id, [](VerificationCardModel::Card &c) { c.submitting = false; });
+        },
+        [this, id](const std::exception &e) {
+            WidgetHelper::instance()->showToast(AccountForm::errorOccurred(e), QStringLiteral("error"));
             m_cards->update(id, [](VerificationCardModel::Card &c) { c.submitting = false; });
         });
 }
@@ -155,21 +155,20 @@ void UserVerificationController::resendCode(qint64 id)
     };
     m_cards->update(id, [](VerificationCardModel::Card &c) { c.resending = true; });
     countResend(-1);
-    UserApi()
-        .resendVerification(m_userIdInUse, v.verificationMode.value, v.verificationType.value)
-        .then(this,
-              [this, id, countResend](const ApiResponse<Json> &response) {
-                  if (response.success) {
-                      emit message(QStringLiteral("success"), response.message);
-                      startResendTimer(id);
-                  } else {
-                      emit message(QStringLiteral("error"), response.message);
-                      countResend(+1); // the attempt was not used
-                  }
-                  m_cards->update(id, [](VerificationCardModel::Card &c) { c.resending = false; });
-              })
-        .onFailed(this, [this, id, countResend](const std::exception &e) {
-            emit message(QStringLiteral("error"), AccountForm::errorOccurred(e));
+    continueWith(
+        UserApi().resendVerification(m_userIdInUse, v.verificationMode.value, v.verificationType.value), this,
+        [this, id, countResend](const ApiResponse<Json> &response) {
+            if (response.success) {
+                WidgetHelper::instance()->showToast(response.message, QStringLiteral("success"));
+                startResendTimer(id);
+            } else {
+                WidgetHelper::instance()->showToast(response.message, QStringLiteral("error"));
+                countResend(+1); // the attempt was not used
+            }
+            m_cards->update(id, [](VerificationCardModel::Card &c) { c.resending = false; });
+        },
+        [this, id, countResend](const std::exception &e) {
+            WidgetHelper::instance()->showToast(AccountForm::errorOccurred(e), QStringLiteral("error"));
             countResend(+1);
             m_cards->update(id, [](VerificationCardModel::Card &c) { c.resending = false; });
         });

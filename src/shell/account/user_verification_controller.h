@@ -23,7 +23,7 @@ namespace velto {
 //   setDigit(id, box, text)  stores one box's entry; answers the box to focus next or -1
 //   submitVerification(id), resendCode(id)
 //   success()         nothing is pending any more (the host moves on)
-//   message(kind, text)  a snack bar: "success" or "error"
+//   snack bars ("success" or "error") go through WidgetHelper
 // The load starts when the QML object is complete, or with start().
 class UserVerificationController : public QObject, public QQmlParserStatus
 {
@@ -70,7 +70,6 @@ signals:
     void verificationTypeChanged();
     void loadingChanged();
     void success();
-    void message(const QString &kind, const QString &text);
 
 private:
     void fetchVerifications();

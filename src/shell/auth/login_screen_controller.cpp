@@ -2,6 +2,7 @@
 
 #include "app_context.h"
 #include "auth_service.h"
+#include "future_helper.h"
 #include "navigator.h"
 
 #include <QLoggingCategory>
@@ -73,18 +74,14 @@ void LoginScreenController::login()
     setBusy(true);
     setErrorText({});
     // The entries are sent trimmed; the fields keep what was typed.
-    AuthService(context->authContext())
-        .signIn(m_username.trimmed(), m_password.trimmed())
-        .then(this, [] {
+    continueWith(
+        AuthService(context->authContext()).signIn(m_username.trimmed(), m_password.trimmed()), this,
+        [] {
             // The busy state stays: the landing replaces this screen.
-        })
-        .onFailed(this, [this](const std::exception &e) {
+        },
+        [this](const std::exception &e) {
             setBusy(false);
             setErrorText(QStringLiteral("Exception: ") + QString::fromUtf8(e.what()));
-        })
-        .onFailed(this, [this] {
-            setBusy(false);
-            setErrorText(QStringLiteral("Exception: unknown error"));
         });
 }
 

@@ -2,11 +2,10 @@
 
 #include "file_dialogs.h"
 #include "file_name_helper.h"
+#include "future_helper.h"
 #include "order/file_api.h"
 
-#include <QCoreApplication>
 #include <QPdfDocument>
-#include <QPointer>
 #include <QSaveFile>
 
 #include <exception>
@@ -112,26 +111,21 @@ void FileViewerController::start()
         return;
     m_started = true;
     setLoading(true);
-    const QPointer<FileViewerController> self(this);
-    FileApi()
-        .getFileBase64(m_fileId)
-        .then(qApp,
-              [self](const ApiResponse<FileBase64> &reply) {
-                  if (!self)
-                      return;
-                  if (reply.success && !reply.data)
-                      throw std::runtime_error("no file in the answer");
-                  if (!reply.success)
-                      emit self->message(QStringLiteral("error"), QStringLiteral("Failed to load file: ") + reply.message);
-                  self->show(reply.data);
-                  self->setLoading(false);
-              })
-        .onFailed(qApp, [self](const std::exception &) {
-            if (!self)
-                return;
-            emit self->message(QStringLiteral("error"), QStringLiteral("An error occurred while loading the file."));
-            self->show(std::nullopt);
-            self->setLoading(false);
+    // A successful answer without a file is a failure too: it is thrown to the failure branch.
+    continueWith(
+        FileApi().getFileBase64(m_fileId), this,
+        [this](const ApiResponse<FileBase64> &reply) {
+            if (reply.success && !reply.data)
+                throw std::runtime_error("no file in the answer");
+            if (!reply.success)
+                emit message(QStringLiteral("error"), QStringLiteral("Failed to load file: ") + reply.message);
+            show(reply.data);
+            setLoading(false);
+        },
+        [this](const std::exception &) {
+            emit message(QStringLiteral("error"), QStringLiteral("An error occurred while loading the file."));
+            show(std::nullopt);
+            setLoading(false);
         });
 }
 
@@ -186,35 +180,30 @@ void FileViewerController::download()
     }
     setDownloading(true);
     const QByteArray bytes = decoded.bytes;
-    const QPointer<FileViewerController> self(this);
-    const auto fail = [self](const QString &error) {
-        if (!self)
-            return;
-        emit self->message(QStringLiteral("error"), QStringLiteral("Failed to download file: ") + error);
-        self->setDownloading(false);
+    const auto fail = [this](const QString &error) {
+        emit message(QStringLiteral("error"), QStringLiteral("Failed to download file: ") + error);
+        setDownloading(false);
     };
-    FileDialogs::instance()
-        ->saveFile(suggestedName(m_fileName, m_record->mimeType),
-                   {{QStringLiteral("PDF or Images"),
-                     {QStringLiteral("pdf"), QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
-                      QStringLiteral("gif")}}})
-        .then(qApp,
-              [self, bytes, fail](std::optional<QString> path) {
-                  if (!self)
-                      return;
-                  if (!path) {
-                      self->setDownloading(false);
-                      return;
-                  }
-                  // Written here, after the dialog's answer: a report is at most a few
-                  // megabytes, and a failure is known at once.
-                  const QString error = writeFile(*path, bytes);
-                  if (!error.isEmpty())
-                      return fail(error);
-                  emit self->message(QStringLiteral("success"), QStringLiteral("File downloaded successfully"));
-                  self->setDownloading(false);
-              })
-        .onFailed(qApp, [fail](const std::exception &e) { fail(QString::fromUtf8(e.what())); });
+    continueWith(
+        FileDialogs::instance()->saveFile(suggestedName(m_fileName, m_record->mimeType),
+                                          {{QStringLiteral("PDF or Images"),
+                                            {QStringLiteral("pdf"), QStringLiteral("png"), QStringLiteral("jpg"),
+                                             QStringLiteral("jpeg"), QStringLiteral("gif")}}}),
+        this,
+        [this, bytes, fail](const std::optional<QString> &path) {
+            if (!path) {
+                setDownloading(false);
+                return;
+            }
+            // Written here, after the dialog's answer: a report is at most a few
+            // megabytes, and a failure is known at once.
+            const QString error = writeFile(*path, bytes);
+            if (!error.isEmpty())
+                return fail(error);
+            emit message(QStringLiteral("success"), QStringLiteral("File downloaded successfully"));
+            setDownloading(false);
+        },
+        [fail](const std::exception &e) { fail(QString::fromUtf8(e.what())); });
 }
 
 void FileViewerController::setLoading(bool loading)

@@ -1,7 +1,6 @@
 #include "paged_list_model.h"
+#include "future_helper.h"
 
-#include <QCoreApplication>
-#include <QPointer>
 
 #include <exception>
 
@@ -105,21 +104,15 @@ void PagedListModel::load(Mode mode)
 
     const quint64 generation = m_generation;
     const bool replace = mode == Mode::Refresh;
-    const QPointer<PagedListModel> self(this);
-    // Continued on the application object: the model may be gone by the answer.
-    fetchPage(page)
-        .then(qApp,
-              [self, generation, page, replace](const ApiResponse<SearchResponse> &answer) {
-                  if (self && self->m_generation == generation)
-                      self->answered(page, replace, answer);
-              })
-        .onFailed(qApp, [self, generation](const std::exception &e) {
-            if (self && self->m_generation == generation)
-                self->failed(QString::fromUtf8(e.what()));
-        })
-        .onFailed(qApp, [self, generation] {
-            if (self && self->m_generation == generation)
-                self->failed(QStringLiteral("unknown error"));
+    continueWith(
+        fetchPage(page), this,
+        [this, generation, page, replace](const ApiResponse<SearchResponse> &answer) {
+            if (m_generation == generation)
+                answered(page, replace, answer);
+        },
+        [this, generation](const std::exception &e) {
+            if (m_generation == generation)
+                failed(QString::fromUtf8(e.what()));
         });
 }
 

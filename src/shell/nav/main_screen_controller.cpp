@@ -1,9 +1,8 @@
 #include "main_screen_controller.h"
 
 #include "app_context.h"
+#include "future_helper.h"
 
-#include <QCoreApplication>
-#include <QPointer>
 
 namespace velto {
 
@@ -17,15 +16,11 @@ MainScreenController::MainScreenController(QObject *parent) : QObject(parent)
     }
     QFuture<LoginResponse> record = context->authState().userData();
     // The session publishes the record itself (AuthState::userData); the page may be gone
-    // before the store answers, so continue on the application.
-    QPointer<MainScreenController> self(this);
-    record.then(QCoreApplication::instance(), [self](const LoginResponse &) {
-              if (self)
-                  self->finish(Ready);
-          })
-        .onFailed(QCoreApplication::instance(), [self](const std::exception &e) {
-            if (self)
-                self->finish(Error, QStringLiteral("Error: Exception: ") + QString::fromUtf8(e.what()));
+    // before the store answers.
+    continueWith(
+        record, this, [this](const LoginResponse &) { finish(Ready); },
+        [this](const std::exception &e) {
+            finish(Error, QStringLiteral("Error: Exception: ") + QString::fromUtf8(e.what()));
         });
 }
 

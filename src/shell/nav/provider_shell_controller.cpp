@@ -1,10 +1,10 @@
 #include "provider_shell_controller.h"
 
 #include "app_context.h"
+#include "future_helper.h"
 #include "nav_destination_model.h"
 #include "navigator.h"
 
-#include <QCoreApplication>
 
 namespace velto {
 
@@ -85,13 +85,10 @@ QList<NavDestination> ProviderShellController::entityDestinationsFor(const Entit
     if (m_awaitedContext == context)
         return result;
     m_awaitedContext = context;
-    // The shell may be gone before the answer: continue on the application, not on this.
-    QPointer<ProviderShellController> self(this);
-    fetch.then(QCoreApplication::instance(), [self](const AccessProvider::Value &) {
-        if (!self)
-            return;
-        self->m_awaitedContext.reset();
-        self->rebuild();
+    // The shell may be gone before the answer.
+    continueWith(fetch, this, [this](const AccessProvider::Value &) {
+        m_awaitedContext.reset();
+        rebuild();
     });
     return result;
 }

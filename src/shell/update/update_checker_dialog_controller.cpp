@@ -1,6 +1,8 @@
 #include "update_checker_dialog_controller.h"
 
 #include "desktop_update_helper.h"
+#include "future_helper.h"
+#include "widget_helper.h"
 
 #include <QCoreApplication>
 
@@ -50,34 +52,32 @@ void UpdateCheckerDialogController::start()
 void UpdateCheckerDialogController::checkUpdate()
 {
     const QString current = m_currentVersion;
-    DesktopUpdateHelper::checkForUpdate(current)
-        .then(this,
-              [this, current](const std::optional<UpdateInfo> &info) {
-                  bool newer = false;
-                  try {
-                      newer = info && DesktopUpdateHelper::isNewerVersion(info->latestVersion, current);
-                  } catch (const std::exception &e) {
-                      m_statusMessage = QStringLiteral("Failed to check for updates: ") + QString::fromUtf8(e.what());
-                      emit message(QStringLiteral("error"), QStringLiteral("❌ Update check failed."));
-                      m_checking = false;
-                      emit stateChanged();
-                      return;
-                  }
-                  if (newer) {
-                      offer(*info);
-                  } else {
-                      m_statusMessage = QStringLiteral("You already have the latest version.");
-                      emit message(QStringLiteral("success"), QStringLiteral("✅ You're already up to date!"));
-                  }
-                  m_checking = false;
-                  emit stateChanged();
-              })
-        .onFailed(this, [this](const std::exception &e) {
-            m_statusMessage = QStringLiteral("Failed to check for updates: ") + QString::fromUtf8(e.what());
-            emit message(QStringLiteral("error"), QStringLiteral("❌ Update check failed."));
+    const auto failed = [this](const std::exception &e) {
+        m_statusMessage = QStringLiteral("Failed to check for updates: ") + QString::fromUtf8(e.what());
+        WidgetHelper::instance()->showToast(QStringLiteral("❌ Update check failed."), QStringLiteral("error"));
+        m_checking = false;
+        emit stateChanged();
+    };
+    continueWith(
+        DesktopUpdateHelper::checkForUpdate(current), this,
+        [this, current, failed](const std::optional<UpdateInfo> &info) {
+            bool newer = false;
+            try {
+                newer = info && DesktopUpdateHelper::isNewerVersion(info->latestVersion, current);
+            } catch (const std::exception &e) {
+                failed(e);
+                return;
+            }
+            if (newer) {
+                offer(*info);
+            } else {
+                m_statusMessage = QStringLiteral("You already have the latest version.");
+                WidgetHelper::instance()->showToast(QStringLiteral("✅ You're already up to date!"), QStringLiteral("success"));
+            }
             m_checking = false;
             emit stateChanged();
-        });
+        },
+        failed);
 }
 
 void UpdateCheckerDialogController::downloadUpdate()
@@ -87,24 +87,24 @@ void UpdateCheckerDialogController::downloadUpdate()
     m_downloading = true;
     m_progress = 0.0;
     emit stateChanged();
-    DesktopUpdateHelper::downloadUpdateWithProgress(
-        *m_updateInfo,
-        [this](double fraction) {
-            m_progress = fraction;
-            emit stateChanged();
-        },
-        this)
-        .then(this, [this](const std::optional<QString> &path) {
-            if (path) {
-                m_downloadedPath = *path;
-                emit message(QStringLiteral("success"), QStringLiteral("✅ Download complete!"));
-            } else {
-                m_statusMessage = QStringLiteral("Download failed.");
-                emit message(QStringLiteral("error"), QStringLiteral("❌ Download failed."));
-            }
-            m_downloading = false;
-            emit stateChanged();
-        });
+    continueWith(DesktopUpdateHelper::downloadUpdateWithProgress(
+                     *m_updateInfo,
+                     [this](double fraction) {
+                         m_progress = fraction;
+                         emit stateChanged();
+                     },
+                     this),
+                 this, [this](const std::optional<QString> &path) {
+                     if (path) {
+                         m_downloadedPath = *path;
+                         WidgetHelper::instance()->showToast(QStringLiteral("✅ Download complete!"), QStringLiteral("success"));
+                     } else {
+                         m_statusMessage = QStringLiteral("Download failed.");
+                         WidgetHelper::instance()->showToast(QStringLiteral("❌ Download failed."), QStringLiteral("error"));
+                     }
+                     m_downloading = false;
+                     emit stateChanged();
+                 });
 }
 
 void UpdateCheckerDialogController::skipVersion()
@@ -120,15 +120,15 @@ void UpdateCheckerDialogController::installUpdate()
     if (m_downloadedPath.isEmpty() || m_installing)
         return;
     m_installing = true;
-    DesktopUpdateHelper::installUpdate(m_downloadedPath, this)
-        .then(this, [this](const DesktopUpdateHelper::InstallResult &result) {
-            m_installing = false;
-            if (result.outcome == DesktopUpdateHelper::InstallOutcome::NotTrusted) {
-                m_statusMessage = QStringLiteral("Installer verification failed: ") + result.error;
-                emit message(QStringLiteral("error"), QStringLiteral("❌ Installer verification failed."));
-                emit stateChanged();
-            }
-        });
+    continueWith(DesktopUpdateHelper::installUpdate(m_downloadedPath, this), this,
+                 [this](const DesktopUpdateHelper::InstallResult &result) {
+                     m_installing = false;
+                     if (result.outcome == DesktopUpdateHelper::InstallOutcome::NotTrusted) {
+                         m_statusMessage = QStringLiteral("Installer verification failed: ") + result.error;
+                         WidgetHelper::instance()->showToast(QStringLiteral("❌ Installer verification failed."), QStringLiteral("error"));
+                         emit stateChanged();
+                     }
+                 });
 }
 
 bool UpdateCheckerDialogController::closeEnclosingPopup(QQuickItem *item)

@@ -19,7 +19,7 @@ namespace velto {
 // currentVersion, mandatory.
 // Commands: start() once when shown; downloadUpdate(); skipVersion(); installUpdate()
 // once the user confirmed.
-// Signals: message(kind, text) for a snack bar; closeRequested() to close the panel
+// Snack bars go through WidgetHelper. Signal: closeRequested() to close the panel
 // (the view then closes the popup it stands in).
 class UpdateCheckerDialogController : public QObject
 {
@@ -72,7 +72,6 @@ public:
 signals:
     void infoChanged();
     void stateChanged();
-    void message(const QString &kind, const QString &text);
     void closeRequested();
 
 private:

@@ -19,6 +19,7 @@
 #include "log_capture.h"
 #include "sent_code.h"
 #include "stub_backend.h"
+#include "widget_helper.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -122,7 +123,7 @@ private slots:
     void signupVerifySignOut()
     {
         SignupController signup;
-        QSignalSpy messages(&signup, &SignupController::message);
+        QSignalSpy messages(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         signup.setProperty("firstName", " Meera ");
         signup.setProperty("lastName", "Iyer");
         signup.setProperty("email", "meera@clinic.in");
@@ -133,7 +134,7 @@ private slots:
         signup.signup();
         QVERIFY(signup.busy());
         QTRY_COMPARE(m_router->currentLocation(), QStringLiteral("/auth/verification"));
-        QCOMPARE(messages.value(0), (QVariantList{"success", "Account created successfully"}));
+        QCOMPARE(messages.value(0), (QVariantList{"Account created successfully", "success"}));
         QVERIFY(signup.busy()); // the page is left busy
 
         const auto registered = m_stub.requestsTo(QStringLiteral("/user/v1/register/provider"));
@@ -151,7 +152,7 @@ private slots:
         panel.setTickInterval(5);
         panel.setVerificationType(QStringLiteral("SIGNUP"));
         QSignalSpy success(&panel, &UserVerificationController::success);
-        QSignalSpy said(&panel, &UserVerificationController::message);
+        QSignalSpy said(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         panel.start();
         QTRY_VERIFY(!panel.loading());
         QCOMPARE(panel.cards()->rowCount(), 2);
@@ -166,7 +167,7 @@ private slots:
         // Five digits: refused before any request.
         typeCode(panel, emailId, QStringLiteral("12345"));
         panel.submitVerification(emailId);
-        QCOMPARE(said.takeLast(), (QVariantList{"error", "Please enter a valid 6-digit code"}));
+        QCOMPARE(said.takeLast(), (QVariantList{"Please enter a valid 6-digit code", "error"}));
         QVERIFY(m_stub.requestsTo(QStringLiteral("/user/auth/v1/verify-security-code")).isEmpty());
 
         // A wrong code: the server's message, the entries emptied, one attempt fewer.
@@ -177,7 +178,7 @@ private slots:
         panel.submitVerification(emailId);
         QVERIFY(roleAt(panel, emailRow, Card::SubmittingRole).toBool());
         QTRY_VERIFY(!roleAt(panel, emailRow, Card::SubmittingRole).toBool());
-        QCOMPARE(said.takeLast(), (QVariantList{"error", "Invalid security code"}));
+        QCOMPARE(said.takeLast(), (QVariantList{"Invalid security code", "error"}));
         QCOMPARE(panel.getOtp(emailId), QString());
         QCOMPARE(roleAt(panel, emailRow, Card::AttemptsTextRole).toString(), QStringLiteral("Only 2 attempts remaining"));
         QVERIFY(roleAt(panel, emailRow, Card::AttemptsLowRole).toBool());
@@ -193,7 +194,7 @@ private slots:
         QCOMPARE(roleAt(panel, phoneRow, Card::ResendTextRole).toString(), QStringLiteral("Resend Code (2 attempts left)"));
         QVERIFY(!roleAt(panel, phoneRow, Card::ResendEnabledRole).toBool());
         QVERIFY(said.wait());
-        QCOMPARE(said.takeLast(), (QVariantList{"success", "Security code sent"}));
+        QCOMPARE(said.takeLast(), (QVariantList{"Security code sent", "success"}));
         QCOMPARE(roleAt(panel, phoneRow, Card::CooldownRole).toInt(), 30);
         QCOMPARE(roleAt(panel, phoneRow, Card::ResendTextRole).toString(), QStringLiteral("Resend Code in 30s"));
         QTRY_COMPARE(roleAt(panel, phoneRow, Card::CooldownRole).toInt(), 0);
@@ -223,7 +224,7 @@ private slots:
     void signupRefused()
     {
         SignupController signup;
-        QSignalSpy messages(&signup, &SignupController::message);
+        QSignalSpy messages(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         signup.setProperty("firstName", "Asha");
         signup.setProperty("email", QString::fromLatin1(test::kDemoUserName));
         signup.setProperty("phone", "9000000009");
@@ -231,7 +232,7 @@ private slots:
         signup.setProperty("confirmPassword", "Lab@2024x");
         signup.signup();
         QTRY_VERIFY(!signup.busy());
-        QCOMPARE(messages.value(0), (QVariantList{"error", "An account with this email already exists"}));
+        QCOMPARE(messages.value(0), (QVariantList{"An account with this email already exists", "error"}));
         QCOMPARE(m_router->currentLocation(), QStringLiteral("/"));
     }
 
@@ -274,7 +275,7 @@ private slots:
                                                                                      : QStringLiteral("Reset#2025a");
 
         ForgotPasswordController forgot;
-        QSignalSpy said(&forgot, &ForgotPasswordController::message);
+        QSignalSpy said(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         forgot.fetchVerificationOptions();
         QVERIFY(forgot.loadingModes());
         QTRY_VERIFY(!forgot.loadingModes());
@@ -284,7 +285,7 @@ private slots:
         forgot.submit();
         QVERIFY(forgot.submitting());
         QTRY_COMPARE(m_router->currentLocation(), QStringLiteral("/auth/reset-password/u-admin"));
-        QCOMPARE(said.value(0), (QVariantList{"success", "Verification code sent successfully"}));
+        QCOMPARE(said.value(0), (QVariantList{"Verification code sent successfully", "success"}));
         const Json asked = Json::parse(m_stub.requestsTo(QStringLiteral("/user/auth/v1/validate-principle")).value(0).body.toStdString());
         QCOMPARE(asked.dump(), Json({{"principle", principal.trimmed().toStdString()}, {"verificationMode", mode.toStdString()},
                                      {"verificationType", "PASSWORD_RESET"}, {"scope", "PROVIDER"}}).dump());
@@ -352,12 +353,12 @@ private slots:
         signIn(QStringLiteral("meera@clinic.in"), QStringLiteral("Lab@2024x"));
         ResetPasswordController change;
         QSignalSpy done(&change, &ResetPasswordController::success);
-        QSignalSpy said(&change, &ResetPasswordController::message);
+        QSignalSpy said(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         change.setProperty("newPassword", "Changed#9x");
         change.setProperty("confirmPassword", "Changed#9x");
         change.submitReset();
         QTRY_COMPARE(done.size(), 1);
-        QCOMPARE(said.value(0), (QVariantList{"success", "Password updated successfully"}));
+        QCOMPARE(said.value(0), (QVariantList{"Password updated successfully", "success"}));
         const auto sent = m_stub.requestsTo(QStringLiteral("/user/auth/v1/update-password-authenticated"));
         QCOMPARE(sent.size(), 1);
         QVERIFY(sent[0].header("Authorization").startsWith("Bearer "));
@@ -370,13 +371,13 @@ private slots:
     void changePasswordRefused()
     {
         ResetPasswordController change; // no session: the backend refuses
-        QSignalSpy said(&change, &ResetPasswordController::message);
+        QSignalSpy said(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         change.setProperty("newPassword", "Changed#9x");
         change.setProperty("confirmPassword", "Changed#9x");
         change.submitReset();
         QTRY_VERIFY(!change.busy());
         QCOMPARE(change.errorText(), QStringLiteral("Error posting data"));
-        QCOMPARE(said.value(0), (QVariantList{"error", "Error posting data"}));
+        QCOMPARE(said.value(0), (QVariantList{"Error posting data", "error"}));
     }
 
     // No user id and no session: no request, no card, and no endless loading view.

@@ -5,6 +5,7 @@
 #include "reset_password_controller.h"
 #include "signup_controller.h"
 #include "verification_card_model.h"
+#include "widget_helper.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -188,7 +189,7 @@ private slots:
         ForgotPasswordController c;
         c.selectMode(mode);
         c.setPrincipal(entry);
-        QSignalSpy messages(&c, &ForgotPasswordController::message);
+        QSignalSpy messages(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         c.submit();
         QCOMPARE(c.errorText(), error);
         QVERIFY(!c.submitting());

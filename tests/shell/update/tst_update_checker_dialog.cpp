@@ -15,6 +15,7 @@
 #include "update_fakes.h"
 #include "theme.h"
 #include "update_checker_dialog_controller.h"
+#include "widget_helper.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -32,6 +33,7 @@
 Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
 
 using velto::UpdateCheckerDialogController;
+using velto::WidgetHelper;
 using velto::test::StubBackend;
 using velto::test::StubReply;
 
@@ -189,14 +191,14 @@ private slots:
         velto::DesktopUpdateHelper::markVersionSkipped("1.1.0");
         m_stub.on("GET", velto::test::updateCheckPath, StubReply::json(answer));
         UpdateCheckerDialogController panel;
-        QSignalSpy messages(&panel, &UpdateCheckerDialogController::message);
+        QSignalSpy messages(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         panel.start();
         QVERIFY(panel.checking());
         QTRY_VERIFY(!panel.checking());
         QCOMPARE(panel.updateAvailable(), available);
         QCOMPARE(panel.statusMessage(), status);
         QCOMPARE(panel.mandatory(), available);
-        QCOMPARE(messages.isEmpty() ? QString() : messages.first().at(1).toString(), toast);
+        QCOMPARE(messages.isEmpty() ? QString() : messages.first().at(0).toString(), toast);
     }
 
     void downloadAndInstall()
@@ -206,7 +208,7 @@ private slots:
         server.body = QByteArray(256 * 1024, 'z');
         server.holdSecondHalf = true;
         UpdateCheckerDialogController panel;
-        QSignalSpy messages(&panel, &UpdateCheckerDialogController::message);
+        QSignalSpy messages(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         panel.setInfo(info("1.1.0", server.url("/setup.exe")));
         panel.start();
         panel.installUpdate(); // nothing downloaded yet: nothing happens
@@ -219,13 +221,13 @@ private slots:
         QTRY_VERIFY(!panel.downloading());
         QCOMPARE(server.requests(), 1);
         QCOMPARE(QFileInfo(panel.downloadedPath()).fileName(), QStringLiteral("VeltoProviderSetup.exe"));
-        QCOMPARE(messages.last().at(1).toString(), QStringLiteral("✅ Download complete!"));
+        QCOMPARE(messages.last().at(0).toString(), QStringLiteral("✅ Download complete!"));
 
         // This platform's verifier refuses: shown, never started.
         panel.installUpdate();
         QTRY_COMPARE(panel.statusMessage(),
                      QStringLiteral("Installer verification failed: installers can only be verified and started on Windows"));
-        QCOMPARE(messages.last().at(1).toString(), QStringLiteral("❌ Installer verification failed."));
+        QCOMPARE(messages.last().at(0).toString(), QStringLiteral("❌ Installer verification failed."));
         QVERIFY(m_launcher.started.isEmpty());
 
         // A verifier that trusts it: started with no arguments, then the app quits.
@@ -241,13 +243,13 @@ private slots:
     {
         m_stub.on("GET", "/files/setup.exe", StubReply::json("{}", 500));
         UpdateCheckerDialogController panel;
-        QSignalSpy messages(&panel, &UpdateCheckerDialogController::message);
+        QSignalSpy messages(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         panel.setInfo(info("1.1.0", m_stub.baseUrl() + "/files/setup.exe"));
         panel.start();
         panel.downloadUpdate();
         QTRY_VERIFY(!panel.downloading());
         QCOMPARE(panel.statusMessage(), QStringLiteral("Download failed."));
-        QCOMPARE(messages.last().at(1).toString(), QStringLiteral("❌ Download failed."));
+        QCOMPARE(messages.last().at(0).toString(), QStringLiteral("❌ Download failed."));
         QVERIFY(panel.updateAvailable());
         QVERIFY(panel.downloadedPath().isEmpty());
     }

@@ -23,7 +23,6 @@ Page {
 
     ForgotPasswordController {
         id: controller
-        onMessage: (kind, text) => WidgetHelper.showToast(text, kind)
         onSelectedModeChanged: principalFade.restart()
     }
 

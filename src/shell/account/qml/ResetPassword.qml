@@ -26,7 +26,6 @@ Pane {
         id: controller
         userId: panel.userId
         onSuccess: panel.success()
-        onMessage: (kind, text) => WidgetHelper.showToast(text, kind)
     }
 
     // A field shows the message of the last check; typing clears it until the next one.

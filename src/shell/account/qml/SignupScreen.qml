@@ -19,7 +19,6 @@ Page {
 
     SignupController {
         id: controller
-        onMessage: (kind, text) => WidgetHelper.showToast(text, kind)
     }
 
     // A field shows the message of the last check; typing clears it until the next one.

@@ -29,7 +29,6 @@ ColumnLayout {
         userId: panel.userId
         verificationType: panel.verificationType
         onSuccess: panel.success()
-        onMessage: (kind, text) => WidgetHelper.showToast(text, kind)
     }
 
     ColumnLayout {

@@ -32,7 +32,6 @@ Pane {
     UpdateCheckerDialogController {
         id: controller
         info: panel.info
-        onMessage: (kind, text) => WidgetHelper.showToast(text, kind)
         onCloseRequested: panel.close()
     }
 

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QFuture>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+namespace velto {
+
+// What an action's call answered, whatever its type: the success flag, the message to show
+// and the result handed back (an opaque value; invalid when the answer carried none).
+struct ActionAnswer
+{
+    bool success = false;
+    QString message;
+    QVariant data;
+};
+
+// A question of an action: the confirmation (title, message) or the remarks (title, hint).
+struct ActionPrompt
+{
+    QString title;
+    QString text;
+};
+
+// One row of what a control does when pressed. Only `call` is required.
+struct Action
+{
+    // Asked first: anything but "Confirm" ends the run, with nothing sent or shown.
+    std::optional<ActionPrompt> confirmation;
+    // Told once the confirmation is given, before the remarks are asked.
+    std::function<void()> confirmed;
+    // Asked after the confirmation: the trimmed text goes to `call`; cancelling ends the run.
+    std::optional<ActionPrompt> remarks;
+    // The request, given the remarks (none when not asked).
+    std::function<QFuture<ActionAnswer>(const std::optional<QString> &remarks)> call;
+    // The toast after a success; empty: the answer's message. A refusal shows the answer's
+    // message; a thrown failure `errorPrefix` followed by its text.
+    QString successText;
+    QString errorPrefix = QStringLiteral("Error: ");
+};
+
+// Runs actions keyed by name, each by its row: confirmation, remarks, then the key's busy
+// flag, the call, the answer's toast and the outcome. Prompts go through
+// Prompter::instance(), toasts through WidgetHelper. A key already running is not started
+// again; different keys run side by side. Everything stops with the runner (made as a child
+// of its controller): an answer that arrives later shows and changes nothing.
+class ActionRunner : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Outcome {
+        Declined,  // the confirmation was not given
+        Cancelled, // the remarks were not given
+        Refused,   // the answer's success flag was false
+        Failed,    // the call failed (thrown, no answer)
+        Succeeded,
+    };
+    Q_ENUM(Outcome)
+
+    // Told of every outcome while the runner lives, after the toast and before the key's
+    // busy flag clears; `answer` is empty unless an answer came.
+    using Done = std::function<void(Outcome outcome, const ActionAnswer &answer)>;
+
+    explicit ActionRunner(QObject *parent = nullptr);
+
+    // Starts `action` under `key`; false (and nothing asked) while that key is busy.
+    bool run(const QString &key, Action action, Done done = {});
+    bool isBusy(const QString &key) const { return m_busy.contains(key); }
+
+signals:
+    // From the moment the call starts (after the prompts) until its outcome is handled.
+    void busyChanged(const QString &key, bool busy);
+    // The run of `key` ended, whatever the outcome.
+    void finished(const QString &key, velto::ActionRunner::Outcome outcome);
+
+private:
+    void askRemarks(const QString &key, const Action &action, const Done &done);
+    void send(const QString &key, const Action &action, const std::optional<QString> &remarks, const Done &done);
+    void end(const QString &key, Outcome outcome, const ActionAnswer &answer, const Done &done);
+    void setBusy(const QString &key, bool busy);
+
+    QSet<QString> m_busy;
+    // Keys between their first question and their call: a second press is ignored too.
+    QSet<QString> m_asking;
+};
+
+} // namespace velto
