@@ -52,15 +52,26 @@ ActionAnswer readAnswer(const Json &body)
     return answer;
 }
 
-// The action every case runs: POST /act with the remarks, when given, as its body.
-Action postAction()
+// The action every case runs: POST /act with the remarks, when given, as its body, read as
+// an envelope (a refusal answers "success": false), or through the raw verb, whose failure
+// throws as a client's failed request does.
+Action postAction(bool raw = false)
 {
     Action action;
-    action.call = [](const std::optional<QString> &remarks) {
+    action.call = [raw](const std::optional<QString> &remarks) {
         Json body = Json::object();
         if (remarks)
             body["remarks"] = remarks->toStdString();
-        return ApiService().postAny<ActionAnswer>(QStringLiteral("/act"), body, &readAnswer);
+        if (raw)
+            return ApiService().postAny<ActionAnswer>(QStringLiteral("/act"), body, &readAnswer);
+        return ApiService().post(QStringLiteral("/act"), body).then([](const ApiResponse<Json> &reply) {
+            ActionAnswer answer;
+            answer.success = reply.success;
+            answer.message = reply.message;
+            if (reply.data && reply.data->is_string())
+                answer.data = QString::fromStdString(reply.data->get<std::string>());
+            return answer;
+        });
     };
     return action;
 }
@@ -146,7 +157,7 @@ private slots:
         m_prompter.confirmAnswers << (confirmAnswer.isNull() ? std::optional<bool>() : confirmAnswer.toBool());
         m_prompter.textAnswers << (remarksAnswer.isNull() ? std::optional<QString>() : remarksAnswer.toString());
 
-        Action action = postAction();
+        Action action = postAction(backend == u"down");
         if (confirmation)
             action.confirmation = ActionPrompt{QStringLiteral("Sure?"), QStringLiteral("Really?")};
         if (remarks)
