@@ -45,9 +45,9 @@ Item {
             id: s
             order: sheets.order
             orderData: sheets.orderData
-            onClose: WidgetHelper.closePresented(s)
+            onClose: SheetPresenter.close(s)
             onChosen: (agentId, agentName) => {
-                WidgetHelper.closePresented(s)
+                SheetPresenter.close(s)
                 sheets.controller.agentChosen(agentId, agentName)
             }
         }
@@ -58,9 +58,9 @@ Item {
             id: s
             order: sheets.order
             orderData: sheets.orderData
-            onClose: WidgetHelper.closePresented(s)
+            onClose: SheetPresenter.close(s)
             onChosen: (agentId, agentName) => {
-                WidgetHelper.closePresented(s)
+                SheetPresenter.close(s)
                 sheets.controller.agentChosen(agentId, agentName)
             }
         }
@@ -71,9 +71,9 @@ Item {
             id: s
             order: sheets.order
             orderData: sheets.orderData
-            onClose: WidgetHelper.closePresented(s)
+            onClose: SheetPresenter.close(s)
             onChosen: (date, slot) => {
-                WidgetHelper.closePresented(s)
+                SheetPresenter.close(s)
                 sheets.controller.chooseSlot(sheets.code, date, slot)
             }
         }
@@ -84,8 +84,8 @@ Item {
             id: s
             order: sheets.order
             orderData: sheets.orderData
-            onClose: WidgetHelper.closePresented(s)
-            onDone: order => { WidgetHelper.closePresented(s); sheets.controller.sheetDone(order) }
+            onClose: SheetPresenter.close(s)
+            onDone: order => { SheetPresenter.close(s); sheets.controller.sheetDone(order) }
         }
     }
     Component {
@@ -94,8 +94,8 @@ Item {
             id: s
             order: sheets.order
             orderData: sheets.orderData
-            onClose: WidgetHelper.closePresented(s)
-            onDone: order => { WidgetHelper.closePresented(s); sheets.controller.sheetDone(order) }
+            onClose: SheetPresenter.close(s)
+            onDone: order => { SheetPresenter.close(s); sheets.controller.sheetDone(order) }
         }
     }
     Component {
@@ -104,8 +104,8 @@ Item {
             id: s
             order: sheets.order
             orderData: sheets.orderData
-            onClose: WidgetHelper.closePresented(s)
-            onDone: order => { WidgetHelper.closePresented(s); sheets.controller.sheetDone(order) }
+            onClose: SheetPresenter.close(s)
+            onDone: order => { SheetPresenter.close(s); sheets.controller.sheetDone(order) }
         }
     }
     Component {
@@ -115,8 +115,8 @@ Item {
             order: sheets.order
             orderData: sheets.orderData
             payload: sheets.payload
-            onClose: WidgetHelper.closePresented(s)
-            onDone: order => { WidgetHelper.closePresented(s); sheets.controller.sheetDone(order) }
+            onClose: SheetPresenter.close(s)
+            onDone: order => { SheetPresenter.close(s); sheets.controller.sheetDone(order) }
         }
     }
     Component {
@@ -125,7 +125,7 @@ Item {
             id: s
             order: sheets.order
             orderData: sheets.orderData
-            onClose: WidgetHelper.closePresented(s)
+            onClose: SheetPresenter.close(s)
         }
     }
     Component {
@@ -134,7 +134,7 @@ Item {
             id: s
             order: sheets.order
             orderData: sheets.orderData
-            onClose: WidgetHelper.closePresented(s)
+            onClose: SheetPresenter.close(s)
         }
     }
     Component {
@@ -143,7 +143,7 @@ Item {
             id: s
             order: sheets.order
             orderData: sheets.orderData
-            onClose: WidgetHelper.closePresented(s)
+            onClose: SheetPresenter.close(s)
         }
     }
     Component {
@@ -152,7 +152,7 @@ Item {
             id: s
             order: sheets.order
             orderData: sheets.orderData
-            onClose: WidgetHelper.closePresented(s)
+            onClose: SheetPresenter.close(s)
         }
     }
     Component {
@@ -162,7 +162,7 @@ Item {
             order: sheets.order
             orderData: sheets.orderData
             payload: sheets.payload
-            onClose: WidgetHelper.closePresented(s)
+            onClose: SheetPresenter.close(s)
         }
     }
 }
