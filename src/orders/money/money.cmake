@@ -12,7 +12,6 @@ qt_target_qml_sources(orders
         money/qml/CommissionDetailsBottomSheet.qml
         money/qml/FinancialSummaryBottomSheet.qml
         money/qml/MoneyDetailRow.qml
-        money/qml/MoneySheetHeader.qml
         money/qml/MoneyTotalPanel.qml
         money/qml/OrderBreakdownRow.qml
         money/qml/OrderFilledButton.qml

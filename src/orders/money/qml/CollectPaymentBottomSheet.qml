@@ -6,8 +6,8 @@ import Velto.Orders
 // Confirms that the lab received a payment (the COLLECT_PAYMENT action).
 //   order, orderData, payload   the order (opaque), as a map, and the action's payload
 //   done(order)                 after a success, with the returned order
-//   close()                     the close button or "Cancel"
-Item {
+//   close()                     the close button, "Cancel" or Esc
+SheetFrame {
     id: sheet
 
     property var order
@@ -19,8 +19,12 @@ Item {
 
     objectName: "CollectPaymentBottomSheet"
     implicitWidth: 480
-    implicitHeight: content.implicitHeight + 2 * Theme.spacingMedium
-    Keys.onEscapePressed: controller.resetAndClose()
+    title: "Confirm Payment Collection"
+    showHandle: true
+    handleWidth: 40
+    margins: Theme.spacingMedium
+    onCloseRequested: controller.resetAndClose()
+    onAccepted: if (!controller.submitting) controller.submit()
 
     CollectPaymentSheetController {
         id: controller
@@ -31,16 +35,9 @@ Item {
     }
 
     ColumnLayout {
-        id: content
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacingMedium }
+        Layout.fillWidth: true
         spacing: 12
 
-        MoneySheetHeader {
-            Layout.fillWidth: true
-            title: "Confirm Payment Collection"
-            handleWidth: 40
-            onClose: controller.resetAndClose()
-        }
         Text {
             Layout.fillWidth: true
             text: "Please verify and confirm the payment"
@@ -129,30 +126,30 @@ Item {
                 }
             }
         }
-        RowLayout {
+    }
+
+    footer: RowLayout {
+        Layout.fillWidth: true
+        spacing: 12
+        AppButton {
+            objectName: "collectCancel"
             Layout.fillWidth: true
-            Layout.topMargin: 4
-            spacing: 12
-            AppButton {
-                objectName: "collectCancel"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                kind: "outlined"
-                text: "Cancel"
-                Accessible.name: "Cancel"
-                enabled: !controller.submitting
-                onClicked: controller.resetAndClose()
-            }
-            OrderFilledButton {
-                objectName: "collectConfirm"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                fill: Theme.colors.success
-                glyph: IconHelper.getLucideIcon("check")
-                text: "Confirm"
-                busy: controller.submitting
-                onClicked: controller.submit()
-            }
+            Layout.preferredWidth: 1
+            kind: "outlined"
+            text: "Cancel"
+            Accessible.name: "Cancel"
+            enabled: !controller.submitting
+            onClicked: controller.resetAndClose()
+        }
+        OrderFilledButton {
+            objectName: "collectConfirm"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            fill: Theme.colors.success
+            glyph: IconHelper.getLucideIcon("check")
+            text: "Confirm"
+            busy: controller.submitting
+            onClicked: controller.submit()
         }
     }
 }
