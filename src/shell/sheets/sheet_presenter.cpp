@@ -28,7 +28,8 @@ bool SheetPresenter::close(QQuickItem *from, const QVariant &result)
 
 bool SheetPresenter::pressButton(QQuickItem *item)
 {
-    if (!item || !item->inherits("QQuickAbstractButton"))
+    // A check box or switch answers Space; Enter on it is the form's, as in a field.
+    if (!item || !item->inherits("QQuickAbstractButton") || item->property("checkable").toBool())
         return false;
     if (item->isEnabled())
         QMetaObject::invokeMethod(item, "clicked");

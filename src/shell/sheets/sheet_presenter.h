@@ -36,8 +36,8 @@ public:
     // completes with `result` (nothing: as if dismissed). Outside one, does nothing and
     // answers false.
     Q_INVOKABLE static bool close(QQuickItem *from, const QVariant &result = QVariant());
-    // Enter on a focused button presses it: true when `item` is a button (pressed only
-    // while enabled), false for anything else.
+    // Enter on a focused button presses it: true when `item` is a push button (pressed
+    // only while enabled), false for anything else (a check box or switch included).
     Q_INVOKABLE static bool pressButton(QQuickItem *item);
 
     static constexpr int panelWidth() { return 420; }
