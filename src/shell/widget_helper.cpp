@@ -77,23 +77,10 @@ void WidgetHelper::confirmAction(const QString &title, const QString &message, c
     });
 }
 
-void WidgetHelper::showBottomSheetOrDialog(QQmlComponent *child)
+void WidgetHelper::showBottomSheetOrDialog(QQmlComponent *child, const QJSValue &done)
 {
     if (child)
-        emit presentRequested(child);
-}
-
-bool WidgetHelper::closePresented(QQuickItem *from)
-{
-    for (QQuickItem *at = from; at; at = at->parentItem()) {
-        if (at->objectName() != QLatin1String("presentContent"))
-            continue;
-        for (QObject *frame = at->parent(); frame; frame = frame->parent()) {
-            if (frame->inherits("QQuickPopup"))
-                return QMetaObject::invokeMethod(frame, "close");
-        }
-    }
-    return false;
+        emit presentRequested(child, done);
 }
 
 QFuture<std::optional<bool>> WidgetHelper::confirm(const QString &title, const QString &message)

@@ -25,7 +25,10 @@ namespace velto {
 // share. It only asks; the WidgetHost placed in the root window shows them:
 //   WidgetHelper.showToast(message, kind)          a snack bar; kind picks the background
 //   WidgetHelper.confirmAction(title, message, fn) fn(true | false | null) once answered
-//   WidgetHelper.showBottomSheetOrDialog(component) a dialog on wide windows, else a sheet
+//   WidgetHelper.showBottomSheetOrDialog(component, done)
+//                                                  the component in a dialog or a bottom
+//                                                  sheet (SheetPresenter's rule); done(result)
+//                                                  once closed
 // C++ flows ask through Prompter::instance()->confirm(), which this class answers.
 class WidgetHelper : public QObject, public Prompter
 {
@@ -34,9 +37,6 @@ class WidgetHelper : public QObject, public Prompter
     QML_SINGLETON
 
 public:
-    // Windows wider than this (strictly) show a dialog rather than a bottom sheet.
-    static constexpr qreal sheetMaxWidth = 600;
-
     // No default constructor: QML must use the process-wide instance (create()).
     explicit WidgetHelper(QObject *parent);
     ~WidgetHelper() override;
@@ -50,16 +50,14 @@ public:
     // in the light one), except on the faint "info" background, where the page shows
     // through: there it is the theme's text colour, so it reads on light pages too.
     Q_INVOKABLE static QColor toastTextColor(const QString &kind, const velto::ThemeData &theme);
-    Q_INVOKABLE static bool usesDialog(qreal windowWidth) { return windowWidth > sheetMaxWidth; }
 
     Q_INVOKABLE void showToast(const QString &message, const QString &kind);
     // `answered` (a function) gets true, false or null; it may be omitted.
     Q_INVOKABLE void confirmAction(const QString &title, const QString &message,
                                    const QJSValue &answered = QJSValue());
-    Q_INVOKABLE void showBottomSheetOrDialog(QQmlComponent *child);
-    // Closes the dialog or sheet that showBottomSheetOrDialog() opened around `from` (an
-    // item of the child); false when `from` is not inside one.
-    Q_INVOKABLE static bool closePresented(QQuickItem *from);
+    // The host presents it through its SheetLayer; the child closes it, with a result or
+    // none, by SheetPresenter.close(item, result). `done` (a function) may be omitted.
+    Q_INVOKABLE void showBottomSheetOrDialog(QQmlComponent *child, const QJSValue &done = QJSValue());
 
     // Answered by the host: nothing when no host shows the dialog.
     QFuture<std::optional<bool>> confirm(const QString &title, const QString &message) override;
@@ -82,7 +80,7 @@ signals:
     void toastRequested(const QString &message, const QString &kind);
     void confirmRequested(int id, const QString &title, const QString &message);
     void textRequested(int id, const QString &title, const QString &hint);
-    void presentRequested(QQmlComponent *child);
+    void presentRequested(QQmlComponent *child, const QJSValue &done);
 
 private:
     void finish(int id, std::optional<bool> answer);

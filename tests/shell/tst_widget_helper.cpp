@@ -248,11 +248,15 @@ void TestWidgetHelper::sheetOrDialog_data()
     QTest::addColumn<QString>("frame");
     QTest::addColumn<QSize>("size"); // of the dialog; a sheet is checked against its child
 
-    QTest::newRow("600 wide: sheet") << 600 << 800 << 300 << "presentSheet" << QSize();
+    // One rule with the filter panel's: the sheet below 600, the dialog from 600 on. The
+    // dialog fits its child up to 600 high and 50 clear of the window's edges.
+    QTest::newRow("599 wide: sheet") << 599 << 800 << 300 << "presentSheet" << QSize();
+    QTest::newRow("600 wide: dialog kept 50 from the edges") << 600 << 800 << 300 << "presentDialog" << QSize(500, 300);
+    QTest::newRow("601 wide: dialog") << 601 << 800 << 300 << "presentDialog" << QSize(501, 300);
     QTest::newRow("narrow, tall child: full-height sheet") << 400 << 700 << 2000 << "presentSheet" << QSize();
-    QTest::newRow("601 wide: dialog kept 50 from the edges") << 601 << 800 << 300 << "presentDialog" << QSize(501, 600);
-    QTest::newRow("wide: dialog 700 by 600") << 1280 << 800 << 300 << "presentDialog" << QSize(700, 600);
-    QTest::newRow("wide, low: dialog kept 50 from the edges") << 1280 << 500 << 300 << "presentDialog" << QSize(700, 400);
+    QTest::newRow("wide, tall child: dialog 700 by 600") << 1280 << 800 << 2000 << "presentDialog" << QSize(700, 600);
+    QTest::newRow("wide: dialog fits its child") << 1280 << 800 << 300 << "presentDialog" << QSize(700, 300);
+    QTest::newRow("wide, low: dialog kept 50 from the edges") << 1280 << 500 << 2000 << "presentDialog" << QSize(700, 400);
 }
 
 void TestWidgetHelper::sheetOrDialog()

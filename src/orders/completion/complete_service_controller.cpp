@@ -58,7 +58,32 @@ QString CompletionForm::text(const char *key) const
     return texts.value(QString::fromLatin1(key)).toString().trimmed();
 }
 
-CompleteServiceController::CompleteServiceController(QObject *parent) : QObject(parent) {}
+CompleteServiceController::CompleteServiceController(QObject *parent)
+    : QObject(parent), m_fields(new FormModel(this))
+{
+    const QStringList keys{QStringLiteral("sampleId"), QStringLiteral("sampleType"), QStringLiteral("sampleVolume"),
+                           QStringLiteral("sampleHandlingNotes"), QStringLiteral("scanReferenceId"),
+                           QStringLiteral("scanType"), QStringLiteral("scanRegion"), QStringLiteral("deviceId"),
+                           QStringLiteral("deviceModel"), QStringLiteral("procedureNotes"), QStringLiteral("biopsySite"),
+                           QStringLiteral("remarks")};
+    for (const QString &key : keys) {
+        // Required only where the workflow type (and the biopsy switch) asks for it.
+        m_fields->addField(key, FormRules::when(
+                                    [this, key](const QVariantMap &) {
+                                        return requiredFields(fieldSet(), m_form.biopsyTaken).contains(key);
+                                    },
+                                    FormRules::required()));
+    }
+    connect(m_fields, &FormModel::valuesChanged, this, &CompleteServiceController::formChanged);
+    connect(m_fields, &FormModel::errorsChanged, this, &CompleteServiceController::errorsChanged);
+}
+
+CompletionForm CompleteServiceController::form() const
+{
+    CompletionForm form = m_form;
+    form.texts = m_fields->values();
+    return form;
+}
 
 QVariant CompleteServiceController::order() const
 {
@@ -154,10 +179,7 @@ QVariantList CompleteServiceController::readings() const
 
 void CompleteServiceController::setText(const QString &key, const QString &text)
 {
-    if (m_form.texts.value(key).toString() == text)
-        return;
-    m_form.texts.insert(key, text);
-    emit formChanged();
+    m_fields->setValue(key, text);
 }
 
 void CompleteServiceController::setCollectionTime(const QDate &date, int hour, int minute)
@@ -242,26 +264,15 @@ Json CompleteServiceController::buildPayload(const QString &fieldSet, const Comp
     return payload;
 }
 
-bool CompleteServiceController::validate()
-{
-    QVariantMap errors;
-    for (const QString &key : requiredFields(fieldSet(), m_form.biopsyTaken)) {
-        if (m_form.texts.value(key).toString().trimmed().isEmpty())
-            errors.insert(key, QStringLiteral("Required"));
-    }
-    m_errors = errors;
-    emit errorsChanged();
-    return errors.isEmpty();
-}
-
 bool CompleteServiceController::submit()
 {
-    if (!m_order || m_submitting || !validate())
+    if (!m_order || m_submitting || !m_fields->validate())
         return false;
     m_submitting = true;
     emit submittingChanged();
-    const Json payload = buildPayload(fieldSet(), m_form);
-    const QString remarksText = m_form.text("remarks");
+    const CompletionForm filled = form();
+    const Json payload = buildPayload(fieldSet(), filled);
+    const QString remarksText = filled.text("remarks");
     const std::optional<QString> remarks = remarksText.isEmpty() ? std::nullopt : std::optional<QString>(remarksText);
     const QPointer<CompleteServiceController> self(this);
     const auto done = [self] {

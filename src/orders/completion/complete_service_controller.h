@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form_model.h"
 #include "json_fwd.h"
 #include "order/lab_order_item.h"
 
@@ -35,7 +36,8 @@ struct CompletionForm
 //
 // QML input: order (an opaque order value). State: workflowType (upper-cased; a type the
 // sheet does not know shows and sends the sample fields), headerTitle, headerSubtitle,
-// submitLabel, texts (field key -> text), errors (field key -> "Required"), biopsyTaken,
+// submitLabel, fields (the texts as a form, for the fields to bind to), texts (field key ->
+// text), errors (field key -> "Required"), biopsyTaken,
 // collectionTimeText ("Tap to select" while none), readings (maps {key, value}),
 // canRemoveReading, submitting.
 // setText(key, text), setBiopsyTaken(on), chooseCollectionTime(date, hour, minute) with
@@ -52,6 +54,7 @@ class CompleteServiceController : public QObject
     Q_PROPERTY(QString headerSubtitle READ headerSubtitle NOTIFY orderChanged)
     Q_PROPERTY(QString submitLabel READ submitLabel NOTIFY orderChanged)
     Q_PROPERTY(QString fieldSet READ fieldSet NOTIFY orderChanged)
+    Q_PROPERTY(velto::FormModel *fields READ fields CONSTANT)
     Q_PROPERTY(QVariantMap texts READ texts NOTIFY formChanged)
     Q_PROPERTY(QVariantMap errors READ errors NOTIFY errorsChanged)
     Q_PROPERTY(bool biopsyTaken READ biopsyTaken WRITE setBiopsyTaken NOTIFY formChanged)
@@ -74,8 +77,9 @@ public:
     QString headerTitle() const;
     QString headerSubtitle() const;
     QString submitLabel() const;
-    QVariantMap texts() const { return m_form.texts; }
-    QVariantMap errors() const { return m_errors; }
+    FormModel *fields() const { return m_fields; }
+    QVariantMap texts() const { return m_fields->values(); }
+    QVariantMap errors() const { return m_fields->errors(); }
     bool biopsyTaken() const { return m_form.biopsyTaken; }
     void setBiopsyTaken(bool on);
     QString collectionTimeText() const;
@@ -83,7 +87,7 @@ public:
     QVariantList readings() const;
     bool canRemoveReading() const { return m_form.readings.size() > 1; }
     bool submitting() const { return m_submitting; }
-    const CompletionForm &form() const { return m_form; }
+    CompletionForm form() const;
 
     // The keys of the required fields of a field set, in the form's order.
     static QStringList requiredFields(const QString &fieldSet, bool biopsyTaken);
@@ -117,12 +121,10 @@ signals:
     void completed(const QVariant &order);
 
 private:
-    bool validate();
-
     std::optional<LabOrderItem> m_order;
     QString m_workflowType;
-    CompletionForm m_form;
-    QVariantMap m_errors;
+    CompletionForm m_form; // its texts live in m_fields
+    FormModel *m_fields;
     bool m_submitting = false;
 };
 

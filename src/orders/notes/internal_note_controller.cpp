@@ -10,7 +10,13 @@
 
 namespace velto {
 
-InternalNoteController::InternalNoteController(QObject *parent) : QObject(parent) {}
+InternalNoteController::InternalNoteController(QObject *parent)
+    : QObject(parent), m_form(new FormModel(this))
+{
+    m_form->addField(QStringLiteral("note"), FormRules::required());
+    connect(m_form, &FormModel::valuesChanged, this, &InternalNoteController::noteChanged);
+    connect(m_form, &FormModel::errorsChanged, this, &InternalNoteController::errorChanged);
+}
 
 QVariant InternalNoteController::order() const
 {
@@ -33,23 +39,13 @@ void InternalNoteController::setOrder(const LabOrderItem &order)
         setNote(order.internalNote.value_or(QString()));
 }
 
-void InternalNoteController::setNote(const QString &note)
-{
-    if (m_note == note)
-        return;
-    m_note = note;
-    emit noteChanged();
-}
-
 bool InternalNoteController::submit()
 {
     if (!m_order || m_saving)
         return false;
-    const QString text = m_note.trimmed();
-    m_error = text.isEmpty() ? QStringLiteral("Required") : QString();
-    emit errorChanged();
-    if (text.isEmpty())
+    if (!m_form->validate())
         return false;
+    const QString text = note().trimmed();
     m_saving = true;
     emit savingChanged();
     const QPointer<InternalNoteController> self(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form_model.h"
 #include "order/lab_order_item.h"
 
 #include <QObject>
@@ -12,13 +13,15 @@ namespace velto {
 
 // The internal-note sheet: the order's note, edited and saved whole.
 //
-// QML input: order (an opaque order value; its note fills the field). State: note, error
-// ("Required" after a blank save), saving. submit(); saved(order) after a success.
+// QML input: order (an opaque order value; its note fills the field). State: form (the
+// key "note", for the field to bind to), note, error ("Required" after a blank save),
+// saving. submit(); saved(order) after a success.
 class InternalNoteController : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant order READ order WRITE setOrder NOTIFY orderChanged)
+    Q_PROPERTY(velto::FormModel *form READ form CONSTANT)
     Q_PROPERTY(QString note READ note WRITE setNote NOTIFY noteChanged)
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
@@ -29,9 +32,10 @@ public:
     QVariant order() const;
     void setOrder(const QVariant &order);
     void setOrder(const LabOrderItem &order);
-    QString note() const { return m_note; }
-    void setNote(const QString &note);
-    QString error() const { return m_error; }
+    FormModel *form() const { return m_form; }
+    QString note() const { return m_form->text(QStringLiteral("note")); }
+    void setNote(const QString &note) { m_form->setValue(QStringLiteral("note"), note); }
+    QString error() const { return m_form->error(QStringLiteral("note")); }
     bool saving() const { return m_saving; }
 
     Q_INVOKABLE bool submit();
@@ -45,8 +49,7 @@ signals:
 
 private:
     std::optional<LabOrderItem> m_order;
-    QString m_note;
-    QString m_error;
+    FormModel *m_form;
     bool m_saving = false;
 };
 

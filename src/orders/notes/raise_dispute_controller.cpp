@@ -9,7 +9,18 @@
 
 namespace velto {
 
-RaiseDisputeController::RaiseDisputeController(QObject *parent) : QObject(parent) {}
+RaiseDisputeController::RaiseDisputeController(QObject *parent)
+    : QObject(parent), m_form(new FormModel(this))
+{
+    m_form->addField(QStringLiteral("subject"), [](const QString &text, const QVariantMap &) {
+        return validateSubject(text);
+    });
+    m_form->addField(QStringLiteral("description"), [](const QString &text, const QVariantMap &) {
+        return validateDescription(text);
+    });
+    connect(m_form, &FormModel::valuesChanged, this, &RaiseDisputeController::formChanged);
+    connect(m_form, &FormModel::errorsChanged, this, &RaiseDisputeController::errorsChanged);
+}
 
 void RaiseDisputeController::setPayload(const QVariant &payload)
 {
@@ -21,40 +32,18 @@ void RaiseDisputeController::setPayload(const QVariant &payload)
     emit payloadChanged();
 }
 
-void RaiseDisputeController::setSubject(const QString &text)
-{
-    if (m_subject == text)
-        return;
-    m_subject = text;
-    emit formChanged();
-}
-
-void RaiseDisputeController::setDescription(const QString &text)
-{
-    if (m_description == text)
-        return;
-    m_description = text;
-    emit formChanged();
-}
-
 QString RaiseDisputeController::validateSubject(const QString &text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return QStringLiteral("Please enter a subject");
-    if (t.size() < 5)
-        return QStringLiteral("Subject must be at least 5 characters");
-    return {};
+    static const FormRule rule = FormRules::minLength(5, QStringLiteral("Please enter a subject"),
+                                                      QStringLiteral("Subject must be at least 5 characters"));
+    return rule(text, {});
 }
 
 QString RaiseDisputeController::validateDescription(const QString &text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return QStringLiteral("Please enter a description");
-    if (t.size() < 10)
-        return QStringLiteral("Description must be at least 10 characters");
-    return {};
+    static const FormRule rule = FormRules::minLength(10, QStringLiteral("Please enter a description"),
+                                                      QStringLiteral("Description must be at least 10 characters"));
+    return rule(text, {});
 }
 
 Json RaiseDisputeController::ticketBody(const QString &subject, const QString &description, const Json *payload)
@@ -73,14 +62,11 @@ bool RaiseDisputeController::submit()
 {
     if (m_submitting || m_submitted)
         return false;
-    m_subjectError = validateSubject(m_subject);
-    m_descriptionError = validateDescription(m_description);
-    emit errorsChanged();
-    if (!m_subjectError.isEmpty() || !m_descriptionError.isEmpty())
+    if (!m_form->validate())
         return false;
     m_submitting = true;
     emit stateChanged();
-    const Json body = ticketBody(m_subject, m_description, m_payload ? &m_payload->json() : nullptr);
+    const Json body = ticketBody(subject(), description(), m_payload ? &m_payload->json() : nullptr);
     continueWith(
         m_api.createSupportTicket(body), this,
         [this](const SupportTicketResponse &ticket) {

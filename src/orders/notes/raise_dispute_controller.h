@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form_model.h"
 #include "json_fwd.h"
 #include "json_value.h"
 #include "order/support_api.h"
@@ -15,7 +16,8 @@ namespace velto {
 // The dispute sheet: a support ticket about the order, then its id.
 //
 // QML input: payload (the tool's payload map, or nothing when raised from an event).
-// State: subject, description, subjectError, descriptionError (shown after submit),
+// State: form (keys "subject" and "description", for the fields to bind to), subject,
+// description, subjectError, descriptionError (shown after submit),
 // submitting, submitted, ticketId ("N/A" when the answer had none), title ("Raise
 // Dispute", then "Dispute Submitted"). submit().
 class RaiseDisputeController : public QObject
@@ -23,6 +25,7 @@ class RaiseDisputeController : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant payload READ payload WRITE setPayload NOTIFY payloadChanged)
+    Q_PROPERTY(velto::FormModel *form READ form CONSTANT)
     Q_PROPERTY(QString subject READ subject WRITE setSubject NOTIFY formChanged)
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY formChanged)
     Q_PROPERTY(QString subjectError READ subjectError NOTIFY errorsChanged)
@@ -38,12 +41,13 @@ public:
     QVariant payload() const { return m_payloadValue; }
     // A JsonObject value (as the actions card hands it over) or a map; anything else is none.
     void setPayload(const QVariant &payload);
-    QString subject() const { return m_subject; }
-    void setSubject(const QString &text);
-    QString description() const { return m_description; }
-    void setDescription(const QString &text);
-    QString subjectError() const { return m_subjectError; }
-    QString descriptionError() const { return m_descriptionError; }
+    FormModel *form() const { return m_form; }
+    QString subject() const { return m_form->text(QStringLiteral("subject")); }
+    void setSubject(const QString &text) { m_form->setValue(QStringLiteral("subject"), text); }
+    QString description() const { return m_form->text(QStringLiteral("description")); }
+    void setDescription(const QString &text) { m_form->setValue(QStringLiteral("description"), text); }
+    QString subjectError() const { return m_form->error(QStringLiteral("subject")); }
+    QString descriptionError() const { return m_form->error(QStringLiteral("description")); }
     bool submitting() const { return m_submitting; }
     bool submitted() const { return m_submitted; }
     QString ticketId() const { return m_ticketId.value_or(QStringLiteral("N/A")); }
@@ -67,10 +71,7 @@ private:
     SupportApi m_api; // one client for the sheet's life
     QVariant m_payloadValue;
     std::optional<JsonObject> m_payload;
-    QString m_subject;
-    QString m_description;
-    QString m_subjectError;
-    QString m_descriptionError;
+    FormModel *m_form;
     bool m_submitting = false;
     bool m_submitted = false;
     std::optional<QString> m_ticketId;

@@ -45,9 +45,9 @@ Item {
             id: s
             order: sheets.order
             orderData: sheets.orderData
-            onClose: WidgetHelper.closePresented(s)
+            onClose: SheetPresenter.close(s)
             onChosen: (agentId, agentName) => {
-                WidgetHelper.closePresented(s)
+                SheetPresenter.close(s)
                 sheets.controller.agentChosen(agentId, agentName)
             }
         }
@@ -58,9 +58,9 @@ Item {
             id: s
             order: sheets.order
             orderData: sheets.orderData
-            onClose: WidgetHelper.closePresented(s)
+            onClose: SheetPresenter.close(s)
             onChosen: (agentId, agentName) => {
-                WidgetHelper.closePresented(s)
+                SheetPresenter.close(s)
                 sheets.controller.agentChosen(agentId, agentName)
             }
         }
@@ -71,9 +71,9 @@ Item {
             id: s
             order: sheets.order
             orderData: sheets.orderData
-            onClose: WidgetHelper.closePresented(s)
+            onClose: SheetPresenter.close(s)
             onChosen: (date, slot) => {
-                WidgetHelper.closePresented(s)
+                SheetPresenter.close(s)
                 sheets.controller.chooseSlot(sheets.code, date, slot)
             }
         }
@@ -84,8 +84,8 @@ Item {
             id: s
             order: sheets.order
             orderData: sheets.orderData
-            onClose: WidgetHelper.closePresented(s)
-            onDone: order => { WidgetHelper.closePresented(s); sheets.controller.sheetDone(order) }
+            onClose: SheetPresenter.close(s)
+            onDone: order => { SheetPresenter.close(s); sheets.controller.sheetDone(order) }
         }
     }
     Component {
@@ -94,8 +94,8 @@ Item {
             id: s
             order: sheets.order
             orderData: sheets.orderData
-            onClose: WidgetHelper.closePresented(s)
-            onDone: order => { WidgetHelper.closePresented(s); sheets.controller.sheetDone(order) }
+            onClose: SheetPresenter.close(s)
+            onDone: order => { SheetPresenter.close(s); sheets.controller.sheetDone(order) }
         }
     }
     Component {
@@ -104,8 +104,8 @@ Item {
             id: s
             order: sheets.order
             orderData: sheets.orderData
-            onClose: WidgetHelper.closePresented(s)
-            onDone: order => { WidgetHelper.closePresented(s); sheets.controller.sheetDone(order) }
+            onClose: SheetPresenter.close(s)
+            onDone: order => { SheetPresenter.close(s); sheets.controller.sheetDone(order) }
         }
     }
     Component {
@@ -116,8 +116,8 @@ Item {
             orderData: sheets.orderData
             payload: sheets.payload
             host: sheets.controller
-            onClose: WidgetHelper.closePresented(s)
-            onDone: order => { WidgetHelper.closePresented(s); sheets.controller.sheetDone(order) }
+            onClose: SheetPresenter.close(s)
+            onDone: order => { SheetPresenter.close(s); sheets.controller.sheetDone(order) }
         }
     }
     Component {
@@ -126,7 +126,7 @@ Item {
             id: s
             order: sheets.order
             orderData: sheets.orderData
-            onClose: WidgetHelper.closePresented(s)
+            onClose: SheetPresenter.close(s)
         }
     }
     Component {
@@ -135,7 +135,7 @@ Item {
             id: s
             order: sheets.order
             orderData: sheets.orderData
-            onClose: WidgetHelper.closePresented(s)
+            onClose: SheetPresenter.close(s)
         }
     }
     Component {
@@ -144,7 +144,7 @@ Item {
             id: s
             order: sheets.order
             orderData: sheets.orderData
-            onClose: WidgetHelper.closePresented(s)
+            onClose: SheetPresenter.close(s)
         }
     }
     Component {
@@ -153,7 +153,7 @@ Item {
             id: s
             order: sheets.order
             orderData: sheets.orderData
-            onClose: WidgetHelper.closePresented(s)
+            onClose: SheetPresenter.close(s)
         }
     }
     Component {
@@ -163,7 +163,7 @@ Item {
             order: sheets.order
             orderData: sheets.orderData
             payload: sheets.payload
-            onClose: WidgetHelper.closePresented(s)
+            onClose: SheetPresenter.close(s)
         }
     }
 }

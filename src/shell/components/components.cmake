@@ -5,7 +5,6 @@ target_sources(shell PRIVATE
     components/custom_text_form_field_controller.h components/custom_text_form_field_controller.cpp
     components/date_picker_controller.h components/date_picker_controller.cpp
     components/error_state_controller.h components/error_state_controller.cpp
-    components/filter_adaptive_controller.h components/filter_adaptive_controller.cpp
     components/in_app_notification_style.h components/in_app_notification_style.cpp
     components/money_format.h components/money_format.cpp
 )

@@ -2,8 +2,9 @@ import QtQuick
 import Velto.Shell
 
 // Shows what WidgetHelper asks for: floating snack bars along the bottom edge (one at a
-// time, in order), confirmation dialogs, and a child in a dialog on wide windows or in a
-// bottom sheet on narrow ones. Place one in the root window, filling it, above the pages.
+// time, in order), confirmation dialogs, and a child presented by the one sheet presenter
+// (a dialog, or a bottom sheet below the mobile breakpoint of the window's width, up to
+// the window's full height). Place one in the root window, filling it, above the pages.
 Item {
     id: host
 
@@ -25,12 +26,20 @@ Item {
         toastTimer.restart()
     }
 
-    // Each dialog or sheet from its file beside this one, made on request: the root view's
-    // first frame loads none of them.
+    // Each dialog from its file beside this one, made on request: the root view's first
+    // frame loads none of them. The focus goes back where it was once the dialog closes.
     function make(file: string, properties: var) {
         const component = Qt.createComponent(file)
-        if (!component.createObject(host, properties))
+        const focusBack = host.Window.activeFocusItem
+        const dialog = component.createObject(host, properties)
+        if (!dialog) {
             console.error(component.errorString())
+            return
+        }
+        dialog.closed.connect(function() {
+            if (focusBack)
+                focusBack.forceActiveFocus()
+        })
     }
 
     Connections {
@@ -50,10 +59,15 @@ Item {
             host.make("WidgetTextDialog.qml", { requestId: id, title: title, hint: hint })
         }
 
-        function onPresentRequested(child: Component) {
-            host.make(WidgetHelper.usesDialog(host.width) ? "WidgetPresentDialog.qml" : "WidgetPresentSheet.qml",
-                      { child: child })
+        function onPresentRequested(child: Component, done: var) {
+            presenter.present(child, { heightFactor: 1 }, done)
         }
+    }
+
+    SheetLayer {
+        id: presenter
+        objectName: "widgetPresenter"
+        anchors.fill: parent
     }
 
     Rectangle {

@@ -497,7 +497,7 @@ private slots:
         openSheet();
         QVERIFY(find("filterSheet"));
         QVERIFY(!find("filterSidePanel"));
-        QVERIFY(shown("filterSheetHandle"));
+        QVERIFY(shown("sheetHandle"));
         click("archived:false");
         QTRY_VERIFY(shown("valueChip:archived:"));
         m_h.stub.clearRequests();

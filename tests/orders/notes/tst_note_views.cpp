@@ -33,6 +33,7 @@ class TestNoteViews : public QObject
 
     test::OrderHarness m_h;
     test::ViewWindow m_view;
+    test::ViewWindow m_card;
 
     QQuickItem *item(const QString &name, QObject *in = nullptr) const { return m_view.item(name, in); }
     QString shownText(const QString &name, QObject *in = nullptr) const { return m_view.shownText(name, in); }
@@ -60,6 +61,7 @@ private slots:
     void cleanup()
     {
         m_view.close();
+        m_card.close();
         Theme::instance()->setTheme(Theme::Light);
     }
 
@@ -138,6 +140,66 @@ private slots:
         const Json sent = Json::parse(m_h.lastBodyTo(kTickets).toStdString());
         QCOMPARE(QString::fromStdString(sent.dump()),
                  QString(R"({"subject":"Late sample","description":"Agent came late","channel":"Provider App"})"));
+    }
+
+    // Presented as the actions card presents them, the sheets fit the window: at 1000 by 520
+    // the body scrolls and the footer's button stays inside the dialog and the window; on
+    // a tall window the dialog is as tall as its sheet, with no room left over.
+    void presentedSheetsFit_data()
+    {
+        QTest::addColumn<QByteArray>("sheet");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(1000, 520), QSize(1280, 800), QSize(500, 520)}) {
+            const QByteArray at = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
+            QTest::addRow("dispute %s", at.constData()) << QByteArray("RaiseDisputeBottomSheet") << "submitDispute" << size;
+            QTest::addRow("note %s", at.constData()) << QByteArray("InternalNoteBottomSheet") << "saveNote" << size;
+            QTest::addRow("collect payment %s", at.constData())
+                << QByteArray("CollectPaymentBottomSheet") << "collectConfirm" << size;
+        }
+    }
+
+    void presentedSheetsFit()
+    {
+        QFETCH(QByteArray, sheet);
+        QFETCH(QString, button);
+        QFETCH(QSize, size);
+
+        QQuickWindow *window = test::showOrderCard(m_card, " property var orderData: ({})\n"
+                                           " function present() { WidgetHelper.showBottomSheetOrDialog(sheet) }\n"
+                                           " Component { id: sheet\n " + sheet +
+                                               " { objectName: 'sheet'; order: window.order; orderData: window.orderData } }",
+                                           orders::toVariant(fetch(kOrder)), size.width(), size.height());
+        QVERIFY(window);
+        QMetaObject::invokeMethod(window, "present");
+        const QString frameName = size.width() < 600 ? QStringLiteral("presentSheet") : QStringLiteral("presentDialog");
+        QTRY_VERIFY(m_card.find(frameName) && m_card.find(frameName)->property("opened").toBool());
+        QObject *frame = m_card.find(frameName);
+        QQuickItem *content = m_card.item(QStringLiteral("sheet"));
+        QQuickItem *pressable = m_card.item(button);
+        QVERIFY(content && pressable);
+        QTRY_VERIFY(pressable->isVisible() && pressable->height() > 0);
+
+        const QRectF frameRect(frame->property("x").toReal(), frame->property("y").toReal(),
+                               frame->property("width").toReal(), frame->property("height").toReal());
+        const QRectF buttonRect = pressable->mapRectToScene(QRectF(0, 0, pressable->width(), pressable->height()));
+        QVERIFY2(QRectF(0, 0, size.width(), size.height()).contains(buttonRect),
+                 qPrintable(QStringLiteral("button %1,%2 %3x%4").arg(buttonRect.x()).arg(buttonRect.y())
+                                .arg(buttonRect.width()).arg(buttonRect.height())));
+        QVERIFY(frameRect.contains(buttonRect));
+        // The host fits the sheet: on a tall window it gets the height it asks for, and
+        // that is less than the window's.
+        if (size.height() >= 800) {
+            QCOMPARE(content->height(), content->implicitHeight());
+            QVERIFY(frameRect.height() < size.height() - 100);
+        }
+
+        if (size == QSize(1000, 520) && sheet == "RaiseDisputeBottomSheet"
+            && !qEnvironmentVariable("VELTO_SCREENSHOT_DIR").isEmpty()) {
+            QVERIFY(m_card.save(QStringLiteral("sheet-1000x520-light")));
+            Theme::instance()->setTheme(Theme::Dark);
+            QVERIFY(m_card.save(QStringLiteral("sheet-1000x520-dark")));
+        }
     }
 
     // With VELTO_SCREENSHOT_DIR set (run under Xvfb): the note and dispute sheets, and the

@@ -1,6 +1,6 @@
 #include "custom_text_form_field_controller.h"
 #include "error_state_controller.h"
-#include "filter_adaptive_controller.h"
+#include "sheet_presenter.h"
 #include "in_app_notification_style.h"
 #include "notification_notifier.h"
 
@@ -150,6 +150,7 @@ void TestComponentRules::filterMode_data()
     QTest::newRow("599") << 599.0 << true;
     QTest::newRow("599.5") << 599.5 << true;
     QTest::newRow("600") << 600.0 << false;
+    QTest::newRow("601") << 601.0 << false;
     QTest::newRow("700 window beside a 240 rail leaves 460") << 700.0 - 240 << true;
     QTest::newRow("1280 window beside a 240 rail") << 1280.0 - 240 << false;
     QTest::newRow("1920") << 1920.0 << false;
@@ -159,7 +160,7 @@ void TestComponentRules::filterMode()
 {
     QFETCH(qreal, availableWidth);
     QFETCH(bool, sheet);
-    QCOMPARE(FilterAdaptiveController::usesBottomSheet(availableWidth), sheet);
+    QCOMPARE(SheetPresenter::usesBottomSheet(availableWidth), sheet);
 }
 
 void TestComponentRules::notificationColours_data()

@@ -1,4 +1,4 @@
-#include "filter_adaptive_controller.h"
+#include "sheet_presenter.h"
 #include "fonts.h"
 #include "view_window.h"
 #include "preferences.h"
@@ -40,7 +40,7 @@ const QByteArray kScreen = R"(
                 id: apply
                 objectName: "apply"
                 text: "Apply"
-                onClicked: FilterAdaptiveController.closePanel(apply, { status: "PENDING" })
+                onClicked: SheetPresenter.close(apply, { status: "PENDING" })
             }
         }
     }
@@ -140,14 +140,14 @@ void TestFilterPanel::presentation()
         // The factor of the window's height, the full width, the drag handle on top.
         QCOMPARE(popup->property("height").toReal(), 800 * 0.85);
         QCOMPARE(popup->property("width").toReal(), qreal(windowWidth));
-        QQuickItem *handle = one("filterSheetHandle");
+        QQuickItem *handle = one("sheetHandle");
         QCOMPARE(QSizeF(handle->width(), handle->height()), QSizeF(40, 4));
     } else {
         // 420 wide, the window's full height, against the right edge once slid in.
         QCOMPARE(popup->property("width").toReal(), 420.0);
         QCOMPARE(popup->property("height").toReal(), 800.0);
         QTRY_COMPARE(popup->property("x").toReal(), windowWidth - 420.0);
-        QQuickItem *barrier = one("filterBarrier");
+        QQuickItem *barrier = one("sheetBarrier");
         QVERIFY(barrier);
         QCOMPARE(barrier->property("color").value<QColor>(), QColor::fromRgbF(0, 0, 0, 0.4f));
     }
@@ -210,7 +210,7 @@ void TestFilterPanel::headerCloseOutsideAPanelDoesNothing()
     )", 600, 300);
     QQuickItem *header = one("header");
     QVERIFY(header);
-    QVERIFY(!FilterAdaptiveController::closePanel(header));
+    QVERIFY(!SheetPresenter::close(header));
     m_inline.clickNow(one("filterPanelClose"));
     QVERIFY(header->isVisible());
     QQuickItem *title = one("filterPanelTitle");

@@ -65,9 +65,9 @@ AppCard {
             id: s
             order: card.order
             orderData: card.orderData
-            onClose: WidgetHelper.closePresented(s)
+            onClose: SheetPresenter.close(s)
             onChosen: (agentId, agentName) => {
-                WidgetHelper.closePresented(s)
+                SheetPresenter.close(s)
                 controller.reassignTo(agentId, agentName)
             }
         }
@@ -78,9 +78,9 @@ AppCard {
             id: s
             order: card.order
             orderData: card.orderData
-            onClose: WidgetHelper.closePresented(s)
+            onClose: SheetPresenter.close(s)
             onChosen: (agentId, agentName) => {
-                WidgetHelper.closePresented(s)
+                SheetPresenter.close(s)
                 controller.reassignTo(agentId, agentName)
             }
         }

@@ -30,7 +30,7 @@ AppCard {
         onUpdated: order => card.updated(order)
         onCloseSlotPanel: {
             if (card.slotPanel)
-                WidgetHelper.closePresented(card.slotPanel)
+                SheetPresenter.close(card.slotPanel)
         }
     }
 
@@ -43,7 +43,7 @@ AppCard {
             initialDate: controller.initialDate
             slotId: controller.slotId
             Component.onCompleted: card.slotPanel = s
-            onClose: WidgetHelper.closePresented(s)
+            onClose: SheetPresenter.close(s)
             onChosen: (date, slot) => controller.requestReschedule(date, slot)
         }
     }

@@ -64,7 +64,7 @@ FocusScope {
         Component.onCompleted: filter.start()
         onApplied: chosen => {
             panel.apply(chosen)
-            FilterAdaptiveController.closePanel(panel, chosen)
+            SheetPresenter.close(panel, chosen)
         }
     }
 
@@ -300,7 +300,7 @@ FocusScope {
                         kind: "outlined"
                         text: "Cancel"
                         Accessible.name: "Cancel"
-                        onClicked: FilterAdaptiveController.closePanel(panel)
+                        onClicked: SheetPresenter.close(panel)
                     }
                     AppButton {
                         id: applyButton

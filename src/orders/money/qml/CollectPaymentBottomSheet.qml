@@ -8,8 +8,8 @@ import Velto.Orders
 //   host                        the actions card that opened it: takes the answer of a
 //                               payment still running when the sheet is closed
 //   done(order)                 after a success, with the returned order
-//   close()                     the close button or "Cancel"
-Item {
+//   close()                     the close button, "Cancel" or Esc
+SheetFrame {
     id: sheet
 
     property var order
@@ -22,8 +22,12 @@ Item {
 
     objectName: "CollectPaymentBottomSheet"
     implicitWidth: 480
-    implicitHeight: content.implicitHeight + 2 * Theme.spacingMedium
-    Keys.onEscapePressed: controller.resetAndClose()
+    title: "Confirm Payment Collection"
+    showHandle: true
+    handleWidth: 40
+    margins: Theme.spacingMedium
+    onCloseRequested: controller.resetAndClose()
+    onAccepted: if (!controller.submitting) controller.submit()
 
     CollectPaymentSheetController {
         id: controller
@@ -35,17 +39,11 @@ Item {
     }
 
     ColumnLayout {
-        id: content
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacingMedium }
+        Layout.fillWidth: true
         spacing: 12
 
-        SheetTitleBar {
-            Layout.fillWidth: true
-            title: "Confirm Payment Collection"
-            handleWidth: 40
-            onClose: controller.resetAndClose()
-        }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: "Please verify and confirm the payment"
             font.family: Theme.fontFamily
@@ -62,6 +60,7 @@ Item {
                 anchors.centerIn: parent
                 spacing: 4
                 Text {
+                    textFormat: Text.PlainText
                     Layout.alignment: Qt.AlignHCenter
                     text: "Amount Received"
                     font.family: Theme.fontFamily
@@ -69,8 +68,8 @@ Item {
                     color: Theme.colors.textSecondary
                 }
                 Text {
-                    objectName: "amountReceived"
                     textFormat: Text.PlainText
+                    objectName: "amountReceived"
                     Layout.alignment: Qt.AlignHCenter
                     text: controller.amountText
                     font.family: Theme.fontFamily
@@ -124,8 +123,8 @@ Item {
                     color: Theme.colors.warning
                 }
                 Text {
-                    objectName: "collectNotice"
                     textFormat: Text.PlainText
+                    objectName: "collectNotice"
                     Layout.fillWidth: true
                     text: controller.noticeText
                     font.family: Theme.fontFamily
@@ -135,30 +134,30 @@ Item {
                 }
             }
         }
-        RowLayout {
+    }
+
+    footer: RowLayout {
+        Layout.fillWidth: true
+        spacing: 12
+        AppButton {
+            objectName: "collectCancel"
             Layout.fillWidth: true
-            Layout.topMargin: 4
-            spacing: 12
-            AppButton {
-                objectName: "collectCancel"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                kind: "outlined"
-                text: "Cancel"
-                Accessible.name: "Cancel"
-                enabled: !controller.submitting
-                onClicked: controller.resetAndClose()
-            }
-            FilledButton {
-                objectName: "collectConfirm"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                fill: Theme.colors.success
-                glyph: IconHelper.getLucideIcon("check")
-                text: "Confirm"
-                busy: controller.submitting
-                onClicked: controller.submit()
-            }
+            Layout.preferredWidth: 1
+            kind: "outlined"
+            text: "Cancel"
+            Accessible.name: "Cancel"
+            enabled: !controller.submitting
+            onClicked: controller.resetAndClose()
+        }
+        FilledButton {
+            objectName: "collectConfirm"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            fill: Theme.colors.success
+            glyph: IconHelper.getLucideIcon("check")
+            text: "Confirm"
+            busy: controller.submitting
+            onClicked: controller.submit()
         }
     }
 }

@@ -7,8 +7,8 @@ import Velto.Orders
 
 // The platform's commission on the order and what it rests on.
 //   order, orderData   the order (opaque) and, for display, as a map
-//   close()            the close button
-Item {
+//   close()            the close button or Esc
+SheetFrame {
     id: sheet
 
     property var order
@@ -18,8 +18,11 @@ Item {
 
     objectName: "CommissionDetailsBottomSheet"
     implicitWidth: 480
-    implicitHeight: content.implicitHeight + 12 + 20
-    Keys.onEscapePressed: sheet.close()
+    title: "Commission Details"
+    showHandle: true
+    margins: Theme.spacingMedium
+    acceptEnabled: false
+    onCloseRequested: sheet.close()
 
     CommissionDetailsController {
         id: controller
@@ -27,15 +30,8 @@ Item {
     }
 
     ColumnLayout {
-        id: content
-        anchors { left: parent.left; right: parent.right; top: parent.top }
-        anchors { leftMargin: Theme.spacingMedium; rightMargin: Theme.spacingMedium; topMargin: 12 }
+        Layout.fillWidth: true
         spacing: 12
-        SheetTitleBar {
-            Layout.fillWidth: true
-            title: "Commission Details"
-            onClose: sheet.close()
-        }
         MoneyTotalPanel {
             objectName: "commissionTotal"
             Layout.fillWidth: true
@@ -81,8 +77,8 @@ Item {
                                 color: Theme.colors.textSecondary
                             }
                             Text {
-                                objectName: "commissionValue"
                                 textFormat: Text.PlainText
+                                objectName: "commissionValue"
                                 text: line.modelData.value
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 14

@@ -7,8 +7,8 @@ import Velto.Orders
 
 // The order's charges, discounts and payment, each figure as the backend sent it.
 //   order, orderData   the order (opaque) and, for display, as a map
-//   close()            the close button
-Item {
+//   close()            the close button or Esc
+SheetFrame {
     id: sheet
 
     property var order
@@ -18,45 +18,31 @@ Item {
 
     objectName: "FinancialSummaryBottomSheet"
     implicitWidth: 480
-    implicitHeight: top.implicitHeight + list.contentHeight + 12 + 20 + 12
-    Keys.onEscapePressed: sheet.close()
+    title: "Financial Summary"
+    showHandle: true
+    margins: Theme.spacingMedium
+    acceptEnabled: false
+    onCloseRequested: sheet.close()
 
     FinancialSummaryController {
         id: controller
         order: sheet.order
     }
 
-    ColumnLayout {
-        id: top
-        anchors { left: parent.left; right: parent.right; top: parent.top }
-        anchors { leftMargin: Theme.spacingMedium; rightMargin: Theme.spacingMedium; topMargin: 12 }
-        spacing: 12
-        SheetTitleBar {
-            Layout.fillWidth: true
-            title: "Financial Summary"
-            onClose: sheet.close()
-        }
-        MoneyTotalPanel {
-            objectName: "grandTotal"
-            Layout.fillWidth: true
-            glyph: IconHelper.getLucideIcon("receipt")
-            label: "Grand Total"
-            value: controller.grandTotalText
-        }
+    pinned: MoneyTotalPanel {
+        objectName: "grandTotal"
+        Layout.fillWidth: true
+        glyph: IconHelper.getLucideIcon("receipt")
+        label: "Grand Total"
+        value: controller.grandTotalText
     }
-    ListView {
-        id: list
+    Repeater {
         objectName: "summarySections"
-        anchors { left: parent.left; right: parent.right; top: top.bottom; bottom: parent.bottom }
-        anchors { leftMargin: Theme.spacingMedium; rightMargin: Theme.spacingMedium; topMargin: 12; bottomMargin: 20 }
-        clip: true
-        spacing: 12
-        boundsBehavior: Flickable.StopAtBounds
         model: controller.sections
         delegate: Rectangle {
             id: section
             required property var modelData
-            width: ListView.view.width
+            Layout.fillWidth: true
             implicitHeight: rows.implicitHeight + 2 * 14
             radius: Theme.radiusMedium
             color: Theme.colors.card
@@ -89,8 +75,8 @@ Item {
                             color: Theme.colors.textSecondary
                         }
                         Text {
-                            objectName: "summaryValue"
                             textFormat: Text.PlainText
+                            objectName: "summaryValue"
                             text: line.modelData.value
                             font.family: Theme.fontFamily
                             font.pixelSize: 13

@@ -38,7 +38,7 @@ AppCard {
             id: s
             order: card.order
             orderData: card.orderData
-            onClose: WidgetHelper.closePresented(s)
+            onClose: SheetPresenter.close(s)
         }
     }
     Component {
@@ -47,7 +47,7 @@ AppCard {
             id: s
             order: card.order
             orderData: card.orderData
-            onClose: WidgetHelper.closePresented(s)
+            onClose: SheetPresenter.close(s)
         }
     }
 

@@ -6,8 +6,8 @@ import Velto.Orders
 
 // The order's special instructions, read only.
 //   order, orderData   the order (opaque) and, for display, as a map
-//   close()            the close button
-Item {
+//   close()            the close button or Esc
+SheetFrame {
     id: sheet
 
     property var order
@@ -17,52 +17,44 @@ Item {
     signal close()
 
     objectName: "InstructionsBottomSheet"
-    implicitWidth: 520
-    implicitHeight: Math.min(480, (Window.height > 0 ? Window.height : 640) * 0.75)
+    title: "Instructions"
+    showHandle: true
+    maxHeightFactor: 0.75
+    acceptEnabled: false
+    onCloseRequested: sheet.close()
 
     InstructionsSheetController {
         id: controller
         instructions: sheet.orderData.specialInstructions || ""
     }
 
-    ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: Theme.spacingLarge
-        spacing: Theme.spacingMedium
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: Math.max(120, (controller.empty ? 0 : shown.implicitHeight) + 2 * Theme.spacingMedium)
+        radius: Theme.radiusMedium
+        color: Theme.colors.backgroundSoft
+        border.width: 1
+        border.color: Theme.colors.border
 
-        SheetTitleBar {
-            Layout.fillWidth: true
-            title: "Instructions"
-            onClose: sheet.close()
+        AppText {
+            id: shown
+            objectName: "instructionsText"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: Theme.spacingMedium
+            visible: !controller.empty
+            style: Theme.text.bodyMedium
+            text: controller.text
+            wrapMode: Text.WordWrap
         }
-        Rectangle {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            radius: Theme.radiusMedium
-            color: Theme.colors.backgroundSoft
-            border.width: 1
-            border.color: Theme.colors.border
-
-            ScrollView {
-                anchors.fill: parent
-                anchors.margins: Theme.spacingMedium
-                visible: !controller.empty
-                AppText {
-                    objectName: "instructionsText"
-                    width: parent ? parent.width : 0
-                    style: Theme.text.bodyMedium
-                    text: controller.text
-                    wrapMode: Text.WordWrap
-                }
-            }
-            AppText {
-                objectName: "instructionsEmpty"
-                anchors.centerIn: parent
-                visible: controller.empty
-                style: Theme.text.bodyMedium
-                color: Theme.colors.textSecondary
-                text: controller.emptyText
-            }
+        AppText {
+            objectName: "instructionsEmpty"
+            anchors.centerIn: parent
+            visible: controller.empty
+            style: Theme.text.bodyMedium
+            color: Theme.colors.textSecondary
+            text: controller.emptyText
         }
     }
 }

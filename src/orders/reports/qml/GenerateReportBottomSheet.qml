@@ -8,8 +8,8 @@ import Velto.Orders
 
 // Uploads a report PDF, ticks the tests it covers and submits it to the order.
 //   order, orderData   the order (opaque) and, for display, as a map
-//   done(order)        after a successful submit; close() for the close button
-Item {
+//   done(order)        after a successful submit; close() for the close button or Esc
+SheetFrame {
     id: sheet
 
     property var order
@@ -19,12 +19,12 @@ Item {
     signal close()
 
     objectName: "GenerateReportBottomSheet"
-    implicitWidth: 520
-    implicitHeight: Math.min(content.implicitHeight + 16 + 24, (Window.height > 0 ? Window.height : 720) * 0.85)
-    Keys.onEscapePressed: sheet.close()
-    // Enter anywhere in the sheet submits once it can be (Ctrl+Enter inside the remarks).
-    Keys.onReturnPressed: sheet.submit()
-    Keys.onEnterPressed: sheet.submit()
+    title: "Generate Report"
+    subtitle: "Upload report and select which tests are ready."
+    maxHeightFactor: 0.85
+    onCloseRequested: sheet.close()
+    // Enter submits once the sheet can be (Ctrl+Enter inside the remarks).
+    onAccepted: sheet.submit()
 
     function submit() {
         if (controller.canSubmit && !controller.submitting)
@@ -38,227 +38,183 @@ Item {
         onDone: order => sheet.done(order)
     }
 
-    Flickable {
-        anchors.fill: parent
-        anchors.margins: 16
-        anchors.bottomMargin: 24
-        contentHeight: content.implicitHeight
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-
+    // The upload area.
+    Rectangle {
+        objectName: "uploadBox"
+        visible: !controller.hasFile
+        Layout.fillWidth: true
+        implicitHeight: uploadColumn.implicitHeight + 2 * 20
+        radius: Theme.radiusMedium
+        color: Theme.withOpacity(controller.uploadError.length > 0 ? Theme.colors.error : Theme.colors.primary, 0.05)
+        border.color: controller.uploadError.length > 0 ? Theme.colors.error : Theme.colors.border
         ColumnLayout {
-            id: content
-            width: parent.width
-            spacing: 14
-
-            RowLayout {
-                Layout.fillWidth: true
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 2
-                    // The texts fill the row, so the close button sits at its end.
-                    Text {
-                        Layout.fillWidth: true
-                        text: "Generate Report"
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 18
-                        font.bold: true
-                        color: Theme.colors.textPrimary
-                    }
-                    Text {
-                        Layout.fillWidth: true
-                        wrapMode: Text.WordWrap
-                        text: "Upload report and select which tests are ready."
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 12
-                        color: Theme.colors.textSecondary
-                    }
-                }
-                ToolButton {
-                    objectName: "reportSheetClose"
-                    Accessible.name: "Close"
-                    ToolTip.visible: hovered
-                    ToolTip.text: "Close"
-                    contentItem: AppIcon { glyph: IconHelper.getLucideIcon("x"); size: 20; color: Theme.colors.textSecondary }
-                    onClicked: sheet.close()
-                }
-            }
-
-            // The upload area.
-            Rectangle {
-                objectName: "uploadBox"
-                visible: !controller.hasFile
-                Layout.fillWidth: true
-                implicitHeight: uploadColumn.implicitHeight + 2 * 20
-                radius: Theme.radiusMedium
-                color: Theme.withOpacity(controller.uploadError.length > 0 ? Theme.colors.error : Theme.colors.primary, 0.05)
-                border.color: controller.uploadError.length > 0 ? Theme.colors.error : Theme.colors.border
-                ColumnLayout {
-                    id: uploadColumn
-                    anchors.centerIn: parent
-                    spacing: 6
-                    AppIcon {
-                        Layout.alignment: Qt.AlignHCenter
-                        visible: !controller.uploading
-                        glyph: IconHelper.getLucideIcon("upload")
-                        size: 28
-                        color: controller.uploadError.length > 0 ? Theme.colors.error : Theme.colors.primary
-                    }
-                    BusyIndicator {
-                        Layout.alignment: Qt.AlignHCenter
-                        visible: controller.uploading
-                        running: controller.uploading
-                    }
-                    Text {
-                        textFormat: Text.PlainText
-                        Layout.alignment: Qt.AlignHCenter
-                        text: controller.uploading ? "Uploading…" : "Tap to upload PDF report"
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 14
-                        font.weight: Font.DemiBold
-                        color: Theme.colors.textPrimary
-                    }
-                    Text {
-                        objectName: "uploadNote"
-                        textFormat: Text.PlainText
-                        visible: !controller.uploading
-                        Layout.alignment: Qt.AlignHCenter
-                        text: controller.uploadError.length > 0 ? controller.uploadError : "PDF files only"
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 12
-                        color: controller.uploadError.length > 0 ? Theme.colors.error : Theme.colors.textSecondary
-                    }
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: controller.pickAndUpload()
-                }
-            }
-            RowLayout {
-                objectName: "uploadedRow"
-                visible: controller.hasFile
-                Layout.fillWidth: true
-                spacing: 10
-                AppIcon { glyph: IconHelper.getLucideIcon("file-check"); size: 24; color: Theme.colors.success }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 2
-                    Text {
-                        objectName: "uploadedName"
-                        textFormat: Text.PlainText
-                        Layout.fillWidth: true
-                        text: controller.fileLabel
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 14
-                        font.weight: Font.DemiBold
-                        color: Theme.colors.textPrimary
-                        elide: Text.ElideRight
-                    }
-                    Text {
-                        text: "File ready"
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 12
-                        color: Theme.colors.success
-                    }
-                }
-                AppButton {
-                    objectName: "replaceFile"
-                    kind: "text"
-                    text: "Replace"
-                    Accessible.name: "Replace"
-                    enabled: !controller.uploading
-                    onClicked: controller.pickAndUpload()
-                }
-            }
-
-            // The tests.
-            RowLayout {
-                visible: controller.tests.length > 0
-                Layout.fillWidth: true
-                Text {
-                    Layout.fillWidth: true
-                    text: "Select ready tests"
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 14
-                    font.weight: Font.DemiBold
-                    color: Theme.colors.textPrimary
-                }
-                AppButton {
-                    objectName: "selectAll"
-                    kind: "text"
-                    text: controller.selectAllText
-                    Accessible.name: controller.selectAllText
-                    onClicked: controller.toggleAll()
-                }
-            }
-            Repeater {
-                model: controller.tests
-                delegate: CheckBox {
-                    id: test
-                    required property var modelData
-                    objectName: "testCheck"
-                    Layout.fillWidth: true
-                    checked: test.modelData.ticked
-                    text: test.modelData.testName
-                    Accessible.name: test.modelData.testName
-                    font.family: Theme.fontFamily
-                    font.weight: test.modelData.ticked ? Font.DemiBold : Font.Normal
-                    // Drawn here: the style's label keeps its own colour in the dark theme.
-                    contentItem: Text {
-                        textFormat: Text.PlainText
-                        leftPadding: test.indicator.width + test.spacing
-                        verticalAlignment: Text.AlignVCenter
-                        text: test.text
-                        font: test.font
-                        color: test.modelData.ticked ? Theme.colors.accent : Theme.colors.textPrimary
-                        elide: Text.ElideRight
-                    }
-                    onClicked: controller.toggle(test.modelData.labTestId)
-                }
-            }
-            Text {
-                objectName: "testCount"
-                textFormat: Text.PlainText
-                visible: controller.countText.length > 0
-                text: controller.countText
-                font.family: Theme.fontFamily
-                font.pixelSize: 12
-                color: Theme.colors.textSecondary
-            }
-
-            TextAreaFormField {
-                id: remarksField
-                objectName: "reportRemarks"
-                Layout.fillWidth: true
-                Layout.topMargin: 6 // room for the label on the outline
-                label: "Remarks (optional)"
-                lines: 2
-                prefixIcon: IconHelper.getLucideIcon("message-circle")
-                onAccepted: sheet.submit()
-            }
-
-            FilledButton {
-                objectName: "submitReport"
-                Layout.fillWidth: true
-                fill: controller.canSubmit ? Theme.colors.accent : Theme.colors.textMuted
-                enabled: controller.canSubmit && !controller.submitting
-                glyph: IconHelper.getLucideIcon("file-text")
-                text: "Generate Report"
-                busy: controller.submitting
-                busyText: "Generating…"
-                onClicked: sheet.submit()
-            }
-            Text {
-                objectName: "submitHint"
-                textFormat: Text.PlainText
-                visible: controller.hint.length > 0
+            id: uploadColumn
+            anchors.centerIn: parent
+            spacing: 6
+            AppIcon {
                 Layout.alignment: Qt.AlignHCenter
-                text: controller.hint
+                visible: !controller.uploading
+                glyph: IconHelper.getLucideIcon("upload")
+                size: 28
+                color: controller.uploadError.length > 0 ? Theme.colors.error : Theme.colors.primary
+            }
+            BusyIndicator {
+                Layout.alignment: Qt.AlignHCenter
+                visible: controller.uploading
+                running: controller.uploading
+            }
+            Text {
+                textFormat: Text.PlainText
+                Layout.alignment: Qt.AlignHCenter
+                text: controller.uploading ? "Uploading…" : "Tap to upload PDF report"
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+                color: Theme.colors.textPrimary
+            }
+            Text {
+                textFormat: Text.PlainText
+                objectName: "uploadNote"
+                visible: !controller.uploading
+                Layout.alignment: Qt.AlignHCenter
+                text: controller.uploadError.length > 0 ? controller.uploadError : "PDF files only"
                 font.family: Theme.fontFamily
                 font.pixelSize: 12
-                color: Theme.colors.textSecondary
+                color: controller.uploadError.length > 0 ? Theme.colors.error : Theme.colors.textSecondary
             }
         }
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: controller.pickAndUpload()
+        }
     }
+    RowLayout {
+        objectName: "uploadedRow"
+        visible: controller.hasFile
+        Layout.fillWidth: true
+        spacing: 10
+        AppIcon { glyph: IconHelper.getLucideIcon("file-check"); size: 24; color: Theme.colors.success }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            Text {
+                textFormat: Text.PlainText
+                objectName: "uploadedName"
+                Layout.fillWidth: true
+                text: controller.fileLabel
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+                color: Theme.colors.textPrimary
+                elide: Text.ElideRight
+            }
+            Text {
+                textFormat: Text.PlainText
+                text: "File ready"
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                color: Theme.colors.success
+            }
+        }
+        AppButton {
+            objectName: "replaceFile"
+            kind: "text"
+            text: "Replace"
+            Accessible.name: "Replace"
+            enabled: !controller.uploading
+            onClicked: controller.pickAndUpload()
+        }
+    }
+
+    // The tests.
+    RowLayout {
+        visible: controller.tests.length > 0
+        Layout.fillWidth: true
+        Text {
+            textFormat: Text.PlainText
+            Layout.fillWidth: true
+            text: "Select ready tests"
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            color: Theme.colors.textPrimary
+        }
+        AppButton {
+            objectName: "selectAll"
+            kind: "text"
+            text: controller.selectAllText
+            Accessible.name: controller.selectAllText
+            onClicked: controller.toggleAll()
+        }
+    }
+    Repeater {
+        model: controller.tests
+        delegate: CheckBox {
+            id: test
+            required property var modelData
+            objectName: "testCheck"
+            Layout.fillWidth: true
+            checked: test.modelData.ticked
+            text: test.modelData.testName
+            Accessible.name: test.modelData.testName
+            font.family: Theme.fontFamily
+            font.weight: test.modelData.ticked ? Font.DemiBold : Font.Normal
+            // Drawn here: the style's label keeps its own colour in the dark theme.
+            contentItem: Text {
+                textFormat: Text.PlainText
+                leftPadding: test.indicator.width + test.spacing
+                verticalAlignment: Text.AlignVCenter
+                text: test.text
+                font: test.font
+                color: test.modelData.ticked ? Theme.colors.accent : Theme.colors.textPrimary
+                elide: Text.ElideRight
+            }
+            onClicked: controller.toggle(test.modelData.labTestId)
+        }
+    }
+    Text {
+        textFormat: Text.PlainText
+        objectName: "testCount"
+        visible: controller.countText.length > 0
+        text: controller.countText
+        font.family: Theme.fontFamily
+        font.pixelSize: 12
+        color: Theme.colors.textSecondary
+    }
+
+    TextAreaFormField {
+        id: remarksField
+        objectName: "reportRemarks"
+        Layout.fillWidth: true
+        Layout.topMargin: 6 // room for the label on the outline
+        label: "Remarks (optional)"
+        lines: 2
+        prefixIcon: IconHelper.getLucideIcon("message-circle")
+        onAccepted: sheet.submit()
+    }
+
+    footer: [
+        FilledButton {
+            objectName: "submitReport"
+            Layout.fillWidth: true
+            fill: controller.canSubmit ? Theme.colors.accent : Theme.colors.textMuted
+            enabled: controller.canSubmit && !controller.submitting
+            glyph: IconHelper.getLucideIcon("file-text")
+            text: "Generate Report"
+            busy: controller.submitting
+            busyText: "Generating…"
+            onClicked: sheet.submit()
+        },
+        Text {
+            textFormat: Text.PlainText
+            objectName: "submitHint"
+            visible: controller.hint.length > 0
+            Layout.alignment: Qt.AlignHCenter
+            text: controller.hint
+            font.family: Theme.fontFamily
+            font.pixelSize: 12
+            color: Theme.colors.textSecondary
+        }
+    ]
 }

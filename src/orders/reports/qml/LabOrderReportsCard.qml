@@ -41,8 +41,8 @@ AppCard {
             id: s
             order: card.order
             orderData: card.orderData
-            onClose: WidgetHelper.closePresented(s)
-            onDone: order => { WidgetHelper.closePresented(s); card.updated(order) }
+            onClose: SheetPresenter.close(s)
+            onDone: order => { SheetPresenter.close(s); card.updated(order) }
         }
     }
 

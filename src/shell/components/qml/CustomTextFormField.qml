@@ -18,7 +18,12 @@ import Velto.Shell
 //   suffixIcon, hasSuffix, suffixTapped()   a glyph button at the end
 //   obscureText          hide the characters (passwords)
 //   helperText           shown under the field while it has no message
-//   errorText            the current message ("" when valid); set by validate()
+//   errorText            the current message ("" when valid); set by validate(), and
+//                        cleared by typing
+//   form, fieldKey       bound to a form (a FormModel): the field shows the form's value
+//                        of fieldKey and its message, and hands typed text to the form
+//                        (which clears the message until its next check); the form's
+//                        rule of that key is then the one checked
 //   validate()           checks the value, shows the message, answers true when valid
 //   accepted()           Enter pressed in the field
 ColumnLayout {
@@ -37,13 +42,18 @@ ColumnLayout {
     property string suffixAccessibleName
     property bool obscureText: false
     property string helperText
-    property string errorText
+    property FormModel form
+    property string fieldKey
+    readonly property bool bound: field.form !== null && field.fieldKey.length > 0
+    property string errorText: field.bound ? (field.form.errors[field.fieldKey] ?? "") : ""
     readonly property alias input: input
 
     signal suffixTapped()
     signal accepted()
 
     function validate(): bool {
+        if (field.bound)
+            return field.form.validateField(field.fieldKey)
         field.errorText = rule.validate(input.text)
         return field.errorText.length === 0
     }
@@ -68,7 +78,9 @@ ColumnLayout {
         echoMode: field.obscureText ? TextInput.Password : TextInput.Normal
         placeholderText: input.activeFocus ? "" : rule.displayLabel
         Accessible.name: field.label
-        onTextEdited: field.errorText = ""
+        text: field.bound ? (field.form.values[field.fieldKey] ?? "") : ""
+        onTextChanged: if (field.bound) field.form.setValue(field.fieldKey, input.text)
+        onTextEdited: if (!field.bound) field.errorText = ""
         onAccepted: field.accepted()
 
         AppIcon {

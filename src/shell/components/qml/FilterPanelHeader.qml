@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Velto.Shell
 
 // The first row of a panel that FilterAdaptive presents: the icon in a tinted box, the
-// title (one line) and a close button that closes the sheet or side panel it is in
+// title (one line) and a close button that closes the sheet, dialog or side panel it is in
 // (and does nothing outside one).
 //   title   text
 //   icon    glyph (IconHelper.lucide(...))
@@ -62,7 +62,7 @@ Rectangle {
                 size: 20
                 color: Theme.colors.textSecondary
             }
-            onClicked: FilterAdaptiveController.closePanel(header)
+            onClicked: SheetPresenter.close(header)
         }
     }
 }

@@ -14,7 +14,8 @@ import Velto.Shell
 //   prefixIcon      glyph at the start (not a button)
 //   helperText      shown under the field while it has no message
 //   errorText       the current message ("" when valid); typing clears it, like the
-//                   one-line field, so a form sets it when it validates
+//                   one-line field
+//   form, fieldKey  bound to a form (a FormModel), as the one-line field
 //   accepted()      Ctrl+Enter in the field
 ColumnLayout {
     id: field
@@ -25,7 +26,10 @@ ColumnLayout {
     property int lines: 2
     property iconGlyph prefixIcon
     property string helperText
-    property string errorText
+    property FormModel form
+    property string fieldKey
+    readonly property bool bound: field.form !== null && field.fieldKey.length > 0
+    property string errorText: field.bound ? (field.form.errors[field.fieldKey] ?? "") : ""
     readonly property alias input: input
 
     signal accepted()
@@ -71,7 +75,13 @@ ColumnLayout {
                     else
                         event.accepted = false
                 }
-                onTextChanged: if (input.activeFocus) field.errorText = ""
+                text: field.bound ? (field.form.values[field.fieldKey] ?? "") : ""
+                onTextChanged: {
+                    if (field.bound)
+                        field.form.setValue(field.fieldKey, input.text)
+                    else if (input.activeFocus)
+                        field.errorText = ""
+                }
                 background: null
 
                 AppIcon {

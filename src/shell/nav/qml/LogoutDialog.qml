@@ -5,12 +5,29 @@ import Velto.Shell
 
 // The sign-out confirmation: "Cancel" closes it; "Logout" closes it and then emits
 // confirmed(). The drawer and the account menu each give their own `text`.
-AppDialog {
+ConfirmDialog {
     id: dialog
+
+    property bool confirming: false
 
     signal confirmed()
 
     parent: Overlay.overlay
+    rejectText: "Cancel"
+    acceptText: "Logout"
+    rejectName: "logoutCancel"
+    acceptName: "logoutConfirm"
+    rejectColour: Theme.colors.primary
+    acceptColour: Theme.scheme.error
+    acceptFilled: true
+    // The dialog goes first; the sign-out then runs on its own.
+    onAnswered: yes => dialog.confirming = yes
+    onClosed: {
+        if (!dialog.confirming)
+            return
+        dialog.confirming = false
+        dialog.confirmed()
+    }
 
     header: RowLayout {
         spacing: 12
@@ -22,6 +39,7 @@ AppDialog {
             color: Theme.scheme.error
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.topMargin: Theme.spacingLarge
             Layout.rightMargin: Theme.spacingLarge
@@ -30,49 +48,6 @@ AppDialog {
             font.family: Theme.fontFamily
             font.pixelSize: 20
             font.weight: Font.DemiBold
-        }
-    }
-
-    footer: DialogButtonBox {
-        alignment: Qt.AlignRight
-        background: null
-        AppButton {
-            objectName: "logoutCancel"
-            kind: "text"
-            text: "Cancel"
-            Accessible.name: "Cancel"
-            onClicked: dialog.close()
-        }
-        Button {
-            id: logoutButton
-            objectName: "logoutConfirm"
-            text: "Logout"
-            Accessible.name: "Logout"
-            font.family: Theme.fontFamily
-            font.pixelSize: 16
-            font.weight: Font.DemiBold
-            font.capitalization: Font.MixedCase
-            leftPadding: 24
-            rightPadding: 24
-            onClicked: {
-                // The dialog goes first; the sign-out then runs on its own.
-                dialog.close()
-                dialog.confirmed()
-            }
-            contentItem: Text {
-                textFormat: Text.PlainText
-                text: logoutButton.text
-                font: logoutButton.font
-                color: "white"
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
-            background: Rectangle {
-                implicitHeight: 44
-                radius: Theme.radiusMedium
-                color: logoutButton.down ? Qt.darker(Theme.scheme.error, 1.15)
-                     : logoutButton.hovered ? Qt.lighter(Theme.scheme.error, 1.08) : Theme.scheme.error
-            }
         }
     }
 }

@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velto.Shell
+
+// The one confirmation dialog: a title, a message and two answers. It takes the keyboard
+// focus when it opens (whoever opens it hands the focus back when it closes, as
+// WidgetHost does). Enter or Return presses the focused answer, else the accept answer
+// (the default); Esc, a tap outside or close() dismiss it without an answer.
+//   title, text                   the question
+//   acceptText, rejectText        "Confirm", "Cancel"
+//   acceptColour, rejectColour    the labels' colours (primary, error)
+//   acceptName, rejectName        the answers' objectNames
+//   acceptFilled                  the accept answer as a filled button in acceptColour
+//   answered(yes)                 an answer, just before the dialog closes
+AppDialog {
+    id: dialog
+
+    property string acceptText: "Confirm"
+    property string rejectText: "Cancel"
+    property color acceptColour: Theme.scheme.primary
+    property color rejectColour: Theme.scheme.error
+    property string acceptName: "confirmOk"
+    property string rejectName: "confirmCancel"
+    property bool acceptFilled: false
+
+    signal answered(bool yes)
+
+    function answer(yes: bool) {
+        dialog.answered(yes)
+        dialog.close()
+    }
+
+    function pressEnter(event: KeyEvent) {
+        event.accepted = true
+        dialog.answer(!rejectButton.activeFocus)
+    }
+
+    focus: true
+
+    contentItem: FocusScope {
+        objectName: "confirmBody"
+        focus: true
+        implicitWidth: body.implicitWidth
+        implicitHeight: body.implicitHeight
+        Keys.onReturnPressed: event => dialog.pressEnter(event)
+        Keys.onEnterPressed: event => dialog.pressEnter(event)
+
+        ColumnLayout {
+            id: body
+            anchors.fill: parent
+            spacing: Theme.spacingLarge
+
+            Text {
+                objectName: "confirmMessage"
+                Layout.fillWidth: true
+                visible: dialog.text.length > 0
+                text: dialog.text
+                font.family: Theme.fontFamily
+                font.pixelSize: 16
+                lineHeight: 1.5
+                color: Theme.colors.textSecondary
+                wrapMode: Text.WordWrap
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                spacing: Theme.spacingSmall
+                WidgetAnswerButton {
+                    id: rejectButton
+                    objectName: dialog.rejectName
+                    text: dialog.rejectText
+                    Accessible.name: dialog.rejectText
+                    labelColour: dialog.rejectColour
+                    onClicked: dialog.answer(false)
+                }
+                AppButton {
+                    id: acceptButton
+                    objectName: dialog.acceptName
+                    kind: dialog.acceptFilled ? "elevated" : "text"
+                    text: dialog.acceptText
+                    Accessible.name: dialog.acceptText
+                    onClicked: dialog.answer(true)
+                    contentItem: Text {
+                        text: acceptButton.text
+                        font: acceptButton.font
+                        color: dialog.acceptFilled ? "white" : dialog.acceptColour
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    background: Rectangle {
+                        implicitWidth: 64
+                        implicitHeight: 44
+                        radius: Theme.radiusMedium
+                        color: dialog.acceptFilled
+                            ? (acceptButton.down ? Qt.darker(dialog.acceptColour, 1.15)
+                               : acceptButton.hovered ? Qt.lighter(dialog.acceptColour, 1.08) : dialog.acceptColour)
+                            : Theme.withOpacity(dialog.acceptColour, acceptButton.down ? 0.12 : acceptButton.hovered ? 0.06 : 0)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,150 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velto.Shell
+
+// The frame every sheet lays out in: a header (optional drag handle, the title with a
+// close button, an optional subtitle), a body that scrolls once the sheet is given less
+// height than it needs, and a footer that stays in view under it. The frame is as tall as
+// its content, at most maxHeightFactor of the window's height.
+// Keys (the frame takes the focus with its sheet): Esc asks to close; Enter or Return
+// presses the focused button, else runs accepted() (the sheet's default action) while
+// acceptEnabled. A multi-line field keeps Enter for its new lines.
+//   title, subtitle, showHandle, handleWidth
+//   maxHeightFactor   share of the window's height it may take (1: all of it)
+//   margins           around the header, body and footer
+//   (default)         the body's items, in a column as wide as the body
+//   footer            the footer's items, in a column (the submit button)
+//   pinned            items under the header that stay in view over the scrolling body
+//   body              the scrolling body (a Flickable): to scroll it in tests or code
+//   closeRequested(), accepted()
+FocusScope {
+    id: frame
+
+    property string title
+    property string subtitle
+    property bool showHandle: false
+    property int handleWidth: 36
+    property real maxHeightFactor: 1
+    property real margins: Theme.spacingLarge
+    property bool acceptEnabled: true
+    default property alias content: bodyColumn.data
+    property alias footer: footerColumn.data
+    property alias pinned: pinnedColumn.data
+    readonly property alias body: scroller
+
+    signal closeRequested()
+    signal accepted()
+
+    function pressEnter(event: KeyEvent) {
+        event.accepted = true
+        if (!SheetPresenter.pressButton(frame.Window.activeFocusItem) && frame.acceptEnabled)
+            frame.accepted()
+    }
+
+    readonly property real naturalHeight: 2 * frame.margins + header.implicitHeight
+        + pinnedColumn.implicitHeight + scroller.contentHeight + footerColumn.implicitHeight
+        + (1 + (pinnedColumn.visible ? 1 : 0) + (footerColumn.visible ? 1 : 0)) * column.spacing
+
+    focus: true
+    implicitWidth: 520
+    implicitHeight: Math.min(frame.naturalHeight,
+                             (frame.Window.height > 0 ? frame.Window.height : 720) * frame.maxHeightFactor)
+    Keys.onEscapePressed: event => {
+        event.accepted = true
+        frame.closeRequested()
+    }
+    Keys.onReturnPressed: event => frame.pressEnter(event)
+    Keys.onEnterPressed: event => frame.pressEnter(event)
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: frame.margins
+        spacing: Theme.spacingMedium
+
+        ColumnLayout {
+            id: header
+            Layout.fillWidth: true
+            spacing: Theme.spacingXSmall
+
+            Rectangle {
+                visible: frame.showHandle
+                Layout.alignment: Qt.AlignHCenter
+                Layout.bottomMargin: 8
+                implicitWidth: frame.handleWidth
+                implicitHeight: 4
+                radius: 2
+                color: Theme.colors.border
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Text {
+                    objectName: "sheetTitle"
+                    Layout.fillWidth: true
+                    text: frame.title
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 18
+                    font.bold: true
+                    color: Theme.colors.textPrimary
+                    elide: Text.ElideRight
+                }
+                ToolButton {
+                    objectName: "sheetClose"
+                    Accessible.name: "Close"
+                    ToolTip.visible: hovered
+                    ToolTip.text: "Close"
+                    contentItem: AppIcon {
+                        glyph: IconHelper.getLucideIcon("x")
+                        size: 20
+                        color: Theme.colors.textSecondary
+                    }
+                    onClicked: frame.closeRequested()
+                }
+            }
+            AppText {
+                objectName: "sheetSubtitle"
+                Layout.fillWidth: true
+                visible: frame.subtitle.length > 0
+                style: Theme.text.bodyMedium
+                color: Theme.colors.textSecondary
+                text: frame.subtitle
+                wrapMode: Text.WordWrap
+            }
+        }
+
+        ColumnLayout {
+            id: pinnedColumn
+            Layout.fillWidth: true
+            visible: pinnedColumn.children.length > 0
+            spacing: Theme.spacingMedium
+        }
+
+        Flickable {
+            id: scroller
+            objectName: "sheetBody"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: scroller.contentHeight
+            // Room above the first field's label, which sits on its outline.
+            contentHeight: bodyColumn.implicitHeight + bodyColumn.y
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            ColumnLayout {
+                id: bodyColumn
+                y: 8
+                width: scroller.width
+                spacing: Theme.spacingMedium
+            }
+        }
+
+        ColumnLayout {
+            id: footerColumn
+            Layout.fillWidth: true
+            visible: footerColumn.children.length > 0
+            spacing: Theme.spacingSmall
+        }
+    }
+}
