@@ -32,7 +32,6 @@ qt_target_qml_sources(shell
         components/qml/RefreshOverlay.qml
         components/qml/ScaffoldWithNotifications.qml
         components/qml/SectionHeader.qml
-        components/qml/SheetTitleBar.qml
         components/qml/SkeletonBox.qml
         components/qml/SkeletonCard.qml
         components/qml/StatTileSkeleton.qml

@@ -27,6 +27,7 @@ SheetFrame {
     implicitWidth: 560
     title: controller.headerTitle
     subtitle: controller.headerSubtitle
+    headerName: "completeServiceHeader"
     maxHeightFactor: 0.85
     onCloseRequested: sheet.close()
     onAccepted: controller.submit()

@@ -38,7 +38,7 @@ AppDialog {
 
     focus: true
 
-    contentItem: FocusScope {
+    contentItem: FocusScope { // qmllint disable deferred-property-id
         objectName: "confirmBody"
         focus: true
         implicitWidth: body.implicitWidth

@@ -23,6 +23,8 @@ FocusScope {
 
     property string title
     property string subtitle
+    // The header's objectName; the header item carries the title too.
+    property string headerName: "sheetHeader"
     property bool showHandle: false
     property int handleWidth: 36
     property real maxHeightFactor: 1
@@ -65,6 +67,8 @@ FocusScope {
 
         ColumnLayout {
             id: header
+            readonly property string title: frame.title
+            objectName: frame.headerName
             Layout.fillWidth: true
             spacing: Theme.spacingXSmall
 

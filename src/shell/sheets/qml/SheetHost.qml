@@ -6,7 +6,7 @@ FocusScope {
     id: host
 
     property alias content: loader.sourceComponent
-    readonly property Item item: loader.item
+    readonly property Item item: loader.item as Item
 
     objectName: "sheetHost"
     focus: true
