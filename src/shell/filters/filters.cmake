@@ -5,6 +5,7 @@ target_sources(shell PRIVATE
     filters/filter_spec.h filters/filter_spec.cpp
     filters/filter_values.h filters/filter_values.cpp
     filters/filter_sheet_controller.h filters/filter_sheet_controller.cpp
+    filters/list_filters.h filters/list_filters.cpp
 )
 qt_target_qml_sources(shell
     QML_FILES

@@ -2,6 +2,7 @@
 // "Clear filters" sees, the way to and from the sheet, and the request body.
 
 #include "filter_values.h"
+#include "list_filters.h"
 #include "test_filter_specs.h"
 
 #include <QTest>
@@ -121,6 +122,26 @@ private slots:
         QVERIFY(!v.anySet());
         QCOMPARE(describe(v), QString("sort=createdAt/desc"));
         QCOMPARE(v.count(), 1); // this list counts a chosen sort field
+    }
+
+    // As a list screen keeps them: presets replace what was there, the sheet's values
+    // replace them again, "Clear filters" keeps the sort.
+    void asAListKeepsThem()
+    {
+        ListFilters filters(kitSpecs());
+        ListFilterValues &list = filters;
+        list.takeSheetValues({{"department", "RADIOLOGY"}, {"sortField", "name"}, {"sortOrder", "desc"}});
+        list.presetFrom("/labs/LAB-001/users?role=ADMIN");
+        QCOMPARE(describe(filters.values()), QString("role=ADMIN sort=null/asc"));
+        list.takeSheetValues({{"mapped", true}, {"role", "ADMIN"}, {"sortField", "createdAt"}, {"sortOrder", "desc"}});
+        QCOMPARE(list.appliedCount(), 2);
+        list.clear();
+        QVERIFY(!list.anySet());
+        QCOMPARE(list.sheetValues().value("sortField").toString(), QString("createdAt"));
+        Json body = Json::object();
+        list.addTo(body);
+        QCOMPARE(QString::fromStdString(body.dump()),
+                 QString(R"({"mapped":null,"department":null,"serviceTypes":null,"status":null,"sortOn":"createdAt","sortOrder":"desc"})"));
     }
 };
 
