@@ -1,5 +1,7 @@
 #include "order_list_query.h"
 
+#include "order_filter_specs.h"
+
 #include <QLoggingCategory>
 #include <QUrlQuery>
 
@@ -10,24 +12,6 @@ Q_LOGGING_CATEGORY(lcOrderList, "velto.orders.list")
 namespace velto {
 
 namespace {
-
-bool filled(const std::optional<QString> &text)
-{
-    return text && !text->isEmpty();
-}
-
-bool filled(const std::optional<QStringList> &list)
-{
-    return list && !list->isEmpty();
-}
-
-Json texts(const QStringList &list)
-{
-    Json out = Json::array();
-    for (const QString &item : list)
-        out.push_back(item.toStdString());
-    return out;
-}
 
 QString shown(const std::optional<QStringList> &list)
 {
@@ -44,33 +28,6 @@ QString shown(const std::optional<bool> &flag)
     return flag ? (*flag ? QStringLiteral("true") : QStringLiteral("false")) : QStringLiteral("null");
 }
 
-std::optional<QString> textOf(const QVariantMap &values, const char *key)
-{
-    const QVariant v = values.value(QLatin1String(key));
-    if (!v.isValid() || v.isNull())
-        return std::nullopt;
-    return v.toString();
-}
-
-std::optional<QStringList> listOf(const QVariantMap &values, const char *key)
-{
-    const QVariant v = values.value(QLatin1String(key));
-    if (!v.isValid() || v.isNull())
-        return std::nullopt;
-    const QStringList list = v.toStringList();
-    if (list.isEmpty())
-        return std::nullopt; // an emptied list comes as absent
-    return list;
-}
-
-std::optional<bool> flagOf(const QVariantMap &values, const char *key)
-{
-    const QVariant v = values.value(QLatin1String(key));
-    if (!v.isValid() || v.isNull())
-        return std::nullopt;
-    return v.toBool();
-}
-
 template <typename T>
 QVariant valueOf(const std::optional<T> &v)
 {
@@ -79,85 +36,70 @@ QVariant valueOf(const std::optional<T> &v)
 
 } // namespace
 
+FilterValues OrderListFilters::values() const
+{
+    FilterValues v(orderFilterSpecs());
+    v.clear(QStringLiteral("sortField"));
+    v.set(QStringLiteral("statuses"), valueOf(statuses));
+    v.set(QStringLiteral("stages"), valueOf(stages));
+    v.set(QStringLiteral("department"), valueOf(department));
+    v.set(QStringLiteral("serviceType"), valueOf(serviceType));
+    v.set(QStringLiteral("paymentOption"), valueOf(paymentOption));
+    v.set(QStringLiteral("archived"), valueOf(archived));
+    v.set(QStringLiteral("slaBreached"), valueOf(slaBreached));
+    v.set(QStringLiteral("appointment"), valueOf(appointment));
+    return v;
+}
+
+OrderListFilters OrderListFilters::from(const FilterValues &v)
+{
+    return OrderListFilters{v.list(QStringLiteral("statuses")),     v.list(QStringLiteral("stages")),
+                            v.text(QStringLiteral("department")),   v.text(QStringLiteral("serviceType")),
+                            v.text(QStringLiteral("paymentOption")), v.flag(QStringLiteral("archived")),
+                            v.flag(QStringLiteral("slaBreached")),  v.text(QStringLiteral("appointment"))};
+}
+
 OrderSheetValues OrderSheetValues::fromMap(const QVariantMap &values)
 {
-    OrderSheetValues v;
-    v.filters.archived = flagOf(values, "archived");
-    v.filters.slaBreached = flagOf(values, "slaBreached");
-    v.filters.statuses = listOf(values, "statuses");
-    v.filters.stages = listOf(values, "stages");
-    v.filters.department = textOf(values, "department");
-    v.filters.serviceType = textOf(values, "serviceType");
-    v.filters.paymentOption = textOf(values, "paymentOption");
-    v.filters.appointment = textOf(values, "appointment");
-    v.sortField = textOf(values, "sortField");
-    v.sortOrder = textOf(values, "sortOrder").value_or(QStringLiteral("desc"));
+    const FilterValues v = FilterValues::fromMap(orderFilterSpecs(), values);
+    return OrderSheetValues{OrderListFilters::from(v), v.sortField(), v.sortOrder()};
+}
+
+FilterValues OrderSheetValues::filterValues() const
+{
+    FilterValues v = filters.values();
+    v.set(QStringLiteral("sortField"), valueOf(sortField));
+    v.setSortOrder(sortOrder);
     return v;
 }
 
 QVariantMap OrderSheetValues::toMap() const
 {
-    return {
-        {QStringLiteral("archived"), valueOf(filters.archived)},
-        {QStringLiteral("slaBreached"), valueOf(filters.slaBreached)},
-        {QStringLiteral("statuses"), valueOf(filters.statuses)},
-        {QStringLiteral("stages"), valueOf(filters.stages)},
-        {QStringLiteral("department"), valueOf(filters.department)},
-        {QStringLiteral("serviceType"), valueOf(filters.serviceType)},
-        {QStringLiteral("paymentOption"), valueOf(filters.paymentOption)},
-        {QStringLiteral("appointment"), valueOf(filters.appointment)},
-        {QStringLiteral("sortField"), valueOf(sortField)},
-        {QStringLiteral("sortOrder"), sortOrder},
-    };
+    return filterValues().toMap();
 }
 
 int OrderListFilters::appliedCount() const
 {
-    return int(filled(statuses)) + int(filled(stages)) + int(department.has_value()) +
-           int(serviceType.has_value()) + int(paymentOption.has_value()) + int(archived.has_value()) +
-           int(slaBreached.has_value()) + int(appointment.has_value());
+    return values().count();
 }
 
 bool OrderListFilters::anySet() const
 {
-    return statuses || stages || department || serviceType || paymentOption || archived || slaBreached ||
-           appointment;
+    return values().anySet();
 }
 
 OrderListFilters OrderListFilters::fromLocation(const QString &location)
 {
-    OrderListFilters f;
+    const OrderListFilters f = from(FilterValues::fromQuery(orderFilterSpecs(), location));
     const qsizetype mark = location.indexOf(QLatin1Char('?'));
     const QUrlQuery query(mark < 0 ? QString() : location.mid(mark + 1));
-    const auto value = [&query](const char *key) {
-        return query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
-    };
-    const auto has = [&query](const char *key) { return query.hasQueryItem(QLatin1String(key)); };
-
-    // A single "status" is one code even when it holds commas; "statuses" is a list.
-    if (has("status"))
-        f.statuses = QStringList{value("status")};
-    else if (has("statuses"))
-        f.statuses = value("statuses").split(QLatin1Char(','));
-    if (has("stage"))
-        f.stages = QStringList{value("stage")};
-    else if (has("stages"))
-        f.stages = value("stages").split(QLatin1Char(','));
-    if (has("slaBreached")) {
-        const QString text = value("slaBreached");
-        f.slaBreached = text.toLower() == QLatin1String("true");
-        qCInfo(lcOrderList).noquote() << "slaBreached filter: " + text;
-    }
-    if (has("appointment")) {
-        const QString text = value("appointment").toUpper();
-        static const QStringList known{QStringLiteral("UPCOMING"), QStringLiteral("TODAY"),
-                                       QStringLiteral("COMPLETED"), QStringLiteral("PENDING")};
-        if (known.contains(text)) {
-            f.appointment = text;
-            qCInfo(lcOrderList).noquote() << "appointment filter: " + text;
-        } else {
-            qCInfo(lcOrderList).noquote() << "Invalid appointment filter value: " + text;
-        }
+    if (query.hasQueryItem(QStringLiteral("slaBreached")))
+        qCInfo(lcOrderList).noquote() << "slaBreached filter: " +
+                                             query.queryItemValue(QStringLiteral("slaBreached"), QUrl::FullyDecoded);
+    if (query.hasQueryItem(QStringLiteral("appointment"))) {
+        const QString text = query.queryItemValue(QStringLiteral("appointment"), QUrl::FullyDecoded).toUpper();
+        qCInfo(lcOrderList).noquote() << (f.appointment ? "appointment filter: " : "Invalid appointment filter value: ") +
+                                             text;
     }
     qCInfo(lcOrderList).noquote() << "Parsed URL params - Statuses: " + shown(f.statuses) +
                                          ", Stages: " + shown(f.stages) +
@@ -168,22 +110,10 @@ OrderListFilters OrderListFilters::fromLocation(const QString &location)
 
 void OrderListFilters::addTo(Json &body) const
 {
-    if (filled(statuses))
-        body["statuses"] = texts(*statuses);
-    if (filled(stages))
-        body["currentStages"] = texts(*stages);
-    if (filled(department))
-        body["department"] = department->toStdString();
-    if (filled(serviceType))
-        body["serviceType"] = serviceType->toStdString();
-    if (filled(paymentOption))
-        body["paymentOption"] = paymentOption->toStdString();
-    if (archived)
-        body["archived"] = *archived;
-    if (slaBreached)
-        body["slaBreached"] = *slaBreached;
-    if (filled(appointment))
-        body["appointment"] = appointment->toStdString();
+    values().writeBody(body, {QStringLiteral("statuses"), QStringLiteral("stages"), QStringLiteral("department"),
+                              QStringLiteral("serviceType"), QStringLiteral("paymentOption"),
+                              QStringLiteral("archived"), QStringLiteral("slaBreached"),
+                              QStringLiteral("appointment")});
 }
 
 QVariantMap OrderListFilterValues::sheetValues() const
@@ -201,12 +131,10 @@ void OrderListFilterValues::takeSheetValues(const QVariantMap &values)
 
 Json OrderListQuery::body() const
 {
-    Json body{{"labId", labId.toStdString()},
-              {"pageNumber", pageNumber},
-              {"pageSize", pageSize},
-              {"sortOn", sortField ? Json(sortField->toStdString()) : Json(nullptr)},
-              {"sortOrder", sortOrder.toStdString()}};
-    if (filled(searchQuery))
+    Json body{{"labId", labId.toStdString()}, {"pageNumber", pageNumber}, {"pageSize", pageSize}};
+    const FilterValues values = OrderSheetValues{filters, sortField, sortOrder}.filterValues();
+    values.writeBody(body, FilterValues::Part::Sort);
+    if (searchQuery && !searchQuery->isEmpty())
         body["queryString"] = searchQuery->toStdString();
     filters.addTo(body);
     return body;

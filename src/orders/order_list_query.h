@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filter_values.h"
 #include "json_fwd.h"
 #include "list_filter_values.h"
 
@@ -36,6 +37,10 @@ struct OrderListFilters
     // "stages", "slaBreached", "appointment"); other keys are ignored. Writes the
     // console lines of what it read.
     static OrderListFilters fromLocation(const QString &location);
+
+    // As the kit's values of the order filters (orderFilterSpecs), without a sort field.
+    FilterValues values() const;
+    static OrderListFilters from(const FilterValues &values);
 };
 
 // The ten values that the filter sheet is opened with and hands back: the eight filters
@@ -52,6 +57,8 @@ struct OrderSheetValues
     static OrderSheetValues fromMap(const QVariantMap &values);
     // Absent values as undefined.
     QVariantMap toMap() const;
+    // As the kit's values of the order filters and sort.
+    FilterValues filterValues() const;
 };
 
 // One request of the order search, built afresh from the list's state.

@@ -1,15 +1,10 @@
 # The order list's filter and sort sheet.
 target_sources(orders PRIVATE
-    filter/order_filter_tables.h filter/order_filter_tables.cpp
+    filter/order_filter_specs.h filter/order_filter_specs.cpp
     filter/lab_order_filter_controller.h filter/lab_order_filter_controller.cpp
 )
 target_include_directories(orders PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 qt_target_qml_sources(orders
     QML_FILES
-        filter/qml/FilterChoiceChips.qml
-        filter/qml/FilterSection.qml
-        filter/qml/FilterSortTab.qml
-        filter/qml/FilterTileGrid.qml
-        filter/qml/FilterValueBox.qml
         filter/qml/LabOrderFilter.qml
 )

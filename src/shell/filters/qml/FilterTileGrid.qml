@@ -35,6 +35,9 @@ GridLayout {
                 ?? ({ label: "", value: "", selected: false, color: Theme.colors.primary, icon: IconHelper.getLucideIcon("tag") })
             readonly property color tint: tile.modelData.color
 
+            // Enter on a choice applies the sheet, as in its body.
+            readonly property bool filterChoice: true
+
             objectName: grid.namePrefix + ":" + tile.modelData.value
             Layout.fillWidth: true
             Layout.preferredWidth: 1 // the two columns share the width evenly

@@ -4,42 +4,47 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Velto.Shell
-import Velto.Orders
 
-// The Sort tab of the filter sheet: one radio entry per sort field, the two-part order
+// The sort section of a filter sheet: one radio entry per sort field, the two-part order
 // toggle and the line that says how the list will be sorted.
-//   filter   the sheet's LabOrderFilterController
+//   filter    the sheet's FilterSheetController
+//   section   the sort section of filter.sections
 ColumnLayout {
     id: sortTab
 
-    required property LabOrderFilterController filter
+    required property FilterSheetController filter
+    required property var section
+    readonly property var fields: sortTab.section.choices ?? []
 
     spacing: 20
 
     FilterSection {
         Layout.fillWidth: true
-        title: "Sort By"
-        icon: IconHelper.getLucideIcon("list-ordered")
-        tint: Theme.colors.primary
+        title: sortTab.section.title
+        icon: sortTab.section.icon
+        tint: sortTab.section.tint
 
         Repeater {
             // By index: a new list of the same length keeps the delegates, and the keyboard focus
             // with them.
-            model: sortTab.filter.sortFieldChoices.length
+            model: sortTab.fields.length
             delegate: RadioDelegate {
                 id: entry
 
                 required property int index
                 // Empty while a shorter list removes this delegate.
-                readonly property var modelData: sortTab.filter.sortFieldChoices[entry.index] ?? ({ label: "", value: "", selected: false })
+                readonly property var modelData: sortTab.fields[entry.index] ?? ({ label: "", value: "", selected: false })
 
-                objectName: "sortField:" + entry.modelData.value
+                // Enter on a choice applies the sheet, as in its body.
+                readonly property bool filterChoice: true
+
+                objectName: sortTab.section.name + ":" + entry.modelData.value
                 Layout.fillWidth: true
                 checked: entry.modelData.selected
                 text: entry.modelData.label
                 Accessible.name: entry.modelData.label
                 leftPadding: 4
-                onClicked: sortTab.filter.setSortField(entry.modelData.value)
+                onClicked: sortTab.filter.choose(sortTab.section.key, entry.modelData.value)
                 contentItem: RowLayout {
                     spacing: 8
                     AppText {
@@ -66,7 +71,7 @@ ColumnLayout {
         Layout.fillWidth: true
         title: "Sort Order"
         icon: IconHelper.getLucideIcon("arrow-down")
-        tint: Theme.colors.primary
+        tint: sortTab.section.tint
 
         RowLayout {
             objectName: "sortOrderToggle"
@@ -80,6 +85,8 @@ ColumnLayout {
 
                     required property var modelData
                     required property int index
+
+                    readonly property bool filterChoice: true
 
                     objectName: "sortOrder:" + part.modelData.value
                     Layout.fillWidth: true

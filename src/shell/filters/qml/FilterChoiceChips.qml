@@ -32,6 +32,9 @@ Flow {
             // Empty while a shorter list removes this delegate.
             readonly property var modelData: chips.choices[chip.index] ?? ({ label: "", value: "", selected: false })
 
+            // Enter on a choice applies the sheet, as in its body.
+            readonly property bool filterChoice: true
+
             objectName: chips.namePrefix + ":" + chip.modelData.value
             checkable: false
             checked: chip.modelData.selected

@@ -4,15 +4,14 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Velto.Shell
-import Velto.Orders
 
 // The box of the current working values at the foot of the filter sheet: one chip per
 // value in its colour, each with a close mark that clears it.
-//   filter   the sheet's LabOrderFilterController
+//   filter   the sheet's FilterSheetController
 Rectangle {
     id: box
 
-    required property LabOrderFilterController filter
+    required property FilterSheetController filter
 
     objectName: "filterValueBox"
     implicitHeight: content.implicitHeight + 20

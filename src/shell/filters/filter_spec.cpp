@@ -1,0 +1,35 @@
+#include "filter_spec.h"
+
+namespace velto {
+
+const FilterSpec *FilterSpecs::find(const QString &keyOrName) const
+{
+    for (const FilterSpec &spec : m_specs) {
+        if (spec.key == keyOrName || spec.shortName() == keyOrName)
+            return &spec;
+    }
+    return nullptr;
+}
+
+const FilterSpec *FilterSpecs::sort() const
+{
+    for (const FilterSpec &spec : m_specs) {
+        if (spec.kind == FilterSpec::Kind::Sort)
+            return &spec;
+    }
+    return nullptr;
+}
+
+QStringList FilterSpecs::tabs() const
+{
+    QStringList out;
+    for (const FilterSpec &spec : m_specs) {
+        if (!out.contains(spec.tab))
+            out.append(spec.tab);
+    }
+    return out;
+}
+
+QColor unlistedFilterColour() { return QColor::fromRgba(0xFF9E9E9E); } // Material grey
+
+} // namespace velto

@@ -1,0 +1,19 @@
+# The filters of a list and its filter and sort sheet: what each filter is (FilterSpec),
+# the values a list holds (FilterValues), the sheet's working copies (FilterSheetController)
+# and the one sheet view (FilterSheet).
+target_sources(shell PRIVATE
+    filters/filter_spec.h filters/filter_spec.cpp
+    filters/filter_values.h filters/filter_values.cpp
+    filters/filter_sheet_controller.h filters/filter_sheet_controller.cpp
+    filters/list_filters.h filters/list_filters.cpp
+)
+qt_target_qml_sources(shell
+    QML_FILES
+        filters/qml/FilterChoiceChips.qml
+        filters/qml/FilterSection.qml
+        filters/qml/FilterSheet.qml
+        filters/qml/FilterSortSection.qml
+        filters/qml/FilterTileGrid.qml
+        filters/qml/FilterValueBox.qml
+)
+target_include_directories(shell PUBLIC ${CMAKE_CURRENT_LIST_DIR})
