@@ -1,5 +1,6 @@
-// The demo lab's test catalogue: master tests, the mappings of LAB-001 with prices per
-// service type, and the bulk mapping calls. Mappings change as the app maps, toggles
+// The demo lab's test catalogue: forty master tests across the departments and service
+// types (three pages of the list), the mappings of LAB-001 with prices per service type,
+// and the bulk mapping calls. Mappings change as the app maps, toggles
 // and deletes them; everything is kept in memory for the life of the demo backend.
 #include "demo_data.h"
 
@@ -9,7 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
+#include <vector>
 
 namespace velto::test {
 
@@ -113,6 +117,121 @@ const char *kTests = R"json([
   "consentInstructions":null,"prescriptionValidityDays":30,"teleconsultationAvailable":false,"recommendedSpecialist":"Neurologist"}
 ])json";
 
+// More master tests across the departments and service types, so the list has pages:
+// name, alias, department, category, icon, service types (comma-separated), fasting,
+// specimen, the master status, and the lab's mapping: its prices per service type in the
+// order given (base/offer; an offer of 0 is none), reporting hours and active flag.
+// Rows without prices are not mapped.
+struct MoreTest
+{
+    const char *id;
+    const char *name;
+    const char *alias;
+    const char *department;
+    const char *category;
+    const char *icon;
+    const char *serviceTypes;
+    bool fasting;
+    bool specimen;
+    const char *status;
+    const char *prices; // "HOME_COLLECTION=300/250,LAB_VISIT=280/0"; "" when not mapped
+    int hours;
+    bool active;
+};
+
+const MoreTest kMoreTests[] = {
+    {"T-HBA1C", "Glycated Haemoglobin (HbA1c)", "HbA1c", "PATHOLOGY", "Diabetes", "droplet", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "HOME_COLLECTION=550/499,LAB_VISIT=500/0", 24, true},
+    {"T-FBS", "Fasting Blood Sugar", "FBS", "PATHOLOGY", "Diabetes", "droplet", "HOME_COLLECTION,LAB_VISIT", true, true, "ACTIVE", "HOME_COLLECTION=150/0,LAB_VISIT=120/0", 6, true},
+    {"T-PPBS", "Post Prandial Blood Sugar", "PPBS", "PATHOLOGY", "Diabetes", "droplet", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "", 0, false},
+    {"T-LFT", "Liver Function Test", "LFT", "PATHOLOGY", "Biochemistry", "flask-conical", "HOME_COLLECTION,LAB_VISIT", true, true, "ACTIVE", "HOME_COLLECTION=900/749,LAB_VISIT=850/0", 24, true},
+    {"T-KFT", "Kidney Function Test", "KFT", "PATHOLOGY", "Biochemistry", "flask-conical", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "LAB_VISIT=800/0", 24, true},
+    {"T-URINE", "Urine Routine Examination", "Urine R/E", "PATHOLOGY", "Clinical pathology", "test-tube", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "", 0, false},
+    {"T-VITD", "Vitamin D (25-OH)", "Vit D", "PATHOLOGY", "Vitamins", "sun", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "HOME_COLLECTION=1500/1199", 48, true},
+    {"T-B12", "Vitamin B12", "Cobalamin", "PATHOLOGY", "Vitamins", "pill", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "", 0, false},
+    {"T-CRP", "C-Reactive Protein", "CRP", "PATHOLOGY", "Immunology", "shield", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "HOME_COLLECTION=450/0,LAB_VISIT=400/0", 12, false},
+    {"T-DENGUE", "Dengue NS1 Antigen", "NS1", "PATHOLOGY", "Serology", "bug", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "", 0, false},
+    {"T-T3T4", "Thyroid Profile (T3, T4, TSH)", "Thyroid panel", "PATHOLOGY", "Hormones", "activity", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "HOME_COLLECTION=650/549,LAB_VISIT=600/499", 24, true},
+    {"T-IRON", "Iron Studies", "Serum iron", "PATHOLOGY", "Biochemistry", "flask-conical", "LAB_VISIT", true, true, "INACTIVE", "", 0, false},
+    {"T-XRAY-KNEE", "X-Ray Knee AP/Lateral", "Knee X-ray", "RADIOLOGY", "Imaging", "scan", "LAB_VISIT", false, false, "ACTIVE", "LAB_VISIT=600/0", 6, true},
+    {"T-USG-ABD", "Ultrasound Whole Abdomen", "USG abdomen", "RADIOLOGY", "Imaging", "scan", "LAB_VISIT", true, false, "ACTIVE", "LAB_VISIT=1400/1199", 4, true},
+    {"T-CT-HEAD", "CT Scan Head Plain", "CT brain", "RADIOLOGY", "Imaging", "scan", "LAB_VISIT", false, false, "ACTIVE", "", 0, false},
+    {"T-MAMMO", "Mammography Bilateral", "Mammogram", "RADIOLOGY", "Imaging", "scan", "LAB_VISIT", false, false, "ACTIVE", "", 0, false},
+    {"T-DEXA", "DEXA Bone Density Scan", "BMD", "RADIOLOGY", "Imaging", "bone", "LAB_VISIT", false, false, "ACTIVE", "LAB_VISIT=2200/0", 24, false},
+    {"T-ECHO", "2D Echocardiography", "Echo", "CARDIOLOGY", "Cardiac", "heart-pulse", "LAB_VISIT,HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE", "LAB_VISIT=2000/1800,HOME_VISIT_WITH_EQUIPMENT=2600/0", 24, true},
+    {"T-TMT", "Treadmill Test", "TMT", "CARDIOLOGY", "Cardiac", "heart-pulse", "LAB_VISIT", false, false, "ACTIVE", "", 0, false},
+    {"T-HOLTER", "Holter Monitoring (24 Hours)", "Holter", "CARDIOLOGY", "Cardiac", "heart-pulse", "HOME_VISIT_WITH_EQUIPMENT,LAB_VISIT", false, false, "ACTIVE", "HOME_VISIT_WITH_EQUIPMENT=3000/2799", 36, true},
+    {"T-ABPM", "Ambulatory Blood Pressure Monitoring", "ABPM", "CARDIOLOGY", "Cardiac", "gauge", "HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE", "", 0, false},
+    {"T-TROP", "Troponin I", "Trop I", "CARDIOLOGY", "Cardiac markers", "heart", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "HOME_COLLECTION=1100/0", 6, true},
+    {"T-EEG", "Electroencephalogram", "EEG", "NEUROLOGY", "Neurophysiology", "brain", "LAB_VISIT,HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE", "LAB_VISIT=1800/0,HOME_VISIT_WITH_EQUIPMENT=2500/2300", 48, true},
+    {"T-NCV", "Nerve Conduction Velocity", "NCV", "NEUROLOGY", "Neurophysiology", "zap", "LAB_VISIT", false, false, "ACTIVE", "", 0, false},
+    {"T-EMG", "Electromyography", "EMG", "NEUROLOGY", "Neurophysiology", "zap", "LAB_VISIT", false, false, "ACTIVE", "", 0, false},
+    {"T-VEP", "Visual Evoked Potential", "VEP", "NEUROLOGY", "Neurophysiology", "eye", "LAB_VISIT", false, false, "INACTIVE", "LAB_VISIT=1600/0", 72, false},
+    {"T-PFT", "Pulmonary Function Test", "Spirometry", "PULMONOLOGY", "Respiratory", "wind", "LAB_VISIT,HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE", "LAB_VISIT=900/0,HOME_VISIT_WITH_EQUIPMENT=1300/1100", 2, true},
+    {"T-SLEEP", "Sleep Study (Polysomnography)", "PSG", "PULMONOLOGY", "Respiratory", "moon", "HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE", "", 0, false},
+    {"T-ABG", "Arterial Blood Gas", "ABG", "PULMONOLOGY", "Respiratory", "wind", "LAB_VISIT", false, true, "ACTIVE", "", 0, false},
+    {"T-SPO2", "Overnight Oximetry", "Oximetry", "PULMONOLOGY", "Respiratory", "gauge", "HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE", "HOME_VISIT_WITH_EQUIPMENT=1200/0", 24, true},
+    {"T-HPYLORI", "H. Pylori Breath Test", "Urea breath test", "GASTROENTEROLOGY", "Gastro", "stethoscope", "LAB_VISIT", true, false, "ACTIVE", "LAB_VISIT=1700/1500", 24, true},
+    {"T-STOOL", "Stool Routine Examination", "Stool R/E", "GASTROENTEROLOGY", "Clinical pathology", "test-tube", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "", 0, false},
+    {"T-OCCULT", "Stool Occult Blood", "FOBT", "GASTROENTEROLOGY", "Clinical pathology", "test-tube", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "HOME_COLLECTION=300/0,LAB_VISIT=250/0", 24, true},
+    {"T-AMYLASE", "Serum Amylase", "Amylase", "GASTROENTEROLOGY", "Biochemistry", "flask-conical", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "", 0, false},
+};
+
+// A full master test record for a row of kMoreTests, on the shape of the thyroid test.
+Json moreTest(const Json &shape, const MoreTest &m, int mappingNumber)
+{
+    Json t = shape;
+    t["id"] = m.id;
+    t["name"] = m.name;
+    t["aliases"] = Json::array({m.alias});
+    t["slug"] = QString::fromLatin1(m.id).toLower().toStdString();
+    t["department"] = m.department;
+    t["category"] = m.category;
+    t["iconName"] = m.icon;
+    t["fastingRequired"] = m.fasting;
+    t["specimenRequired"] = m.specimen;
+    t["status"] = m.status;
+    t["overview"] = std::string(m.name) + ".";
+    t["parameters"] = nullptr;
+    t["testSubType"] = nullptr;
+    Json types = Json::array();
+    for (const QString &type : QString::fromLatin1(m.serviceTypes).split(u','))
+        types.push_back(type.toStdString());
+    t["serviceTypes"] = types;
+    t["homeCollection"] = QString::fromLatin1(m.serviceTypes).contains(QLatin1String("HOME_COLLECTION"));
+    const bool imaging = std::string(m.department) == "RADIOLOGY";
+    const bool device = !m.specimen && !imaging;
+    t["workflowType"] = imaging ? "IMAGING" : device ? "DEVICE_BASED" : "SAMPLE_BASED";
+    if (*m.prices == '\0') {
+        t["mapping"] = nullptr;
+        return t;
+    }
+    Json pricing = Json::object();
+    int priority = 1;
+    for (const QString &entry : QString::fromLatin1(m.prices).split(u',')) {
+        const QString type = entry.section(u'=', 0, 0);
+        const double base = entry.section(u'=', 1).section(u'/', 0, 0).toDouble();
+        const double offer = entry.section(u'/', 1).toDouble();
+        pricing[type.toStdString()] = {{"basePrice", base}, {"offerPrice", offer},
+                                       {"effectivePrice", offer > 0 ? offer : base}, {"available", true},
+                                       {"serviceTypePriority", priority++}};
+    }
+    t["mapping"] = {{"id", "M-" + std::to_string(mappingNumber)}, {"testId", m.id}, {"labId", "LAB-001"},
+                    {"testName", m.name}, {"labTestName", ""}, {"active", m.active}, {"instructions", Json::array()},
+                    {"pricing", pricing}, {"reportingTimeInHours", m.hours}, {"parameters", Json::array()}};
+    return t;
+}
+
+// The lowest effective price of a test's mapping; unmapped tests sort after every price.
+double lowestPrice(const Json &test)
+{
+    double low = std::numeric_limits<double>::max();
+    if (test["mapping"].is_object() && test["mapping"]["pricing"].is_object())
+        for (const auto &[type, p] : test["mapping"]["pricing"].items())
+            if (p.value("effectivePrice", Json()).is_number())
+                low = std::min(low, p["effectivePrice"].get<double>());
+    return low;
+}
+
 // The list row's keys, taken from the full record.
 const char *kRowKeys[] = {"id", "category", "parentId", "name", "aliases", "availableSeparately", "specimenRequired",
                           "fastingRequired", "appointmentRequired", "status", "department", "mapping", "iconFamily",
@@ -132,6 +251,14 @@ struct Catalogue
 {
     Json tests = Json::parse(kTests);
     int nextMapping = 200;
+
+    Catalogue()
+    {
+        const Json shape = *test("T-TSH");
+        int mapping = 120;
+        for (const MoreTest &m : kMoreTests)
+            tests.push_back(moreTest(shape, m, mapping++));
+    }
 
     Json *test(const std::string &id)
     {
@@ -191,17 +318,32 @@ void installDemoCatalogue(StubBackend &backend)
         const Json search = Json::parse(r.body.toStdString(), nullptr, false);
         if (!search.is_object())
             return StubReply::json(raw(false, "Invalid search"), 400);
+        // The catalogue's order (the date of creation) unless a field is named.
+        std::vector<const Json *> found;
+        for (const auto &t : state->tests)
+            if (matches(t, search))
+                found.push_back(&t);
+        const std::string sortOn = search.value("sortOn", Json()).is_string() ? search["sortOn"].get<std::string>() : "";
+        const auto textOf = [&sortOn](const Json &t) {
+            const Json &v = t.value(sortOn, Json());
+            return v.is_string() ? v.get<std::string>() : std::string();
+        };
+        if (sortOn == "price")
+            std::stable_sort(found.begin(), found.end(),
+                             [](const Json *a, const Json *b) { return lowestPrice(*a) < lowestPrice(*b); });
+        else if (sortOn == "name" || sortOn == "category" || sortOn == "status")
+            std::stable_sort(found.begin(), found.end(),
+                             [&](const Json *a, const Json *b) { return textOf(*a) < textOf(*b); });
+        const Json order = search.value("sortOrder", Json());
+        if (order.is_string() && QString::fromStdString(order.get<std::string>()).compare(u"desc", Qt::CaseInsensitive) == 0)
+            std::reverse(found.begin(), found.end());
         Json rows = Json::array();
-        for (const auto &t : state->tests) {
-            if (!matches(t, search))
-                continue;
+        for (const Json *t : found) {
             Json row = Json::object();
             for (const char *key : kRowKeys)
-                row[key] = t[key];
+                row[key] = (*t)[key];
             rows.push_back(row);
         }
-        if (search.value("sortOrder", Json()).is_string() && search["sortOrder"] == "DESC")
-            std::reverse(rows.begin(), rows.end());
         const int size = std::max(1, search.value("pageSize", Json(15)).is_number() ? search["pageSize"].get<int>() : 15);
         const int page = std::max(1, search.value("pageNumber", Json(1)).is_number() ? search["pageNumber"].get<int>() : 1);
         Json pageRows = Json::array();

@@ -112,7 +112,7 @@ void PagedListController::start()
     m_started = true;
     if (m_filters) {
         m_filters->presetFrom(m_location);
-        m_appliedFilterCount = m_filters->appliedCount();
+        recountFilters();
     }
     emit queryChanged();
     reload();
@@ -133,6 +133,11 @@ void PagedListController::clearSearchState()
     m_searchQuery.reset();
     if (hadText)
         emit searchTextChanged();
+}
+
+void PagedListController::recountFilters()
+{
+    m_appliedFilterCount = m_filters ? m_filters->appliedCount() : 0;
 }
 
 void PagedListController::clearSearch()
@@ -158,7 +163,7 @@ void PagedListController::applyFilters(const QVariantMap &values)
         return;
     QTimer::singleShot(0, this, [this, values] {
         m_filters->takeSheetValues(values);
-        m_appliedFilterCount = m_filters->appliedCount();
+        recountFilters();
         emit queryChanged();
         reload();
     });

@@ -34,8 +34,11 @@ class ListFilterValues;
 //   filtersSet          any filter set ("Clear filters" shows)
 //   filtered            a search or a filter is applied (the empty view's wording)
 //   filters             the values the filter sheet is opened with
-// Invokables: start(), refresh(), clearSearch(), resetAllFilters(), applyFilters(values),
+// Invokables: start(), refresh(), clearSearch(), resetAllFilters() (the summary bar's
+// "Clear filters"), clearEmptyFilters() (the empty view's), applyFilters(values),
 // openRow(row), scrolled(offset, maxExtent), fill(offset, maxExtent).
+// A screen whose "Clear filters" keep more, or whose empty view words itself by other
+// filters, overrides resetAllFilters(), clearEmptyFilters() or filtered().
 class PagedListController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -70,7 +73,7 @@ public:
     const std::optional<QString> &appliedSearch() const { return m_searchQuery; }
     int appliedFilterCount() const { return m_appliedFilterCount; }
     bool filtersSet() const;
-    bool filtered() const { return m_searchQuery.has_value() || m_appliedFilterCount > 0; }
+    virtual bool filtered() const { return m_searchQuery.has_value() || m_appliedFilterCount > 0; }
     QVariantMap filters() const;
     int searchDelay() const { return m_debounce.interval(); }
     void setSearchDelay(int ms);
@@ -81,7 +84,10 @@ public:
     // A reset load (Refresh, pull-to-refresh, retry).
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void clearSearch();
-    Q_INVOKABLE void resetAllFilters();
+    // The search and every filter gone (a sort stays); page 1 again.
+    Q_INVOKABLE virtual void resetAllFilters();
+    // The empty view's "Clear filters": resetAllFilters() unless a screen says otherwise.
+    Q_INVOKABLE virtual void clearEmptyFilters() { resetAllFilters(); }
     // The sheet's values; applied on the next turn, after the sheet has closed, and not
     // at all when the screen went meanwhile.
     Q_INVOKABLE void applyFilters(const QVariantMap &values);
@@ -115,10 +121,14 @@ protected:
     virtual void recordChanged(const QVariant &record) { Q_UNUSED(record); }
 
     void reload();
+    // The search field emptied and its applied text gone, a search still waiting included.
+    void clearSearchState();
+    // The badge from the filters as they stand, or a number of the screen's own.
+    void recountFilters();
+    void setAppliedFilterCount(int count) { m_appliedFilterCount = count; }
 
 private:
     void searchNow();
-    void clearSearchState();
 
     PagedRowsModel *m_rows;
     ListFilterValues *m_filters;

@@ -120,7 +120,7 @@ void PagedListModel::answered(qint64 page, bool replace, const ApiResponse<Searc
 {
     if (!answer.success) {
         m_error = answer.message;
-        emit loadFailed(answer.message);
+        emit loadFailed(failedAnswerMessage(answer.message));
         settle();
         return;
     }

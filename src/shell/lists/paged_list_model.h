@@ -97,6 +97,8 @@ protected:
     virtual void clearRows() = 0;
     // The snack bar text of a thrown error (the stored error stays the bare text).
     virtual QString thrownErrorMessage(const QString &error) const { return error; }
+    // The snack bar text of a refused answer (the stored error stays its message).
+    virtual QString failedAnswerMessage(const QString &message) const { return message; }
 
 private:
     enum class Mode { Reset, Refresh, Next };

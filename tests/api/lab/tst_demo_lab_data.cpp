@@ -21,7 +21,8 @@ class TestDemoLabData : public QObject
 
     QList<LabTestList> search(const Json &mapped, const char *query = nullptr)
     {
-        const Json body = {{"labId", "LAB-001"}, {"pageNumber", 1}, {"pageSize", 15},
+        // One page holds the whole catalogue.
+        const Json body = {{"labId", "LAB-001"}, {"pageNumber", 1}, {"pageSize", 100},
                            {"queryString", query ? Json(query) : Json()}, {"mapped", mapped}, {"department", nullptr},
                            {"serviceTypes", nullptr}, {"status", nullptr}, {"sortOn", "name"}, {"sortOrder", "ASC"}};
         const auto page = test::await(catalog().getLabTests(body));
@@ -41,8 +42,8 @@ private slots:
     void catalogueReadsAndChanges()
     {
         const QList<LabTestList> all = search(nullptr);
-        QCOMPARE(all.size(), 6);
-        QCOMPARE(search(true).size(), 4);
+        QCOMPARE(all.size(), 40);
+        QCOMPARE(search(true).size(), 23);
         QCOMPARE(search(nullptr, "hemo").value(0).id, QStringLiteral("T-CBC"));
         for (const LabTestList &row : all) {
             const auto test = test::await(catalog().getLabTest("LAB-001", row.id));
@@ -65,11 +66,11 @@ private slots:
         const auto tsh = test::await(catalog().getLabTest("LAB-001", "T-TSH")).data->mapping;
         QVERIFY(tsh && tsh->id);
         QCOMPARE(tsh->labTestName, std::optional<QString>(QStringLiteral("TSH (3rd generation)")));
-        QCOMPARE(search(true).size(), 5);
+        QCOMPARE(search(true).size(), 24);
         QVERIFY(test::await(catalog().toggleLabTestMapping("LAB-001", *tsh->id)).success);
         QCOMPARE(test::await(catalog().getLabTest("LAB-001", "T-TSH")).data->mapping->active, std::optional<bool>(false));
         QVERIFY(test::await(catalog().deleteLabTestMapping("LAB-001", *tsh->id)).success);
-        QCOMPARE(search(true).size(), 4);
+        QCOMPARE(search(true).size(), 23);
 
         const QString sheet = m_dir.filePath(QStringLiteral("mappings.xlsx"));
         QFile file(sheet);

@@ -17,6 +17,7 @@ import Velto.Shell
 //   skeleton          Component shown while the first page loads
 //   filterPanel       Component of the filter sheet (no filter button without one); it
 //                     closes with the chosen values, which the controller applies
+//   searchTools       Component placed between the search field and the filter button
 //   extraHeader       Component placed between the summary bar and the list
 //   searchHint, searchHintWide, searchLabel, totalSuffix, errorTitle, emptyTitle,
 //   emptyMessage, filteredTitle, filteredMessage, deniedMessage   the wordings
@@ -35,6 +36,7 @@ Page {
     property Component skeleton
     property Component filterPanel
     property real filterHeightFactor: 0.9
+    property Component searchTools
     property Component extraHeader
     property string searchHint: "Search..."
     property string searchHintWide: page.searchHint
@@ -137,6 +139,13 @@ Page {
                             searchField.text = page.controller.searchText
                     }
                 }
+            }
+
+            Loader {
+                Layout.preferredHeight: 48
+                active: page.searchTools !== null
+                visible: active
+                sourceComponent: page.searchTools
             }
 
             AbstractButton {
@@ -267,7 +276,7 @@ Page {
                     title: page.controller.filtered ? page.filteredTitle : page.emptyTitle
                     message: page.controller.filtered ? page.filteredMessage : page.emptyMessage
                     actionLabel: page.controller.filtered ? "Clear filters" : ""
-                    action: page.controller.filtered ? function() { page.controller.resetAllFilters() } : undefined
+                    action: page.controller.filtered ? function() { page.controller.clearEmptyFilters() } : undefined
                 }
             }
             PagedListView {
