@@ -269,6 +269,7 @@ FocusScope {
                         Accessible.name: "Reset All"
                         onClicked: panel.controller.resetFilters()
                         contentItem: Text {
+                            textFormat: Text.PlainText
                             text: resetButton.text
                             font: resetButton.font
                             color: Theme.colors.error
@@ -300,6 +301,7 @@ FocusScope {
                             border.color: Theme.colors.borderFocus
                         }
                         contentItem: Text {
+                            textFormat: Text.PlainText
                             text: applyButton.text
                             font: applyButton.font
                             color: Theme.colors.textInverse
