@@ -5,7 +5,7 @@
 
 #include "filter_sheet_controller.h"
 #include "fonts.h"
-#include "inline_window.h"
+#include "view_window.h"
 #include "preferences.h"
 #include "shared_records.h"
 #include "test_filter_specs.h"
@@ -88,7 +88,7 @@ class TestFilterSheet : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    InlineWindow m_inline;
+    test::ViewWindow m_inline;
     QQuickItem *one(const QString &name) const
     {
         const QList<QQuickItem *> items = m_inline.all(name);
@@ -238,7 +238,7 @@ private slots:
         KitSheet c;
         c.setValues({{"sortField", "name"}});
         QString error;
-        QVERIFY2(m_inline.load(kSheetWindow, 420, 420, &error), qPrintable(error));
+        QVERIFY2(m_inline.openInline(kSheetWindow, {420, 420}, &error), qPrintable(error));
         m_inline.window()->setProperty("sheetController", QVariant::fromValue<QObject *>(&c));
         QVERIFY(QTest::qWaitForWindowActive(m_inline.window()));
         QTRY_VERIFY(one("kitSheet"));

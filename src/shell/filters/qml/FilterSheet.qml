@@ -22,7 +22,14 @@ FocusScope {
     property iconGlyph icon: IconHelper.getLucideIcon("filter")
 
     // The sort's section, or null.
-    readonly property var sortSection: panel.controller.sections.find(section => section.kind === "sort") ?? null
+    readonly property var sortSection: {
+        const sections = panel.controller.sections
+        for (let i = 0; i < sections.length; ++i) {
+            if (sections[i].kind === "sort")
+                return sections[i]
+        }
+        return null
+    }
 
     signal apply(var values)
 
@@ -68,15 +75,18 @@ FocusScope {
     // Enter on a button (Reset All, Cancel, a chip's remove mark, Close, a tab) presses
     // that button; anywhere else, a choice included, it applies.
     function enterPressed() {
-        // Any button, whatever the type that made it ("as" misses types made in QML).
-        const button = panel.Window.activeFocusItem
-        if (button && typeof button["clicked"] === "function" && "checkable" in button && !button["filterChoice"]) {
-            if (button["checkable"])
-                button["checked"] = true
-            button["clicked"]()
-            return
-        }
-        panel.controller.apply()
+        if (!panel.pressButton(panel.Window.activeFocusItem))
+            panel.controller.apply()
+    }
+    // Any button, whatever the type that made it ("as" misses types made in QML); a
+    // choice is not pressed but applied.
+    function pressButton(button) {
+        if (!button || typeof button["clicked"] !== "function" || !("checkable" in button) || button["filterChoice"])
+            return false
+        if (button["checkable"])
+            button["checked"] = true
+        button["clicked"]()
+        return true
     }
 
     // Keeps the focused control of the body in view, as Tab walks below the fold.
