@@ -1,14 +1,20 @@
-// The demo provider's labs (LAB-001 first) with their document types, the payout
+// The demo provider's labs (LAB-001 first; one in each verification status, three with
+// logos served here) with their document types, the payout
 // account, the operational status and the panel doctors of each lab. Changes made
 // through the app are kept in memory for the life of the demo backend.
 #include "demo_data.h"
 
 #include "stub_backend.h"
 
+#include <QBuffer>
 #include <QDateTime>
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
 
 namespace velto::test {
@@ -26,13 +32,42 @@ const char *kLabs = R"json([
                 "fileName":"nabl.pdf","verified":true},
                {"id":312,"documentType":"gst-certificate","documentLabel":"GST Certificate","fileId":"f-77ab",
                 "fileName":"gst.pdf","verified":false}],
-  "active":true,"status":"ACTIVE","providerId":"PRV-9","statusLabel":"Active","logoPath":null,
+  "active":true,"status":"ACTIVE","providerId":"PRV-9","statusLabel":"Active","logoPath":"{base}/demo/logos/teal.png",
   "createdAt":"2024-02-11T09:30:00","departments":["PATHOLOGY","RADIOLOGY","CARDIOLOGY"]},
  {"id":"LAB-002","name":"Velto Diagnostics – Whitefield","email":"whitefield@velto.demo","phone":"+918040000002",
   "address":{"address1":"ITPL Main Road","address2":null,"city":"Bengaluru","state":"Karnataka","country":"India","pinCode":"560066"},
   "location":{"altitude":null,"latitude":12.9698,"longitude":77.75},
   "documents":[],"active":true,"status":"PENDING_VERIFICATION","providerId":"PRV-9","statusLabel":"Pending verification",
-  "logoPath":null,"createdAt":"2025-01-20T11:00:00","departments":["PATHOLOGY"]}
+  "logoPath":null,"createdAt":"2025-01-20T11:00:00","departments":["PATHOLOGY"]},
+ {"id":"LAB-003","name":"Velto Imaging – Koramangala","email":"koramangala@velto.demo","phone":"9845000003",
+  "address":{"address1":"80 Feet Road, 4th Block","address2":null,"city":"Bengaluru","state":"Karnataka","country":"India","pinCode":"560034"},
+  "location":{"altitude":null,"latitude":12.9352,"longitude":77.6245},
+  "documents":[{"id":331,"documentType":"nabl-certificate","documentLabel":"NABL Certificate","fileId":"f-81ca",
+                "fileName":"nabl-koramangala.pdf","verified":false}],
+  "active":true,"status":"VERIFICATION_IN_PROGRESS","providerId":"PRV-9","statusLabel":"In progress",
+  "logoPath":"{base}/demo/logos/indigo.png","createdAt":"2025-03-02T10:15:00","departments":["RADIOLOGY"]},
+ {"id":"LAB-004","name":"Velto Heart Care – Jayanagar","email":"jayanagar@velto.demo","phone":"9845000004",
+  "address":{"address1":"11th Main, 4th Block","address2":"Opposite the park","city":"Bengaluru","state":"Karnataka",
+             "country":"India","pinCode":"560011"},
+  "location":null,
+  "documents":[{"id":341,"documentType":"gst-certificate","documentLabel":"GST Certificate","fileId":"f-82da",
+                "fileName":"gst-jayanagar.pdf","verified":false},
+               {"id":342,"documentType":"trade-licence","documentLabel":"Trade Licence","fileId":"f-82db",
+                "fileName":"trade-licence.pdf","verified":false}],
+  "active":true,"status":"VERIFICATION_FAILED","providerId":"PRV-9","statusLabel":"Failed",
+  "logoPath":null,"createdAt":"2025-04-18T08:45:00","departments":["CARDIOLOGY"]},
+ {"id":"LAB-005","name":"Velto Collection Point – Hebbal","email":null,"phone":"9845000005",
+  "address":{"address1":"Outer Ring Road","address2":null,"city":null,"state":"Karnataka","country":"India","pinCode":"560024"},
+  "location":{"altitude":null,"latitude":13.0358,"longitude":77.597},
+  "documents":[{"id":351,"documentType":"nabl-certificate","documentLabel":"NABL Certificate","fileId":"f-83ea",
+                "fileName":"nabl-hebbal.pdf","verified":true}],
+  "active":false,"status":"INACTIVE","providerId":"PRV-9","statusLabel":"Inactive",
+  "logoPath":"{base}/demo/logos/amber.png","createdAt":"2023-11-05T12:00:00","departments":["PATHOLOGY"]},
+ {"id":"LAB-006","name":"Velto Diagnostics – Old Airport Road","email":"oldairport@velto.demo","phone":"9845000006",
+  "address":{"address1":"HAL Old Airport Road","address2":null,"city":"Bengaluru","state":"Karnataka","country":"India","pinCode":"560017"},
+  "location":{"altitude":null,"latitude":12.96,"longitude":77.66},
+  "documents":[],"active":false,"status":"archive","providerId":"PRV-9","statusLabel":"Archived",
+  "logoPath":null,"createdAt":"2022-06-30T09:00:00","departments":["PATHOLOGY"]}
 ])json";
 
 const char *kDocumentTypes = R"json([
@@ -77,7 +112,7 @@ struct Labs
                              {"overrideActive", false}, {"baseStatus", "ACCEPTING_ORDERS"}};
     Json doctors = Json::parse(kDoctors);
     int nextDoctor = 4;
-    int nextLab = 3;
+    int nextLab = 7;
 
     Json *lab(const QString &id)
     {
@@ -90,6 +125,64 @@ struct Labs
 
 QString lastSegment(const RecordedRequest &r) { return r.path.section(u'/', -1); }
 
+QString textOf(const Json &value) { return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString(); }
+
+bool sameText(const Json &a, const Json &b) { return textOf(a).compare(textOf(b), Qt::CaseInsensitive) == 0; }
+
+// The search finds a lab by its name, e-mail or city.
+bool matchesSearch(const Json &lab, const QString &text)
+{
+    const QString needle = text.trimmed();
+    const Json address = lab.value("address", Json());
+    for (const QString &hay : {textOf(lab.value("name", Json())), textOf(lab.value("email", Json())),
+                               address.is_object() ? textOf(address.value("city", Json())) : QString()})
+        if (hay.contains(needle, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+void sortRows(Json &rows, const Json &field, const Json &order)
+{
+    if (!field.is_string())
+        return;
+    const std::string key = field.get<std::string>();
+    const bool descending = order == "desc";
+    std::stable_sort(rows.begin(), rows.end(), [&](const Json &a, const Json &b) {
+        const int c = textOf(a.value(key, Json())).compare(textOf(b.value(key, Json())), Qt::CaseInsensitive);
+        return descending ? c > 0 : c < 0;
+    });
+}
+
+// Logos are kept as "{base}/demo/logos/..." and answered with the address the request came to.
+Json withLogoBase(Json lab, const RecordedRequest &r)
+{
+    const QString logo = textOf(lab.value("logoPath", Json()));
+    if (logo.startsWith(QLatin1String("{base}")))
+        lab["logoPath"] = (QStringLiteral("http://") + QString::fromLatin1(r.header("host")) + logo.mid(6)).toStdString();
+    return lab;
+}
+
+// A round badge with a flask-like mark, in one colour.
+QByteArray logoPng(const QColor &colour)
+{
+    QImage image(64, 64, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(colour);
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(0, 0, 64, 64), 14, 14);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(27, 12, 10, 18));
+    p.drawPolygon(QPolygonF({QPointF(27, 28), QPointF(37, 28), QPointF(50, 52), QPointF(14, 52)}));
+    p.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
 } // namespace
 
 void installDemoLabs(StubBackend &backend)
@@ -98,32 +191,47 @@ void installDemoLabs(StubBackend &backend)
 
     backend.on("POST", QStringLiteral("/svc/lab/searchLabs"), [s](const RecordedRequest &r) {
         const Json search = Json::parse(r.body.toStdString(), nullptr, false);
+        const auto given = [&](const char *key) { return search.is_object() ? search.value(key, Json()) : Json(); };
         Json rows = Json::array();
         for (const auto &l : s->labs) {
-            if (search.is_object()) {
-                if (search.value("active", Json()).is_boolean() && l["active"] != search["active"])
-                    continue;
-                if (search.value("status", Json()).is_string() && l["status"] != search["status"])
-                    continue;
-                if (search.value("name", Json()).is_string() &&
-                    !QString::fromStdString(l["name"].get<std::string>())
-                         .contains(QString::fromStdString(search["name"].get<std::string>()), Qt::CaseInsensitive))
-                    continue;
-            }
+            if (given("active").is_boolean() && l.value("active", Json()) != given("active"))
+                continue;
+            if (given("status").is_string() && !sameText(l.value("status", Json()), given("status")))
+                continue;
+            if (given("name").is_string() && !matchesSearch(l, QString::fromStdString(given("name").get<std::string>())))
+                continue;
             rows.push_back(l);
         }
+        sortRows(rows, given("sortOn"), given("sortOrder"));
+        const int size = given("pageSize").is_number_integer() ? std::max(1, given("pageSize").get<int>()) : 15;
+        const int page = given("pageNumber").is_number_integer() ? std::max(1, given("pageNumber").get<int>()) : 1;
         const int total = int(rows.size());
-        return StubReply::json(envelope(Json{{"pageNo", 1}, {"totalCount", total}, {"totalPages", total ? 1 : 0}, {"rows", rows}}));
+        Json pageRows = Json::array();
+        for (int i = (page - 1) * size; i < std::min(total, page * size); ++i)
+            pageRows.push_back(withLogoBase(rows[i], r));
+        return StubReply::json(envelope(Json{{"pageNo", page}, {"totalCount", total},
+                                             {"totalPages", (total + size - 1) / size}, {"rows", pageRows}}));
     });
+    for (const auto &[name, colour] : {std::pair{"teal", 0xFF00897B}, {"indigo", 0xFF3949AB}, {"amber", 0xFFFFB300}}) {
+        const QByteArray png = logoPng(QColor::fromRgba(colour));
+        backend.on("GET", QStringLiteral("/demo/logos/") + QLatin1String(name) + QStringLiteral(".png"),
+                   [png](const RecordedRequest &) {
+                       StubReply reply;
+                       reply.body = png;
+                       reply.contentType = "image/png";
+                       return reply;
+                   });
+    }
     backend.onPrefix("GET", QStringLiteral("/svc/lab/getLab/"), [s](const RecordedRequest &r) {
         const Json *l = s->lab(lastSegment(r));
-        return l ? StubReply::json(envelope(*l)) : StubReply::json(envelope(nullptr, false, "Lab not found"), 404);
+        return l ? StubReply::json(envelope(withLogoBase(*l, r)))
+                 : StubReply::json(envelope(nullptr, false, "Lab not found"), 404);
     });
     backend.on("POST", QStringLiteral("/svc/lab/createLab"), [s](const RecordedRequest &r) {
         Json lab = Json::parse(r.body.toStdString(), nullptr, false);
         if (!lab.is_object() || !lab.value("name", Json()).is_string())
             return StubReply::json(envelope(nullptr, false, "Name is required"), 400);
-        lab["id"] = "LAB-00" + std::to_string(s->nextLab++);
+        lab["id"] = QStringLiteral("LAB-%1").arg(s->nextLab++, 3, 10, QLatin1Char('0')).toStdString();
         lab["status"] = "PENDING_VERIFICATION";
         lab["statusLabel"] = "Pending verification";
         lab["providerId"] = "PRV-9";
@@ -138,7 +246,7 @@ void installDemoLabs(StubBackend &backend)
         for (const auto &[key, value] : body.items()) // the server keeps its own status fields
             if (!value.is_null() || key == "address2" || key == "departments")
                 (*l)[key] = value;
-        return StubReply::json(envelope(*l, true, "Lab updated"));
+        return StubReply::json(envelope(withLogoBase(*l, r), true, "Lab updated"));
     });
     backend.on("GET", QStringLiteral("/svc/lab/getDocumentTypes"), StubReply::json(kDocumentTypes));
 

@@ -91,7 +91,7 @@ private slots:
                                                           {"name", nullptr}, {"status", nullptr}, {"sortOn", nullptr},
                                                           {"sortOrder", nullptr}}));
         const QList<Lab> rows = page.data->rowsAs<Lab>();
-        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.size(), 6);
         const Lab lab = *test::await(labs().getLab("LAB-001")).data;
         QCOMPARE(lab, rows[0]);
         const Lab changed = lab.with<&Lab::departments>(QList<ELabDepartment>{ELabDepartment::PATHOLOGY, ELabDepartment::NEUROLOGY});

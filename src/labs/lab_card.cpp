@@ -1,0 +1,68 @@
+#include "lab_card.h"
+
+#include "semantic_colors.h"
+#include "theme_data.h"
+
+#include <QStringList>
+#include <QUrl>
+
+namespace velto {
+
+ChipConfig StatusChip::config(const std::optional<QString> &status, const SemanticColors &colors, bool light)
+{
+    const QColor grey = light ? QColor(0xFF9E9E9E) : QColor(0xFFBDBDBD);
+    const QString code = status.value_or(QStringLiteral("INACTIVE")).toUpper();
+    if (code == u"ACTIVE")
+        return {QStringLiteral("Active"), colors.success};
+    if (code == u"INACTIVE")
+        return {QStringLiteral("Inactive"), grey};
+    if (code == u"PENDING_VERIFICATION")
+        return {QStringLiteral("Pending"), colors.warning};
+    if (code == u"VERIFICATION_IN_PROGRESS")
+        return {QStringLiteral("In Progress"), colors.info};
+    if (code == u"VERIFICATION_FAILED")
+        return {QStringLiteral("Failed"), colors.error};
+    if (code == u"ARCHIVE")
+        return {QStringLiteral("Archived"), light ? QColor(0xFF795548) : QColor(0xFFA1887F)};
+    return {*status, grey};
+}
+
+QString LabCard::formatAddress(const std::optional<Address> &address)
+{
+    if (!address)
+        return QStringLiteral("Not provided");
+    QStringList parts;
+    for (const QString &part : {address->address1, address->city.value_or(QString()), address->state})
+        if (!part.isEmpty())
+            parts.append(part);
+    return parts.isEmpty() ? QStringLiteral("Not provided") : parts.join(QStringLiteral(", "));
+}
+
+QString LabCard::documentsText(const std::optional<QList<Document>> &documents)
+{
+    if (!documents || documents->isEmpty())
+        return QString();
+    const qsizetype n = documents->size();
+    return QString::number(n) + (n == 1 ? QStringLiteral(" document") : QStringLiteral(" documents"));
+}
+
+QString LabCard::logoUrl(const std::optional<QString> &logoPath)
+{
+    if (!logoPath || logoPath->trimmed().isEmpty())
+        return QString();
+    const QUrl url(logoPath->trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
+        return QString();
+    return url.toString(QUrl::FullyEncoded);
+}
+
+QVariantMap LabCardStyle::statusChip(const QVariant &status, const ThemeData &theme) const
+{
+    const bool absent = !status.isValid() || status.isNull();
+    const ChipConfig chip = StatusChip::config(absent ? std::nullopt : std::optional<QString>(status.toString()),
+                                               theme.colors, !theme.dark);
+    return {{QStringLiteral("label"), chip.label}, {QStringLiteral("color"), chip.colour}};
+}
+
+} // namespace velto

@@ -1,0 +1,185 @@
+// The labs list and the lab wizard on screen, offscreen: the cards in one, two or three
+// columns by width, the empty view leading to the wizard, a card leading to its lab, a
+// logo from a file on this computer never read, and the wizard's steps; and their pictures.
+
+#include "router.h"
+#include "theme.h"
+
+#include "demo_data.h"
+#include "session_harness.h"
+#include "view_window.h"
+
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtTest>
+
+#include <nlohmann/json.hpp>
+
+#include <set>
+
+Q_IMPORT_QML_PLUGIN(Velto_LabsPlugin)
+
+using namespace velto;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+const QUrl kLabsPage(QStringLiteral("qrc:/qt/qml/Velto/Labs/qml/LabsScreen.qml"));
+const QString kSearchPath = QStringLiteral("/svc/lab/searchLabs");
+
+// Every warning printed while a page is open (QML's among them).
+QStringList g_warnings;
+QtMessageHandler g_previousHandler = nullptr;
+void keepWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        g_warnings.append(text);
+    g_previousHandler(type, context, text);
+}
+
+// A search answer of the given labs.
+test::StubReply labsAnswer(const Json &rows)
+{
+    const Json page = {{"pageNo", 1}, {"totalCount", rows.size()}, {"totalPages", rows.empty() ? 0 : 1}, {"rows", rows}};
+    return test::StubReply::json(QByteArray::fromStdString(
+        Json{{"success", true}, {"message", ""}, {"data", page}}.dump()));
+}
+
+} // namespace
+
+class TestLabsViews : public QObject
+{
+    Q_OBJECT
+
+    test::SessionHarness m_h;
+    test::ViewWindow m_view;
+
+    QQuickItem *item(const QString &name) const { return m_view.item(name); }
+    QList<QQuickItem *> shownCards() const
+    {
+        QList<QQuickItem *> out;
+        for (QQuickItem *card : m_view.all(QStringLiteral("labCard")))
+            if (card->isVisible() && card->width() > 0 && card->parentItem() && card->parentItem()->isVisible())
+                out << card;
+        return out;
+    }
+    void open(int width, int height = 900)
+    {
+        QVERIFY(m_view.openPage(kLabsPage, {}, {width, height}));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_h.startPages({}, [](test::StubBackend &stub) {
+            test::installDemoOrders(stub);
+            test::installDemoLabs(stub);
+        });
+    }
+    void cleanupTestCase()
+    {
+        m_view.close();
+        m_h.finishSession();
+    }
+    void init()
+    {
+        test::installDemoLabs(m_h.stub);
+        m_h.stub.clearRequests();
+        g_warnings.clear();
+        g_previousHandler = qInstallMessageHandler(keepWarnings);
+    }
+    void cleanup()
+    {
+        m_view.close();
+        qInstallMessageHandler(g_previousHandler);
+        Theme::instance()->setTheme(Theme::Light);
+    }
+
+    void columnsByWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("phone") << 420 << 1;
+        QTest::newRow("600 is narrow") << 600 << 1;
+        QTest::newRow("tablet") << 760 << 2;
+        QTest::newRow("900 is medium") << 900 << 2;
+        QTest::newRow("901 is wide") << 901 << 3;
+        QTest::newRow("desktop") << 1280 << 3;
+    }
+    void columnsByWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        open(width, 1400);
+        QTRY_VERIFY_WITH_TIMEOUT(shownCards().size() >= 6, 15000);
+        std::set<int> lefts;
+        for (QQuickItem *card : shownCards())
+            lefts.insert(qRound(card->mapToScene({0, 0}).x()));
+        QCOMPARE(int(lefts.size()), columns);
+        QCOMPARE(m_view.text("labsTotal"), QStringLiteral("6 labs found"));
+        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
+    }
+
+    // A press on a card goes to the lab's page.
+    void cardLeadsToTheLab()
+    {
+        Router::instance()->go(QStringLiteral("/labs"));
+        open(1280);
+        QTRY_VERIFY_WITH_TIMEOUT(shownCards().size() >= 6, 15000);
+        QVERIFY(m_view.click(shownCards().first()));
+        QTRY_COMPARE(Router::instance()->currentLocation(), QStringLiteral("/labs/LAB-001"));
+    }
+
+    // With no lab at all the empty view offers "Create Lab", which opens the wizard.
+    void emptyLeadsToTheWizard()
+    {
+        m_h.stub.on("POST", kSearchPath, labsAnswer(Json::array()));
+        Router::instance()->go(QStringLiteral("/labs"));
+        open(1280);
+        QTRY_VERIFY_WITH_TIMEOUT(m_view.shown("labsEmpty"), 15000);
+        QCOMPARE(m_view.shownText(QStringLiteral("emptyStateTitle")), QStringLiteral("No labs yet"));
+        QQuickItem *action = m_view.item(QStringLiteral("emptyStateAction"));
+        QVERIFY(action);
+        QCOMPARE(action->property("text").toString(), QStringLiteral("Create Lab"));
+        QVERIFY(m_view.click(action));
+        QTRY_COMPARE(Router::instance()->currentLocation(), QStringLiteral("/lab/create"));
+    }
+
+    // A logo that names a file on this computer is never loaded: the card shows the lab icon.
+    void fileLogoIsNeverRead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("logo.png"));
+        QImage(8, 8, QImage::Format_RGB32).save(path);
+        Json lab = {{"id", "LAB-F"}, {"name", "File logo lab"}, {"active", true}, {"status", "ACTIVE"},
+                    {"logoPath", QUrl::fromLocalFile(path).toString().toStdString()}};
+        m_h.stub.on("POST", kSearchPath, labsAnswer(Json::array({lab})));
+        open(1280);
+        QTRY_VERIFY_WITH_TIMEOUT(shownCards().size() == 1, 15000);
+        QQuickItem *logo = m_view.item(QStringLiteral("labLogo"), shownCards().first());
+        QVERIFY(logo);
+        QCOMPARE(logo->property("source").toUrl(), QUrl());
+        QCOMPARE(logo->property("status").toInt(), 0); // Image.Null: nothing was read
+    }
+
+    void screenshots()
+    {
+        if (qEnvironmentVariableIsEmpty("VELTO_SCREENSHOT_DIR"))
+            QSKIP("VELTO_SCREENSHOT_DIR is not set");
+        for (const bool dark : {false, true}) {
+            Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+            const QString theme = dark ? "dark" : "light";
+            for (const int width : {1280, 760, 420}) {
+                open(width, 860);
+                QTRY_VERIFY_WITH_TIMEOUT(shownCards().size() >= 1, 15000);
+                QTRY_COMPARE(m_view.item(QStringLiteral("labsList"))->opacity(), 1.0);
+                QVERIFY(m_view.save(QStringLiteral("labs-list-%1-%2").arg(width).arg(theme)));
+                m_view.close();
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestLabsViews)
+#include "tst_labs_views.moc"
