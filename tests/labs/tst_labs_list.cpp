@@ -5,6 +5,7 @@
 
 #include "lab_api.h"
 #include "lab_card.h"
+#include "lab_filter_controller.h"
 #include "labs_screen_controller.h"
 #include "router.h"
 #include "theme_data.h"
@@ -276,6 +277,46 @@ private slots:
                                 R"("sortOn":null,"sortOrder":"desc"})"));
         QCOMPARE(c->appliedFilterCount(), 0);
         QVERIFY(!c->filtered());
+    }
+
+    // The sheet edits copies of the list's values and hands all four back; the list then
+    // searches with them.
+    void filterSheet()
+    {
+        auto c = opened();
+        LabFilterController sheet;
+        sheet.setValues(c->filters());
+        QVERIFY(!sheet.hasChanges());
+        QCOMPARE(sheet.sortSummary(), QStringLiteral("Sorting by Name (ASC)"));
+        // Active, then Active again: all labs once more.
+        sheet.choose(QStringLiteral("active"), QStringLiteral("true"));
+        QVERIFY(sheet.hasChanges());
+        sheet.choose(QStringLiteral("active"), QStringLiteral("true"));
+        QVERIFY(!sheet.hasChanges());
+        // A tile stays chosen when tapped again.
+        sheet.choose(QStringLiteral("status"), QStringLiteral("VERIFICATION_FAILED"));
+        sheet.choose(QStringLiteral("status"), QStringLiteral("VERIFICATION_FAILED"));
+        sheet.choose(QStringLiteral("active"), QStringLiteral("false"));
+        sheet.choose(QStringLiteral("sortField"), QStringLiteral("email"));
+        sheet.setSortOrder(QStringLiteral("desc"));
+        QCOMPARE(sheet.sortSummary(), QStringLiteral("Sorting by Email (DESC)"));
+        c->applyFilters(sheet.appliedValues());
+        QVERIFY(settled(*c, 2));
+        QCOMPARE(QString::fromStdString(bodyOf(searches().at(1)).dump()),
+                 QStringLiteral(R"({"pageNumber":1,"pageSize":15,"active":false,"name":null,)"
+                                R"("status":"VERIFICATION_FAILED","sortOn":"email","sortOrder":"desc"})"));
+        QCOMPARE(c->appliedFilterCount(), 2);
+        QCOMPARE(c->sortMenuIndex(), -1);
+
+        // Reset All, then Apply: nothing set, ascending.
+        LabFilterController again;
+        again.setValues(c->filters());
+        again.resetFilters();
+        c->applyFilters(again.appliedValues());
+        QVERIFY(settled(*c, 3));
+        QCOMPARE(QString::fromStdString(bodyOf(searches().at(2)).dump()),
+                 QStringLiteral(R"({"pageNumber":1,"pageSize":15,"active":null,"name":null,"status":null,)"
+                                R"("sortOn":null,"sortOrder":"asc"})"));
     }
 
     void sortMenu_data()

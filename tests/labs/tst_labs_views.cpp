@@ -26,6 +26,8 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 const QUrl kLabsPage(QStringLiteral("qrc:/qt/qml/Velto/Labs/qml/LabsScreen.qml"));
+const QUrl kCreatePage(QStringLiteral("qrc:/qt/qml/Velto/Labs/qml/CreateLabScreen.qml"));
+const QUrl kEditPage(QStringLiteral("qrc:/qt/qml/Velto/Labs/qml/EditLabScreen.qml"));
 const QString kSearchPath = QStringLiteral("/svc/lab/searchLabs");
 
 // Every warning printed while a page is open (QML's among them).
@@ -163,6 +165,54 @@ private slots:
         QCOMPARE(logo->property("status").toInt(), 0); // Image.Null: nothing was read
     }
 
+    // The filter button opens the sheet; a tile and "Apply" filter the list, and the dot
+    // shows on the button.
+    void filterSheetFiltersTheList()
+    {
+        open(1280);
+        QTRY_VERIFY_WITH_TIMEOUT(shownCards().size() >= 6, 15000);
+        QVERIFY(!m_view.shown(QStringLiteral("filterDot")));
+        QVERIFY(m_view.click(QStringLiteral("filterButton")));
+        QTRY_VERIFY(m_view.shown(QStringLiteral("LabFilter")));
+        QVERIFY(m_view.click(QStringLiteral("status:VERIFICATION_FAILED")));
+        QTRY_VERIFY(m_view.shown(QStringLiteral("filterValueBox")));
+        QVERIFY(m_view.click(QStringLiteral("filterApply")));
+        QTRY_COMPARE(shownCards().size(), 1);
+        QTRY_VERIFY(m_view.shown(QStringLiteral("filterDot")));
+        QVERIFY(m_h.stub.requestsTo(kSearchPath).last().body.contains(R"("status":"VERIFICATION_FAILED")"));
+        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
+    }
+
+    // The wizard walks its steps with Next and Previous; the indicator jumps back only
+    // while creating; the last step offers Submit.
+    void wizardSteps()
+    {
+        QVERIFY(m_view.openPage(kCreatePage, {}, {1280, 900}));
+        QTRY_COMPARE(m_view.shownText(QStringLiteral("labFormTitle")), QStringLiteral("Create New Lab"));
+        QTRY_VERIFY(m_view.shown(QStringLiteral("labNameField")));
+        QVERIFY(!m_view.shown(QStringLiteral("previousStep")));
+        QVERIFY(!item(QStringLiteral("labStep3"))->isEnabled());
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(m_view.click(QStringLiteral("nextStep")));
+        QTRY_VERIFY(m_view.shown(QStringLiteral("pickLocation")));
+        QVERIFY(m_view.shown(QStringLiteral("submitLab")));
+        QVERIFY(m_view.shown(QStringLiteral("locationRequired")));
+        QVERIFY(m_view.click(QStringLiteral("labStep0")));
+        QTRY_VERIFY(m_view.shown(QStringLiteral("labNameField")));
+        QTRY_VERIFY(m_view.all(QStringLiteral("documentCard")).size() == 3);
+        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
+    }
+
+    // An edit page whose lab does not load shows the failure with "Try again", not an
+    // empty wizard whose Submit would create a second lab.
+    void failedEditLoadShowsTheError()
+    {
+        QVERIFY(m_view.openPage(kEditPage, {{"labId", "LAB-404"}}, {1280, 900}));
+        QTRY_VERIFY_WITH_TIMEOUT(m_view.shown(QStringLiteral("labFormLoadError")), 15000);
+        QVERIFY(!m_view.shown(QStringLiteral("labSteps")));
+        QVERIFY(!m_view.shown(QStringLiteral("submitLab")));
+    }
+
     void screenshots()
     {
         if (qEnvironmentVariableIsEmpty("VELTO_SCREENSHOT_DIR"))
@@ -175,9 +225,35 @@ private slots:
                 QTRY_VERIFY_WITH_TIMEOUT(shownCards().size() >= 1, 15000);
                 QTRY_COMPARE(m_view.item(QStringLiteral("labsList"))->opacity(), 1.0);
                 QVERIFY(m_view.save(QStringLiteral("labs-list-%1-%2").arg(width).arg(theme)));
+                if (width != 760) {
+                    QVERIFY(m_view.click(QStringLiteral("filterButton")));
+                    QTRY_VERIFY(m_view.shown(QStringLiteral("LabFilter")));
+                    QVERIFY(m_view.click(QStringLiteral("active:true")));
+                    QVERIFY(m_view.save(QStringLiteral("labs-filter-%1-%2").arg(width).arg(theme)));
+                }
+                m_view.close();
+            }
+            // The wizard's four steps, editing LAB-001 (its fields, documents and location filled).
+            for (const int width : {1280, 420}) {
+                QVERIFY(m_view.openPage(kEditPage, {{"labId", "LAB-001"}}, {width, 900}));
+                QTRY_VERIFY_WITH_TIMEOUT(m_view.shown(QStringLiteral("labNameField")), 15000);
+                QTRY_VERIFY(m_view.all(QStringLiteral("documentCard")).size() == 3);
+                for (int step = 0; step < 4; ++step) {
+                    QVERIFY(m_view.click(QStringLiteral("labStep%1").arg(step)));
+                    QVERIFY(m_view.save(QStringLiteral("lab-wizard-step%1-%2-%3").arg(step).arg(width).arg(theme)));
+                }
                 m_view.close();
             }
         }
+        // Creating: the empty steps with the required marks and the location notice.
+        Theme::instance()->setTheme(Theme::Light);
+        QVERIFY(m_view.openPage(kCreatePage, {}, {1280, 900}));
+        QTRY_VERIFY_WITH_TIMEOUT(m_view.all(QStringLiteral("documentCard")).size() == 3, 15000);
+        QVERIFY(m_view.click(QStringLiteral("nextStep")));
+        QVERIFY(m_view.click(QStringLiteral("nextStep")));
+        QVERIFY(m_view.save(QStringLiteral("lab-wizard-create-documents-1280-light")));
+        QVERIFY(m_view.click(QStringLiteral("nextStep")));
+        QVERIFY(m_view.save(QStringLiteral("lab-wizard-create-location-1280-light")));
     }
 };
 

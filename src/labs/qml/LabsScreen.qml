@@ -56,6 +56,11 @@ Page {
             Layout.bottomMargin: 8
             controller: labsController
             wide: page.wide
+            // The sheet closes with the chosen values, or with nothing when cancelled.
+            onFilterRequested: filterAdaptive.show(labFilterComponent, 0.9, chosen => {
+                if (chosen !== undefined && chosen !== null)
+                    labsController.applyFilters(chosen)
+            })
         }
 
         Item {
@@ -107,5 +112,10 @@ Page {
                 ratio: page.wide ? 1.1 : 0.9
             }
         }
+    }
+
+    Component {
+        id: labFilterComponent
+        LabFilter { values: labsController.filters }
     }
 }
