@@ -247,6 +247,8 @@ bool FilterSheetController::hasChanges() const
     for (const FilterSpec &spec : m_specs.all()) {
         if (!spec.comparedForChanges)
             continue;
+        if (spec.changedWhenOpenedAbsent && !m_inputs.isSet(spec.key))
+            return true;
         const QVariant now = m_temp.value(spec.key);
         const QVariant was = m_inputs.value(spec.key);
         if (spec.kind == Kind::Multiple) {

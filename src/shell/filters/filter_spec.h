@@ -71,6 +71,7 @@ struct FilterSpec
     bool tapClears = true;                           // tapping the selected choice clears it
     bool keptOnReset = false;                        // Reset All leaves it as it is
     bool comparedForChanges = true;                  // a change shows the box of current values
+    bool changedWhenOpenedAbsent = false;            // opened without a value, the sheet counts as changed
     bool chip = true;                                // the box shows a removable chip for it
     QString chipPrefix = {};                         // "Status: "
     QColor SemanticColors::*chipTint = nullptr;      // the chip's colour where no look has one; null: grey
