@@ -36,7 +36,7 @@ const char *kTests = R"json([
   "pricing":{"LAB_VISIT":{"basePrice":400.0,"offerPrice":350.0,"effectivePrice":350.0,"available":true,"serviceTypePriority":1},
              "HOME_COLLECTION":{"basePrice":450.0,"offerPrice":0.0,"effectivePrice":450.0,"available":true,"serviceTypePriority":2}},
   "reportingTimeInHours":12,"parameters":[{"name":"Haemoglobin","cptCode":"85018","calculated":false}]},
-  "iconFamily":"Health","iconName":"blood_drop","serviceTypes":["LAB_VISIT","HOME_COLLECTION"],"workflowType":"SAMPLE_BASED",
+  "iconFamily":"Health","iconName":"blood","serviceTypes":["LAB_VISIT","HOME_COLLECTION"],"workflowType":"SAMPLE_BASED",
   "testSubType":"HEMATOLOGY","estimatedDurationMinutes":10,"contraindications":[],"requiredEquipment":null,"requiresContrast":false,
   "contrastType":"NOT_APPLICABLE","pregnancySafety":"SAFE","specialPreparations":[],"mayRequireSedation":false,
   "homeServiceInstructions":["Keep the arm relaxed"],"producesDigitalAssets":false,"reportFormats":["PDF","WHATSAPP"],
@@ -82,7 +82,7 @@ const char *kTests = R"json([
   "labTestName":"Chest X-Ray (PA)","active":false,"instructions":["Bring earlier films"],
   "pricing":{"LAB_VISIT":{"basePrice":500.0,"offerPrice":450.0,"effectivePrice":450.0,"available":true,"serviceTypePriority":1}},
   "reportingTimeInHours":6,"parameters":null},
-  "iconFamily":"Lucide","iconName":"scan","serviceTypes":["LAB_VISIT"],"workflowType":"IMAGING","testSubType":"XRAY",
+  "iconFamily":"Lucide","iconName":"scan-line","serviceTypes":["LAB_VISIT"],"workflowType":"IMAGING","testSubType":"XRAY",
   "estimatedDurationMinutes":15,"contraindications":["PREGNANCY"],"requiredEquipment":"X-ray unit","requiresContrast":false,
   "contrastType":"NOT_APPLICABLE","pregnancySafety":"NOT_RECOMMENDED","specialPreparations":null,"mayRequireSedation":false,
   "homeServiceInstructions":null,"producesDigitalAssets":true,"reportFormats":["PDF","DICOM"],"fastingDetails":null,"ageRestrictions":null,
@@ -118,7 +118,7 @@ const char *kTests = R"json([
 ])json";
 
 // More master tests across the departments and service types, so the list has pages:
-// name, alias, department, category, icon, service types (comma-separated), fasting,
+// name, alias, department, category, health icon, service types (comma-separated), fasting,
 // specimen, the master status, and the lab's mapping: its prices per service type in the
 // order given (base/offer; an offer of 0 is none), reporting hours and active flag.
 // Rows without prices are not mapped.
@@ -140,40 +140,40 @@ struct MoreTest
 };
 
 const MoreTest kMoreTests[] = {
-    {"T-HBA1C", "Glycated Haemoglobin (HbA1c)", "HbA1c", "PATHOLOGY", "Diabetes", "droplet", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "HOME_COLLECTION=550/499,LAB_VISIT=500/0", 24, true},
-    {"T-FBS", "Fasting Blood Sugar", "FBS", "PATHOLOGY", "Diabetes", "droplet", "HOME_COLLECTION,LAB_VISIT", true, true, "ACTIVE", "HOME_COLLECTION=150/0,LAB_VISIT=120/0", 6, true},
-    {"T-PPBS", "Post Prandial Blood Sugar", "PPBS", "PATHOLOGY", "Diabetes", "droplet", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "", 0, false},
-    {"T-LFT", "Liver Function Test", "LFT", "PATHOLOGY", "Biochemistry", "flask-conical", "HOME_COLLECTION,LAB_VISIT", true, true, "ACTIVE", "HOME_COLLECTION=900/749,LAB_VISIT=850/0", 24, true},
-    {"T-KFT", "Kidney Function Test", "KFT", "PATHOLOGY", "Biochemistry", "flask-conical", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "LAB_VISIT=800/0", 24, true},
-    {"T-URINE", "Urine Routine Examination", "Urine R/E", "PATHOLOGY", "Clinical pathology", "test-tube", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "", 0, false},
-    {"T-VITD", "Vitamin D (25-OH)", "Vit D", "PATHOLOGY", "Vitamins", "sun", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "HOME_COLLECTION=1500/1199", 48, true},
-    {"T-B12", "Vitamin B12", "Cobalamin", "PATHOLOGY", "Vitamins", "pill", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "", 0, false},
-    {"T-CRP", "C-Reactive Protein", "CRP", "PATHOLOGY", "Immunology", "shield", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "HOME_COLLECTION=450/0,LAB_VISIT=400/0", 12, false},
-    {"T-DENGUE", "Dengue NS1 Antigen", "NS1", "PATHOLOGY", "Serology", "bug", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "", 0, false},
-    {"T-T3T4", "Thyroid Profile (T3, T4, TSH)", "Thyroid panel", "PATHOLOGY", "Hormones", "activity", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "HOME_COLLECTION=650/549,LAB_VISIT=600/499", 24, true},
-    {"T-IRON", "Iron Studies", "Serum iron", "PATHOLOGY", "Biochemistry", "flask-conical", "LAB_VISIT", true, true, "INACTIVE", "", 0, false},
-    {"T-XRAY-KNEE", "X-Ray Knee AP/Lateral", "Knee X-ray", "RADIOLOGY", "Imaging", "scan", "LAB_VISIT", false, false, "ACTIVE", "LAB_VISIT=600/0", 6, true},
-    {"T-USG-ABD", "Ultrasound Whole Abdomen", "USG abdomen", "RADIOLOGY", "Imaging", "scan", "LAB_VISIT", true, false, "ACTIVE", "LAB_VISIT=1400/1199", 4, true},
-    {"T-CT-HEAD", "CT Scan Head Plain", "CT brain", "RADIOLOGY", "Imaging", "scan", "LAB_VISIT", false, false, "ACTIVE", "", 0, false},
-    {"T-MAMMO", "Mammography Bilateral", "Mammogram", "RADIOLOGY", "Imaging", "scan", "LAB_VISIT", false, false, "ACTIVE", "", 0, false},
-    {"T-DEXA", "DEXA Bone Density Scan", "BMD", "RADIOLOGY", "Imaging", "bone", "LAB_VISIT", false, false, "ACTIVE", "LAB_VISIT=2200/0", 24, false},
-    {"T-ECHO", "2D Echocardiography", "Echo", "CARDIOLOGY", "Cardiac", "heart-pulse", "LAB_VISIT,HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE", "LAB_VISIT=2000/1800,HOME_VISIT_WITH_EQUIPMENT=2600/0", 24, true},
-    {"T-TMT", "Treadmill Test", "TMT", "CARDIOLOGY", "Cardiac", "heart-pulse", "LAB_VISIT", false, false, "ACTIVE", "", 0, false},
-    {"T-HOLTER", "Holter Monitoring (24 Hours)", "Holter", "CARDIOLOGY", "Cardiac", "heart-pulse", "HOME_VISIT_WITH_EQUIPMENT,LAB_VISIT", false, false, "ACTIVE", "HOME_VISIT_WITH_EQUIPMENT=3000/2799", 36, true},
-    {"T-ABPM", "Ambulatory Blood Pressure Monitoring", "ABPM", "CARDIOLOGY", "Cardiac", "gauge", "HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE", "", 0, false},
-    {"T-TROP", "Troponin I", "Trop I", "CARDIOLOGY", "Cardiac markers", "heart", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "HOME_COLLECTION=1100/0", 6, true},
-    {"T-EEG", "Electroencephalogram", "EEG", "NEUROLOGY", "Neurophysiology", "brain", "LAB_VISIT,HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE", "LAB_VISIT=1800/0,HOME_VISIT_WITH_EQUIPMENT=2500/2300", 48, true},
-    {"T-NCV", "Nerve Conduction Velocity", "NCV", "NEUROLOGY", "Neurophysiology", "zap", "LAB_VISIT", false, false, "ACTIVE", "", 0, false},
-    {"T-EMG", "Electromyography", "EMG", "NEUROLOGY", "Neurophysiology", "zap", "LAB_VISIT", false, false, "ACTIVE", "", 0, false},
-    {"T-VEP", "Visual Evoked Potential", "VEP", "NEUROLOGY", "Neurophysiology", "eye", "LAB_VISIT", false, false, "INACTIVE", "LAB_VISIT=1600/0", 72, false},
-    {"T-PFT", "Pulmonary Function Test", "Spirometry", "PULMONOLOGY", "Respiratory", "wind", "LAB_VISIT,HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE", "LAB_VISIT=900/0,HOME_VISIT_WITH_EQUIPMENT=1300/1100", 2, true},
-    {"T-SLEEP", "Sleep Study (Polysomnography)", "PSG", "PULMONOLOGY", "Respiratory", "moon", "HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE", "", 0, false},
-    {"T-ABG", "Arterial Blood Gas", "ABG", "PULMONOLOGY", "Respiratory", "wind", "LAB_VISIT", false, true, "ACTIVE", "", 0, false},
-    {"T-SPO2", "Overnight Oximetry", "Oximetry", "PULMONOLOGY", "Respiratory", "gauge", "HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE", "HOME_VISIT_WITH_EQUIPMENT=1200/0", 24, true},
-    {"T-HPYLORI", "H. Pylori Breath Test", "Urea breath test", "GASTROENTEROLOGY", "Gastro", "stethoscope", "LAB_VISIT", true, false, "ACTIVE", "LAB_VISIT=1700/1500", 24, true},
-    {"T-STOOL", "Stool Routine Examination", "Stool R/E", "GASTROENTEROLOGY", "Clinical pathology", "test-tube", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "", 0, false},
-    {"T-OCCULT", "Stool Occult Blood", "FOBT", "GASTROENTEROLOGY", "Clinical pathology", "test-tube", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "HOME_COLLECTION=300/0,LAB_VISIT=250/0", 24, true},
-    {"T-AMYLASE", "Serum Amylase", "Amylase", "GASTROENTEROLOGY", "Biochemistry", "flask-conical", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "", 0, false},
+    {"T-HBA1C", "Glycated Haemoglobin (HbA1c)", "HbA1c", "PATHOLOGY", "Diabetes", "diabetes", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "HOME_COLLECTION=550/499,LAB_VISIT=500/0", 24, true},
+    {"T-FBS", "Fasting Blood Sugar", "FBS", "PATHOLOGY", "Diabetes", "diabetes", "HOME_COLLECTION,LAB_VISIT", true, true, "ACTIVE", "HOME_COLLECTION=150/0,LAB_VISIT=120/0", 6, true},
+    {"T-PPBS", "Post Prandial Blood Sugar", "PPBS", "PATHOLOGY", "Diabetes", "diabetes", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "", 0, false},
+    {"T-LFT", "Liver Function Test", "LFT", "PATHOLOGY", "Biochemistry", "liver", "HOME_COLLECTION,LAB_VISIT", true, true, "ACTIVE", "HOME_COLLECTION=900/749,LAB_VISIT=850/0", 24, true},
+    {"T-KFT", "Kidney Function Test", "KFT", "PATHOLOGY", "Biochemistry", "kidney", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "LAB_VISIT=800/0", 24, true},
+    {"T-URINE", "Urine Routine Examination", "Urine R/E", "PATHOLOGY", "Clinical pathology", "urine", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "", 0, false},
+    {"T-VITD", "Vitamin D (25-OH)", "Vit D", "PATHOLOGY", "Vitamins", "vitamin", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "HOME_COLLECTION=1500/1199", 48, true},
+    {"T-B12", "Vitamin B12", "Cobalamin", "PATHOLOGY", "Vitamins", "b12-def", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "", 0, false},
+    {"T-CRP", "C-Reactive Protein", "CRP", "PATHOLOGY", "Immunology", "inflammatory", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "HOME_COLLECTION=450/0,LAB_VISIT=400/0", 12, false},
+    {"T-DENGUE", "Dengue NS1 Antigen", "NS1", "PATHOLOGY", "Serology", "virus", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "", 0, false},
+    {"T-T3T4", "Thyroid Profile (T3, T4, TSH)", "Thyroid panel", "PATHOLOGY", "Hormones", "thyroid", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "HOME_COLLECTION=650/549,LAB_VISIT=600/499", 24, true},
+    {"T-IRON", "Iron Studies", "Serum iron", "PATHOLOGY", "Biochemistry", "anemia", "LAB_VISIT", true, true, "INACTIVE", "", 0, false},
+    {"T-XRAY-KNEE", "X-Ray Knee AP/Lateral", "Knee X-ray", "RADIOLOGY", "Imaging", "x-ray", "LAB_VISIT", false, false, "ACTIVE", "LAB_VISIT=600/0", 6, true},
+    {"T-USG-ABD", "Ultrasound Whole Abdomen", "USG abdomen", "RADIOLOGY", "Imaging", "ultrasound", "LAB_VISIT", true, false, "ACTIVE", "LAB_VISIT=1400/1199", 4, true},
+    {"T-CT-HEAD", "CT Scan Head Plain", "CT brain", "RADIOLOGY", "Imaging", "ct-scan", "LAB_VISIT", false, false, "ACTIVE", "", 0, false},
+    {"T-MAMMO", "Mammography Bilateral", "Mammogram", "RADIOLOGY", "Imaging", "mammogram", "LAB_VISIT", false, false, "ACTIVE", "", 0, false},
+    {"T-DEXA", "DEXA Bone Density Scan", "BMD", "RADIOLOGY", "Imaging", "dexa-scan", "LAB_VISIT", false, false, "ACTIVE", "LAB_VISIT=2200/0", 24, false},
+    {"T-ECHO", "2D Echocardiography", "Echo", "CARDIOLOGY", "Cardiac", "echocardiography", "LAB_VISIT,HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE", "LAB_VISIT=2000/1800,HOME_VISIT_WITH_EQUIPMENT=2600/0", 24, true},
+    {"T-TMT", "Treadmill Test", "TMT", "CARDIOLOGY", "Cardiac", "treadmill-test", "LAB_VISIT", false, false, "ACTIVE", "", 0, false},
+    {"T-HOLTER", "Holter Monitoring (24 Hours)", "Holter", "CARDIOLOGY", "Cardiac", "holter-monitoring", "HOME_VISIT_WITH_EQUIPMENT,LAB_VISIT", false, false, "ACTIVE", "HOME_VISIT_WITH_EQUIPMENT=3000/2799", 36, true},
+    {"T-ABPM", "Ambulatory Blood Pressure Monitoring", "ABPM", "CARDIOLOGY", "Cardiac", "ambulatory-bp-monitoring", "HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE", "", 0, false},
+    {"T-TROP", "Troponin I", "Trop I", "CARDIOLOGY", "Cardiac markers", "cardiac", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "HOME_COLLECTION=1100/0", 6, true},
+    {"T-EEG", "Electroencephalogram", "EEG", "NEUROLOGY", "Neurophysiology", "neurology", "LAB_VISIT,HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE", "LAB_VISIT=1800/0,HOME_VISIT_WITH_EQUIPMENT=2500/2300", 48, true},
+    {"T-NCV", "Nerve Conduction Velocity", "NCV", "NEUROLOGY", "Neurophysiology", "nervous", "LAB_VISIT", false, false, "ACTIVE", "", 0, false},
+    {"T-EMG", "Electromyography", "EMG", "NEUROLOGY", "Neurophysiology", "nervous", "LAB_VISIT", false, false, "ACTIVE", "", 0, false},
+    {"T-VEP", "Visual Evoked Potential", "VEP", "NEUROLOGY", "Neurophysiology", "scan-eye", "LAB_VISIT", false, false, "INACTIVE", "LAB_VISIT=1600/0", 72, false},
+    {"T-PFT", "Pulmonary Function Test", "Spirometry", "PULMONOLOGY", "Respiratory", "lungs", "LAB_VISIT,HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE", "LAB_VISIT=900/0,HOME_VISIT_WITH_EQUIPMENT=1300/1100", 2, true},
+    {"T-SLEEP", "Sleep Study (Polysomnography)", "PSG", "PULMONOLOGY", "Respiratory", "respiratory", "HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE", "", 0, false},
+    {"T-ABG", "Arterial Blood Gas", "ABG", "PULMONOLOGY", "Respiratory", "blood", "LAB_VISIT", false, true, "ACTIVE", "", 0, false},
+    {"T-SPO2", "Overnight Oximetry", "Oximetry", "PULMONOLOGY", "Respiratory", "pulmonology", "HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE", "HOME_VISIT_WITH_EQUIPMENT=1200/0", 24, true},
+    {"T-HPYLORI", "H. Pylori Breath Test", "Urea breath test", "GASTROENTEROLOGY", "Gastro", "gastroenterology", "LAB_VISIT", true, false, "ACTIVE", "LAB_VISIT=1700/1500", 24, true},
+    {"T-STOOL", "Stool Routine Examination", "Stool R/E", "GASTROENTEROLOGY", "Clinical pathology", "gi-tract", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "", 0, false},
+    {"T-OCCULT", "Stool Occult Blood", "FOBT", "GASTROENTEROLOGY", "Clinical pathology", "gi-system", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "HOME_COLLECTION=300/0,LAB_VISIT=250/0", 24, true},
+    {"T-AMYLASE", "Serum Amylase", "Amylase", "GASTROENTEROLOGY", "Biochemistry", "pancreas", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "", 0, false},
 };
 
 // A full master test record for a row of kMoreTests, on the shape of the thyroid test.
@@ -186,6 +186,7 @@ Json moreTest(const Json &shape, const MoreTest &m, int mappingNumber)
     t["slug"] = QString::fromLatin1(m.id).toLower().toStdString();
     t["department"] = m.department;
     t["category"] = m.category;
+    t["iconFamily"] = "Health";
     t["iconName"] = m.icon;
     t["fastingRequired"] = m.fasting;
     t["specimenRequired"] = m.specimen;
