@@ -1,0 +1,15 @@
+#include "catalogue_screens.h"
+
+#include "router.h"
+
+#include <QUrl>
+
+namespace velto {
+
+void registerCatalogueScreens()
+{
+    Router::registerScreen(QStringLiteral("LabTestsScreen"),
+                           QUrl(QStringLiteral("qrc:/qt/qml/Velto/Catalogue/qml/LabTestsScreen.qml")));
+}
+
+} // namespace velto

@@ -1,0 +1,70 @@
+// Its components are made by other objects (loaders, the filter panel), so they are not
+// bound to this file's context and reach its ids the unbound way.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Velto.Shell
+import Velto.Catalogue
+
+// The lab's test catalogue (/labs/:labId/tests) on the list page: search, the mapping
+// quick switch, the filter sheet with its badge, the total with the applied filters as
+// chips, and the tests fifteen at a time as the list scrolls. The location's "mapped"
+// presets the mapping filter once. A card's mapping actions open the mapping form, switch
+// the mapping or remove it after the confirmation.
+PagedListPage {
+    id: page
+
+    property string labId
+
+    objectName: "labTestsScreen"
+    controller: LabTestsScreenController {
+        id: testsController
+        labId: page.labId
+        onMappingFormOpened: form => mappingDialog.show(form)
+    }
+    rowSource: Qt.resolvedUrl("LabTestRow.qml")
+    loadingMoreText: "Loading more tests..."
+    searchHint: "Search tests..."
+    searchHintWide: "Search tests by name, alias, or CPT code..."
+    searchLabel: "Search tests"
+    totalSuffix: " total tests"
+    errorTitle: "Couldn't load tests"
+    emptyTitle: "No tests available"
+    emptyMessage: "Tests will appear here once they are added."
+    filteredTitle: "No tests found"
+    filteredMessage: "Try adjusting your search or filters."
+    searchName: "testSearch"
+    totalName: "totalTests"
+    listName: "testsList"
+    emptyName: "testsEmpty"
+    waitingName: "testsWaitingForUser"
+    contentName: "testsContent"
+    skeleton: Component {
+        LabTestListSkeleton {
+            count: 6
+            padding: page.wide ? 16 : 8
+        }
+    }
+    filterPanel: Component {
+        LabTestFilter {
+            values: testsController.filters
+        }
+    }
+    searchTools: Component {
+        MappedQuickSwitch {
+            controller: testsController
+            wide: page.wide
+        }
+    }
+    extraHeader: Component {
+        AppliedFilterChips {
+            controller: testsController
+            wide: page.wide
+        }
+    }
+
+    LabTestFormDialog {
+        id: mappingDialog
+        onDiscarded: form => testsController.discardMappingForm(form)
+    }
+}
