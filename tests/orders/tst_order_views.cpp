@@ -138,9 +138,16 @@ private slots:
         QTRY_COMPARE(list->property("count").toInt(), 1);
         QTRY_VERIFY(shown("orderCard:ORD-2026-001044"));
         QVERIFY(shown("clearSearch"));
+        m_h.stub.clearRequests();
         click(item("clearSearch"));
         QTRY_COMPARE(find("orderSearch")->property("text").toString(), QString());
-        QTRY_COMPARE(list->property("count").toInt(), 10);
+        // The list starts again from its first page without the search; a view still at
+        // its end may ask for the next page at once, so the count is 10 or more.
+        QTRY_VERIFY(list->property("count").toInt() >= 10);
+        const QList<test::RecordedRequest> cleared = m_h.stub.requestsTo(test::OrderHarness::ordersPath());
+        QVERIFY(!cleared.isEmpty());
+        QVERIFY2(cleared.first().body.contains(R"("pageNumber":1,)") && !cleared.first().body.contains("meena"),
+                 cleared.first().body.constData());
 
         // A card opens its order.
         QMetaObject::invokeMethod(list, "positionViewAtBeginning");
@@ -222,7 +229,7 @@ private slots:
         m_h.stub.on("POST", path, [demo](const test::RecordedRequest &r) {
             test::StubReply reply = demo(r);
             if (!r.body.contains(R"("pageNumber":1,)"))
-                reply.delayMs = 600;
+                reply.delayMs = 1500; // long enough to see the footer on a busy machine
             return reply;
         });
         open(kListPage, {{"labId", "LAB-001"}}, 1280, 900);
