@@ -32,7 +32,7 @@ public:
     // the filters whose query keys are present, the rest as a fresh list holds them.
     static FilterValues fromQuery(const FilterSpecs &specs, const QString &location);
     // As a sheet or QML hands them over: missing, undefined or null values are absent,
-    // an emptied list is absent, a missing sort order is the spec's first order.
+    // an emptied list is absent, a missing sort order is the sort filter's first choice.
     static FilterValues fromMap(const FilterSpecs &specs, const QVariantMap &values);
     // Every filter's key and the sort's two; absent values as undefined.
     QVariantMap toMap() const;
