@@ -143,7 +143,8 @@ private slots:
         m_h.stub.clearRequests();
         click(item("filterApply"));
         QTRY_VERIFY(!shown("LabTestFilter"));
-        QTRY_COMPARE(m_h.stub.requestsTo(test::CatalogueHarness::searchPath()).size(), 1);
+        // Applying asks again; a view its first page does not fill may ask for the next one too.
+        QTRY_VERIFY(m_h.stub.requestsTo(test::CatalogueHarness::searchPath()).size() >= 1);
         QVERIFY(!find("filterBadge")->property("visible").toBool());
         click(item("clearFilters"));
         QTRY_COMPARE(find("totalTests")->property("text").toString(), QStringLiteral("40 total tests"));
