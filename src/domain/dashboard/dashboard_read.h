@@ -1,0 +1,76 @@
+#pragma once
+
+// Field readers and the writer that the dashboard records share. Only their .cpp files
+// include this (it pulls in the record engine).
+
+#include "record.h"
+
+namespace velto::dashboard_read {
+
+using detail::Json;
+
+// A counter: a JSON integer (3.0 fails), 0 when absent or null.
+inline qint64 count(const Json *v)
+{
+    if (!v || v->is_null())
+        return 0;
+    if (!v->is_number_integer())
+        detail::wrongKind("an integer", *v);
+    return detail::Codec<qint64>::read(*v);
+}
+
+// A required JSON integer.
+inline qint64 requiredInteger(const Json *v)
+{
+    if (!v || v->is_null())
+        throw ReadError("a required value is absent or null");
+    return count(v);
+}
+
+// A real that the backend always writes with a fraction: a bare integer fails.
+inline double requiredFraction(const Json *v)
+{
+    if (!v || v->is_null())
+        throw ReadError("a required value is absent or null");
+    if (!v->is_number_float())
+        detail::wrongKind("a number with a fraction", *v);
+    return v->get<double>();
+}
+
+inline std::optional<double> optionalFraction(const Json *v)
+{
+    if (!v || v->is_null())
+        return std::nullopt;
+    return requiredFraction(v);
+}
+
+// Every field, an absent optional one left out.
+template <class T>
+Json writeSparse(const T &r)
+{
+    Json out = Json::object();
+    std::apply(
+        [&](const auto &...f) {
+            (
+                [&] {
+                    const auto &value = r.*(f.member);
+                    if (detail::holdsValue(value))
+                        out[std::string(f.key)] = detail::writeField(r, f);
+                }(),
+                ...);
+        },
+        T::fields());
+    return out;
+}
+
+} // namespace velto::dashboard_read
+
+// Like VELTO_DEFINE_RECORD, with the writer that leaves absent optional values out.
+#define VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(T)                                                    \
+    T T::fromJson(const nlohmann::ordered_json &json) { return ::velto::detail::readRecord<T>(json); } \
+    nlohmann::ordered_json T::toJson() const { return ::velto::dashboard_read::writeSparse(*this); } \
+    void T::appendJsonText(std::string &out) const { out += toJson().dump(); }                      \
+    std::string T::toJsonText() const { return toJson().dump(); }                                  \
+    QString T::toString() const { return ::velto::detail::textRecord(*this); }                     \
+    QVariantMap T::toVariantMap() const { return ::velto::detail::variantRecord(*this); }          \
+    size_t T::hashValue(size_t seed) const noexcept { return ::velto::detail::hashRecord(*this, seed); }

@@ -1,0 +1,413 @@
+#include "lab_dashboard.h"
+#include "dashboard_read.h"
+
+#include <array>
+#include <string_view>
+
+namespace velto {
+
+using detail::Json;
+namespace rd = dashboard_read;
+
+auto LabInfo::fields()
+{
+    using T = LabInfo;
+    return std::tuple{field(&T::email, "email").orDefault(QString()),
+                      field(&T::phone, "phone").orDefault(QString()),
+                      field(&T::address, "address").orDefault(QString()),
+                      field(&T::city, "city").orDefault(QString()),
+                      field(&T::state, "state").orDefault(QString()),
+                      field(&T::status, "status").orDefault(QStringLiteral("ACTIVE")),
+                      field(&T::logoUrl, "logoUrl")};
+}
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(LabInfo)
+
+// The two stat kinds share one field table.
+template <class T>
+auto statItemFields()
+{
+    return std::tuple{field(&T::id, "id"),
+                      field(&T::title, "title"),
+                      field(&T::count, "count").readWith(&rd::count),
+                      field(&T::subtitle, "subtitle"),
+                      field(&T::colorToken, "colorToken"),
+                      field(&T::iconName, "iconName"),
+                      field(&T::link, "link")};
+}
+auto OrderStatItem::fields() { return statItemFields<OrderStatItem>(); }
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(OrderStatItem)
+auto TestStatItem::fields() { return statItemFields<TestStatItem>(); }
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(TestStatItem)
+
+auto OrderStats::fields()
+{
+    using T = OrderStats;
+    return std::tuple{field(&T::totalOrders, "totalOrders").readWith(&rd::count),
+                      field(&T::stats, "stats").orDefault(QList<OrderStatItem>())};
+}
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(OrderStats)
+
+auto TestStats::fields()
+{
+    using T = TestStats;
+    return std::tuple{field(&T::totalTests, "totalTests").readWith(&rd::count),
+                      field(&T::stats, "stats").orDefault(QList<TestStatItem>())};
+}
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(TestStats)
+
+auto SalesStats::fields()
+{
+    using T = SalesStats;
+    return std::tuple{field(&T::revenue, "revenue").orDefault(0.0),
+                      field(&T::pendingSettlements, "pendingSettlements").orDefault(0.0),
+                      field(&T::completedSettlements, "completedSettlements").orDefault(0.0),
+                      field(&T::reportUrl, "reportUrl").orDefault(QString())};
+}
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(SalesStats)
+
+auto UserRoleStat::fields()
+{
+    using T = UserRoleStat;
+    return std::tuple{field(&T::id, "id"),
+                      field(&T::name, "name"),
+                      field(&T::slug, "slug"),
+                      field(&T::count, "count").readWith(&rd::count),
+                      field(&T::colorToken, "colorToken"),
+                      field(&T::iconName, "iconName"),
+                      field(&T::description, "description"),
+                      field(&T::link, "link")};
+}
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(UserRoleStat)
+
+auto UserStats::fields()
+{
+    using T = UserStats;
+    return std::tuple{field(&T::totalUsers, "totalUsers").readWith(&rd::count),
+                      field(&T::active, "active").readWith(&rd::count),
+                      field(&T::inactive, "inactive").readWith(&rd::count),
+                      field(&T::roles, "roles").orDefault(QList<UserRoleStat>())};
+}
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(UserStats)
+
+auto RecentOrder::fields()
+{
+    using T = RecentOrder;
+    return std::tuple{field(&T::id, "id"),
+                      field(&T::orderNumber, "orderNumber"),
+                      field(&T::patientName, "patientName"),
+                      field(&T::orderDate, "orderDate"),
+                      field(&T::status, "status"),
+                      field(&T::stage, "stage"),
+                      field(&T::amount, "amount"),
+                      field(&T::priority, "priority"),
+                      field(&T::isUrgent, "isUrgent")};
+}
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(RecentOrder)
+
+// Written with every key, an absent token or icon as null.
+auto QuickAction::fields()
+{
+    using T = QuickAction;
+    return std::tuple{field(&T::id, "id"), field(&T::label, "label"), field(&T::colorToken, "colorToken"),
+                      field(&T::iconName, "iconName"), field(&T::route, "route")};
+}
+VELTO_DEFINE_RECORD(QuickAction)
+
+auto LabAdminDashboardData::fields()
+{
+    using T = LabAdminDashboardData;
+    return std::tuple{field(&T::orderStats, "orderStats"),     field(&T::testStats, "testStats"),
+                      field(&T::salesStats, "salesStats"),     field(&T::userStats, "userStats"),
+                      field(&T::recentOrders, "recentOrders"), field(&T::quickActions, "quickActions")};
+}
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(LabAdminDashboardData)
+
+auto LabAssistantDashboardData::fields()
+{
+    using T = LabAssistantDashboardData;
+    return std::tuple{field(&T::orderStats, "orderStats"), field(&T::testStats, "testStats"),
+                      field(&T::recentOrders, "recentOrders"), field(&T::quickActions, "quickActions")};
+}
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(LabAssistantDashboardData)
+
+auto CollectionStats::fields()
+{
+    using T = CollectionStats;
+    return std::tuple{field(&T::totalToday, "totalToday").readWith(&rd::count),
+                      field(&T::completed, "completed").readWith(&rd::count),
+                      field(&T::pending, "pending").readWith(&rd::count),
+                      field(&T::cancelled, "cancelled").readWith(&rd::count)};
+}
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(CollectionStats)
+
+template <class T>
+auto taskFields()
+{
+    return std::tuple{field(&T::id, "id"),
+                      field(&T::orderId, "orderId"),
+                      field(&T::patientName, "patientName"),
+                      field(&T::address, "address"),
+                      field(&T::appointmentDate, "appointmentDate"),
+                      field(&T::slot, "slot"),
+                      field(&T::stage, "stage"),
+                      field(&T::label, "label"),
+                      field(&T::colorToken, "colorToken"),
+                      field(&T::iconName, "iconName")};
+}
+auto CollectionTask::fields() { return taskFields<CollectionTask>(); }
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(CollectionTask)
+
+auto FieldTask::fields()
+{
+    using T = FieldTask;
+    return std::tuple_cat(taskFields<T>(),
+                          std::tuple{field(&T::taskType, "taskType").orDefault(QStringLiteral("SERVICE")),
+                                     field(&T::metadata, "metadata")});
+}
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(FieldTask)
+
+auto PhlebotomistDashboardData::fields()
+{
+    using T = PhlebotomistDashboardData;
+    return std::tuple{field(&T::collectionStats, "collectionStats"), field(&T::todayCollections, "todayCollections"),
+                      field(&T::upcomingCollections, "upcomingCollections"),
+                      field(&T::recentCollections, "recentCollections")};
+}
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(PhlebotomistDashboardData)
+
+auto FieldTechnicianDashboardData::fields()
+{
+    using T = FieldTechnicianDashboardData;
+    return std::tuple{field(&T::collectionStats, "collectionStats"), field(&T::todayTasks, "todayTasks"),
+                      field(&T::upcomingTasks, "upcomingTasks"), field(&T::recentTasks, "recentTasks"),
+                      field(&T::department, "department")};
+}
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(FieldTechnicianDashboardData)
+
+auto PendingClinicalTasks::fields()
+{
+    using T = PendingClinicalTasks;
+    return std::tuple{field(&T::investigations, "investigations").readWith(&rd::count),
+                      field(&T::reports, "reports").readWith(&rd::count),
+                      field(&T::reviews, "reviews").readWith(&rd::count),
+                      field(&T::consultations, "consultations").readWith(&rd::count)};
+}
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(PendingClinicalTasks)
+
+auto ClinicalInvestigation::fields()
+{
+    using T = ClinicalInvestigation;
+    return std::tuple{field(&T::id, "id"),
+                      field(&T::orderId, "orderId"),
+                      field(&T::patientName, "patientName"),
+                      field(&T::testName, "testName"),
+                      field(&T::testCategory, "testCategory").orDefault(QStringLiteral("GENERAL")),
+                      field(&T::priority, "priority"),
+                      field(&T::assignedAt, "assignedAt"),
+                      field(&T::clinicalData, "clinicalData")};
+}
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(ClinicalInvestigation)
+
+auto ClinicalReport::fields()
+{
+    using T = ClinicalReport;
+    return std::tuple{field(&T::id, "id"),
+                      field(&T::orderId, "orderId"),
+                      field(&T::patientName, "patientName"),
+                      field(&T::tests, "tests"),
+                      field(&T::dueDate, "dueDate"),
+                      field(&T::findings, "findings"),
+                      field(&T::status, "status").orDefault(QStringLiteral("PENDING"))};
+}
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(ClinicalReport)
+
+namespace {
+
+// Read as absent (null) here; the role-aware reader fills it in.
+QString optionalText(const Json *v)
+{
+    if (!v || v->is_null())
+        return QString();
+    return detail::Codec<QString>::read(*v);
+}
+
+} // namespace
+
+auto ClinicianDashboardData::fields()
+{
+    using T = ClinicianDashboardData;
+    return std::tuple{field(&T::specialization, "specialization").readWith(&optionalText),
+                      field(&T::pendingTasks, "pendingTasks"),
+                      field(&T::pendingInvestigations, "pendingInvestigations"),
+                      field(&T::pendingReports, "pendingReports")};
+}
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(ClinicianDashboardData)
+
+ClinicianDashboardData ClinicianDashboardData::fromJson(const Json &json, const QString &userRole)
+{
+    ClinicianDashboardData out = fromJson(json);
+    const Json *given = json.is_object() ? detail::findKey(json.get_ref<const Json::object_t &>(), "specialization")
+                                         : nullptr;
+    if (!given || given->is_null())
+        out.specialization = _getSpecializationFromRole(userRole);
+    return out;
+}
+
+QString ClinicianDashboardData::_getSpecializationFromRole(const QString &userRole)
+{
+    static const std::pair<const char *, const char *> table[] = {
+        {"PATHOLOGIST", "Pathology"},   {"RADIOLOGIST", "Radiology"},     {"CARDIOLOGIST", "Cardiology"},
+        {"NEUROLOGIST", "Neurology"},   {"PULMONOLOGIST", "Pulmonology"}, {"GASTROENTEROLOGIST", "Gastroenterology"},
+    };
+    for (const auto &[role, name] : table) {
+        if (userRole == QLatin1String(role))
+            return QString::fromLatin1(name);
+    }
+    return QStringLiteral("Clinical");
+}
+
+// ---- the whole answer ----
+
+std::optional<QString> LabDashboardResponse::_inferDashboardType(const Json *data, const Json *userRole)
+{
+    // Collections before tasks before clinical keys; sales and users before the keys an
+    // assistant's block shares with an administrator's.
+    static const std::pair<std::string_view, const char *> keys[] = {
+        {"todayCollections", "PHLEBOTOMIST"}, {"upcomingCollections", "PHLEBOTOMIST"},
+        {"recentCollections", "PHLEBOTOMIST"}, {"todayTasks", "FIELD_TECHNICIAN"},
+        {"upcomingTasks", "FIELD_TECHNICIAN"}, {"recentTasks", "FIELD_TECHNICIAN"},
+        {"pendingInvestigations", "CLINICIAN"}, {"pendingReports", "CLINICIAN"},
+        {"pendingTasks", "CLINICIAN"},         {"salesStats", "LAB_ADMIN"},
+        {"userStats", "LAB_ADMIN"},            {"orderStats", "LAB_ASSISTANT"},
+        {"testStats", "LAB_ASSISTANT"},        {"recentOrders", "LAB_ASSISTANT"},
+        {"quickActions", "LAB_ASSISTANT"},
+    };
+    if (data && data->is_object()) {
+        const auto &object = data->get_ref<const Json::object_t &>();
+        for (const auto &[key, type] : keys) {
+            if (detail::findKey(object, key)) // a null value counts as present
+                return QString::fromLatin1(type);
+        }
+    }
+    if (!userRole || !userRole->is_string())
+        return std::nullopt;
+    const std::string &role = userRole->get_ref<const std::string &>();
+    if (role == "PROVIDER" || role == "LAB_ADMIN")
+        return QStringLiteral("LAB_ADMIN");
+    if (role == "LAB_ASSISTANT" || role == "PHLEBOTOMIST" || role == "FIELD_TECHNICIAN")
+        return QString::fromStdString(role);
+    static const std::array clinical = {"PATHOLOGIST", "RADIOLOGIST", "CARDIOLOGIST",
+                                        "NEUROLOGIST", "PULMONOLOGIST", "GASTROENTEROLOGIST"};
+    for (const char *c : clinical) {
+        if (role == c)
+            return QStringLiteral("CLINICIAN");
+    }
+    return std::nullopt;
+}
+
+DashboardData LabDashboardResponse::_parseDashboardData(const std::optional<QString> &type, const Json *data,
+                                                        const QString &userRole)
+{
+    if (!data || !data->is_object())
+        return data ? JsonValue(*data) : JsonValue();
+    if (type == QLatin1String("LAB_ADMIN"))
+        return LabAdminDashboardData::fromJson(*data);
+    if (type == QLatin1String("LAB_ASSISTANT"))
+        return LabAssistantDashboardData::fromJson(*data);
+    if (type == QLatin1String("PHLEBOTOMIST"))
+        return PhlebotomistDashboardData::fromJson(*data);
+    if (type == QLatin1String("FIELD_TECHNICIAN"))
+        return FieldTechnicianDashboardData::fromJson(*data);
+    if (type == QLatin1String("CLINICIAN"))
+        return ClinicianDashboardData::fromJson(*data, userRole);
+    return JsonValue(*data);
+}
+
+namespace {
+
+// A given type's text form: texts as they are, anything else as its JSON text.
+QString typeText(const Json &given)
+{
+    if (given.is_string())
+        return QString::fromStdString(given.get<std::string>());
+    return QString::fromStdString(given.dump());
+}
+
+QString requiredText(const Json::object_t &object, std::string_view key)
+{
+    const Json *v = detail::findKey(object, key);
+    try {
+        if (!v || v->is_null())
+            throw ReadError("a required value is absent or null");
+        return detail::Codec<QString>::read(*v);
+    } catch (ReadError &err) {
+        err.prependKey(key);
+        throw;
+    }
+}
+
+} // namespace
+
+LabDashboardResponse LabDashboardResponse::fromJson(const Json &json)
+{
+    try {
+        if (!json.is_object())
+            detail::wrongKind("an object", json);
+        const auto &object = json.get_ref<const Json::object_t &>();
+        const Json *userRole = detail::findKey(object, "userRole");
+        const Json *data = detail::findKey(object, "dashboardData");
+        if (data && data->is_null())
+            data = nullptr;
+        const Json *given = detail::findKey(object, "dashboardType");
+
+        std::optional<QString> type;
+        if (!given || given->is_null())
+            type = _inferDashboardType(data, userRole);
+        else
+            type = typeText(*given);
+        if (type)
+            type = type->toUpper();
+
+        LabDashboardResponse out;
+        out.labId = requiredText(object, "labId");
+        out.labName = requiredText(object, "labName");
+        out.userRole = requiredText(object, "userRole");
+        const Json *info = detail::findKey(object, "labInfo");
+        if (!info || !info->is_object())
+            throw ReadError("`labInfo` must be an object");
+        out.labInfo = LabInfo::fromJson(*info);
+        try {
+            out.dashboardData = _parseDashboardData(type, data, out.userRole);
+        } catch (ReadError &err) {
+            err.prependKey("dashboardData");
+            throw;
+        }
+        return out;
+    } catch (ReadError &err) {
+        err.setRecord("LabDashboardResponse");
+        throw;
+    }
+}
+
+Json LabDashboardResponse::toJson() const
+{
+    Json out = Json::object();
+    out["labId"] = labId.toStdString();
+    out["labName"] = labName.toStdString();
+    out["userRole"] = userRole.toStdString();
+    out["labInfo"] = labInfo.toJson();
+    std::visit(
+        [&](const auto &data) {
+            using D = std::decay_t<decltype(data)>;
+            if constexpr (std::is_same_v<D, JsonValue>) {
+                if (!data.isNull())
+                    out["dashboardData"] = data.json();
+            } else {
+                out["dashboardData"] = data.toJson();
+            }
+        },
+        dashboardData);
+    return out;
+}
+
+} // namespace velto
