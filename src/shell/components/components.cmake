@@ -7,6 +7,7 @@ target_sources(shell PRIVATE
     components/error_state_controller.h components/error_state_controller.cpp
     components/in_app_notification_style.h components/in_app_notification_style.cpp
     components/money_format.h components/money_format.cpp
+    components/display_format.h components/display_format.cpp
 )
 qt_target_qml_sources(shell
     QML_FILES
