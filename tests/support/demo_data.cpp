@@ -18,6 +18,7 @@ void installDemoData(StubBackend &backend)
     installDemoFinance(backend);
     installDemoCatalogue(backend);
     installDemoLabs(backend);
+    installDemoDashboards(backend);
     installDemoUiConfig(backend);
     installDemoRelease(backend);
     installDemoAccount(backend);

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
 namespace velto::test {
 class StubBackend;
 class StompBrokerStub;
+struct RecordedRequest;
 
 // The demo's accounts (also listed in the README); one password for all.
 // A lab administrator: lands on its lab by its entity.
@@ -11,6 +15,12 @@ inline constexpr const char *kDemoUserName = "admin@velto.demo";
 inline constexpr const char *kDemoProviderUserName = "provider@velto.demo";
 // An account that waits for verification: lands on "/auth/verification".
 inline constexpr const char *kDemoPendingUserName = "pending@velto.demo";
+// One account per role of the lab LAB-001, each landing on its lab's home with the
+// dashboard of that role.
+inline constexpr const char *kDemoAssistantUserName = "assistant@velto.demo";
+inline constexpr const char *kDemoPhlebotomistUserName = "phlebotomist@velto.demo";
+inline constexpr const char *kDemoTechnicianUserName = "technician@velto.demo";
+inline constexpr const char *kDemoPathologistUserName = "pathologist@velto.demo";
 inline constexpr const char *kDemoPassword = "demo1234";
 
 // Registers the demo dataset's routes on the backend.
@@ -39,6 +49,15 @@ void installDemoCatalogue(StubBackend &backend);
 void installDemoLabs(StubBackend &backend);
 // The order UI configuration (tests/data/lab_order_ui_config.json).
 void installDemoUiConfig(StubBackend &backend);
+// The lab home's dashboard of LAB-001 for the signed-in account's role, the answer of a
+// lab without a dashboard (LAB-002), and the provider's home dashboard.
+void installDemoDashboards(StubBackend &backend);
+// The demo's lab home answer of a lab for a role ("LAB_ADMIN", "PROVIDER_ADMIN", ...), and
+// the provider's home dashboard, as the demo backend serves them.
+QByteArray demoLabDashboard(const QString &labId, const char *role);
+QByteArray demoProviderDashboard();
+// The role of the demo account whose token a request carries ("LAB_ADMIN", ...), or null.
+const char *demoRoleOf(const RecordedRequest &request);
 // The release feed: a newer release and its (unsigned) installer.
 void installDemoRelease(StubBackend &backend);
 // Registration, security codes (printed on the console), verification and password

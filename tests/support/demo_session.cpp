@@ -48,6 +48,13 @@ const DemoAccount kAccounts[] = {
      "PRV-001", "ACTIVE", "/labs"},
     {kDemoPendingUserName, "u-pending", "Neha Kapoor", "+919800000003", "LAB_ADMIN", "LAB", "LAB-002",
      "PENDING_VERIFICATION", ""},
+    {kDemoAssistantUserName, "u-assistant", "Kiran Shah", "+919800000004", "LAB_ASSISTANT", "LAB", "LAB-001", "ACTIVE", ""},
+    {kDemoPhlebotomistUserName, "u-phlebotomist", "Ravi Kumar", "+919800000005", "PHLEBOTOMIST", "LAB", "LAB-001",
+     "ACTIVE", ""},
+    {kDemoTechnicianUserName, "u-technician", "Sunil Verma", "+919800000006", "FIELD_TECHNICIAN", "LAB", "LAB-001",
+     "ACTIVE", ""},
+    {kDemoPathologistUserName, "u-pathologist", "Dr. Meera Iyer", "+919800000007", "PATHOLOGIST", "LAB", "LAB-001",
+     "ACTIVE", ""},
 };
 
 const DemoAccount *accountByName(const std::string &username)
@@ -158,6 +165,12 @@ QByteArray envelope(const Json &data, bool success = true, const char *message =
 }
 
 } // namespace
+
+const char *demoRoleOf(const RecordedRequest &request)
+{
+    const DemoAccount *account = accountOf(request);
+    return account ? account->role : nullptr;
+}
 
 void installDemoSession(StubBackend &backend)
 {
