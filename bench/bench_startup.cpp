@@ -1,7 +1,8 @@
 // Start-up benchmark, offscreen, against the demo backend served in this process:
 //   1. process start to the first frame of the sign-in page (a fresh process each run),
 //   2. "Sign In" pressed to the first frame of the landed shell,
-//   3. resident memory after landing;
+//   3. "Sign In" pressed to the first frame of the lab home with its dashboard's data,
+//   4. resident memory after landing;
 // and, as the floor for (1), a bare Material window with a small form started the same way.
 // Beside the wall-clock time, the processor time the process used up to that frame (all
 // its threads): on a busy machine the wall clock mostly measures the other processes.
@@ -33,6 +34,7 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -118,6 +120,7 @@ int runApp(QApplication &app, const QString &envFile, const QString &dir)
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window; // goes before the engine
     qint64 pressedUs = 0;
+    qint64 landedUs = 0;
     const auto onFrame = [&] {
         auto *router = velto::Router::instance();
         if (!pressedUs && router->currentLocation() == QLatin1String("/login")) {
@@ -135,11 +138,19 @@ int runApp(QApplication &app, const QString &envFile, const QString &dir)
             controller->setPassword(QString::fromLatin1(velto::test::kDemoPassword));
             pressedUs = nowUs();
             controller->login();
-        } else if (pressedUs && router->shellStack()) {
-            report("landed-us", nowUs() - pressedUs);
+        } else if (pressedUs && !landedUs && router->shellStack()) {
+            landedUs = nowUs();
+            report("landed-us", landedUs - pressedUs);
             report("rss-kb", residentKb());
-            QObject::disconnect(window.get(), &QQuickWindow::frameSwapped, nullptr, nullptr);
-            velto::LocalStorage::logout().then(&app, [&app] { app.exit(0); });
+        }
+        // The administrator lands on its lab: the frame that shows the dashboard's data.
+        if (landedUs) {
+            auto *dashboard = qobject_cast<QQuickItem *>(findNamed(window.get(), QStringLiteral("labDeskDashboard")));
+            if (dashboard && dashboard->isVisible() && dashboard->height() > 0) {
+                report("lab-home-us", nowUs() - pressedUs);
+                QObject::disconnect(window.get(), &QQuickWindow::frameSwapped, nullptr, nullptr);
+                velto::LocalStorage::logout().then(&app, [&app] { app.exit(0); });
+            }
         }
     };
     velto::loadRootView(engine, envFile)
@@ -157,6 +168,7 @@ struct Run
     qint64 firstFrameMs = -1;
     qint64 firstFrameCpuMs = -1;
     qint64 landedMs = -1;
+    qint64 labHomeMs = -1;
     qint64 rssKb = -1;
 };
 
@@ -188,6 +200,8 @@ Run measure(const QString &mode, const QString &envFile, const QString &dir)
                 run.firstFrameCpuMs = value / 1000;
             else if (parts.value(0) == "landed-us")
                 run.landedMs = value / 1000;
+            else if (parts.value(0) == "lab-home-us")
+                run.labHomeMs = value / 1000;
             else if (parts.value(0) == "rss-kb")
                 run.rssKb = value;
         }
@@ -225,6 +239,8 @@ int main(int argc, char *argv[])
     backend.serveAppConfig();
     velto::test::installDemoSession(backend);
     velto::test::installDemoUiConfig(backend);
+    velto::test::installDemoLabs(backend);
+    velto::test::installDemoDashboards(backend);
     velto::test::StompBrokerStub broker;
     if (!backend.start() || !broker.start())
         return 1;
@@ -237,7 +253,7 @@ int main(int argc, char *argv[])
     env.close();
 
     // The backend answers from this process's event loop while a child runs.
-    QList<qint64> bare, bareCpu, first, firstCpu, landed, rss;
+    QList<qint64> bare, bareCpu, first, firstCpu, landed, labHome, rss;
     QTimer::singleShot(0, &app, [&] {
         for (int i = 0; i < runs; ++i) {
             const Run floorRun = measure(QStringLiteral("bare"), envFile, dir.path());
@@ -247,6 +263,7 @@ int main(int argc, char *argv[])
             first << run.firstFrameMs;
             firstCpu << run.firstFrameCpuMs;
             landed << run.landedMs;
+            labHome << run.labHomeMs;
             rss << run.rssKb;
         }
         app.quit();
@@ -266,6 +283,8 @@ int main(int argc, char *argv[])
         << ratio(signIn, floor) << "x the bare form; goal <= 1.50x), " << signInCpu << " ms processor time ("
         << ratio(signInCpu, floorCpu) << "x)\n"
         << "\"Sign In\" pressed to the landed shell's first frame: " << median(landed) << " ms\n"
+        << "\"Sign In\" pressed to the lab home with its data:     " << median(labHome) << " ms ("
+        << ratio(median(labHome), signIn) << "x the sign-in page's first frame; goal <= 1.50x)\n"
         << "resident memory after landing:                     " << median(rss) / 1024 << " MB\n";
     return 0;
 }

@@ -1,0 +1,104 @@
+#include "lab_availability_card_controller.h"
+
+#include "display_format.h"
+#include "future_helper.h"
+#include "widget_helper.h"
+
+#include <QPointer>
+
+namespace velto {
+
+LabAvailabilityCardController::LabAvailabilityCardController(QObject *parent) : QObject(parent) {}
+
+void LabAvailabilityCardController::setLabId(const QString &labId)
+{
+    if (labId == m_labId)
+        return;
+    m_labId = labId;
+    emit labIdChanged();
+}
+
+QString LabAvailabilityCardController::statusTitle(EOperationalStatus status)
+{
+    switch (status) {
+    case EOperationalStatus::ACCEPTING_ORDERS: return QStringLiteral("Accepting Orders");
+    case EOperationalStatus::TEMPORARILY_UNAVAILABLE: return QStringLiteral("Temporarily Unavailable");
+    case EOperationalStatus::BUSY: return QStringLiteral("Busy");
+    case EOperationalStatus::CLOSED: return QStringLiteral("Closed");
+    case EOperationalStatus::HOLIDAY: return QStringLiteral("Holiday");
+    case EOperationalStatus::MAINTENANCE: return QStringLiteral("Maintenance");
+    case EOperationalStatus::EMERGENCY: return QStringLiteral("Emergency");
+    }
+    return QString();
+}
+
+QString LabAvailabilityCardController::title() const
+{
+    return m_availability ? statusTitle(m_availability->currentStatus) : QString();
+}
+
+QString LabAvailabilityCardController::untilText() const
+{
+    if (!m_availability || m_availability->currentStatus != EOperationalStatus::TEMPORARILY_UNAVAILABLE)
+        return QString();
+    const auto until = m_availability->temporaryUntilDateTime();
+    if (!until)
+        return QString();
+    return QStringLiteral("Available again ") + display_format::shortUntil(until->toQDateTime());
+}
+
+QString LabAvailabilityCardController::reason() const
+{
+    return m_availability ? m_availability->statusReason.value_or(QString()) : QString();
+}
+
+void LabAvailabilityCardController::fetch()
+{
+    m_isLoading = true;
+    m_error.clear();
+    emit stateChanged();
+    continueWith(
+        m_labApi.getAvailability(m_labId), this,
+        [this](const ApiResponse<LabAvailabilityResponse> &answer) {
+            // A failed answer hides the held status behind the error; it is kept.
+            if (answer.success && answer.data)
+                m_availability = *answer.data;
+            else
+                m_error = answer.message;
+            m_isLoading = false;
+            emit stateChanged();
+        },
+        [this](const std::exception &e) {
+            m_error = QStringLiteral("Error: ") + QString::fromUtf8(e.what());
+            m_isLoading = false;
+            emit stateChanged();
+        });
+}
+
+QFuture<void> LabAvailabilityCardController::updateAvailability(const LabAvailabilityUpdateRequest &request)
+{
+    // Handed back to the dialog, which closes once it has finished: a transformation, so .then.
+    const QPointer<LabAvailabilityCardController> self(this);
+    return m_labApi.updateAvailability(m_labId, request)
+        .then(this,
+              [self](const ApiResponse<LabAvailabilityResponse> &answer) {
+                  if (!self)
+                      return;
+                  if (answer.success && answer.data) {
+                      self->m_availability = *answer.data;
+                      emit self->stateChanged();
+                      WidgetHelper::instance()->showToast(QStringLiteral("Availability updated successfully"),
+                                                          QStringLiteral("success"));
+                      emit self->statusUpdated();
+                  } else {
+                      WidgetHelper::instance()->showToast(answer.message, QStringLiteral("error"));
+                  }
+              })
+        .onFailed(this, [self](const std::exception &e) {
+            if (self)
+                WidgetHelper::instance()->showToast(QStringLiteral("Error: ") + QString::fromUtf8(e.what()),
+                                                    QStringLiteral("error"));
+        });
+}
+
+} // namespace velto

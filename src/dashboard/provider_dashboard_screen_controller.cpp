@@ -1,0 +1,140 @@
+#include "provider_dashboard_screen_controller.h"
+
+#include "clock.h"
+#include "dashboard_api.h"
+#include "dashboard_rules.h"
+#include "display_format.h"
+#include "future_helper.h"
+#include "router.h"
+
+
+namespace velto {
+
+ProviderDashboardScreenController::ProviderDashboardScreenController(QObject *parent) : QObject(parent) {}
+
+QString ProviderDashboardScreenController::name() const
+{
+    return m_data && m_data->providerName ? *m_data->providerName : QStringLiteral("Provider");
+}
+
+QString ProviderDashboardScreenController::initial() const
+{
+    const QString n = name();
+    return n.isEmpty() ? QStringLiteral("P") : n.left(1).toUpper();
+}
+
+QString ProviderDashboardScreenController::greeting() const
+{
+    return display_format::greeting(Clock::now().time().hour());
+}
+
+QVariantList ProviderDashboardScreenController::kpis() const
+{
+    QVariantList out;
+    if (!m_data || !m_data->kpis)
+        return out;
+    for (const ProviderKpiStat &k : *m_data->kpis) {
+        out << QVariantMap{{QStringLiteral("label"), k.label},
+                           {QStringLiteral("value"), k.value},
+                           {QStringLiteral("subLabel"), k.subLabel},
+                           {QStringLiteral("hasTrend"), k.trend.has_value()},
+                           {QStringLiteral("trendUp"), display_format::trendUp(k.trend.value_or(0))},
+                           {QStringLiteral("trendText"), display_format::trendText(k.trend.value_or(0))},
+                           {QStringLiteral("iconName"), k.iconName},
+                           {QStringLiteral("colorToken"), k.colorToken}};
+    }
+    return out;
+}
+
+QVariantList ProviderDashboardScreenController::stages() const
+{
+    QVariantList out;
+    if (!m_data || !m_data->labPipeline)
+        return out;
+    for (const PipelineStage &s : *m_data->labPipeline) {
+        out << QVariantMap{{QStringLiteral("label"), s.label},
+                           {QStringLiteral("count"), s.count},
+                           // Every stage keeps a visible segment.
+                           {QStringLiteral("weight"), s.count > 0 ? s.count : 1},
+                           {QStringLiteral("colorToken"), s.colorToken},
+                           {QStringLiteral("route"), dashboard_rules::isInAppLink(s.route) ? s.route : QString()}};
+    }
+    return out;
+}
+
+QString ProviderDashboardScreenController::activeOrdersText() const
+{
+    const qint64 total = m_data ? m_data->totalPipelineOrders.value_or(0) : 0;
+    return QString::number(total) + QStringLiteral(" active orders across all labs");
+}
+
+QString ProviderDashboardScreenController::routeOf(const ProviderBusiness &business)
+{
+    switch (business.kind) {
+    case BusinessKind::pharmacy: return QStringLiteral("/pharmacies/") + Router::segment(business.id);
+    case BusinessKind::clinic: return QStringLiteral("/clinics/") + Router::segment(business.id);
+    case BusinessKind::lab: break;
+    }
+    return QStringLiteral("/labs/") + Router::segment(business.id);
+}
+
+QVariantList ProviderDashboardScreenController::businesses() const
+{
+    QVariantList out;
+    if (!m_data || !m_data->businesses)
+        return out;
+    for (const ProviderBusiness &b : *m_data->businesses) {
+        static const char *labels[] = {"LAB", "PHARMACY", "CLINIC"};
+        static const char *icons[] = {"microscope", "pill", "stethoscope"};
+        const int kind = int(b.kind);
+        out << QVariantMap{{QStringLiteral("name"), b.name},
+                           {QStringLiteral("subtitle"), QStringLiteral("%1 orders \u00B7 %2").arg(b.orders).arg(QLatin1String(labels[kind]))},
+                           {QStringLiteral("revenue"), b.revenue},
+                           {QStringLiteral("trendUp"), display_format::trendUp(b.trend)},
+                           {QStringLiteral("trendText"), display_format::trendText(b.trend)},
+                           {QStringLiteral("status"), b.status},
+                           {QStringLiteral("statusColorToken"), b.statusColorToken},
+                           {QStringLiteral("iconName"), QString::fromLatin1(icons[kind])},
+                           {QStringLiteral("location"), routeOf(b)}};
+    }
+    return out;
+}
+
+void ProviderDashboardScreenController::load()
+{
+    // Only the latest load's answer is taken.
+    const quint64 generation = ++m_generation;
+    if (!m_isRefreshing) {
+        m_isLoading = true;
+        m_error.clear();
+    }
+    emit stateChanged();
+    continueWith(
+        DashboardApi().getProviderDashboardData(), this,
+        [this, generation](const ProviderDashboardData &data) {
+            if (generation != m_generation)
+                return;
+            m_data = data;
+            m_error.clear();
+            m_isLoading = false;
+            m_isRefreshing = false;
+            emit stateChanged();
+        },
+        [this, generation](const std::exception &e) {
+            if (generation != m_generation)
+                return;
+            // With a dashboard held, a failure changes nothing visible.
+            m_error = QString::fromUtf8(e.what());
+            m_isLoading = false;
+            m_isRefreshing = false;
+            emit stateChanged();
+        });
+}
+
+void ProviderDashboardScreenController::refresh()
+{
+    m_isRefreshing = true;
+    load();
+}
+
+} // namespace velto

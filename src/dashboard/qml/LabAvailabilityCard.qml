@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velto.Shell
+import Velto.Dashboard
+
+// The lab's operational status, slim: a stripe (success while accepting orders, else
+// warning), the status title, when it ends and why, and the settings button that opens
+// the update dialog. While loading a small spinner; after a failure the error and "Retry".
+Item {
+    id: card
+
+    property string labId
+    readonly property alias controller: status
+    readonly property color stripe: status.acceptingOrders ? Theme.colors.success : Theme.colors.warning
+
+    objectName: "labAvailabilityCard"
+    implicitHeight: Math.max(56, body.implicitHeight + 24)
+
+    LabAvailabilityCardController {
+        id: status
+        labId: card.labId
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 12
+        color: Theme.colors.surface
+        border.width: 1
+        border.color: Theme.withOpacity(card.stripe, 0.25)
+        clip: true
+        Rectangle { width: 4; height: parent.height; color: card.stripe }
+    }
+
+    Item {
+        id: body
+        x: 18
+        width: card.width - 26
+        anchors.verticalCenter: parent.verticalCenter
+        implicitHeight: status.loading ? 24 : (status.error.length > 0 ? errorRow.implicitHeight
+                        : status.hasStatus ? contentRow.implicitHeight : emptyText.implicitHeight)
+
+        BusyIndicator {
+            objectName: "availabilityLoading"
+            visible: status.loading
+            running: visible
+            width: 24
+            height: 24
+        }
+        RowLayout {
+            id: errorRow
+            visible: !status.loading && status.error.length > 0
+            width: parent.width
+            spacing: 8
+            AppIcon { glyph: IconHelper.getLucideIcon("alert-circle"); size: 16; color: Theme.colors.error }
+            Text { objectName: "availabilityError"; Layout.fillWidth: true; textFormat: Text.PlainText; text: status.error; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: 13; color: Theme.colors.textSecondary }
+            LinkText { objectName: "availabilityRetry"; text: "Retry"; onActivated: status.fetch() }
+        }
+        RowLayout {
+            id: contentRow
+            visible: !status.loading && status.error.length === 0 && status.hasStatus
+            width: parent.width
+            spacing: 8
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                Text { objectName: "availabilityTitle"; textFormat: Text.PlainText; text: status.title; font.family: Theme.fontFamily; font.pixelSize: 15; font.weight: Font.DemiBold; color: status.acceptingOrders ? Theme.colors.success : Theme.colors.error }
+                Text { objectName: "availabilityUntil"; visible: status.untilText.length > 0; textFormat: Text.PlainText; text: status.untilText; font.family: Theme.fontFamily; font.pixelSize: 12; color: Theme.colors.textSecondary }
+                Text { objectName: "availabilityReason"; Layout.fillWidth: true; visible: status.reason.length > 0; textFormat: Text.PlainText; text: status.reason; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: 12; color: Theme.colors.textSecondary }
+            }
+            ToolIconButton {
+                objectName: "availabilitySettings"
+                glyph: IconHelper.getLucideIcon("settings")
+                label: "Update operational status"
+                onClicked: dialog.open()
+            }
+        }
+        Text {
+            id: emptyText
+            visible: !status.loading && status.error.length === 0 && !status.hasStatus
+            textFormat: Text.PlainText
+            text: "No availability data"
+            font.family: Theme.fontFamily
+            font.pixelSize: 13
+            color: Theme.colors.textSecondary
+        }
+    }
+
+    LabAvailabilityUpdateDialog {
+        id: dialog
+        parent: Overlay.overlay
+        card: status
+    }
+}

@@ -1,0 +1,237 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velto.Shell
+import Velto.Dashboard
+
+// Changes the lab's operational status: the seven statuses as tiles, for a temporary
+// unavailability the duration chips or a custom end (the shared date and time pickers),
+// the reason, and Cancel / the main button. Opens pre-filled from the card's status;
+// closes on the close button, Cancel, Esc, a press outside, and once the change is sent.
+Popup {
+    id: dialog
+
+    property alias card: form.card
+    readonly property alias form: form
+
+    objectName: "labAvailabilityDialog"
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(500, (parent ? parent.width : 500) - 32)
+    height: Math.min(layout.implicitHeight + 48, (parent ? parent.height : 800) - 32)
+    padding: 24
+    onAboutToShow: form.open()
+
+    LabAvailabilityUpdateDialogController {
+        id: form
+        onCloseRequested: dialog.close()
+    }
+
+    background: Rectangle {
+        radius: 20
+        color: Theme.colors.surface
+        border.width: 1
+        border.color: Theme.withOpacity(Theme.colors.border, Theme.dark ? 0.5 : 0.18)
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: layout.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: layout
+            width: parent.width
+            spacing: 14
+
+            RowLayout {
+                Layout.fillWidth: true
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Text { textFormat: Text.PlainText; text: "Update Operational Status"; font.family: Theme.fontFamily; font.pixelSize: 18; font.weight: Font.Bold; color: Theme.colors.textPrimary }
+                    Text { textFormat: Text.PlainText; text: "Change how this lab appears to customers"; font.family: Theme.fontFamily; font.pixelSize: 12; color: Theme.colors.textSecondary }
+                }
+                ToolIconButton { objectName: "availabilityClose"; glyph: IconHelper.getLucideIcon("x"); label: "Close"; onClicked: dialog.close() }
+            }
+
+            Text { textFormat: Text.PlainText; text: "Operational Status"; font.family: Theme.fontFamily; font.pixelSize: 13; font.weight: Font.DemiBold; color: Theme.colors.textPrimary }
+            GridLayout {
+                Layout.fillWidth: true
+                columns: 2
+                columnSpacing: 10
+                rowSpacing: 10
+                Repeater {
+                    model: form.statuses
+                    Rectangle {
+                        id: tile
+                        required property var modelData
+                        readonly property bool selected: form.selectedStatus === modelData.wire
+                        readonly property color tint: DashboardRules.roleColor(modelData.colorRole, Theme.colors, Theme.dark)
+                        objectName: "statusTile_" + modelData.wire
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        implicitHeight: Math.max(44, width / 3.2)
+                        radius: 10
+                        color: tile.selected ? Theme.withOpacity(tile.tint, Theme.dark ? 0.15 : 0.1) : "transparent"
+                        border.width: tile.selected ? 2 : 1
+                        border.color: tile.selected ? tile.tint : Theme.withOpacity(Theme.colors.border, Theme.dark ? 0.5 : 0.3)
+                        Behavior on color { ColorAnimation { duration: 200 } }
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.RadioButton
+                        Accessible.name: modelData.title
+                        Accessible.checked: tile.selected
+                        Keys.onReturnPressed: form.selectStatus(tile.modelData.wire)
+                        Keys.onSpacePressed: form.selectStatus(tile.modelData.wire)
+                        RowLayout {
+                            anchors.fill: parent
+                            anchors.leftMargin: 10
+                            anchors.rightMargin: 8
+                            spacing: 8
+                            AppIcon { glyph: IconHelper.material(tile.modelData.icon); size: 18; color: tile.selected ? tile.tint : Theme.colors.textSecondary }
+                            Text { Layout.fillWidth: true; textFormat: Text.PlainText; text: tile.modelData.title; wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: 12; font.weight: tile.selected ? Font.Bold : Font.Normal; color: tile.selected ? tile.tint : Theme.colors.textSecondary }
+                        }
+                        MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: form.selectStatus(tile.modelData.wire) }
+                    }
+                }
+            }
+
+            Rectangle {
+                objectName: "durationPanel"
+                visible: form.showsDuration
+                Layout.fillWidth: true
+                implicitHeight: durationColumn.implicitHeight + 24
+                radius: 12
+                color: Theme.withOpacity(Theme.colors.warning, Theme.dark ? 0.12 : 0.07)
+                border.width: 1
+                border.color: Theme.withOpacity(Theme.colors.warning, 0.3)
+                ColumnLayout {
+                    id: durationColumn
+                    x: 12
+                    y: 12
+                    width: parent.width - 24
+                    spacing: 10
+                    Row {
+                        spacing: 6
+                        AppIcon { anchors.verticalCenter: parent.verticalCenter; glyph: IconHelper.getLucideIcon("timer"); size: 14; color: Theme.colors.warning }
+                        Text { textFormat: Text.PlainText; text: "Duration"; font.family: Theme.fontFamily; font.pixelSize: 13; font.weight: Font.DemiBold; color: Theme.colors.textPrimary }
+                    }
+                    Flow {
+                        Layout.fillWidth: true
+                        spacing: 8
+                        Repeater {
+                            model: form.presets
+                            Rectangle {
+                                id: chip
+                                required property var modelData
+                                readonly property bool selected: form.selectedPreset === modelData.wire
+                                objectName: "preset_" + modelData.wire
+                                implicitWidth: chipRow.implicitWidth + 20
+                                implicitHeight: chipRow.implicitHeight + 10
+                                radius: height / 2
+                                color: chip.selected ? Theme.withOpacity(Theme.colors.accent, Theme.dark ? 0.2 : 0.12) : Theme.colors.surface
+                                border.width: chip.selected ? 2 : 1
+                                border.color: chip.selected ? Theme.colors.accent : Theme.withOpacity(Theme.colors.border, 0.4)
+                                activeFocusOnTab: true
+                                Accessible.role: Accessible.CheckBox
+                                Accessible.name: modelData.label
+                                Accessible.checked: chip.selected
+                                Keys.onReturnPressed: form.selectPreset(chip.modelData.wire)
+                                Keys.onSpacePressed: form.selectPreset(chip.modelData.wire)
+                                Row {
+                                    id: chipRow
+                                    anchors.centerIn: parent
+                                    spacing: 4
+                                    AppIcon { visible: chip.selected; anchors.verticalCenter: parent.verticalCenter; glyph: IconHelper.getLucideIcon("check"); size: 12; color: Theme.colors.accent }
+                                    Text { textFormat: Text.PlainText; text: chip.modelData.label; font.family: Theme.fontFamily; font.pixelSize: 12; font.weight: chip.selected ? Font.Bold : Font.Normal; color: chip.selected ? Theme.colors.accent : Theme.colors.textPrimary }
+                                }
+                                MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: form.selectPreset(chip.modelData.wire) }
+                            }
+                        }
+                    }
+                    ColumnLayout {
+                        visible: form.showsCustom
+                        Layout.fillWidth: true
+                        spacing: 8
+                        Text { textFormat: Text.PlainText; text: "Custom date & time"; font.family: Theme.fontFamily; font.pixelSize: 12; font.weight: Font.DemiBold; color: Theme.colors.textPrimary }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: 8
+                            AppButton { objectName: "pickDateButton"; Layout.fillWidth: true; kind: "outlined"; text: form.dateText; onClicked: datePicker.open() }
+                            AppButton { objectName: "pickTimeButton"; Layout.fillWidth: true; kind: "outlined"; text: form.timeText; onClicked: timePicker.open() }
+                        }
+                        Text { objectName: "customUntil"; visible: form.untilText.length > 0; Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: form.untilText; font.family: Theme.fontFamily; font.pixelSize: 12; color: Theme.colors.accent }
+                    }
+                    Text { objectName: "presetDuration"; visible: form.durationText.length > 0; textFormat: Text.PlainText; text: form.durationText; font.family: Theme.fontFamily; font.pixelSize: 12; color: Theme.colors.accent }
+                }
+            }
+
+            Text { objectName: "reasonLabel"; textFormat: Text.PlainText; text: form.reasonLabel; font.family: Theme.fontFamily; font.pixelSize: 13; font.weight: Font.DemiBold; color: Theme.colors.textPrimary }
+            TextArea {
+                id: reasonField
+                objectName: "reasonField"
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.min(contentHeight, 3 * font.pixelSize * 1.4) + topPadding + bottomPadding
+                placeholderText: form.hintText
+                wrapMode: TextEdit.Wrap
+                text: form.reason
+                onTextChanged: form.reason = text
+                Accessible.name: "Reason"
+                background: Rectangle { radius: 10; color: Theme.withOpacity(Theme.colors.textMuted, Theme.dark ? 0.15 : 0.07) }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 10
+                AppButton {
+                    objectName: "availabilityCancel"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    kind: "outlined"
+                    text: "Cancel"
+                    enabled: !form.submitting
+                    onClicked: dialog.close()
+                }
+                Button {
+                    id: mainButton
+                    objectName: "availabilitySubmit"
+                    readonly property color fill: DashboardRules.roleColor(form.buttonColorRole, Theme.colors, Theme.dark)
+                    readonly property color label: Theme.dark && form.buttonDarkText ? "black" : "white"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    enabled: !form.submitting
+                    text: form.buttonText
+                    onClicked: form.submit()
+                    background: Rectangle { radius: 10; color: mainButton.fill; opacity: mainButton.enabled ? 1 : 0.6 }
+                    contentItem: Item {
+                        implicitHeight: 22
+                        BusyIndicator { anchors.centerIn: parent; visible: form.submitting; running: visible; width: 20; height: 20 }
+                        Text { anchors.centerIn: parent; visible: !form.submitting; textFormat: Text.PlainText; text: mainButton.text; font.family: Theme.fontFamily; font.pixelSize: 14; font.weight: Font.DemiBold; color: mainButton.label }
+                    }
+                }
+            }
+        }
+    }
+
+    DatePickerDialog {
+        id: datePicker
+        parent: Overlay.overlay
+        firstDate: form.firstDate
+        lastDate: form.lastDate
+        selectedDate: form.openDate
+        onPicked: date => form.pickDate(date)
+    }
+    TimePickerDialog {
+        id: timePicker
+        parent: Overlay.overlay
+        hour: form.hour
+        minute: form.minute
+        onPicked: (hour, minute) => form.pickTime(hour, minute)
+    }
+}

@@ -1,0 +1,391 @@
+// The lab home and the provider's home loaded offscreen against the stub: each role's
+// dashboard and "Dashboard unavailable", the status card only above an administrator's or
+// an assistant's, the width rules, the error page, the status dialog's exact requests and
+// the status answered, links from the server that lead outside the app, and the provider
+// dashboard's columns. With VELTO_SCREENSHOT_DIR set, pictures.
+
+#include "clock.h"
+#include "router.h"
+#include "theme.h"
+#include "widget_helper.h"
+
+#include "demo_data.h"
+#include "session_harness.h"
+#include "view_window.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtTest>
+
+#include <nlohmann/json.hpp>
+
+Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Velto_DashboardPlugin)
+
+using namespace velto;
+using Json = nlohmann::ordered_json;
+
+namespace {
+const QUrl kLabPage(QStringLiteral("qrc:/qt/qml/Velto/Dashboard/qml/SingleLabScreen.qml"));
+const QUrl kProviderPage(QStringLiteral("qrc:/qt/qml/Velto/Dashboard/qml/ProviderDashboardScreen.qml"));
+const QString kLabPath = QStringLiteral("/svc/providerDashboard/lab-dashboard/LAB-001");
+const QString kUpdatePath = QStringLiteral("/svc/labAvailability/updateAvailability/LAB-001");
+} // namespace
+
+class TestDashboardViews : public QObject
+{
+    Q_OBJECT
+
+    test::SessionHarness m_h;
+    test::ViewWindow m_view;
+    QByteArray m_labBody;
+    int m_labStatus = 200;
+
+    QQuickItem *item(const QString &name) const { return m_view.item(name); }
+    bool shown(const QString &name) const { return m_view.shown(name); }
+
+    void openLab(int width, const char *role = "LAB_ADMIN", int height = 900)
+    {
+        m_labBody = test::demoLabDashboard(QStringLiteral("LAB-001"), role);
+        QVERIFY(m_view.openPage(kLabPage, {{"labId", "LAB-001"}}, {width, height}));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("labDashboardPage"), 15000);
+    }
+    // The status dialog is a popup, not an item.
+    bool dialogOpen() const
+    {
+        QObject *dialog = m_view.find(QStringLiteral("labAvailabilityDialog"));
+        return dialog && dialog->property("opened").toBool();
+    }
+    QList<QQuickItem *> visibleNamed(const QString &name) const
+    {
+        QList<QQuickItem *> out;
+        for (QQuickItem *i : m_view.all(name)) {
+            if (i->isVisible())
+                out << i;
+        }
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_h.startPages({}, [this](test::StubBackend &stub) {
+            test::installDemoLabs(stub);
+            stub.onPrefix("GET", QStringLiteral("/svc/providerDashboard/lab-dashboard/"),
+                          [this](const test::RecordedRequest &) { return test::StubReply::json(m_labBody, m_labStatus); });
+            stub.on("GET", QStringLiteral("/svc/providerDashboard/provider-dashboard"),
+                    test::StubReply::json(test::demoProviderDashboard()));
+        });
+    }
+    void cleanupTestCase()
+    {
+        m_view.close();
+        m_h.finishSession();
+    }
+    void init()
+    {
+        m_labStatus = 200;
+        m_h.stub.clearRequests();
+    }
+    void cleanup()
+    {
+        m_view.close();
+        Theme::instance()->setTheme(Theme::Light);
+    }
+
+    void roleDashboards_data()
+    {
+        QTest::addColumn<QByteArray>("role");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<bool>("statusCard");
+        QTest::addColumn<QString>("chip");
+        QTest::newRow("administrator") << QByteArray("LAB_ADMIN") << "labDeskDashboard" << true << "Lab Administrator";
+        QTest::newRow("provider") << QByteArray("PROVIDER_ADMIN") << "labDeskDashboard" << true << "Provider Dashboard";
+        QTest::newRow("assistant") << QByteArray("LAB_ASSISTANT") << "labAssistantDashboard" << true << "Lab Assistant";
+        QTest::newRow("phlebotomist") << QByteArray("PHLEBOTOMIST") << "phlebotomistDashboard" << false << "Phlebotomist";
+        QTest::newRow("technician") << QByteArray("FIELD_TECHNICIAN") << "fieldTechnicianDashboard" << false
+                                    << "Field Technician";
+        QTest::newRow("pathologist") << QByteArray("PATHOLOGIST") << "specializationBanner" << false << "Pathologist";
+    }
+    void roleDashboards()
+    {
+        QFETCH(QByteArray, role);
+        QFETCH(QString, view);
+        QFETCH(bool, statusCard);
+        QFETCH(QString, chip);
+        openLab(1280, role.constData());
+        QTRY_VERIFY(shown(view));
+        QCOMPARE(m_view.text("labRoleChip"), chip);
+        QCOMPARE(m_view.text("labName"), QStringLiteral("Velto Diagnostics – Indiranagar"));
+        QVERIFY(!shown("dashboardUnavailable"));
+        QCOMPARE(shown("labAvailabilityCard"), statusCard);
+        // The card loads its own status, and only when it is shown.
+        if (statusCard)
+            QTRY_COMPARE(m_view.text("availabilityTitle"), QStringLiteral("Accepting Orders"));
+        QCOMPARE(m_h.stub.requestsTo(QStringLiteral("/svc/labAvailability/getAvailability/LAB-001")).size(),
+                 statusCard ? 1 : 0);
+    }
+
+    // A lab whose answer holds no role record: the header and "Dashboard unavailable",
+    // no status card; "Retry" loads again.
+    void dashboardUnavailable()
+    {
+        m_labBody = test::demoLabDashboard(QStringLiteral("LAB-002"), "LAB_ADMIN");
+        QVERIFY(m_view.openPage(kLabPage, {{"labId", "LAB-001"}}, {1280, 900}));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("dashboardUnavailable"), 15000);
+        QVERIFY(!shown("labAvailabilityCard"));
+        QCOMPARE(m_view.text("labStatus"), QStringLiteral("Inactive"));
+        QVERIFY(!shown("labAddress"));
+        const int before = m_h.stub.requestsTo(kLabPath).size();
+        QVERIFY(m_view.click("unavailableRetry"));
+        QTRY_COMPARE(m_h.stub.requestsTo(kLabPath).size(), before + 1);
+    }
+
+    void widths_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<qreal>("header");
+        QTest::addColumn<qreal>("side");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<bool>("quickLabel");
+        // Five order counters: four columns wide, three medium, two narrow.
+        QTest::newRow("600") << 600 << 160.0 << 16.0 << 2 << false;
+        QTest::newRow("900") << 900 << 160.0 << 16.0 << 3 << true;
+        QTest::newRow("901") << 901 << 200.0 << 24.0 << 4 << true;
+    }
+    void widths()
+    {
+        QFETCH(int, width);
+        QFETCH(qreal, header);
+        QFETCH(qreal, side);
+        QFETCH(int, columns);
+        QFETCH(bool, quickLabel);
+        openLab(width);
+        QTRY_VERIFY(shown("ordersBlock"));
+        QCOMPARE(item("labHeaderBar")->height(), header);
+        QCOMPARE(item("labContent")->x(), side);
+        QQuickItem *grid = m_view.item("statGrid", item("ordersBlock"));
+        QVERIFY(grid);
+        QCOMPARE(grid->property("columns").toInt(), columns);
+        QCOMPARE(shown("quickActionsLabel"), quickLabel);
+        // On a narrow window the sales card stands above the team card.
+        const QQuickItem *sales = item("salesCard");
+        const QQuickItem *team = item("userStatsCard");
+        QCOMPARE(team->y() > sales->y(), width <= 600);
+    }
+
+    void failedLoad()
+    {
+        m_labStatus = 503;
+        m_labBody = R"({"success":false,"message":"down"})";
+        QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
+        QVERIFY(m_view.openPage(kLabPage, {{"labId", "LAB-001"}}, {1280, 900}));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("labError"), 15000);
+        QTRY_COMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.first().first().toString(), QStringLiteral("Error loading dashboard"));
+        // "Try again" that succeeds shows the dashboard.
+        m_labStatus = 200;
+        m_labBody = test::demoLabDashboard(QStringLiteral("LAB-001"), "LAB_ADMIN");
+        QVERIFY(m_view.click(m_view.item("errorStateRetry")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("labDeskDashboard"), 15000);
+    }
+
+    // Links from the server go only to the app's router: a quick action that leads
+    // elsewhere does nothing.
+    void serverLinks()
+    {
+        Json body = Json::parse(test::demoLabDashboard(QStringLiteral("LAB-001"), "LAB_ADMIN").toStdString());
+        body["dashboardData"]["quickActions"][1]["route"] = "https://pay.example/checkout";
+        m_labBody = QByteArray::fromStdString(body.dump());
+        QVERIFY(m_view.openPage(kLabPage, {{"labId", "LAB-001"}}, {1280, 900}));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("quickAction_1"), 15000);
+        const QString before = Router::instance()->currentLocation();
+        QVERIFY(m_view.click("quickAction_1"));
+        QTest::qWait(50);
+        QCOMPARE(Router::instance()->currentLocation(), before);
+        QVERIFY(m_view.click("quickAction_0"));
+        QTRY_COMPARE(Router::instance()->currentLocation(), QStringLiteral("/labs/LAB-001/orders"));
+        Router::instance()->go(QStringLiteral("/"));
+    }
+
+    void statusDialog_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<int>("daysAhead"); // of the custom date; -1 for none
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QByteArray>("body"); // empty: refused, nothing sent
+        QTest::newRow("preset")
+            << "TEMPORARILY_UNAVAILABLE" << "HOURS_6" << -1 << "Staff shortage"
+            << QByteArray(R"({"labId":"LAB-001","status":"TEMPORARILY_UNAVAILABLE","unavailableUntil":null,)"
+                          R"("reason":"Staff shortage","durationPreset":"HOURS_6","forceOverride":true})");
+        QTest::newRow("custom time tomorrow")
+            << "TEMPORARILY_UNAVAILABLE" << "CUSTOM" << 1 << ""
+            << QByteArray(R"({"labId":"LAB-001","status":"TEMPORARILY_UNAVAILABLE","unavailableUntil":"2026-12-16T09:00:00.000",)"
+                          R"("reason":null,"durationPreset":null,"forceOverride":true})");
+        QTest::newRow("custom time earlier today") << "TEMPORARILY_UNAVAILABLE" << "CUSTOM" << 0 << "" << QByteArray();
+        QTest::newRow("busy keeps spaces")
+            << "BUSY" << "" << -1 << "  "
+            << QByteArray(R"({"labId":"LAB-001","status":"BUSY","unavailableUntil":null,"reason":"  ",)"
+                          R"("durationPreset":null,"forceOverride":true})");
+    }
+    void statusDialog()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, preset);
+        QFETCH(int, daysAhead);
+        QFETCH(QString, reason);
+        QFETCH(QByteArray, body);
+        Clock::set([] { return QDateTime(QDate(2026, 12, 15), QTime(10, 0)); });
+        openLab(1280);
+        QTRY_COMPARE(m_view.text("availabilityTitle"), QStringLiteral("Accepting Orders"));
+        QVERIFY(m_view.click("availabilitySettings"));
+        QTRY_VERIFY(dialogOpen());
+        QObject *form = m_view.find("labAvailabilityDialog")->property("form").value<QObject *>();
+        QVERIFY(form);
+        QCOMPARE(form->property("reasonLabel").toString(), QStringLiteral("Reason "));
+        QVERIFY(m_view.click("statusTile_" + status));
+        QCOMPARE(form->property("reasonLabel").toString(), QStringLiteral("Reason (Recommended)"));
+        if (!preset.isEmpty())
+            QVERIFY(m_view.click("preset_" + preset));
+        if (daysAhead >= 0) {
+            QTRY_VERIFY(shown("pickDateButton"));
+            QMetaObject::invokeMethod(form, "pickDate", Q_ARG(QString, QDate(2026, 12, 15).addDays(daysAhead).toString(Qt::ISODate)));
+            QMetaObject::invokeMethod(form, "pickTime", Q_ARG(int, 9), Q_ARG(int, 0));
+            QCOMPARE(m_view.text("customUntil"),
+                     QStringLiteral("Lab will be unavailable until Dec %1, 2026 at 9:00 AM").arg(15 + daysAhead));
+        }
+        form->setProperty("reason", reason);
+        QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
+        QVERIFY(m_view.click("availabilitySubmit"));
+        if (body.isEmpty()) {
+            QTRY_COMPARE(toasts.size(), 1);
+            QCOMPARE(toasts.first().first().toString(), QStringLiteral("Please select a future date and time"));
+            QVERIFY(dialogOpen());
+            QVERIFY(m_h.stub.requestsTo(kUpdatePath).isEmpty());
+            QVERIFY(!form->property("submitting").toBool());
+        } else {
+            QTRY_COMPARE(m_h.stub.requestsTo(kUpdatePath).size(), 1);
+            QCOMPARE(m_h.lastBodyTo(kUpdatePath), body);
+            QTRY_VERIFY(!dialogOpen());
+            QTRY_COMPARE(toasts.size(), 1);
+            QCOMPARE(toasts.first().first().toString(), QStringLiteral("Availability updated successfully"));
+            // The card shows what the backend answered.
+            const QString title = status == "BUSY" ? "Busy" : "Temporarily Unavailable";
+            QTRY_COMPARE(m_view.text("availabilityTitle"), title);
+        }
+        Clock::set({});
+        // The demo lab keeps a change for the run: put it back.
+        test::installDemoLabs(m_h.stub);
+    }
+
+    // A pre-filled end that has passed lies before the date picker's first day: the
+    // picker opens on today.
+    void pastEndOpensPickerOnToday()
+    {
+        Clock::set([] { return QDateTime(QDate(2026, 12, 15), QTime(10, 0)); });
+        m_h.stub.onPrefix("GET", QStringLiteral("/svc/labAvailability/getAvailability/"), [](const test::RecordedRequest &) {
+            return test::StubReply::envelope(R"({"labId":"LAB-001","labName":"Velto","currentStatus":"TEMPORARILY_UNAVAILABLE",
+                "temporaryUnavailableUntil":"2026-12-10T18:00:00","acceptingOrders":false,"autoRevertScheduled":true})");
+        });
+        openLab(1280);
+        QTRY_COMPARE(m_view.text("availabilityTitle"), QStringLiteral("Temporarily Unavailable"));
+        // An end already past counts negative minutes.
+        QCOMPARE(m_view.text("availabilityUntil"), QStringLiteral("Available again -6720m"));
+        QVERIFY(m_view.click("availabilitySettings"));
+        QObject *form = m_view.find("labAvailabilityDialog")->property("form").value<QObject *>();
+        QTRY_COMPARE(form->property("selectedDate").toString(), QStringLiteral("2026-12-10"));
+        QCOMPARE(form->property("selectedPreset").toString(), QString());
+        QCOMPARE(form->property("firstDate").toString(), QStringLiteral("2026-12-15"));
+        QCOMPARE(form->property("openDate").toString(), QStringLiteral("2026-12-15"));
+        QVERIFY(m_view.click("preset_CUSTOM"));
+        QCOMPARE(m_view.text("customUntil"), QStringLiteral("Lab will be unavailable until Dec 10, 2026 at 6:00 PM"));
+        Clock::set({});
+        test::installDemoLabs(m_h.stub);
+    }
+
+    void providerWidths_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::newRow("720") << 720 << 2 << false;
+        QTest::newRow("721") << 721 << 4 << true;
+    }
+    void providerWidths()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        QFETCH(bool, sideBySide);
+        QVERIFY(m_view.openPage(kProviderPage, {}, {width, 900}));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("providerDashboardPage"), 15000);
+        QCOMPARE(item("kpiGrid")->property("columns").toInt(), columns);
+        const QQuickItem *pipeline = item("pipelineCard");
+        const QQuickItem *business = item("businessCard");
+        QCOMPARE(business->y() == pipeline->y(), sideBySide);
+        QCOMPARE(m_view.text("providerName"), QStringLiteral("Vikram Mehta"));
+        QCOMPARE(m_view.text("pipelineActive"), QStringLiteral("21 active orders across all labs"));
+        // A stage of 0 keeps a visible segment.
+        const auto segments = visibleNamed("pipelineSegment");
+        QCOMPARE(segments.size(), 5);
+        QVERIFY(segments.last()->width() > 0);
+    }
+
+    void screenshots()
+    {
+        if (qEnvironmentVariableIsEmpty("VELTO_SCREENSHOT_DIR"))
+            QSKIP("VELTO_SCREENSHOT_DIR is not set");
+        const std::pair<const char *, const char *> roles[] = {
+            {"LAB_ADMIN", "admin"},          {"LAB_ASSISTANT", "assistant"}, {"PHLEBOTOMIST", "phlebotomist"},
+            {"FIELD_TECHNICIAN", "technician"}, {"PATHOLOGIST", "pathologist"},
+        };
+        for (const auto &[role, name] : roles) {
+            for (const bool dark : {false, true}) {
+                Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+                openLab(1280, role, 1400);
+                QTest::qWait(700);
+                QVERIFY(m_view.save(QStringLiteral("dashboard-%1-1280-%2").arg(name, dark ? "dark" : "light")));
+                cleanup();
+            }
+            openLab(420, role, 1600);
+            QTest::qWait(700);
+            QVERIFY(m_view.save(QStringLiteral("dashboard-%1-420-light").arg(name)));
+            cleanup();
+        }
+        m_labBody = test::demoLabDashboard(QStringLiteral("LAB-002"), "LAB_ADMIN");
+        QVERIFY(m_view.openPage(kLabPage, {{"labId", "LAB-002"}}, {1280, 800}));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("dashboardUnavailable"), 15000);
+        QTest::qWait(700);
+        QVERIFY(m_view.save(QStringLiteral("dashboard-unavailable-1280-light")));
+        cleanup();
+
+        for (const bool dark : {false, true}) {
+            Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+            openLab(1280, "LAB_ADMIN", 1000);
+            QTRY_COMPARE(m_view.text("availabilityTitle"), QStringLiteral("Accepting Orders"));
+            QVERIFY(m_view.click("availabilitySettings"));
+            QTRY_VERIFY(dialogOpen());
+            QVERIFY(m_view.click("statusTile_TEMPORARILY_UNAVAILABLE"));
+            QVERIFY(m_view.click("preset_HOURS_6"));
+            QTest::qWait(400);
+            QVERIFY(m_view.save(QStringLiteral("dashboard-status-dialog-%1").arg(dark ? "dark" : "light")));
+            cleanup();
+        }
+        for (const bool dark : {false, true}) {
+            Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+            QVERIFY(m_view.openPage(kProviderPage, {}, {1280, 900}));
+            QTRY_VERIFY_WITH_TIMEOUT(shown("providerDashboardPage"), 15000);
+            QTest::qWait(300);
+            QVERIFY(m_view.save(QStringLiteral("provider-dashboard-1280-%1").arg(dark ? "dark" : "light")));
+            cleanup();
+        }
+        QVERIFY(m_view.openPage(kProviderPage, {}, {420, 1200}));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("providerDashboardPage"), 15000);
+        QTest::qWait(300);
+        QVERIFY(m_view.save(QStringLiteral("provider-dashboard-420-light")));
+    }
+};
+
+QTEST_MAIN(TestDashboardViews)
+#include "tst_dashboard_views.moc"
