@@ -4,6 +4,7 @@
 // the status answered, links from the server that lead outside the app, and the provider
 // dashboard's columns. With VELTO_SCREENSHOT_DIR set, pictures.
 
+#include "app_context.h"
 #include "clock.h"
 #include "router.h"
 #include "theme.h"
@@ -140,6 +141,37 @@ private slots:
         const int before = m_h.stub.requestsTo(kLabPath).size();
         QVERIFY(m_view.click("unavailableRetry"));
         QTRY_COMPARE(m_h.stub.requestsTo(kLabPath).size(), before + 1);
+    }
+
+    // A lab without a name has no first letter: a neutral glyph stands in the logo box.
+    void namelessLab()
+    {
+        Json body = Json::parse(test::demoLabDashboard(QStringLiteral("LAB-001"), "PHLEBOTOMIST").toStdString());
+        body["labName"] = "";
+        m_labBody = QByteArray::fromStdString(body.dump());
+        QVERIFY(m_view.openPage(kLabPage, {{"labId", "LAB-001"}}, {1280, 900}));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("labDashboardPage"), 15000);
+        QVERIFY(shown("labNeutralGlyph"));
+        QVERIFY(!shown("labInitial"));
+    }
+
+    // Back appears once the access descriptor offers "/dashboard"; with nothing to go back
+    // to it goes there.
+    void backToDashboard()
+    {
+        openLab(1280);
+        QVERIFY(!shown("labBackButton"));
+        m_h.stub.on("GET", QStringLiteral("/user/v1/access"),
+                    test::StubReply::envelope(R"({"landingRoute":"","navigation":[{"id":"d","label":"Dashboard","route":"/dashboard"}]})"));
+        m_h.context->access().invalidateDescriptor();
+        m_view.close();
+        openLab(1280);
+        QTRY_VERIFY(shown("labBackButton"));
+        QVERIFY(m_view.click("labBackButton"));
+        QTRY_COMPARE(Router::instance()->currentLocation(), QStringLiteral("/dashboard"));
+        m_h.stub.remove("GET", QStringLiteral("/user/v1/access"));
+        m_h.context->access().invalidateDescriptor();
+        Router::instance()->go(QStringLiteral("/"));
     }
 
     void widths_data()

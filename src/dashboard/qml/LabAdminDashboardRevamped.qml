@@ -49,6 +49,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.bottomMargin: 28
         sideBySide: dash.wide || dash.medium
+        stretch: true
         first: SalesCard {
             visible: !!dash.sales.present
             sales: dash.sales

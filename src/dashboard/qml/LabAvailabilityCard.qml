@@ -34,8 +34,10 @@ Item {
 
     Item {
         id: body
-        x: 18
-        width: card.width - 26
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 18
+        anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         implicitHeight: status.loading ? 24 : (status.error.length > 0 ? errorRow.implicitHeight
                         : status.hasStatus ? contentRow.implicitHeight : emptyText.implicitHeight)
@@ -50,7 +52,8 @@ Item {
         RowLayout {
             id: errorRow
             visible: !status.loading && status.error.length > 0
-            width: parent.width
+            anchors.left: parent.left
+            anchors.right: parent.right
             spacing: 8
             AppIcon { glyph: IconHelper.getLucideIcon("alert-circle"); size: 16; color: Theme.colors.error }
             Text { objectName: "availabilityError"; Layout.fillWidth: true; textFormat: Text.PlainText; text: status.error; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: 13; color: Theme.colors.textSecondary }
@@ -59,7 +62,8 @@ Item {
         RowLayout {
             id: contentRow
             visible: !status.loading && status.error.length === 0 && status.hasStatus
-            width: parent.width
+            anchors.left: parent.left
+            anchors.right: parent.right
             spacing: 8
             ColumnLayout {
                 Layout.fillWidth: true

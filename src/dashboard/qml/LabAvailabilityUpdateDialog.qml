@@ -40,6 +40,7 @@ Popup {
 
     Flickable {
         anchors.fill: parent
+        contentWidth: width
         contentHeight: layout.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -47,7 +48,7 @@ Popup {
 
         ColumnLayout {
             id: layout
-            width: parent.width
+            width: dialog.availableWidth
             spacing: 14
 
             RowLayout {

@@ -68,7 +68,7 @@ Item {
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 6
+            spacing: head.wide ? 6 : 4
             Text {
                 objectName: "labName"
                 Layout.fillWidth: true
@@ -77,7 +77,7 @@ Item {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.family: Theme.fontFamily
-                font.pixelSize: head.wide ? 24 : 19
+                font.pixelSize: head.wide ? 24 : 17
                 font.weight: Font.Bold
                 color: Theme.colors.textPrimary
             }

@@ -105,6 +105,8 @@ Item {
                         visible: overlay.hasPipeline || overlay.hasBusinesses
                         Layout.fillWidth: true
                         spacing: 14
+                        firstShare: 11 / 21
+                        stretch: true
                         sideBySide: page.twoUp && overlay.hasPipeline && overlay.hasBusinesses
                         first: PipelineCard { visible: overlay.hasPipeline; stages: board.stages; activeText: board.activeOrdersText }
                         second: BusinessCard { visible: overlay.hasBusinesses; businesses: board.businesses }

@@ -1,13 +1,15 @@
 import QtQuick
 
-// Two blocks side by side at equal width (top-aligned, the row as tall as the taller)
-// when `sideBySide` is set, else one above the other; a hidden block leaves the other the
-// whole width.
+// Two blocks side by side (the first taking `firstShare` of the width; with `stretch`
+// both as tall as the taller, else top-aligned) when `sideBySide` is set, else one above
+// the other; a hidden block leaves the other the whole width.
 Item {
     id: pair
 
     property bool sideBySide: true
     property real spacing: 16
+    property real firstShare: 0.5
+    property bool stretch: false
     property Item first: null
     property Item second: null
     readonly property bool both: pair.first !== null && pair.first.visible && pair.second !== null && pair.second.visible
@@ -21,19 +23,26 @@ Item {
     }
 
     function place() {
-        const w = pair.sideBySide && pair.both ? (pair.width - pair.spacing) / 2 : pair.width
+        const row = pair.sideBySide && pair.both
+        const w1 = row ? (pair.width - pair.spacing) * pair.firstShare : pair.width
+        const w2 = row ? pair.width - pair.spacing - w1 : pair.width
+        const tall = row && pair.stretch ? pair.implicitHeight : -1
         if (pair.first) {
             pair.first.parent = pair
             pair.first.x = 0
             pair.first.y = 0
-            pair.first.width = w
+            pair.first.width = w1
+            const a = pair.first
+            a.height = tall >= 0 ? Qt.binding(() => pair.implicitHeight) : Qt.binding(() => a.implicitHeight)
         }
         if (pair.second) {
             pair.second.parent = pair
             const firstShown = pair.first && pair.first.visible
-            pair.second.x = pair.sideBySide && firstShown ? w + pair.spacing : 0
+            pair.second.x = pair.sideBySide && firstShown ? w1 + pair.spacing : 0
             pair.second.y = !pair.sideBySide && firstShown ? pair.first.implicitHeight + pair.spacing : 0
-            pair.second.width = w
+            pair.second.width = w2
+            const b = pair.second
+            b.height = tall >= 0 ? Qt.binding(() => pair.implicitHeight) : Qt.binding(() => b.implicitHeight)
         }
     }
     onWidthChanged: pair.place()
@@ -41,8 +50,5 @@ Item {
     onBothChanged: pair.place()
     onFirstChanged: pair.place()
     onSecondChanged: pair.place()
-    Connections {
-        target: pair.first
-        function onImplicitHeightChanged() { pair.place() }
-    }
+    onImplicitHeightChanged: pair.place()
 }

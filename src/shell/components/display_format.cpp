@@ -123,6 +123,18 @@ QString timeOfDay(const QTime &time)
     return enUS().toString(time, QStringLiteral("h:mm AP"));
 }
 
+QList<double> stageShares(const QList<double> &amounts)
+{
+    double total = 0;
+    for (double a : amounts)
+        total += std::max(0.0, a);
+    QList<double> out;
+    out.reserve(amounts.size());
+    for (double a : amounts)
+        out << (total > 0 ? std::max(0.0, a) / total : 0.0);
+    return out;
+}
+
 QString greeting(int hour)
 {
     if (hour < 12)

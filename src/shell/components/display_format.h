@@ -5,6 +5,7 @@
 // for en_US, whatever the machine's locale; relative texts count from Clock::now().
 
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -43,6 +44,10 @@ QString orderDate(const DateTime &time);
 QString longDate(const QDate &date);
 // "6:00 PM".
 QString timeOfDay(const QTime &time);
+// Each stage's share of a pipeline's total, 0 to 1. A negative amount counts as 0 (it
+// would otherwise shrink the others and draw a segment of negative width); a total of 0
+// gives every stage 0.
+QList<double> stageShares(const QList<double> &amounts);
 // "Good morning" before 12, "Good afternoon" before 17, else "Good evening".
 QString greeting(int hour);
 

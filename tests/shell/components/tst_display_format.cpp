@@ -150,6 +150,22 @@ private slots:
         QCOMPARE(fmt::timeOfDay(QTime(18, 0)), QStringLiteral("6:00 PM"));
     }
 
+    void stageShares_data()
+    {
+        QTest::addColumn<QList<double>>("amounts");
+        QTest::addColumn<QList<double>>("shares");
+        QTest::newRow("plain") << QList<double>{300, 100} << QList<double>{0.75, 0.25};
+        QTest::newRow("a negative amount weighs nothing") << QList<double>{300, -200, 100} << QList<double>{0.75, 0, 0.25};
+        QTest::newRow("nothing in the pipeline") << QList<double>{0, 0} << QList<double>{0, 0};
+        QTest::newRow("only negative") << QList<double>{-5} << QList<double>{0};
+    }
+    void stageShares()
+    {
+        QFETCH(QList<double>, amounts);
+        QFETCH(QList<double>, shares);
+        QCOMPARE(fmt::stageShares(amounts), shares);
+    }
+
     void greeting_data()
     {
         QTest::addColumn<int>("hour");
