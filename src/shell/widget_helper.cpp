@@ -44,8 +44,10 @@ WidgetHelper *WidgetHelper::create(QQmlEngine *, QJSEngine *)
     return helper;
 }
 
-QColor WidgetHelper::toastColor(const QString &kind, const ThemeData &theme)
+QColor WidgetHelper::toastColor(const QString &kind, const ThemeData &theme, bool marked)
 {
+    if (marked && kind == QLatin1String("error"))
+        return theme.scheme.error;
     if (kind == QLatin1String("success"))
         return QColor::fromRgb(green);
     if (kind == QLatin1String("warning"))
@@ -57,16 +59,23 @@ QColor WidgetHelper::toastColor(const QString &kind, const ThemeData &theme)
     return theme.scheme.primary;
 }
 
-QColor WidgetHelper::toastTextColor(const QString &kind, const ThemeData &theme)
+QColor WidgetHelper::toastTextColor(const QString &kind, const ThemeData &theme, bool marked)
 {
+    if (marked)
+        return QColor(Qt::white);
     if (theme.dark || kind == QLatin1String("info"))
         return theme.colors.textPrimary;
     return QColor(Qt::white);
 }
 
-void WidgetHelper::showToast(const QString &message, const QString &kind)
+void WidgetHelper::showToast(const QString &message, const QString &kind, int durationMs)
 {
-    emit toastRequested(message, kind);
+    emit toastRequested(message, kind, false, durationMs);
+}
+
+void WidgetHelper::showMarkedToast(const QString &message, bool success, int durationMs)
+{
+    emit toastRequested(message, success ? QStringLiteral("success") : QStringLiteral("error"), true, durationMs);
 }
 
 void WidgetHelper::confirmAction(const QString &title, const QString &message, const QJSValue &answered)

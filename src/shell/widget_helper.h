@@ -24,6 +24,7 @@ namespace velto {
 // Snack bars, the confirmation dialog and the sheet-or-dialog presenter that the screens
 // share. It only asks; the WidgetHost placed in the root window shows them:
 //   WidgetHelper.showToast(message, kind)          a snack bar; kind picks the background
+//   WidgetHelper.showMarkedToast(message, success) a snack bar led by its outcome's glyph
 //   WidgetHelper.confirmAction(title, message, fn) fn(true | false | null) once answered
 //   WidgetHelper.showBottomSheetOrDialog(component, done)
 //                                                  the component in a dialog or a bottom
@@ -45,13 +46,20 @@ public:
 
     // Snack bar background: "success" green, "warning" orange accent, "error" red accent,
     // "info" white at 10 % opacity, anything else the theme's primary colour.
-    Q_INVOKABLE static QColor toastColor(const QString &kind, const velto::ThemeData &theme);
+    // A marked snack bar's error is on the theme's error colour instead.
+    Q_INVOKABLE static QColor toastColor(const QString &kind, const velto::ThemeData &theme, bool marked = false);
     // Snack bar text: the theme's snack-bar text (its text colour in the dark theme, white
     // in the light one), except on the faint "info" background, where the page shows
-    // through: there it is the theme's text colour, so it reads on light pages too.
-    Q_INVOKABLE static QColor toastTextColor(const QString &kind, const velto::ThemeData &theme);
+    // through: there it is the theme's text colour, so it reads on light pages too. A
+    // marked one is white, as its glyph.
+    Q_INVOKABLE static QColor toastTextColor(const QString &kind, const velto::ThemeData &theme, bool marked = false);
 
-    Q_INVOKABLE void showToast(const QString &message, const QString &kind);
+    static constexpr int defaultToastMs = 4000;
+    // Snack bars stay `durationMs`, shown one after the other above every page and popup.
+    Q_INVOKABLE void showToast(const QString &message, const QString &kind, int durationMs = defaultToastMs);
+    // The sign-in screens' snack bar: a white check-circle on green on success, else a
+    // white alert-circle on the theme's error colour.
+    Q_INVOKABLE void showMarkedToast(const QString &message, bool success, int durationMs = defaultToastMs);
     // `answered` (a function) gets true, false or null; it may be omitted.
     Q_INVOKABLE void confirmAction(const QString &title, const QString &message,
                                    const QJSValue &answered = QJSValue());
@@ -77,7 +85,7 @@ public:
     Q_INVOKABLE void dismissText(int id);
 
 signals:
-    void toastRequested(const QString &message, const QString &kind);
+    void toastRequested(const QString &message, const QString &kind, bool marked, int durationMs);
     void confirmRequested(int id, const QString &title, const QString &message);
     void textRequested(int id, const QString &title, const QString &hint);
     void presentRequested(QQmlComponent *child, const QJSValue &done);

@@ -207,6 +207,39 @@ private slots:
         Router::instance()->go(QStringLiteral("/labs/LAB-001/orders"));
     }
 
+    // A narrow card gives the order number its whole width and cuts a long status label
+    // short; crossing 900 px moves the cards to the new inset, not beside it.
+    void listCardsAtTheEdges()
+    {
+        const QString path = test::OrderHarness::ordersPath();
+        const test::StubHandler demo = m_h.stub.handler("POST", path);
+        m_h.stub.on("POST", path, [demo](const test::RecordedRequest &r) {
+            test::StubReply reply = demo(r);
+            reply.body.replace("Awaiting confirmation", "Awaiting confirmation by the lab on duty");
+            return reply;
+        });
+        open(kListPage, {{"labId", "LAB-001"}}, 400);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001043"), 15000);
+        QQuickItem *card = item("orderCard:ORD-2026-001043");
+        auto *id = qobject_cast<QQuickItem *>(findNamed(card, "cardOrderId"));
+        auto *status = qobject_cast<QQuickItem *>(findNamed(card, "cardStatus"));
+        QCOMPARE(status->property("text").toString(), QString("Awaiting confirmation by the lab on duty"));
+        QVERIFY(!id->property("truncated").toBool());
+        QVERIFY(status->property("truncated").toBool());
+        const QRectF idBox = id->mapRectToScene(QRectF(0, 0, id->width(), id->height()));
+        const QRectF statusBox = status->mapRectToScene(QRectF(0, 0, status->width(), status->height()));
+        QVERIFY(idBox.right() < statusBox.left());
+        m_h.stub.on("POST", path, demo);
+
+        auto *list = item("ordersList");
+        const auto inset = [&] { return card->mapToScene(QPointF(0, 0)).x() - list->mapToScene(QPointF(0, 0)).x(); };
+        const qreal narrow = inset();
+        m_view.window()->resize(1280, 900);
+        QTRY_COMPARE(inset(), narrow + 12);
+        m_view.window()->resize(800, 900);
+        QTRY_COMPARE(inset(), narrow);
+    }
+
     // A window taller than ten cards goes on to page 2 and page 3 by itself, unscrolled.
     void tallWindowReachesTheLastPage()
     {

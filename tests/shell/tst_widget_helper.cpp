@@ -34,6 +34,8 @@ private slots:
     void toastColour_data();
     void toastColour();
     void toastsShowInTurn();
+    void toastOverPopups_data();
+    void toastOverPopups();
     void confirm_data();
     void confirm();
     void confirmWithoutHostIsDismissed();
@@ -152,6 +154,48 @@ void TestWidgetHelper::toastsShowInTurn()
     QTRY_COMPARE(text->property("text").toString(), QString("second"));
     QCOMPARE(toast->property("color").value<QColor>(), QColor(0xFF, 0x52, 0x52));
     QTRY_VERIFY(!toast->isVisible());
+}
+
+void TestWidgetHelper::toastOverPopups_data()
+{
+    QTest::addColumn<QByteArray>("opener"); // the window's hook that opens a modal popup
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("confirmation dialog") << QByteArray("ask") << false << false;
+    QTest::newRow("presented sheet, marked error, dark") << QByteArray("present") << true << true;
+}
+
+// A snack bar raised while a modal dialog or sheet is open is drawn over the popup and its
+// dim layer: the pixels beside its text are its own colour, not a dimmed one.
+void TestWidgetHelper::toastOverPopups()
+{
+    QFETCH(QByteArray, opener);
+    QFETCH(bool, marked);
+    QFETCH(bool, dark);
+    velto::Theme::instance()->setTheme(dark ? velto::Theme::Dark : velto::Theme::Light);
+    loadWindow();
+    find("widgetHost")->setProperty("toastDuration", 10000);
+    QMetaObject::invokeMethod(m_window, opener.constData());
+    if (opener == "ask")
+        QTRY_VERIFY(find("confirmDialog") && find("confirmDialog")->property("opened").toBool());
+    else
+        QTRY_VERIFY(item("child") && item("child")->isVisible());
+    QTest::qWait(300); // the popup's dim layer has faded in
+
+    if (marked)
+        WidgetHelper::instance()->showMarkedToast("Download failed.", false);
+    else
+        WidgetHelper::instance()->showToast("Download complete!", "success");
+    QQuickItem *toast = item("toast");
+    QTRY_VERIFY(toast->isVisible());
+    const QColor fill = toast->property("color").value<QColor>();
+    const velto::ThemeData theme = dark ? velto::buildDarkTheme() : velto::buildLightTheme();
+    QCOMPARE(fill, marked ? theme.scheme.error : QColor(0x4C, 0xAF, 0x50));
+    QCOMPARE(item("toastGlyph")->isVisible(), marked);
+
+    const QImage frame = m_window->grabWindow();
+    const QPoint beside = toast->mapToScene(QPointF(6, toast->height() / 2)).toPoint();
+    QCOMPARE(frame.pixelColor(beside).rgb(), fill.rgb());
 }
 
 void TestWidgetHelper::confirm_data()

@@ -54,7 +54,7 @@ void ForgotPasswordController::fetchVerificationOptions()
         [this](const std::exception &) {
             m_loadingModes = false;
             emit modesChanged();
-            WidgetHelper::instance()->showToast(QStringLiteral("Failed to load verification options"), QStringLiteral("error"));
+            WidgetHelper::instance()->showMarkedToast(QStringLiteral("Failed to load verification options"), false);
         });
 }
 
@@ -95,19 +95,19 @@ void ForgotPasswordController::validatePrinciple(const QString &principle)
         UserApi().validatePrinciple(principle, m_selectedMode), this,
         [this](const ApiResponse<Json> &response) {
             if (!response.success) {
-                WidgetHelper::instance()->showToast(response.message, QStringLiteral("error"));
+                WidgetHelper::instance()->showMarkedToast(response.message, false);
             } else {
                 if (!response.data || !response.data->is_string())
                     throw std::runtime_error("the answer carries no user id");
                 const QString userId = QString::fromStdString(response.data->get<std::string>());
-                WidgetHelper::instance()->showToast(QStringLiteral("Verification code sent successfully"), QStringLiteral("success"));
+                WidgetHelper::instance()->showMarkedToast(QStringLiteral("Verification code sent successfully"), true);
                 if (Navigator *navigator = AccountContext::get().navigator)
                     navigator->go(QStringLiteral("/auth/reset-password/") + pathSegment(userId));
             }
             setSubmitting(false);
         },
         [this](const std::exception &e) {
-            WidgetHelper::instance()->showToast(AccountForm::errorOccurred(e), QStringLiteral("error"));
+            WidgetHelper::instance()->showMarkedToast(AccountForm::errorOccurred(e), false);
             setSubmitting(false);
         });
 }

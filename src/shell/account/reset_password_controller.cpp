@@ -57,17 +57,17 @@ void ResetPasswordController::resetPassword(const QString &password)
         UserApi().updatePassword(password, userId), this,
         [this](const ApiResponse<Json> &response) {
             if (response.success) {
-                WidgetHelper::instance()->showToast(response.message, QStringLiteral("success"));
+                WidgetHelper::instance()->showMarkedToast(response.message, true);
                 emit success();
             } else {
                 setErrorText(response.message);
-                WidgetHelper::instance()->showToast(response.message, QStringLiteral("error"));
+                WidgetHelper::instance()->showMarkedToast(response.message, false);
             }
             setBusy(false);
         },
         [this](const std::exception &e) {
             setErrorText(AccountForm::errorOccurred(e));
-            WidgetHelper::instance()->showToast(m_errorText, QStringLiteral("error"));
+            WidgetHelper::instance()->showMarkedToast(m_errorText, false);
             setBusy(false);
         });
 }

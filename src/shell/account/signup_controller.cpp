@@ -57,15 +57,15 @@ void SignupController::signupUser(const Json &payload)
         UserApi().signup(payload), this,
         [this](const ApiResponse<User> &response) {
             if (response.success && response.data) {
-                WidgetHelper::instance()->showToast(response.message, QStringLiteral("success"));
+                WidgetHelper::instance()->showMarkedToast(response.message, true);
                 login(); // busy stays: the page is left next
                 return;
             }
-            WidgetHelper::instance()->showToast(response.message, QStringLiteral("error"));
+            WidgetHelper::instance()->showMarkedToast(response.message, false);
             setBusy(false);
         },
         [this](const std::exception &e) {
-            WidgetHelper::instance()->showToast(AccountForm::errorOccurred(e), QStringLiteral("error"));
+            WidgetHelper::instance()->showMarkedToast(AccountForm::errorOccurred(e), false);
             setBusy(false);
         });
 }

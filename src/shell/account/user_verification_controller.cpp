@@ -113,7 +113,7 @@ void UserVerificationController::submitVerification(qint64 id)
         return;
     const QString code = getOtp(id);
     if (code.size() < 6) {
-        WidgetHelper::instance()->showToast(QStringLiteral("Please enter a valid 6-digit code"), QStringLiteral("error"));
+        WidgetHelper::instance()->showMarkedToast(QStringLiteral("Please enter a valid 6-digit code"), false);
         return;
     }
     const Verification v = card->verification;
@@ -122,11 +122,11 @@ void UserVerificationController::submitVerification(qint64 id)
         UserApi().verifyCode(code, m_userIdInUse, v.verificationMode.value, v.verificationType.value), this,
         [this, id](const ApiResponse<Json> &response) {
             if (response.success) {
-                WidgetHelper::instance()->showToast(response.message, QStringLiteral("success"));
+                WidgetHelper::instance()->showMarkedToast(response.message, true);
                 clearOtpFields(id);
                 fetchVerifications();
             } else {
-                WidgetHelper::instance()->showToast(response.message, QStringLiteral("error"));
+                WidgetHelper::instance()->showMarkedToast(response.message, false);
                 clearOtpFields(id);
                 m_cards->update(id, [](VerificationCardModel::Card &c) {
                     c.verification =
@@ -136,7 +136,7 @@ void UserVerificationController::submitVerification(qint64 id)
             m_cards->update(id, [](VerificationCardModel::Card &c) { c.submitting = false; });
         },
         [this, id](const std::exception &e) {
-            WidgetHelper::instance()->showToast(AccountForm::errorOccurred(e), QStringLiteral("error"));
+            WidgetHelper::instance()->showMarkedToast(AccountForm::errorOccurred(e), false);
             m_cards->update(id, [](VerificationCardModel::Card &c) { c.submitting = false; });
         });
 }
@@ -159,16 +159,16 @@ void UserVerificationController::resendCode(qint64 id)
         UserApi().resendVerification(m_userIdInUse, v.verificationMode.value, v.verificationType.value), this,
         [this, id, countResend](const ApiResponse<Json> &response) {
             if (response.success) {
-                WidgetHelper::instance()->showToast(response.message, QStringLiteral("success"));
+                WidgetHelper::instance()->showMarkedToast(response.message, true);
                 startResendTimer(id);
             } else {
-                WidgetHelper::instance()->showToast(response.message, QStringLiteral("error"));
+                WidgetHelper::instance()->showMarkedToast(response.message, false);
                 countResend(+1); // the attempt was not used
             }
             m_cards->update(id, [](VerificationCardModel::Card &c) { c.resending = false; });
         },
         [this, id, countResend](const std::exception &e) {
-            WidgetHelper::instance()->showToast(AccountForm::errorOccurred(e), QStringLiteral("error"));
+            WidgetHelper::instance()->showMarkedToast(AccountForm::errorOccurred(e), false);
             countResend(+1);
             m_cards->update(id, [](VerificationCardModel::Card &c) { c.resending = false; });
         });

@@ -1,15 +1,17 @@
 import QtQuick
+import QtQuick.Controls
 import Velto.Shell
 
 // Shows what WidgetHelper asks for: floating snack bars along the bottom edge (one at a
-// time, in order), confirmation dialogs, and a child presented by the one sheet presenter
+// time, in order, above every popup and its dim layer), confirmation dialogs, and a child presented by the one sheet presenter
 // (a dialog, or a bottom sheet below the mobile breakpoint of the window's width, up to
 // the window's full height). Place one in the root window, filling it, above the pages.
 Item {
     id: host
 
-    // How long each snack bar stays, in milliseconds.
-    property int toastDuration: 4000
+    // When above 0, every snack bar stays this long instead of its own time (test windows
+    // shorten them).
+    property int toastDuration: 0
     property var queuedToasts: []
 
     Component.onCompleted: WidgetHelper.registerHost(host)
@@ -22,6 +24,8 @@ Item {
         const next = host.queuedToasts.shift()
         toast.message = next.message
         toast.kind = next.kind
+        toast.marked = next.marked
+        toastTimer.interval = host.toastDuration > 0 ? host.toastDuration : next.duration
         toast.shown = true
         toastTimer.restart()
     }
@@ -45,8 +49,8 @@ Item {
     Connections {
         target: WidgetHelper
 
-        function onToastRequested(message: string, kind: string) {
-            host.queuedToasts.push({ message: message, kind: kind })
+        function onToastRequested(message: string, kind: string, marked: bool, durationMs: int) {
+            host.queuedToasts.push({ message: message, kind: kind, marked: marked, duration: durationMs })
             if (!toast.shown)
                 host.showNextToast()
         }
@@ -75,9 +79,14 @@ Item {
 
         property string message
         property string kind
+        property bool marked: false
         property bool shown: false
 
         objectName: "toast"
+        // Popups and their dim layers live in the window's overlay: a snack bar raised
+        // while one is open must be drawn over it, just under the in-app notifications.
+        parent: Overlay.overlay
+        z: 999999
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -86,20 +95,32 @@ Item {
         anchors.bottomMargin: 10
         height: toastText.implicitHeight + 2 * 14
         radius: Theme.radiusMedium
-        color: WidgetHelper.toastColor(toast.kind, Theme.data)
+        color: WidgetHelper.toastColor(toast.kind, Theme.data, toast.marked)
         visible: toast.shown
+
+        AppIcon {
+            id: toastGlyph
+            objectName: "toastGlyph"
+            visible: toast.marked
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.spacingMedium
+            anchors.verticalCenter: parent.verticalCenter
+            glyph: IconHelper.getLucideIcon(toast.kind === "error" ? "alert-circle" : "check-circle")
+            size: 20
+            color: "white"
+        }
 
         Text {
             id: toastText
             objectName: "toastText"
             textFormat: Text.PlainText
-            anchors.left: parent.left
+            anchors.left: toast.marked ? toastGlyph.right : parent.left
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            anchors.leftMargin: Theme.spacingMedium
+            anchors.leftMargin: toast.marked ? 12 : Theme.spacingMedium
             anchors.rightMargin: Theme.spacingMedium
             text: toast.message
-            color: WidgetHelper.toastTextColor(toast.kind, Theme.data)
+            color: WidgetHelper.toastTextColor(toast.kind, Theme.data, toast.marked)
             font.family: Theme.fontFamily
             font.pixelSize: 14
             wrapMode: Text.WordWrap
@@ -107,7 +128,7 @@ Item {
 
         Timer {
             id: toastTimer
-            interval: host.toastDuration
+            interval: 4000
             onTriggered: host.showNextToast()
         }
     }

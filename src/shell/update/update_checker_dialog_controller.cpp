@@ -11,6 +11,11 @@
 
 namespace velto {
 
+namespace {
+// The update panel's snack bars are short: the panel itself keeps the status.
+constexpr int toastMs = 3000;
+} // namespace
+
 UpdateCheckerDialogController::UpdateCheckerDialogController(QObject *parent) : QObject(parent) {}
 
 void UpdateCheckerDialogController::setInfo(const QVariant &info)
@@ -54,7 +59,7 @@ void UpdateCheckerDialogController::checkUpdate()
     const QString current = m_currentVersion;
     const auto failed = [this](const std::exception &e) {
         m_statusMessage = QStringLiteral("Failed to check for updates: ") + QString::fromUtf8(e.what());
-        WidgetHelper::instance()->showToast(QStringLiteral("❌ Update check failed."), QStringLiteral("error"));
+        WidgetHelper::instance()->showToast(QStringLiteral("❌ Update check failed."), QStringLiteral("error"), toastMs);
         m_checking = false;
         emit stateChanged();
     };
@@ -72,7 +77,7 @@ void UpdateCheckerDialogController::checkUpdate()
                 offer(*info);
             } else {
                 m_statusMessage = QStringLiteral("You already have the latest version.");
-                WidgetHelper::instance()->showToast(QStringLiteral("✅ You're already up to date!"), QStringLiteral("success"));
+                WidgetHelper::instance()->showToast(QStringLiteral("✅ You're already up to date!"), QStringLiteral("success"), toastMs);
             }
             m_checking = false;
             emit stateChanged();
@@ -97,10 +102,10 @@ void UpdateCheckerDialogController::downloadUpdate()
                  this, [this](const std::optional<QString> &path) {
                      if (path) {
                          m_downloadedPath = *path;
-                         WidgetHelper::instance()->showToast(QStringLiteral("✅ Download complete!"), QStringLiteral("success"));
+                         WidgetHelper::instance()->showToast(QStringLiteral("✅ Download complete!"), QStringLiteral("success"), toastMs);
                      } else {
                          m_statusMessage = QStringLiteral("Download failed.");
-                         WidgetHelper::instance()->showToast(QStringLiteral("❌ Download failed."), QStringLiteral("error"));
+                         WidgetHelper::instance()->showToast(QStringLiteral("❌ Download failed."), QStringLiteral("error"), toastMs);
                      }
                      m_downloading = false;
                      emit stateChanged();
@@ -125,7 +130,7 @@ void UpdateCheckerDialogController::installUpdate()
                      m_installing = false;
                      if (result.outcome == DesktopUpdateHelper::InstallOutcome::NotTrusted) {
                          m_statusMessage = QStringLiteral("Installer verification failed: ") + result.error;
-                         WidgetHelper::instance()->showToast(QStringLiteral("❌ Installer verification failed."), QStringLiteral("error"));
+                         WidgetHelper::instance()->showToast(QStringLiteral("❌ Installer verification failed."), QStringLiteral("error"), toastMs);
                          emit stateChanged();
                      }
                  });

@@ -134,7 +134,7 @@ private slots:
         signup.signup();
         QVERIFY(signup.busy());
         QTRY_COMPARE(m_router->currentLocation(), QStringLiteral("/auth/verification"));
-        QCOMPARE(messages.value(0), (QVariantList{"Account created successfully", "success"}));
+        QCOMPARE(messages.value(0), (QVariantList{"Account created successfully", "success", true, 4000}));
         QVERIFY(signup.busy()); // the page is left busy
 
         const auto registered = m_stub.requestsTo(QStringLiteral("/user/v1/register/provider"));
@@ -167,7 +167,7 @@ private slots:
         // Five digits: refused before any request.
         typeCode(panel, emailId, QStringLiteral("12345"));
         panel.submitVerification(emailId);
-        QCOMPARE(said.takeLast(), (QVariantList{"Please enter a valid 6-digit code", "error"}));
+        QCOMPARE(said.takeLast(), (QVariantList{"Please enter a valid 6-digit code", "error", true, 4000}));
         QVERIFY(m_stub.requestsTo(QStringLiteral("/user/auth/v1/verify-security-code")).isEmpty());
 
         // A wrong code: the server's message, the entries emptied, one attempt fewer.
@@ -178,7 +178,7 @@ private slots:
         panel.submitVerification(emailId);
         QVERIFY(roleAt(panel, emailRow, Card::SubmittingRole).toBool());
         QTRY_VERIFY(!roleAt(panel, emailRow, Card::SubmittingRole).toBool());
-        QCOMPARE(said.takeLast(), (QVariantList{"Invalid security code", "error"}));
+        QCOMPARE(said.takeLast(), (QVariantList{"Invalid security code", "error", true, 4000}));
         QCOMPARE(panel.getOtp(emailId), QString());
         QCOMPARE(roleAt(panel, emailRow, Card::AttemptsTextRole).toString(), QStringLiteral("Only 2 attempts remaining"));
         QVERIFY(roleAt(panel, emailRow, Card::AttemptsLowRole).toBool());
@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(roleAt(panel, phoneRow, Card::ResendTextRole).toString(), QStringLiteral("Resend Code (2 attempts left)"));
         QVERIFY(!roleAt(panel, phoneRow, Card::ResendEnabledRole).toBool());
         QVERIFY(said.wait());
-        QCOMPARE(said.takeLast(), (QVariantList{"Security code sent", "success"}));
+        QCOMPARE(said.takeLast(), (QVariantList{"Security code sent", "success", true, 4000}));
         QCOMPARE(roleAt(panel, phoneRow, Card::CooldownRole).toInt(), 30);
         QCOMPARE(roleAt(panel, phoneRow, Card::ResendTextRole).toString(), QStringLiteral("Resend Code in 30s"));
         QTRY_COMPARE(roleAt(panel, phoneRow, Card::CooldownRole).toInt(), 0);
@@ -232,7 +232,7 @@ private slots:
         signup.setProperty("confirmPassword", "Lab@2024x");
         signup.signup();
         QTRY_VERIFY(!signup.busy());
-        QCOMPARE(messages.value(0), (QVariantList{"An account with this email already exists", "error"}));
+        QCOMPARE(messages.value(0), (QVariantList{"An account with this email already exists", "error", true, 4000}));
         QCOMPARE(m_router->currentLocation(), QStringLiteral("/"));
     }
 
@@ -285,7 +285,7 @@ private slots:
         forgot.submit();
         QVERIFY(forgot.submitting());
         QTRY_COMPARE(m_router->currentLocation(), QStringLiteral("/auth/reset-password/u-admin"));
-        QCOMPARE(said.value(0), (QVariantList{"Verification code sent successfully", "success"}));
+        QCOMPARE(said.value(0), (QVariantList{"Verification code sent successfully", "success", true, 4000}));
         const Json asked = Json::parse(m_stub.requestsTo(QStringLiteral("/user/auth/v1/validate-principle")).value(0).body.toStdString());
         QCOMPARE(asked.dump(), Json({{"principle", principal.trimmed().toStdString()}, {"verificationMode", mode.toStdString()},
                                      {"verificationType", "PASSWORD_RESET"}, {"scope", "PROVIDER"}}).dump());
@@ -358,7 +358,7 @@ private slots:
         change.setProperty("confirmPassword", "Changed#9x");
         change.submitReset();
         QTRY_COMPARE(done.size(), 1);
-        QCOMPARE(said.value(0), (QVariantList{"Password updated successfully", "success"}));
+        QCOMPARE(said.value(0), (QVariantList{"Password updated successfully", "success", true, 4000}));
         const auto sent = m_stub.requestsTo(QStringLiteral("/user/auth/v1/update-password-authenticated"));
         QCOMPARE(sent.size(), 1);
         QVERIFY(sent[0].header("Authorization").startsWith("Bearer "));
@@ -377,7 +377,7 @@ private slots:
         change.submitReset();
         QTRY_VERIFY(!change.busy());
         QCOMPARE(change.errorText(), QStringLiteral("Error posting data"));
-        QCOMPARE(said.value(0), (QVariantList{"Error posting data", "error"}));
+        QCOMPARE(said.value(0), (QVariantList{"Error posting data", "error", true, 4000}));
     }
 
     // No user id and no session: no request, no card, and no endless loading view.

@@ -8,6 +8,7 @@
 #include "root_view_session.h"
 #include "theme.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -83,6 +84,7 @@ private slots:
     void drawerHighlightAndNavigation_data();
     void drawerHighlightAndNavigation();
     void profileMenuNameAndThemes();
+    void mandatoryUpdateSheetStays();
     void signOutAsksThenSignsOut_data();
     void signOutAsksThenSignsOut();
     void withoutStoredRecordShowsTheError();
@@ -502,6 +504,41 @@ void TestShellView::profileMenuNameAndThemes()
     QTRY_VERIFY(shown("updateCheckerDialog"));
     QMetaObject::invokeMethod(find("updateSheet"), "close");
     QTRY_VERIFY(!find("updateSheet")->property("visible").toBool());
+}
+
+// The panel hides Close and Skip for a mandatory release: Esc, a press outside and a drag
+// down leave its sheet open as well.
+void TestShellView::mandatoryUpdateSheetStays()
+{
+    m_stub.on("GET", QStringLiteral("/svc/release/updateCheck/windows"),
+              StubReply::envelope(R"({"latest_version":"9.0.0","release_notes":"Required fixes.","mandatory":true,)"
+                                  R"("platform_file":{"url":"http://127.0.0.1:1/setup.exe","filename":"setup.exe"}})"));
+    const QString version = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    const auto restore = qScopeGuard([version] { QCoreApplication::setApplicationVersion(version); });
+    openShell(QStringLiteral("/pharmacies"), 1280);
+    QTRY_VERIFY(shown("pharmaciesScreen"));
+    click(item("profileMenuButton"));
+    QTRY_VERIFY(find("profileMenu")->property("opened").toBool());
+    click(item("profileEntry:checkForUpdates"));
+    QObject *sheet = find("updateSheet");
+    QTRY_VERIFY(sheet->property("opened").toBool());
+    QTRY_VERIFY(find("updateCheckerDialog")->property("mandatory").toBool());
+
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(window()->width() / 2, 10));
+    QQuickItem *panel = item("updateCheckerDialog");
+    const QPoint grip = panel->mapToScene(QPointF(panel->width() / 2, 8)).toPoint();
+    QTest::mousePress(window(), Qt::LeftButton, {}, grip);
+    for (int dy = 40; dy <= 400; dy += 40)
+        QTest::mouseMove(window(), grip + QPoint(0, dy), 10);
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, grip + QPoint(0, 400));
+    QTest::qWait(500);
+    QVERIFY(sheet->property("opened").toBool());
+    QCOMPARE(sheet->property("position").toReal(), 1.0);
+
+    QMetaObject::invokeMethod(sheet, "close");
+    QTRY_VERIFY(!sheet->property("visible").toBool());
 }
 
 void TestShellView::signOutAsksThenSignsOut_data()

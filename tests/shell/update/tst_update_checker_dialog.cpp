@@ -199,6 +199,8 @@ private slots:
         QCOMPARE(panel.statusMessage(), status);
         QCOMPARE(panel.mandatory(), available);
         QCOMPARE(messages.isEmpty() ? QString() : messages.first().at(0).toString(), toast);
+        if (!messages.isEmpty())
+            QCOMPARE(messages.first().at(3).toInt(), 3000); // the panel's snack bars are short
     }
 
     void downloadAndInstall()

@@ -95,6 +95,7 @@ Item {
                     spacing: 6
                     // The badge only where a row has broken its terms.
                     Loader {
+                        id: slaBadge
                         objectName: "cardSlaBadge"
                         active: card.row.breached
                         visible: active
@@ -106,10 +107,17 @@ Item {
                     }
                     Rectangle {
                         id: status
+
+                        // The order number keeps its whole width; a long status label
+                        // is cut short with an ellipsis instead.
+                        readonly property real room: content.width - orderGlyph.width - 6 - 8
+                                                     - orderId.implicitWidth
+                                                     - (slaBadge.active ? slaBadge.width + badges.spacing : 0)
+
                         anchors.verticalCenter: parent.verticalCenter
-                        implicitWidth: statusRow.implicitWidth + 16
+                        implicitWidth: statusText.implicitWidth + 6 + statusRow.spacing + 16
                         implicitHeight: statusRow.implicitHeight + 8
-                        width: implicitWidth
+                        width: Math.max(Math.min(status.implicitWidth, status.room), 48)
                         height: implicitHeight
                         radius: 12
                         color: card.row.statusTint
@@ -125,7 +133,11 @@ Item {
                                 color: card.row.statusColor
                             }
                             Text {
+                                id: statusText
                                 objectName: "cardStatus"
+                                width: Math.min(statusText.implicitWidth, status.width - 6 - statusRow.spacing - 16)
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
                                 textFormat: Text.PlainText
                                 text: card.row.statusLabel
                                 font.family: Theme.fontFamily

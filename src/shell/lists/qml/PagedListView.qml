@@ -49,6 +49,9 @@ ListView {
     cacheBuffer: 480
     opacity: 0
     Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.InQuad } }
+    // The view keeps its old contentX when the inset changes: without this the rows
+    // would shift sideways by the difference when the page crosses 900 px.
+    onLeftMarginChanged: list.contentX = -list.leftMargin
     onContentYChanged: list.controller.scrolled(list.offset(), list.maxExtent())
     onContentHeightChanged: list.fillLater()
     onHeightChanged: list.fillLater()

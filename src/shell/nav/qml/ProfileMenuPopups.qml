@@ -179,12 +179,18 @@ Item {
         onConfirmed: popups.controller.logout()
     }
 
-    // The update panel runs its own check.
+    // The update panel runs its own check. A mandatory update hides Close and Skip: then
+    // neither Esc, a press outside nor a drag may dismiss the sheet either.
     AppSheet {
         id: updateSheet
+
+        readonly property bool mandatory: ((updateSheet.contentItem as Loader)?.item as UpdateCheckerDialog)?.mandatory ?? false
+
         objectName: "updateSheet"
         parent: Overlay.overlay
         modal: true
+        interactive: !updateSheet.mandatory
+        closePolicy: updateSheet.mandatory ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
         height: Math.min(updateSheet.parent ? updateSheet.parent.height : 0, updateSheet.implicitHeight)
         contentItem: Loader {
             active: updateSheet.visible
