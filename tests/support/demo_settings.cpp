@@ -56,13 +56,29 @@ void installDemoSettings(StubBackend &backend)
 {
     const QString oc = QStringLiteral("/svc/orderConfig");
 
-    backend.on("GET", oc + QStringLiteral("/getConfigs"), StubReply::json(text(Json::array({
+    // The configuration, the fee slabs and the holidays keep their changes for the run, so
+    // a section shows what it saved when it loads again.
+    auto configs = std::make_shared<Json>(Json::array({
         config("pc-1", "max_orders_per_slot", "Orders per slot", "How many orders one slot takes", "6", "NUMERIC"),
         config("pc-2", "min_order_amount", "Minimum order amount", nullptr, "299", "AMOUNT"),
         config("pc-3", "auto_confirm_orders", "Confirm orders automatically", nullptr, "true", "BOOLEAN"),
         config("pc-4", "report_tat_hours", "Report turnaround (hours)", nullptr, "24.5", "FLOAT"),
-    }))));
-    backend.on("PUT", oc + QStringLiteral("/updateConfigs"), saved("Configuration updated"));
+    }));
+    backend.on("GET", oc + QStringLiteral("/getConfigs"), [configs](const RecordedRequest &) {
+        return StubReply::json(text(*configs));
+    });
+    backend.on("PUT", oc + QStringLiteral("/updateConfigs"), [configs](const RecordedRequest &r) {
+        const Json body = Json::parse(r.body.toStdString(), nullptr, false);
+        const Json entries = body.is_object() && body.contains("configs") && body["configs"].is_array()
+                                 ? body["configs"] : Json::array();
+        for (const Json &entry : entries) {
+            for (Json &stored : *configs) {
+                if (entry.is_object() && entry.value("id", Json()) == stored["id"] && entry.contains("value"))
+                    stored["configValue"] = entry["value"];
+            }
+        }
+        return saved("Configuration updated");
+    });
 
     const Json shifts = Json::array({
         Json{{"shift", "Morning"}, {"slots", Json::array({
@@ -92,19 +108,41 @@ void installDemoSettings(StubBackend &backend)
     }))));
     backend.on("PUT", oc + QStringLiteral("/updateNotificationConfig"), saved("Notification settings updated"));
 
-    backend.on("GET", oc + QStringLiteral("/labDistanceFee/LAB-001"), StubReply::json(R"([
+    auto distance = std::make_shared<Json>(Json::parse(R"([
         {"id":"ds-1","labId":"LAB-001","slabName":"Within 5 km","fromDistance":0.0,"toDistance":5.0,"fee":0.0,"priority":1,"active":true},
         {"id":"ds-2","labId":"LAB-001","slabName":"5 to 10 km","fromDistance":5.0,"toDistance":10.0,"fee":49.0,"priority":2,"active":true},
         {"id":"ds-3","labId":"LAB-001","slabName":"10 to 20 km","fromDistance":10.0,"toDistance":20.0,"fee":99.0,"priority":3,"active":false}])"));
-    backend.on("PUT", oc + QStringLiteral("/labDistanceFee/LAB-001"), saved("Distance fees updated"));
-
-    backend.on("GET", QStringLiteral("/svc/cartValueFee/LAB-001"), StubReply::json(R"([
+    // Amounts include both ends, so each band starts one rupee above the previous end.
+    auto cartValue = std::make_shared<Json>(Json::parse(R"([
         {"id":"cvf-1","labId":"LAB-001","slabName":"Small carts","fromAmount":0.0,"toAmount":499.0,"fee":99.0,"priority":1,"active":true,"serviceType":"HOME_COLLECTION"},
-        {"id":"cvf-2","labId":"LAB-001","slabName":"Medium carts","fromAmount":499.0,"toAmount":999.0,"fee":49.0,"priority":2,"active":true,"serviceType":"HOME_COLLECTION"},
-        {"id":"cvf-3","labId":"LAB-001","slabName":"Large carts","fromAmount":999.0,"toAmount":100000.0,"fee":0.0,"priority":3,"active":true,"serviceType":"HOME_COLLECTION"}])"));
-    backend.on("PUT", QStringLiteral("/svc/cartValueFee/LAB-001"), saved("Cart value fees updated"));
+        {"id":"cvf-2","labId":"LAB-001","slabName":"Medium carts","fromAmount":500.0,"toAmount":999.0,"fee":49.0,"priority":2,"active":true,"serviceType":"HOME_COLLECTION"},
+        {"id":"cvf-3","labId":"LAB-001","slabName":"Large carts","fromAmount":1000.0,"toAmount":100000.0,"fee":0.0,"priority":3,"active":true,"serviceType":"HOME_COLLECTION"}])"));
+    auto nextSlab = std::make_shared<qint64>(1);
+    // The saved list replaces the stored one; slabs added in the app get an id here.
+    const auto keepSlabs = [nextSlab](std::shared_ptr<Json> store, const char *prefix, const char *message) {
+        return [store, nextSlab, prefix, message](const RecordedRequest &r) {
+            const Json body = Json::parse(r.body.toStdString(), nullptr, false);
+            if (!body.is_object() || !body.contains("slabs") || !body["slabs"].is_array())
+                return StubReply::json(R"({"success":false,"message":"Slabs are required","data":null})");
+            Json slabs = body["slabs"];
+            for (Json &slab : slabs) {
+                if (!slab.is_object())
+                    return StubReply::json(R"({"success":false,"message":"Each slab must be an object","data":null})");
+                if (!slab.contains("id") || slab["id"].is_null())
+                    slab["id"] = prefix + std::to_string((*nextSlab)++);
+                slab["labId"] = "LAB-001";
+            }
+            *store = std::move(slabs);
+            return saved(message);
+        };
+    };
+    backend.on("GET", oc + QStringLiteral("/labDistanceFee/LAB-001"),
+               [distance](const RecordedRequest &) { return StubReply::json(text(*distance)); });
+    backend.on("PUT", oc + QStringLiteral("/labDistanceFee/LAB-001"), keepSlabs(distance, "ds-new-", "Distance fees updated"));
+    backend.on("GET", QStringLiteral("/svc/cartValueFee/LAB-001"),
+               [cartValue](const RecordedRequest &) { return StubReply::json(text(*cartValue)); });
+    backend.on("PUT", QStringLiteral("/svc/cartValueFee/LAB-001"), keepSlabs(cartValue, "cvf-new-", "Cart value fees updated"));
 
-    // Holidays keep their changes for the run, so the holiday section shows what it saved.
     auto holidays = std::make_shared<Json>(Json::parse(R"({"weekly":["SUNDAY"],"schedule":[
         {"id":12,"vertical":"LAB_TEST","entityId":"LAB-001","start":"2026-12-25","end":"2026-12-25"},
         {"id":13,"vertical":"LAB_TEST","entityId":"LAB-001","start":"2027-01-01","end":"2027-01-02"}]})"));

@@ -1,0 +1,117 @@
+#include "lab_settings_screen_controller.h"
+
+#include "app_context.h"
+#include "future_helper.h"
+#include "lab_api.h"
+#include "navigator.h"
+#include "router.h"
+
+#include <QColor>
+#include <QDebug>
+
+namespace velto {
+
+namespace {
+
+Navigator *navigator()
+{
+    AppContext *context = AppContext::current();
+    return context ? context->navigator() : Router::instance();
+}
+
+struct Card
+{
+    const char *title;
+    const char *description;
+    int glyph;
+    QRgb accent; // a Material palette primary colour
+    const char *section;
+    const char *routeTail; // after "/labs/<labId>"; null for a dialog
+};
+
+// The hub's cards in their fixed order.
+constexpr Card kCards[] = {
+    {"Order Notifications", "Configure notification channels", 57433, 0xFF2196F3, "", nullptr},
+    {"Appointment Slots", "Manage time slots and availability", 57479, 0xFF4CAF50, "", nullptr},
+    {"Distance Fees", "Configure distance-based fees", 57617, 0xFF009688, "distanceFees", nullptr},
+    {"Cart Value Fees", "Configure fees based on order value for home collection", 57692, 0xFFE91E63,
+     "cartValueFees", nullptr},
+    {"Departments", "Enable/disable lab departments", 58000, 0xFF9C27B0, "", nullptr},
+    {"Payout Config", "Setup bank/UPI for settlements", 57426, 0xFFFFC107, "", nullptr},
+    {"Holidays", "Set weekly and scheduled holidays", 57443, 0xFFFF9800, "", nullptr},
+    {"Order Configuration", "Configure order parameters", 57684, 0xFF9C27B0, "orderConfiguration", nullptr},
+    {"Panel Doctors", "Manage doctors in your lab panel", 57764, 0xFF3F51B5, "", nullptr},
+    {"Bulk Discount", "Apply discounts across lab test mappings", 58204, 0xFFF44336, "", "/bulk-discount"},
+};
+
+} // namespace
+
+LabSettingsScreenController::LabSettingsScreenController(QObject *parent) : QObject(parent) {}
+
+void LabSettingsScreenController::setLabId(const QString &labId)
+{
+    if (m_labId == labId)
+        return;
+    m_labId = labId;
+    m_lab.reset();
+    emit labIdChanged();
+    emit labChanged();
+    if (m_complete)
+        fetchLab();
+}
+
+void LabSettingsScreenController::componentComplete()
+{
+    m_complete = true;
+    fetchLab();
+}
+
+void LabSettingsScreenController::fetchLab()
+{
+    if (m_labId.isEmpty())
+        return;
+    const quint64 generation = ++m_generation;
+    continueWith(
+        LabApi().getLab(m_labId), this,
+        [this, generation](const ApiResponse<Lab> &answer) {
+            if (generation != m_generation || !answer.success || !answer.data)
+                return;
+            m_lab = *answer.data;
+            emit labChanged();
+        },
+        [](const std::exception &error) {
+            qWarning().noquote() << "Error fetching lab:" << QString::fromUtf8(error.what());
+        });
+}
+
+QVariantList LabSettingsScreenController::cards() const
+{
+    QVariantList out;
+    for (const Card &card : kCards) {
+        out.append(QVariantMap{
+            {QStringLiteral("title"), QString::fromUtf8(card.title)},
+            {QStringLiteral("description"), QString::fromUtf8(card.description)},
+            {QStringLiteral("glyph"), card.glyph},
+            {QStringLiteral("accent"), QColor::fromRgb(card.accent)},
+            {QStringLiteral("section"), QString::fromLatin1(card.section)},
+            {QStringLiteral("route"), card.routeTail ? QStringLiteral("/labs/") + Router::segment(m_labId) +
+                                                           QString::fromLatin1(card.routeTail)
+                                                     : QString()},
+        });
+    }
+    return out;
+}
+
+bool LabSettingsScreenController::openCard(int index)
+{
+    const QVariantList all = cards();
+    if (index < 0 || index >= all.size())
+        return false;
+    const QString route = all.at(index).toMap().value(QStringLiteral("route")).toString();
+    if (route.isEmpty())
+        return false;
+    navigator()->push(route);
+    return true;
+}
+
+} // namespace velto

@@ -1,0 +1,138 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velto.Shell
+import Velto.Settings
+
+// The hub's dialog: a band on the primary-to-secondary gradient with the card's glyph,
+// title and a close button, and below it one section, made fresh each time the dialog
+// opens and discarded when it closes. 900 × 800 px at most, 20 px from the window's edges;
+// a click outside, Esc or the close button closes it.
+//   show(title, glyph, section)   section: "orderConfiguration", "distanceFees",
+//                                 "cartValueFees", or "" for a section still to come
+Popup {
+    id: dialog
+
+    property string labId
+    property string title
+    property int glyph
+    property string section
+
+    function show(title: string, glyph: int, section: string) {
+        dialog.title = title
+        dialog.glyph = glyph
+        dialog.section = section
+        dialog.open()
+    }
+
+    objectName: "settingsDialog"
+    parent: Overlay.overlay
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    padding: 0
+    width: Math.min(900, (parent ? parent.width : 900) - 40)
+    height: Math.min(800, (parent ? parent.height : 800) - 40)
+    x: parent ? Math.round((parent.width - dialog.width) / 2) : 0
+    y: parent ? Math.round((parent.height - dialog.height) / 2) : 0
+
+    background: Rectangle {
+        radius: 28
+        color: Theme.dark ? Theme.colors.surface : "white"
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 0
+
+        Rectangle {
+            id: band
+            Layout.fillWidth: true
+            implicitHeight: bandRow.implicitHeight + 32
+            radius: 28
+            gradient: bandGradient
+
+            Gradient {
+                id: bandGradient
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Theme.colors.primary }
+                GradientStop { position: 1; color: Theme.colors.secondary }
+            }
+            // Squares the band's lower corners: only the dialog's top corners are round.
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 28
+                gradient: bandGradient
+            }
+
+            RowLayout {
+                id: bandRow
+                anchors.fill: parent
+                anchors.leftMargin: 24
+                anchors.rightMargin: 12
+                spacing: 16
+                Rectangle {
+                    implicitWidth: 44
+                    implicitHeight: 44
+                    radius: 12
+                    color: Qt.rgba(1, 1, 1, 0.2)
+                    AppIcon {
+                        anchors.centerIn: parent
+                        glyph: IconHelper.lucide(dialog.glyph)
+                        size: 22
+                        color: "white"
+                    }
+                }
+                AppText {
+                    objectName: "settingsDialogTitle"
+                    Layout.fillWidth: true
+                    style: Theme.text.titleLarge
+                    color: "white"
+                    elide: Text.ElideRight
+                    text: dialog.title
+                }
+                ToolIconButton {
+                    objectName: "settingsDialogClose"
+                    glyph: IconHelper.getLucideIcon("x")
+                    label: "Close"
+                    color: "white"
+                    onClicked: dialog.close()
+                }
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+
+            Loader {
+                id: body
+                objectName: "settingsDialogBody"
+                anchors.fill: parent
+                active: dialog.opened || dialog.visible
+                sourceComponent: dialog.section === "orderConfiguration" ? orderConfiguration
+                               : dialog.section === "distanceFees" ? distanceFees
+                               : dialog.section === "cartValueFees" ? cartValueFees
+                               : coming
+            }
+        }
+    }
+
+    Component {
+        id: orderConfiguration
+        LabOrderSettings { labId: dialog.labId }
+    }
+    Component {
+        id: distanceFees
+        LabDistanceFeeSettings { labId: dialog.labId }
+    }
+    Component {
+        id: cartValueFees
+        LabCartValueFeeSettings { labId: dialog.labId }
+    }
+    Component {
+        id: coming
+        SectionComing { title: dialog.title; glyph: dialog.glyph }
+    }
+}

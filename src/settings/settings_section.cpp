@@ -1,0 +1,57 @@
+#include "settings_section.h"
+
+#include "widget_helper.h"
+
+namespace velto {
+
+SettingsSection::SettingsSection(QObject *parent) : QObject(parent) {}
+
+void SettingsSection::setLabId(const QString &labId)
+{
+    if (m_labId == labId)
+        return;
+    m_labId = labId;
+    emit labIdChanged();
+    if (m_complete && !m_labId.isEmpty())
+        load();
+}
+
+void SettingsSection::componentComplete()
+{
+    m_complete = true;
+    if (!m_labId.isEmpty())
+        load();
+}
+
+QString SettingsSection::thrownText(const std::exception &error)
+{
+    return QStringLiteral("Exception: ") + QString::fromUtf8(error.what());
+}
+
+void SettingsSection::setLoading(bool loading)
+{
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    emit loadingChanged();
+}
+
+void SettingsSection::setSaving(bool saving)
+{
+    if (m_saving == saving)
+        return;
+    m_saving = saving;
+    emit savingChanged();
+}
+
+void SettingsSection::showSuccess(const QString &text)
+{
+    WidgetHelper::instance()->showToast(text, QStringLiteral("success"));
+}
+
+void SettingsSection::showError(const QString &text)
+{
+    WidgetHelper::instance()->showToast(text, QStringLiteral("error"));
+}
+
+} // namespace velto

@@ -1,0 +1,225 @@
+// The settings hub loaded offscreen against the demo settings: its grid at the width
+// where it turns from two columns to three, the card that pushes a page, the dialog with
+// each section, a refused slab edit and a saved configuration. With
+// VELTO_SCREENSHOT_DIR set, pictures.
+
+#include "demo_data.h"
+#include "router.h"
+#include "session_harness.h"
+#include "theme.h"
+#include "view_window.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtTest>
+
+#include <algorithm>
+
+Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Velto_SettingsPlugin)
+
+using namespace velto;
+
+namespace {
+const QUrl kHub(QStringLiteral("qrc:/qt/qml/Velto/Settings/qml/LabSettingsScreen.qml"));
+} // namespace
+
+class TestSettingsViews : public QObject
+{
+    Q_OBJECT
+
+    test::SessionHarness m_h;
+    test::ViewWindow m_view;
+
+    QObject *find(const QString &name) const { return m_view.find(name); }
+    QQuickItem *item(const QString &name) const { return m_view.item(name); }
+    bool shown(const QString &name) const { return m_view.shown(name); }
+    void open(int width, int height = 900)
+    {
+        QVERIFY(m_view.openPage(kHub, {{"labId", "LAB-001"}}, {width, height}));
+        QTRY_VERIFY(shown(QStringLiteral("settingsCard:Bulk Discount")));
+    }
+    void click(QQuickItem *target)
+    {
+        QVERIFY(target);
+        QVERIFY(m_view.click(target));
+    }
+    // Scrolls the hub so that `target` is in view.
+    void reveal(QQuickItem *target)
+    {
+        QQuickItem *scroll = item(QStringLiteral("settingsScroll"));
+        QVERIFY(scroll && target);
+        auto *content = scroll->property("contentItem").value<QQuickItem *>();
+        const qreal top = target->mapToItem(content, QPointF(0, 0)).y();
+        const qreal most = std::max(0.0, scroll->property("contentHeight").toReal() - scroll->height());
+        scroll->setProperty("contentY", std::clamp(top - 40, 0.0, most));
+    }
+    void openCard(const QString &title)
+    {
+        reveal(item(QStringLiteral("settingsCard:") + title));
+        click(item(QStringLiteral("settingsCard:") + title));
+        QTRY_VERIFY(shown(QStringLiteral("settingsDialogTitle")));
+        QCOMPARE(m_view.text(QStringLiteral("settingsDialogTitle")), title);
+    }
+    // The field `name` of slab card `position`.
+    QQuickItem *slabField(int position, const QString &name) const
+    {
+        QQuickItem *card = item(QStringLiteral("slabCard:%1").arg(position));
+        return card ? qobject_cast<QQuickItem *>(findNamed(card, name)) : nullptr;
+    }
+    void save(const QString &name) { QVERIFY(m_view.save(name)); }
+
+private slots:
+    void initTestCase()
+    {
+        m_h.startPages({}, [](test::StubBackend &stub) {
+            test::installDemoSettings(stub);
+            test::installDemoLabs(stub);
+        });
+    }
+    void cleanupTestCase()
+    {
+        m_view.close();
+        m_h.finishSession();
+    }
+    void init()
+    {
+        test::installDemoSettings(m_h.stub);
+        m_h.stub.clearRequests();
+        Router::instance()->go(QStringLiteral("/labs/LAB-001/settings"));
+    }
+    void cleanup()
+    {
+        m_view.close();
+        Theme::instance()->setTheme(Theme::Light);
+    }
+
+    void gridColumnsByWindowWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("900") << 900 << 2 << 1.3;
+        QTest::newRow("901") << 901 << 3 << 1.5;
+    }
+    void gridColumnsByWindowWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        QFETCH(double, ratio);
+        open(width);
+        QQuickItem *grid = item(QStringLiteral("settingsGrid"));
+        QVERIFY(grid);
+        QCOMPARE(grid->property("columns").toInt(), columns);
+        QQuickItem *card = item(QStringLiteral("settingsCard:Order Notifications"));
+        QVERIFY(card);
+        QCOMPARE(qRound(card->width() / card->height() * 10), qRound(ratio * 10));
+        // Ten cards, the tenth last in the grid.
+        QQuickItem *last = item(QStringLiteral("settingsCard:Bulk Discount"));
+        QCOMPARE(last->y(), (columns == 3 ? 3 : 4) * (card->height() + 12));
+    }
+
+    void bulkDiscountPushesItsPage()
+    {
+        open(1280);
+        reveal(item(QStringLiteral("settingsCard:Bulk Discount")));
+        click(item(QStringLiteral("settingsCard:Bulk Discount")));
+        QTRY_COMPARE(Router::instance()->currentLocation(), QStringLiteral("/labs/LAB-001/bulk-discount"));
+        QVERIFY(!shown(QStringLiteral("settingsDialogTitle")));
+    }
+
+    void laterSectionsOpenTheComingPage()
+    {
+        open(1280);
+        openCard(QStringLiteral("Holidays"));
+        QTRY_VERIFY(shown(QStringLiteral("sectionComing")));
+        click(item(QStringLiteral("settingsDialogClose")));
+        QTRY_VERIFY(!shown(QStringLiteral("settingsDialogTitle")));
+    }
+
+    // The section is made when its dialog opens and discarded when it closes: a reopened
+    // editor loads again and shows none of the edits left unsaved.
+    void distanceEditorRefusesAnOverlapAndStartsFreshEachTime()
+    {
+        open(1280);
+        openCard(QStringLiteral("Distance Fees"));
+        QTRY_VERIFY(shown(QStringLiteral("slabCard:3")));
+        QTRY_COMPARE(slabField(1, QStringLiteral("slabTo"))->property("text").toString(), QStringLiteral("5.0"));
+        QVERIFY(m_view.typeInto(slabField(1, QStringLiteral("slabTo")), QStringLiteral("6")));
+        QTRY_COMPARE(m_view.shownText(QStringLiteral("toastText")), QStringLiteral("Slab overlaps with '5 to 10 km'"));
+        QVERIFY(!shown(QStringLiteral("saveChangesBar")));
+        click(item(QStringLiteral("addSlab")));
+        QTRY_VERIFY(shown(QStringLiteral("saveChanges")));
+        QCOMPARE(m_view.text(QStringLiteral("saveChanges")), QStringLiteral("Save Changes (1)"));
+
+        click(item(QStringLiteral("settingsDialogClose")));
+        QTRY_VERIFY(!shown(QStringLiteral("settingsDialogTitle")));
+        openCard(QStringLiteral("Distance Fees"));
+        QTRY_VERIFY(shown(QStringLiteral("slabCard:3")));
+        QVERIFY(!item(QStringLiteral("slabCard:4")));
+        QVERIFY(!shown(QStringLiteral("saveChangesBar")));
+    }
+
+    void orderConfigurationSavesAnEdit()
+    {
+        open(1280);
+        openCard(QStringLiteral("Order Configuration"));
+        QTRY_VERIFY(shown(QStringLiteral("orderConfig:max_orders_per_slot")));
+        QQuickItem *field = qobject_cast<QQuickItem *>(
+            findNamed(item(QStringLiteral("orderConfig:max_orders_per_slot")), QStringLiteral("configField")));
+        QVERIFY(field);
+        QCOMPARE(field->property("text").toString(), QStringLiteral("6"));
+        QVERIFY(m_view.typeInto(field, QStringLiteral("8")));
+        QTRY_VERIFY(shown(QStringLiteral("saveChanges")));
+        QCOMPARE(m_view.text(QStringLiteral("saveChanges")), QStringLiteral("Save Changes"));
+        click(item(QStringLiteral("saveChanges")));
+        QTRY_VERIFY(!shown(QStringLiteral("saveChangesBar")));
+        QVERIFY(m_h.lastBodyTo(QStringLiteral("/svc/orderConfig/updateConfigs")).contains(R"({"id":"pc-1","value":"8"})"));
+    }
+
+    void screenshots()
+    {
+        if (qEnvironmentVariableIsEmpty("VELTO_SCREENSHOT_DIR"))
+            QSKIP("VELTO_SCREENSHOT_DIR is not set");
+        for (const bool dark : {false, true}) {
+            const QString theme = dark ? "dark" : "light";
+            Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+            for (const int width : {900, 901, 420}) {
+                open(width, 860);
+                save(QStringLiteral("lab-settings-%1-%2").arg(width).arg(theme));
+                m_view.close();
+            }
+            for (const int width : {1280, 420}) {
+                open(width, 860);
+                openCard(QStringLiteral("Distance Fees"));
+                QTRY_VERIFY(shown(QStringLiteral("slabCard:3")));
+                QVERIFY(m_view.typeInto(slabField(1, QStringLiteral("slabTo")), QStringLiteral("6")));
+                QTRY_VERIFY(m_view.shownText(QStringLiteral("toastText")).contains(QStringLiteral("overlaps")));
+                save(QStringLiteral("distance-fees-%1-%2").arg(width).arg(theme));
+                m_view.close();
+
+                open(width, 860);
+                openCard(QStringLiteral("Cart Value Fees"));
+                QTRY_VERIFY(shown(QStringLiteral("slabCard:3")));
+                click(item(QStringLiteral("slabToggle")));
+                QVERIFY(m_view.typeInto(slabField(1, QStringLiteral("slabTo")), QStringLiteral("500")));
+                QTRY_VERIFY(m_view.shownText(QStringLiteral("toastText")).contains(QStringLiteral("overlaps")));
+                save(QStringLiteral("cart-value-fees-%1-%2").arg(width).arg(theme));
+                m_view.close();
+
+                open(width, 860);
+                openCard(QStringLiteral("Order Configuration"));
+                QTRY_VERIFY(shown(QStringLiteral("orderConfig:max_orders_per_slot")));
+                click(qobject_cast<QQuickItem *>(findNamed(item(QStringLiteral("orderConfig:auto_confirm_orders")),
+                                                           QStringLiteral("configSwitch"))));
+                QTRY_VERIFY(shown(QStringLiteral("saveChanges")));
+                save(QStringLiteral("order-configuration-%1-%2").arg(width).arg(theme));
+                m_view.close();
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestSettingsViews)
+#include "tst_settings_views.moc"
