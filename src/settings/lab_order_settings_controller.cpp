@@ -150,23 +150,10 @@ void LabOrderSettingsController::save()
 {
     if (saving())
         return;
-    setSaving(true);
-    continueWith(
-        OrderApi().updateOrderConfigs(body()), this,
-        [this](const ApiResponse<Json> &answer) {
-            setSaving(false);
-            if (answer.success) {
-                m_loaded = m_current;
-                emit changeCountChanged();
-                showSuccess(answer.message);
-            } else {
-                showError(answer.message);
-            }
-        },
-        [this](const std::exception &error) {
-            setSaving(false);
-            showError(QStringLiteral("An error occurred: ") + QString::fromUtf8(error.what()));
-        });
+    runSave(OrderApi().updateOrderConfigs(body()), [this] {
+        m_loaded = m_current;
+        emit changeCountChanged();
+    });
 }
 
 } // namespace velto

@@ -22,7 +22,7 @@ namespace velto {
 //   hasChanges   a value differs from the loaded one (changeCount counts them)
 // Invokables: setText(key, text) answers the text the field keeps (digits only for
 // "number", at most one point for "decimal"); setFlag(key, on); save().
-class LabOrderSettingsController : public SettingsSection
+class LabOrderSettingsController : public velto::SettingsSection
 {
     Q_OBJECT
     QML_ELEMENT

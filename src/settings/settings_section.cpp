@@ -1,6 +1,9 @@
 #include "settings_section.h"
 
+#include "future_helper.h"
 #include "widget_helper.h"
+
+#include <nlohmann/json.hpp>
 
 namespace velto {
 
@@ -52,6 +55,26 @@ void SettingsSection::showSuccess(const QString &text)
 void SettingsSection::showError(const QString &text)
 {
     WidgetHelper::instance()->showToast(text, QStringLiteral("error"));
+}
+
+void SettingsSection::runSave(const QFuture<ApiResponse<Json>> &call, std::function<void()> saved)
+{
+    setSaving(true);
+    continueWith(
+        call, this,
+        [this, saved = std::move(saved)](const ApiResponse<Json> &answer) {
+            setSaving(false);
+            if (answer.success) {
+                saved();
+                showSuccess(answer.message);
+            } else {
+                showError(answer.message);
+            }
+        },
+        [this](const std::exception &error) {
+            setSaving(false);
+            showError(QStringLiteral("An error occurred: ") + QString::fromUtf8(error.what()));
+        });
 }
 
 } // namespace velto

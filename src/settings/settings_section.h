@@ -1,11 +1,16 @@
 #pragma once
 
+#include "api_response.h"
+#include "json_fwd.h"
+
+#include <QFuture>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 #include <exception>
+#include <functional>
 
 namespace velto {
 
@@ -60,6 +65,9 @@ protected:
     void setSaving(bool saving);
     static void showSuccess(const QString &text);
     static void showError(const QString &text);
+    // Marks the section saving until `call` answers, then shows the answer's message
+    // (after `saved` has run on success) or the failure; the edits stay on failure.
+    void runSave(const QFuture<ApiResponse<Json>> &call, std::function<void()> saved);
 
 private:
     QString m_labId;

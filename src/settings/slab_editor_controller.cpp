@@ -190,23 +190,10 @@ void SlabEditorController::save()
         showError(QStringLiteral("Exception: ") + error);
         return;
     }
-    setSaving(true);
-    continueWith(
-        policy().save(labId(), m_slabs->slabs()), this,
-        [this](const ApiResponse<Json> &answer) {
-            setSaving(false);
-            if (answer.success) {
-                m_slabs->clearChanges();
-                load();
-                showSuccess(answer.message);
-            } else {
-                showError(answer.message);
-            }
-        },
-        [this](const std::exception &error) {
-            setSaving(false);
-            showError(QStringLiteral("An error occurred: ") + QString::fromUtf8(error.what()));
-        });
+    runSave(policy().save(labId(), m_slabs->slabs()), [this] {
+        m_slabs->clearChanges();
+        load();
+    });
 }
 
 } // namespace velto

@@ -19,7 +19,7 @@ namespace velto {
 // "fee" (answers the text the field keeps: numbers keep their leading digits with at most
 // one point; from, to and fee apply at once), submitName(index), toggleActive(index),
 // removeSlab(index).
-class SlabEditorController : public SettingsSection
+class SlabEditorController : public velto::SettingsSection
 {
     Q_OBJECT
     QML_ELEMENT

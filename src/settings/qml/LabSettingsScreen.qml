@@ -1,3 +1,6 @@
+// The cards are made by the repeater, unbound to this file's context, and reach the
+// page's ids the unbound way.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Velto.Shell

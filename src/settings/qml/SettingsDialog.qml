@@ -1,3 +1,6 @@
+// The sections are made by the body's loader, unbound to this file's context, and reach
+// the dialog's id the unbound way.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -41,7 +44,8 @@ Popup {
         color: Theme.dark ? Theme.colors.surface : "white"
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 0
 
         Rectangle {
