@@ -1,0 +1,213 @@
+#include "lab_settlement_dashboard_screen_controller.h"
+
+#include "app_context.h"
+#include "display_format.h"
+#include "future_helper.h"
+#include "navigator.h"
+#include "router.h"
+#include "settlement_api.h"
+#include "settlement_texts.h"
+#include "url_encoding.h"
+
+#include <QTimer>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+namespace velto {
+
+namespace {
+
+Navigator *navigator()
+{
+    AppContext *context = AppContext::current();
+    return context ? context->navigator() : Router::instance();
+}
+
+// A configuration value as the dialog shows it: "-" when missing or null, "Yes"/"No" for
+// a flag, a text as it is, a number as the backend wrote it (7, 2.5, 500.0).
+QString configValue(const Json &config, const char *key)
+{
+    const auto it = config.find(key);
+    if (it == config.end() || it->is_null())
+        return QStringLiteral("-");
+    if (it->is_boolean())
+        return it->get<bool>() ? QStringLiteral("Yes") : QStringLiteral("No");
+    if (it->is_string())
+        return QString::fromStdString(it->get<std::string>());
+    return QString::fromStdString(it->dump());
+}
+
+QVariantList configRowsOf(const Json &config)
+{
+    struct Entry { const char *label; const char *key; const char *icon; };
+    static const Entry entries[] = {
+        {"Settlement period (days)", "settlementPeriodDays", "calendar"},
+        {"Commission percentage", "commissionPercentage", "percent"},
+        {"Minimum settlement amount", "minimumSettlementAmount", "wallet"},
+        {"Auto settle", "autoSettle", "refresh-cw"},
+        {"Settlement mode", "settlementMode", "building-2"},
+        {"Requires invoice", "requiresInvoice", "file-text"},
+        {"Invoice preference", "invoicePreference", "receipt"},
+        {"Contact email", "settlementContactEmail", "mail"},
+        {"Contact phone", "settlementContactPhone", "phone"},
+    };
+    QVariantList rows;
+    const auto add = [&rows](const char *label, const QString &value, const char *icon) {
+        rows.append(QVariantMap{{QStringLiteral("label"), QString::fromUtf8(label)},
+                                {QStringLiteral("value"), value},
+                                {QStringLiteral("icon"), QString::fromUtf8(icon)}});
+    };
+    for (const Entry &e : entries)
+        add(e.label, configValue(config, e.key), e.icon);
+    const auto notes = config.find("notes");
+    if (notes != config.end() && !notes->is_null()) {
+        const QString text = configValue(config, "notes");
+        if (!text.isEmpty())
+            add("Notes", text, "info");
+    }
+    return rows;
+}
+
+} // namespace
+
+// What the three answers of one load have brought so far.
+struct LabSettlementDashboardScreenController::Join
+{
+    int pending = 3;
+    std::optional<SettlementStatistics> statistics;
+    ApiResponse<SearchResponse> search;
+    ApiResponse<Json> config;
+};
+
+LabSettlementDashboardScreenController::LabSettlementDashboardScreenController(QObject *parent) : QObject(parent) {}
+
+LabSettlementDashboardScreenController::~LabSettlementDashboardScreenController() = default;
+
+void LabSettlementDashboardScreenController::setLabId(const QString &labId)
+{
+    if (m_labId == labId)
+        return;
+    m_labId = labId;
+    emit labIdChanged();
+}
+
+void LabSettlementDashboardScreenController::componentComplete()
+{
+    // On the next turn: the page's first frame does not wait for the requests.
+    QTimer::singleShot(0, this, &LabSettlementDashboardScreenController::load);
+}
+
+QVariantList LabSettlementDashboardScreenController::stats() const
+{
+    const SettlementStatistics s = m_statistics ? *m_statistics : SettlementStatistics{};
+    const auto stat = [](const char *caption, const QString &value, const char *color, const char *icon) {
+        return QVariantMap{{QStringLiteral("caption"), QString::fromUtf8(caption)},
+                           {QStringLiteral("value"), value},
+                           {QStringLiteral("color"), QString::fromUtf8(color)},
+                           {QStringLiteral("icon"), QString::fromUtf8(icon)}};
+    };
+    return {
+        stat("Total settled", display_format::amount(s.totalSettledAmount), "accent", "wallet"),
+        stat("Pending", QString::number(s.pendingCount), "warning", "clock"),
+        stat("Processing", QString::number(s.processingCount), "info", "loader"),
+        stat("Completed", QString::number(s.completedCount), "success", "check-circle"),
+        stat("Failed", QString::number(s.failedCount), "error", "circle-x"),
+    };
+}
+
+void LabSettlementDashboardScreenController::load()
+{
+    if (!m_refreshing)
+        m_loading = true;
+    m_error.clear();
+    emit stateChanged();
+
+    const SettlementApi api;
+    SettlementSearchRequest request;
+    request.pageNumber = 1;
+    request.pageSize = 5;
+    auto join = std::make_shared<Join>();
+    const auto arrived = [this, join] {
+        if (--join->pending == 0)
+            finish(*join);
+    };
+    continueWith(
+        api.getSettlementStatistics(m_labId), this,
+        [join, arrived](const SettlementStatistics &s) {
+            join->statistics = s;
+            arrived();
+        },
+        [arrived](const std::exception &) { arrived(); });
+    continueWith(
+        api.getSettlementsByLab(m_labId, request), this,
+        [join, arrived](const ApiResponse<SearchResponse> &answer) {
+            join->search = answer;
+            arrived();
+        },
+        [arrived](const std::exception &) { arrived(); });
+    continueWith(
+        api.getSettlementConfig(m_labId), this,
+        [join, arrived](const ApiResponse<Json> &answer) {
+            join->config = answer;
+            arrived();
+        },
+        [arrived](const std::exception &) { arrived(); });
+}
+
+void LabSettlementDashboardScreenController::finish(const Join &join)
+{
+    m_loading = false;
+    m_refreshing = false;
+    if (!join.statistics) {
+        // The counters are the page: without them it shows the error view, and what it
+        // held before stays behind it.
+        m_error = QStringLiteral("Failed to load settlements");
+        emit stateChanged();
+        return;
+    }
+    QVariantList recent;
+    if (join.search.success && join.search.data && join.search.data->rows) {
+        for (const JsonValue &value : *join.search.data->rows) {
+            const Json &json = value.json();
+            if (!json.is_object())
+                continue;
+            try {
+                recent.append(settlement_text::row(SettlementListItem::fromJson(json), QStringLiteral("-")));
+            } catch (const std::exception &) {
+                // A row that does not read is left out; the others are shown.
+            }
+        }
+    }
+    m_statistics = std::make_unique<SettlementStatistics>(*join.statistics);
+    m_recent = recent;
+    m_configRows = join.config.success && join.config.data ? configRowsOf(*join.config.data) : QVariantList();
+    emit dataChanged();
+    emit stateChanged();
+}
+
+void LabSettlementDashboardScreenController::refresh()
+{
+    m_refreshing = true;
+    emit stateChanged();
+    load();
+}
+
+void LabSettlementDashboardScreenController::openList() const
+{
+    navigator()->push(QStringLiteral("/labs/") + pathSegment(m_labId) + QStringLiteral("/settlements/list"));
+}
+
+void LabSettlementDashboardScreenController::openRow(int index) const
+{
+    if (index < 0 || index >= m_recent.size())
+        return;
+    const QString id = m_recent.at(index).toMap().value(QStringLiteral("settlementId")).toString();
+    if (id.isEmpty())
+        return;
+    navigator()->push(QStringLiteral("/labs/") + pathSegment(m_labId) + QStringLiteral("/settlements/") +
+                      pathSegment(id));
+}
+
+} // namespace velto

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "form_model.h"
+#include "record_screen_controller.h"
+
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace velto {
+
+struct SettlementResponse;
+
+// One settlement in full, with the lab's payment: the page sets settlementId; the load,
+// its generation and the retry are the kit's. A reload keeps the shown settlement on
+// screen under `refreshing`.
+//
+// Properties for QML besides the kit's:
+//   title          the reference, or "Settlement"
+//   view           the settlement's texts, colours and sections (see view())
+//   refreshing     a reload of the shown settlement is running
+//   paymentForm    the payment dialog's form: field "utr"; submitting while it is sent
+// Invokables: submitPayment() (checks the form, sends the trimmed reference, shows the
+// answered settlement at once), openPaymentLink(), openDocument(index).
+// Signals: paymentFinished() (the dialog closes, whatever the answer),
+// fileViewRequested(fileId, fileName) (a document to show in the file viewer).
+// (The base is named with its namespace so that QML tooling sees it as the base.)
+class LabSettlementDetailScreenController : public velto::RecordScreenController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString settlementId READ settlementId WRITE setSettlementId NOTIFY settlementIdChanged)
+    Q_PROPERTY(QString title READ title NOTIFY settlementChanged)
+    Q_PROPERTY(QVariantMap view READ view NOTIFY settlementChanged)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+    Q_PROPERTY(velto::FormModel *paymentForm READ paymentForm CONSTANT)
+
+public:
+    explicit LabSettlementDetailScreenController(QObject *parent = nullptr);
+    ~LabSettlementDetailScreenController() override;
+
+    QString settlementId() const { return m_settlementId; }
+    void setSettlementId(const QString &id);
+    QString title() const;
+    // header: reference, labName, period, statusTitle/statusColor, directionTitle/directionColor;
+    // breakdown: veltoCollected, veltoCommission, netPayable, labCollected, labCommission,
+    //   netSettlement, netNegative;
+    // payment: showPayment, canUpdate, paymentTitle, paymentSubtitle, amountLine,
+    //   hasPaymentLink, hasBank, bankRows [{label, value}], hasUpi, upiId;
+    // orders: ordersTitle, ordersSubtitle, orders [{orderId, collectedBy, collectedColor,
+    //   amount, commission, netImpact, netNegative}];
+    // documents [{title, sent, statusText, caption, canOpen}];
+    // showGst, gstRows [{label, value}]; metadata [{label, value, color}].
+    QVariantMap view() const;
+    bool refreshing() const { return m_refreshing; }
+    FormModel *paymentForm() const { return m_form; }
+    const SettlementResponse *settlement() const { return m_settlement.get(); }
+
+    Q_INVOKABLE void submitPayment();
+    Q_INVOKABLE void openPaymentLink();
+    Q_INVOKABLE void openDocument(int index);
+
+signals:
+    void settlementIdChanged();
+    void settlementChanged();
+    void refreshingChanged();
+    void paymentFinished();
+    void fileViewRequested(const QString &fileId, const QString &fileName);
+
+protected:
+    void fetch(quint64 generation) override;
+    bool takeRecord(const QVariant &record) override;
+    QVariant record() const override { return {}; }
+
+private:
+    void setSettlement(const SettlementResponse &settlement);
+    void setRefreshing(bool on);
+
+    QString m_settlementId;
+    std::unique_ptr<SettlementResponse> m_settlement;
+    bool m_refreshing = false;
+    FormModel *m_form;
+};
+
+} // namespace velto

@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Layouts
+import Velto.Shell
+
+// One label and its value on a line: a small icon, the label filling the line and the
+// value at the right in its colour, cut with an ellipsis when it does not fit.
+//   icon, label, value, valueColor, valueName (the value's objectName)
+RowLayout {
+    id: line
+
+    property iconGlyph icon: IconHelper.getLucideIcon("info")
+    property string label
+    property string value
+    property color valueColor: Theme.colors.textPrimary
+    property string valueName: "rowValue"
+    property real labelWidth: -1
+
+    spacing: 10
+    Accessible.role: Accessible.StaticText
+    Accessible.name: line.label + ": " + line.value
+
+    AppIcon {
+        glyph: line.icon
+        size: 16
+        color: Theme.colors.textMuted
+    }
+    // The label keeps its width (labelWidth when given); the value takes the rest and is
+    // cut when it has to be.
+    Text {
+        textFormat: Text.PlainText
+        Layout.preferredWidth: line.labelWidth >= 0 ? line.labelWidth : implicitWidth
+        Layout.minimumWidth: Layout.preferredWidth
+        text: line.label
+        elide: Text.ElideRight
+        font.family: Theme.fontFamily
+        font.pixelSize: 14
+        color: Theme.colors.textSecondary
+    }
+    Text {
+        objectName: line.valueName
+        textFormat: Text.PlainText
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignRight
+        text: line.value
+        elide: Text.ElideRight
+        font.family: Theme.fontFamily
+        font.pixelSize: 14
+        font.weight: Font.DemiBold
+        color: line.valueColor
+    }
+}

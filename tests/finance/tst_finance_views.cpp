@@ -1,0 +1,239 @@
+// The settlement pages loaded offscreen against the demo finance: the overview with its
+// configuration dialog, the list filling a tall window page by page and filtered by a
+// chip, and a settlement whose payment is recorded through its dialog. With
+// VELTO_SCREENSHOT_DIR set, pictures.
+
+#include "router.h"
+#include "theme.h"
+#include "view_window.h"
+#include "widget_helper.h"
+
+#include "finance_harness.h"
+#include "stub_backend.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtTest>
+
+#include <nlohmann/json.hpp>
+
+Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Velto_FinancePlugin)
+
+using namespace velto;
+using Json = nlohmann::ordered_json;
+
+namespace {
+const QUrl kOverview(QStringLiteral("qrc:/qt/qml/Velto/Finance/qml/LabSettlementDashboardScreen.qml"));
+const QUrl kList(QStringLiteral("qrc:/qt/qml/Velto/Finance/qml/LabSettlementListScreen.qml"));
+const QUrl kDetail(QStringLiteral("qrc:/qt/qml/Velto/Finance/qml/LabSettlementDetailScreen.qml"));
+} // namespace
+
+class TestFinanceViews : public QObject
+{
+    Q_OBJECT
+
+    test::FinanceHarness m_h;
+    test::ViewWindow m_view;
+
+    QQuickItem *item(const QString &name) const { return m_view.item(name); }
+    bool shown(const QString &name) const { return m_view.shown(name); }
+    void click(const QString &name) { QVERIFY2(m_view.click(name), qPrintable(name)); }
+    void save(const QString &name) { QVERIFY(m_view.save(name)); }
+    QList<int> pagesAsked() const
+    {
+        QList<int> pages;
+        for (const auto &r : m_h.stub.requestsTo(test::FinanceHarness::searchPath()))
+            pages << Json::parse(r.body.toStdString())["pageNumber"].get<int>();
+        return pages;
+    }
+
+    void openOverview(int width, int height = 900)
+    {
+        QVERIFY(m_view.openPage(kOverview, {{"labId", "LAB-001"}}, {width, height}));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("settlementRow:stl-0043"), 15000);
+    }
+    void openList(int width, int height, const QString &firstRow)
+    {
+        QVERIFY(m_view.openPage(kList, {{"labId", "LAB-001"}}, {width, height}));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("settlementRow:" + firstRow), 15000);
+    }
+    void openDetail(int width, int height = 900)
+    {
+        QVERIFY(m_view.openPage(kDetail, {{"settlementId", "stl-0043"}}, {width, height}));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("detailHeader"), 15000);
+    }
+
+private slots:
+    void initTestCase() { m_h.startPages(); }
+    void cleanupTestCase()
+    {
+        m_view.close();
+        m_h.finishSession();
+    }
+    void init()
+    {
+        m_h.reinstall();
+        m_h.stub.clearRequests();
+        Router::instance()->go(QStringLiteral("/labs/LAB-001/settlements"));
+    }
+    void cleanup()
+    {
+        m_view.close();
+        Theme::instance()->setTheme(Theme::Light);
+    }
+
+    void overview()
+    {
+        openOverview(1280);
+        QCOMPARE(m_view.shownText("statValue", item("statCard:Total settled")), QStringLiteral("₹6,439"));
+        QCOMPARE(m_view.shownText("statValue", item("statCard:Completed")), QStringLiteral("2"));
+        QCOMPARE(m_view.shownText("pillText", item("settlementRow:stl-0040")), QStringLiteral("Failed"));
+        // Five counters side by side above 900 px.
+        QCOMPARE(item("statsGrid")->property("columns").toInt(), 5);
+        click("configButton");
+        QTRY_VERIFY(shown("settlementConfigBody"));
+        QCOMPARE(m_view.text("configValue:Auto settle"), QStringLiteral("Yes"));
+        click("configClose");
+        QTRY_VERIFY(!shown("settlementConfigBody"));
+        click("settlementRow:stl-0042");
+        QTRY_COMPARE(Router::instance()->currentLocation(), QStringLiteral("/labs/LAB-001/settlements/stl-0042"));
+    }
+
+    void gridColumns_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("600") << 600 << 2;
+        QTest::newRow("601") << 601 << 3;
+        QTest::newRow("900") << 900 << 3;
+        QTest::newRow("901") << 901 << 5;
+    }
+    void gridColumns()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        openOverview(width);
+        QCOMPARE(item("statsGrid")->property("columns").toInt(), columns);
+    }
+
+    // A window taller than two pages of rows asks for the next pages by itself, while
+    // the rows do not fill it and 200 px more, without being scrolled.
+    void tallWindowFillsPageByPage()
+    {
+        test::serveSettlementPages(m_h.stub, 25);
+        openList(1280, 2600, QStringLiteral("stl-f01"));
+        QTRY_COMPARE_WITH_TIMEOUT(item("pagedList")->property("count").toInt(), 25, 15000);
+        QCOMPARE(pagesAsked(), QList<int>({1, 2, 3}));
+        QVERIFY(item("pagedList")->property("contentY").toReal() <= item("pagedList")->property("originY").toReal());
+        save("settlement-list-tall-1280-light");
+    }
+
+    void failedChip()
+    {
+        openList(1280, 900, QStringLiteral("stl-0043"));
+        click("statusChip:Failed");
+        QTRY_VERIFY(!shown("settlementRow:stl-0043"));
+        QTRY_VERIFY(shown("settlementRow:stl-0040"));
+        const Json body = Json::parse(m_h.lastBodyTo(test::FinanceHarness::searchPath()).toStdString());
+        QCOMPARE(body["status"], "FAILED");
+        QCOMPARE(body["pageNumber"], 1);
+        QCOMPARE(body["pageSize"], 10);
+        QCOMPARE(m_view.shownText("rowDirection", item("settlementRow:stl-0040")), QStringLiteral("Velto owes lab"));
+    }
+
+    void breakdownForms_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("shownForm");
+        QTest::newRow("600: list") << 600 << "breakdownList";
+        QTest::newRow("601: boxes") << 601 << "breakdownBoxes";
+    }
+    void breakdownForms()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, shownForm);
+        openDetail(width);
+        QVERIFY(shown(shownForm));
+        if (shownForm == u"breakdownList")
+            QCOMPARE(m_view.text("netSettlementListValue"), QStringLiteral("-₹269"));
+    }
+
+    // The card's own width decides where the commission on the platform's collections
+    // goes (beside a side rail it is narrower than the window says).
+    void breakdownBoxRows_data()
+    {
+        QTest::addColumn<int>("cardWidth");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("hidden");
+        QTest::newRow("481 inside: one row") << 521 << "boxRowWide" << "boxRowCommission";
+        QTest::newRow("480 inside: commission alone") << 520 << "boxRowCommission" << "boxRowWide";
+    }
+    void breakdownBoxRows()
+    {
+        QFETCH(int, cardWidth);
+        QFETCH(QString, row);
+        QFETCH(QString, hidden);
+        QVERIFY(m_view.openStyled(QByteArrayLiteral("SettlementBreakdown { width: ") + QByteArray::number(cardWidth) +
+                                      "; boxes: true; view: ({ veltoCollected: \"₹400\", veltoCommission: \"₹50\" }) }",
+                                  {800, 600}, "import Velto.Finance\n"));
+        QTRY_VERIFY(shown(row));
+        QVERIFY(!shown(hidden));
+    }
+
+    void paymentThroughTheDialog()
+    {
+        openDetail(1280);
+        QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
+        click("enterPayment");
+        QTRY_VERIFY(shown("paymentDialogBody"));
+        QCOMPARE(m_view.text("paymentAmountLine"), QStringLiteral("Lab owes Velto ₹269"));
+        // Two characters are refused with the field's message.
+        QVERIFY(m_view.typeInto(m_view.item("formFieldInput", item("utrField")), QStringLiteral(" ab ")));
+        click("paymentSubmit");
+        QTRY_COMPARE(m_view.shownText("formFieldMessage", item("utrField")),
+                     QStringLiteral("Transaction ID must be at least 3 characters"));
+        QVERIFY(m_h.stub.requestsTo(QStringLiteral("/svc/orderConfig/settlements/stl-0043/process-payment")).isEmpty());
+        QVERIFY(m_view.typeInto(m_view.item("formFieldInput", item("utrField")), QStringLiteral("  UTR2026121500043  ")));
+        save("settlement-payment-dialog-1280-light");
+        click("paymentSubmit");
+        QTRY_VERIFY(!shown("paymentDialogBody"));
+        const Json body = Json::parse(
+            m_h.lastBodyTo(QStringLiteral("/svc/orderConfig/settlements/stl-0043/process-payment")).toStdString());
+        QCOMPARE(body["paymentTransactionId"], "UTR2026121500043");
+        QTRY_COMPARE(toasts.count(), 1);
+        QCOMPARE(toasts.first().value(0).toString(), QStringLiteral("Payment updated successfully"));
+        QTRY_COMPARE(m_view.shownText("pillText", item("headerStatus")), QStringLiteral("Processing"));
+        QVERIFY(!shown("enterPayment"));
+    }
+
+    void screenshots()
+    {
+        if (qEnvironmentVariableIsEmpty("VELTO_SCREENSHOT_DIR"))
+            QSKIP("VELTO_SCREENSHOT_DIR is not set");
+        for (const bool dark : {false, true}) {
+            const QString theme = dark ? "dark" : "light";
+            for (const int width : {1280, 420}) {
+                Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+                openOverview(width, 900);
+                save(QStringLiteral("settlement-overview-%1-%2").arg(width).arg(theme));
+                m_view.close();
+                openList(width, 900, QStringLiteral("stl-0043"));
+                save(QStringLiteral("settlement-list-%1-%2").arg(width).arg(theme));
+                m_view.close();
+                openDetail(width, 1100);
+                save(QStringLiteral("settlement-detail-%1-%2").arg(width).arg(theme));
+                click("enterPayment");
+                QTRY_VERIFY(shown("paymentDialogBody"));
+                save(QStringLiteral("settlement-payment-%1-%2").arg(width).arg(theme));
+                cleanup();
+            }
+        }
+        openDetail(1280, 2300);
+        save("settlement-detail-whole-1280-light");
+    }
+};
+
+QTEST_MAIN(TestFinanceViews)
+#include "tst_finance_views.moc"
