@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -15,7 +17,7 @@ Page {
     property var query: ({})
     readonly property real windowWidth: page.Window.width > 0 ? page.Window.width : page.width
     readonly property real inset: page.windowWidth > 600 ? 24 : 16
-    readonly property SettlementListModel rows: controller.model
+    readonly property PagedListModel rows: controller.list
 
     objectName: "settlementList"
     background: Rectangle { color: Theme.colors.scaffoldBackground }

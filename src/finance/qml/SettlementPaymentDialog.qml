@@ -13,12 +13,15 @@ AppDialog {
 
     property LabSettlementDetailScreenController controller
     readonly property bool submitting: dialog.controller && dialog.controller.paymentForm.submitting
+    readonly property var view: dialog.controller ? dialog.controller.view : ({})
+    // The reference field, which takes the focus as the dialog opens.
+    property Item referenceField: null
 
     objectName: "paymentDialog"
     width: Math.min(400 + 2 * Theme.spacingLarge, (parent ? parent.width : 460) - 2 * Theme.spacingMedium)
     closePolicy: dialog.submitting ? Popup.NoAutoClose : Popup.CloseOnEscape
     onAboutToShow: if (dialog.controller) dialog.controller.paymentForm.reset()
-    onOpened: utrField.forceActiveFocus()
+    onOpened: if (dialog.referenceField) dialog.referenceField.forceActiveFocus()
 
     Connections {
         target: dialog.controller
@@ -58,15 +61,15 @@ AppDialog {
             objectName: "paymentAmountLine"
             Layout.fillWidth: true
             textFormat: Text.PlainText
-            text: dialog.controller ? (dialog.controller.view.amountLine ?? "") : ""
+            text: dialog.view.amountLine ?? ""
             wrapMode: Text.WordWrap
             font.family: Theme.fontFamily
             font.pixelSize: 15
             color: Theme.colors.textSecondary
         }
         CustomTextFormField {
-            id: utrField
             objectName: "utrField"
+            Component.onCompleted: dialog.referenceField = this
             Layout.fillWidth: true
             enabled: !dialog.submitting
             label: "Transaction ID / UTR"
