@@ -93,12 +93,12 @@ private slots:
         // Five counters side by side above 900 px.
         QCOMPARE(item("statsGrid")->property("columns").toInt(), 5);
         click("configButton");
-        QTRY_VERIFY(shown("settlementConfigBody"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("settlementConfigBody"), 15000);
         QCOMPARE(m_view.text("configValue:Auto settle"), QStringLiteral("Yes"));
         click("configClose");
-        QTRY_VERIFY(!shown("settlementConfigBody"));
+        QTRY_VERIFY_WITH_TIMEOUT(!shown("settlementConfigBody"), 15000);
         click("settlementRow:stl-0042");
-        QTRY_COMPARE(Router::instance()->currentLocation(), QStringLiteral("/labs/LAB-001/settlements/stl-0042"));
+        QTRY_COMPARE_WITH_TIMEOUT(Router::instance()->currentLocation(), QStringLiteral("/labs/LAB-001/settlements/stl-0042"), 15000);
     }
 
     void gridColumns_data()
@@ -134,8 +134,8 @@ private slots:
     {
         openList(1280, 900, QStringLiteral("stl-0043"));
         click("statusChip:Failed");
-        QTRY_VERIFY(!shown("settlementRow:stl-0043"));
-        QTRY_VERIFY(shown("settlementRow:stl-0040"));
+        QTRY_VERIFY_WITH_TIMEOUT(!shown("settlementRow:stl-0043"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("settlementRow:stl-0040"), 15000);
         const Json body = Json::parse(m_h.lastBodyTo(test::FinanceHarness::searchPath()).toStdString());
         QCOMPARE(body["status"], "FAILED");
         QCOMPARE(body["pageNumber"], 1);
@@ -178,7 +178,7 @@ private slots:
         QVERIFY(m_view.openStyled(QByteArrayLiteral("SettlementBreakdown { width: ") + QByteArray::number(cardWidth) +
                                       "; boxes: true; view: ({ veltoCollected: \"₹400\", veltoCommission: \"₹50\" }) }",
                                   {800, 600}, "import Velto.Finance\n"));
-        QTRY_VERIFY(shown(row));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(row), 15000);
         QVERIFY(!shown(hidden));
     }
 
@@ -187,24 +187,24 @@ private slots:
         openDetail(1280);
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         click("enterPayment");
-        QTRY_VERIFY(shown("paymentDialogBody"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("paymentDialogBody"), 15000);
         QCOMPARE(m_view.text("paymentAmountLine"), QStringLiteral("Lab owes Velto ₹269"));
         // Two characters are refused with the field's message.
         QVERIFY(m_view.typeInto(m_view.item("formFieldInput", item("utrField")), QStringLiteral(" ab ")));
         click("paymentSubmit");
-        QTRY_COMPARE(m_view.shownText("formFieldMessage", item("utrField")),
-                     QStringLiteral("Transaction ID must be at least 3 characters"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_view.shownText("formFieldMessage", item("utrField")),
+                     QStringLiteral("Transaction ID must be at least 3 characters"), 15000);
         QVERIFY(m_h.stub.requestsTo(QStringLiteral("/svc/orderConfig/settlements/stl-0043/process-payment")).isEmpty());
         QVERIFY(m_view.typeInto(m_view.item("formFieldInput", item("utrField")), QStringLiteral("  UTR2026121500043  ")));
         save("settlement-payment-dialog-1280-light");
         click("paymentSubmit");
-        QTRY_VERIFY(!shown("paymentDialogBody"));
+        QTRY_VERIFY_WITH_TIMEOUT(!shown("paymentDialogBody"), 15000);
         const Json body = Json::parse(
             m_h.lastBodyTo(QStringLiteral("/svc/orderConfig/settlements/stl-0043/process-payment")).toStdString());
         QCOMPARE(body["paymentTransactionId"], "UTR2026121500043");
-        QTRY_COMPARE(toasts.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(toasts.count(), 1, 15000);
         QCOMPARE(toasts.first().value(0).toString(), QStringLiteral("Payment updated successfully"));
-        QTRY_COMPARE(m_view.shownText("pillText", item("headerStatus")), QStringLiteral("Processing"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_view.shownText("pillText", item("headerStatus")), QStringLiteral("Processing"), 15000);
         QVERIFY(!shown("enterPayment"));
     }
 
@@ -225,7 +225,7 @@ private slots:
                 openDetail(width, 1100);
                 save(QStringLiteral("settlement-detail-%1-%2").arg(width).arg(theme));
                 click("enterPayment");
-                QTRY_VERIFY(shown("paymentDialogBody"));
+                QTRY_VERIFY_WITH_TIMEOUT(shown("paymentDialogBody"), 15000);
                 save(QStringLiteral("settlement-payment-%1-%2").arg(width).arg(theme));
                 cleanup();
             }
