@@ -67,7 +67,9 @@ void PagedListModel::load(Mode mode)
 {
     if (!canLoad())
         return;
-    if (mode == Mode::Next && (m_loadingMore || m_refreshing || m_totalPages < m_pageNumber))
+    // Nothing further while any page is out: a first page still loading would otherwise
+    // be asked for again (an empty list at page 1 turns a further page into a reset).
+    if (mode == Mode::Next && (m_loading || m_loadingMore || m_refreshing || m_totalPages < m_pageNumber))
         return;
     // A further page of an empty list at page 1 is the first page after all; so is a
     // refresh with nothing shown.

@@ -240,6 +240,26 @@ private slots:
         QCOMPARE(m_list->pageNumber(), 2);
     }
 
+    // A view scrolls while the first page is still out (an empty list sits at its end):
+    // no page is asked for twice, neither the first nor a further one.
+    void noPageTwiceWhileOneIsOut()
+    {
+        m_list->reload();
+        m_list->scrolled(0, 0);
+        m_list->loadMore();
+        QCOMPARE(m_list->requests.size(), 1);
+        m_list->answer(0, 0, 10, 3, 30);
+        QTRY_COMPARE(m_list->count(), 10);
+        m_list->scrolled(1000, 1000);
+        m_list->scrolled(1000, 1000);
+        m_list->loadMore();
+        QCOMPARE(m_list->requests.size(), 2);
+        QCOMPARE(m_list->requests.last().page, 2);
+        m_list->answer(1, 10, 10, 3, 30);
+        QTRY_COMPARE(m_list->count(), 20);
+        QCOMPARE(m_list->rows().at(10), 10);
+    }
+
     // A further page asked for while a refresh is out would share its generation and land
     // right after the refreshed page 1 (page 3 after page 1, say): it is refused, and
     // asked for again once the refresh has landed.
