@@ -182,8 +182,8 @@ QVariantList FilterSheetController::choicesOf(const FilterSpec &spec) const
             selected = current.isValid() && current.toString() == c.value;
             break;
         }
-        const auto look = spec.looks.constFind(c.value);
-        const bool listed = look != spec.looks.cend();
+        const FilterLook *look = spec.lookOf(c.value);
+        const bool listed = look != nullptr;
         const QColor colour = listed && look->colour.isValid() ? look->colour : tint;
         const QString icon = listed && !look->icon.isEmpty() ? look->icon : spec.fallbackIcon;
         out.append(QVariantMap{{QStringLiteral("label"), c.label},
@@ -276,8 +276,8 @@ QVariantList FilterSheetController::chips() const
                                                                                        : QStringLiteral("false")}
                                                               : QStringList{v.toString()};
         for (const QString &code : codes) {
-            const auto look = spec.looks.constFind(code);
-            const QColor colour = look != spec.looks.cend() && look->colour.isValid()
+            const FilterLook *look = spec.lookOf(code);
+            const QColor colour = look && look->colour.isValid()
                                       ? look->colour
                                       : semantic(spec.chipTint, unlistedFilterColour());
             // A flag's chip is told by its choice only, so removing it needs no value.

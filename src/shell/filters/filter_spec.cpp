@@ -2,6 +2,12 @@
 
 namespace velto {
 
+const FilterLook *FilterSpec::lookOf(const QString &code) const
+{
+    const auto found = looks.constFind(looksIgnoreCase ? code.toLower() : code);
+    return found == looks.cend() ? nullptr : &*found;
+}
+
 const FilterSpec *FilterSpecs::find(const QString &keyOrName) const
 {
     for (const FilterSpec &spec : m_specs) {

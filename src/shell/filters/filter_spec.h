@@ -59,6 +59,7 @@ struct FilterSpec
     QString optionSet = {};
     QString allValue = QStringLiteral("all");
     QHash<QString, FilterLook> looks = {}; // per code; an unlisted code gets fallbackIcon
+    bool looksIgnoreCase = false;          // codes the server spells as it likes: looks keyed in lower case
     QString fallbackIcon = QStringLiteral("tag");
 
     // Sheet.
@@ -93,6 +94,8 @@ struct FilterSpec
     QString resetOrder = QStringLiteral("asc");
 
     QString shortName() const { return name.isEmpty() ? key : name; }
+    // The look of a code, or null when it has none.
+    const FilterLook *lookOf(const QString &code) const;
     bool isFilter() const { return kind != Kind::Sort; }
 };
 

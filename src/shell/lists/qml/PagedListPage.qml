@@ -21,6 +21,8 @@ import Velto.Shell
 //   extraHeader       Component placed between the summary bar and the list
 //   searchHint, searchHintWide, searchLabel, totalSuffix, errorTitle, emptyTitle,
 //   emptyMessage, filteredTitle, filteredMessage, deniedMessage   the wordings
+//   emptyGlyph, emptyActionLabel, emptyAction, emptyActionGlyph   the unfiltered empty
+//                     view's badge and button (no button unless label and action are set)
 //   searchName, totalName, listName, emptyName, waitingName, contentName   object names
 //   wide              wider than 900 px: long hint, "Filter" on the button, 24 px insets
 Page {
@@ -45,6 +47,11 @@ Page {
     property string errorTitle: "Couldn't load"
     property string emptyTitle: "Nothing yet"
     property string emptyMessage
+    property iconGlyph emptyGlyph: IconHelper.lucide(0xE0F7) // inbox
+    // The unfiltered empty view's button (none without both).
+    property string emptyActionLabel
+    property var emptyAction
+    property iconGlyph emptyActionGlyph: IconHelper.lucide(57661) // plus
     property string filteredTitle: "Nothing found"
     property string filteredMessage: "Try adjusting your search or filters."
     property string deniedMessage: "You don’t have permission to view this content."
@@ -272,11 +279,13 @@ Page {
                         && page.controller.list.error.length === 0
                 sourceComponent: EmptyState {
                     objectName: page.emptyName
-                    glyph: page.controller.filtered ? IconHelper.getLucideIcon("search") : IconHelper.lucide(0xE0F7) // inbox
+                    glyph: page.controller.filtered ? IconHelper.getLucideIcon("search") : page.emptyGlyph
                     title: page.controller.filtered ? page.filteredTitle : page.emptyTitle
                     message: page.controller.filtered ? page.filteredMessage : page.emptyMessage
-                    actionLabel: page.controller.filtered ? "Clear filters" : ""
-                    action: page.controller.filtered ? function() { page.controller.clearEmptyFilters() } : undefined
+                    actionLabel: page.controller.filtered ? "Clear filters" : page.emptyActionLabel
+                    action: page.controller.filtered ? function() { page.controller.clearEmptyFilters() }
+                                                     : page.emptyAction
+                    actionGlyph: page.controller.filtered ? IconHelper.lucide(57661) : page.emptyActionGlyph
                 }
             }
             PagedListView {
