@@ -19,6 +19,7 @@ void installDemoData(StubBackend &backend)
     installDemoCatalogue(backend);
     installDemoLabs(backend);
     installDemoDashboards(backend);
+    installDemoUsers(backend);
     installDemoUiConfig(backend);
     installDemoRelease(backend);
     installDemoAccount(backend);

@@ -47,6 +47,9 @@ void installDemoFinance(StubBackend &backend);
 void installDemoCatalogue(StubBackend &backend);
 // The provider's labs with document types, payout account, status and panel doctors.
 void installDemoLabs(StubBackend &backend);
+// The staff users of the demo labs with the user option sets; adding, editing and
+// deleting them is kept for the run.
+void installDemoUsers(StubBackend &backend);
 // The order UI configuration (tests/data/lab_order_ui_config.json).
 void installDemoUiConfig(StubBackend &backend);
 // The lab home's dashboard of LAB-001 for the signed-in account's role, the answer of a
