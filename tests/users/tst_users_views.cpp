@@ -1,0 +1,215 @@
+// The lab users page loaded offscreen against the demo users: the cards with the buttons
+// the capabilities leave, the empty view's wording and button, the filter sheet applied
+// through its buttons, and the user form in its dialog with its messages, the generated
+// password and a save. With VELTO_SCREENSHOT_DIR set, pictures.
+
+#include "find_named.h"
+#include "router.h"
+#include "theme.h"
+#include "view_window.h"
+
+#include "users_harness.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtTest>
+
+#include <algorithm>
+
+Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Velto_UsersPlugin)
+
+using namespace velto;
+
+namespace {
+const QUrl kListPage(QStringLiteral("qrc:/qt/qml/Velto/Users/qml/LabUsersScreen.qml"));
+} // namespace
+
+class TestUsersViews : public QObject
+{
+    Q_OBJECT
+
+    test::UsersHarness m_h;
+    test::ViewWindow m_view;
+
+    QObject *find(const QString &name) const { return m_view.find(name); }
+    QQuickItem *item(const QString &name) const { return m_view.item(name); }
+    bool shown(const QString &name) const { return m_view.shown(name); }
+    QQuickItem *inCard(const QString &userId, const QString &name) const
+    {
+        QQuickItem *card = item(QStringLiteral("userCard:") + userId);
+        return card ? qobject_cast<QQuickItem *>(findNamed(card, name)) : nullptr;
+    }
+    bool visibleInCard(const QString &userId, const QString &name) const
+    {
+        QQuickItem *i = inCard(userId, name);
+        if (!i)
+            return false;
+        for (QQuickItem *up = i; up; up = up->parentItem()) {
+            if (!up->isVisible())
+                return false;
+        }
+        return true;
+    }
+    void open(int width, int height = 900, const QString &location = QStringLiteral("/labs/LAB-001/users"))
+    {
+        Router::instance()->go(location);
+        QVERIFY(m_view.openPage(kListPage, {{"labId", "LAB-001"}}, {width, height}));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("userCard:u-admin") || shown("usersEmpty"), 15000);
+    }
+    void click(QQuickItem *target)
+    {
+        QVERIFY(target);
+        QVERIFY(m_view.click(target));
+    }
+    void save(const QString &name) { QVERIFY(m_view.save(name)); }
+    QQuickItem *input(const QString &field) const
+    {
+        return qobject_cast<QQuickItem *>(findNamed(item(field), "formFieldInput"));
+    }
+    // Scrolls the sheet's body so that `target` is in view.
+    void reveal(QQuickItem *target)
+    {
+        QQuickItem *body = item(QStringLiteral("sheetBody"));
+        QVERIFY(body && target);
+        auto *content = body->property("contentItem").value<QQuickItem *>();
+        const qreal top = target->mapToItem(content, QPointF(0, 0)).y();
+        const qreal most = std::max(0.0, body->property("contentHeight").toReal() - body->height());
+        body->setProperty("contentY", std::clamp(top - 40, 0.0, most));
+    }
+    void generate()
+    {
+        QQuickItem *button = item(QStringLiteral("generatePassword"));
+        reveal(button);
+        click(button);
+    }
+    QString message(const QString &field) const { return m_view.shownText("formFieldMessage", item(field)); }
+
+private slots:
+    void initTestCase() { m_h.startPages(); }
+    void cleanupTestCase()
+    {
+        m_view.close();
+        m_h.finishSession();
+    }
+    void init()
+    {
+        m_h.reinstall();
+        m_h.grant(test::UsersHarness::allCapabilities());
+        m_h.stub.clearRequests();
+    }
+    void cleanup()
+    {
+        m_view.close();
+        Theme::instance()->setTheme(Theme::Light);
+    }
+
+    void cardsAndCapabilities()
+    {
+        open(1280);
+        QCOMPARE(find("appBarTitle")->property("text").toString(), QStringLiteral("Lab Users"));
+        QTRY_COMPARE(find("totalUsers")->property("text").toString(), QStringLiteral("18 total users"));
+        QCOMPARE(inCard("u-admin", "userName")->property("text").toString(), QStringLiteral("Asha Rao"));
+        QCOMPARE(inCard("u-admin", "userInitials")->property("text").toString(), QStringLiteral("AR"));
+        QCOMPARE(inCard("u-admin", "userContact")->property("text").toString(), QStringLiteral("admin@velto.demo"));
+        QVERIFY(visibleInCard("u-admin", "roleChip:LAB_ADMIN"));
+        QVERIFY(visibleInCard("u-admin", "roleChip:PATHOLOGIST"));
+        QVERIFY(visibleInCard("u-admin", "editUser"));
+        QVERIFY(visibleInCard("u-admin", "deleteUser"));
+        QVERIFY(shown("addUser"));
+
+        m_h.grant({QStringLiteral("USER_MGMT:UPDATE")});
+        QTRY_VERIFY(!visibleInCard("u-admin", "deleteUser"));
+        QVERIFY(visibleInCard("u-admin", "editUser"));
+        QVERIFY(!shown("addUser"));
+        m_h.grant({});
+        QTRY_VERIFY(!visibleInCard("u-admin", "editUser"));
+    }
+
+    // The empty view offers "Clear filters" under filters, which also empties the search.
+    void emptyViewWithFilters()
+    {
+        open(1280, 900, QStringLiteral("/labs/LAB-001/users?role=RADIOLOGIST&status=SUSPENDED"));
+        QTRY_VERIFY(shown("usersEmpty"));
+        QCOMPARE(find("filterBadge")->property("visible").toBool(), true);
+        QCOMPARE(m_view.shownText("emptyStateTitle"), QStringLiteral("No users found"));
+        QVERIFY(shown("clearFilters"));
+        save("users-empty-filtered-1280-light");
+        QQuickItem *emptyView = item("usersEmpty");
+        click(qobject_cast<QQuickItem *>(findNamed(emptyView, "emptyStateAction")));
+        QTRY_VERIFY(shown("userCard:u-admin"));
+        QVERIFY(!find("filterBadge")->property("visible").toBool());
+    }
+
+    void filterSheetAppliesThroughItsButtons()
+    {
+        open(1280);
+        click(item("filterButton"));
+        QTRY_VERIFY(shown("UserFilter"));
+        QTRY_VERIFY(shown("status:SUSPENDED"));
+        click(item("status:SUSPENDED"));
+        click(item("filterApply"));
+        QTRY_VERIFY(!shown("UserFilter"));
+        QTRY_COMPARE(find("totalUsers")->property("text").toString(), QStringLiteral("2 total users"));
+        QVERIFY(find("filterBadge")->property("visible").toBool());
+        QTRY_VERIFY(shown("userCard:u-105"));
+    }
+
+    void userFormInItsDialog()
+    {
+        open(1280);
+        click(item("addUser"));
+        QTRY_VERIFY(shown("userForm"));
+        QCOMPARE(find("sheetTitle")->property("text").toString(), QStringLiteral("Add New User"));
+        click(item("formSubmit"));
+        QTRY_COMPARE(message("firstName"), QStringLiteral("First Name is required"));
+        QCOMPARE(message("phone"), QStringLiteral("Phone is required"));
+        QCOMPARE(message("password"), QStringLiteral("Password is required"));
+        QVERIFY(shown("roleError"));
+        QVERIFY(m_view.typeInto(input("firstName"), QStringLiteral("Zara")));
+        reveal(input("phone"));
+        QVERIFY(m_view.typeInto(input("phone"), QStringLiteral("9811000888")));
+        reveal(item("roleOption:PHLEBOTOMIST"));
+        click(item("roleOption:PHLEBOTOMIST"));
+        QTRY_VERIFY(!shown("roleError"));
+        generate();
+        QTRY_COMPARE(input("password")->property("text").toString().size(), 10);
+        QCOMPARE(input("confirmPassword")->property("text").toString(), input("password")->property("text").toString());
+        save("user-form-generated-1280-light");
+        click(item("formSubmit"));
+        QTRY_VERIFY(!shown("userForm"));
+        QTRY_COMPARE(find("toastText")->property("text").toString(), QStringLiteral("User created successfully"));
+        QTRY_COMPARE(find("totalUsers")->property("text").toString(), QStringLiteral("19 total users"));
+    }
+
+    void screenshots()
+    {
+        if (qEnvironmentVariableIsEmpty("VELTO_SCREENSHOT_DIR"))
+            QSKIP("VELTO_SCREENSHOT_DIR is not set");
+        for (const bool dark : {false, true}) {
+            const QString theme = dark ? "dark" : "light";
+            for (const int width : {1280, 420}) {
+                Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+                open(width, 860);
+                QTRY_VERIFY(shown("userCard:u-101"));
+                save(QStringLiteral("users-%1-%2").arg(width).arg(theme));
+                click(item("filterButton"));
+                QTRY_VERIFY(shown("UserFilter"));
+                QTRY_VERIFY(shown("status:ACTIVE"));
+                save(QStringLiteral("user-filter-%1-%2").arg(width).arg(theme));
+                cleanup();
+                Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+                open(width, 860);
+                click(inCard("u-101", "editUser"));
+                QTRY_VERIFY(shown("userForm"));
+                generate();
+                save(QStringLiteral("user-form-%1-%2").arg(width).arg(theme));
+                cleanup();
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestUsersViews)
+#include "tst_users_views.moc"
