@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace velto::test {
@@ -140,6 +141,18 @@ QString ViewWindow::shownText(const QString &name, QObject *in) const
 {
     const QQuickItem *i = item(name, in);
     return i && i->isVisible() ? i->property("text").toString() : QString();
+}
+
+bool ViewWindow::reveal(QQuickItem *target) const
+{
+    QQuickItem *body = item(QStringLiteral("sheetBody"));
+    if (!body || !target)
+        return false;
+    auto *content = body->property("contentItem").value<QQuickItem *>();
+    const qreal top = target->mapToItem(content, QPointF(0, 0)).y();
+    const qreal most = std::max(0.0, body->property("contentHeight").toReal() - body->height());
+    body->setProperty("contentY", std::clamp(top - 40, 0.0, most));
+    return true;
 }
 
 bool ViewWindow::click(QQuickItem *target) const

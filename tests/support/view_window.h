@@ -69,6 +69,9 @@ public:
     void type(const QString &text) const;
     // Replaces the text of an entry by clicking into it and typing.
     bool typeInto(QQuickItem *entry, const QString &text) const;
+    // Scrolls the open sheet's body ("sheetBody") so that `target`, an item inside it, is
+    // in view; false when there is no sheet or no target.
+    bool reveal(QQuickItem *target) const;
     // The window as a picture in VELTO_SCREENSHOT_DIR, once spinners and fades settle.
     bool save(const QString &name) const;
 

@@ -15,8 +15,6 @@
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
-#include <algorithm>
-
 Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Velto_UsersPlugin)
 
@@ -44,13 +42,7 @@ class TestUsersViews : public QObject
     bool visibleInCard(const QString &userId, const QString &name) const
     {
         QQuickItem *i = inCard(userId, name);
-        if (!i)
-            return false;
-        for (QQuickItem *up = i; up; up = up->parentItem()) {
-            if (!up->isVisible())
-                return false;
-        }
-        return true;
+        return i && i->isVisible(); // visible with every item above it
     }
     void open(int width, int height = 900, const QString &location = QStringLiteral("/labs/LAB-001/users"))
     {
@@ -68,16 +60,7 @@ class TestUsersViews : public QObject
     {
         return qobject_cast<QQuickItem *>(findNamed(item(field), "formFieldInput"));
     }
-    // Scrolls the sheet's body so that `target` is in view.
-    void reveal(QQuickItem *target)
-    {
-        QQuickItem *body = item(QStringLiteral("sheetBody"));
-        QVERIFY(body && target);
-        auto *content = body->property("contentItem").value<QQuickItem *>();
-        const qreal top = target->mapToItem(content, QPointF(0, 0)).y();
-        const qreal most = std::max(0.0, body->property("contentHeight").toReal() - body->height());
-        body->setProperty("contentY", std::clamp(top - 40, 0.0, most));
-    }
+    void reveal(QQuickItem *target) { QVERIFY(m_view.reveal(target)); }
     void generate()
     {
         QQuickItem *button = item(QStringLiteral("generatePassword"));
