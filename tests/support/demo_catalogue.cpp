@@ -253,12 +253,24 @@ struct Catalogue
     Json tests = Json::parse(kTests);
     int nextMapping = 200;
 
-    Catalogue()
+    explicit Catalogue(int extraTests)
     {
         const Json shape = *test("T-TSH");
         int mapping = 120;
         for (const MoreTest &m : kMoreTests)
             tests.push_back(moreTest(shape, m, mapping++));
+        const std::size_t demoRows = std::size(kMoreTests);
+        for (int i = 0; i < extraTests; ++i) {
+            Json copy = moreTest(shape, kMoreTests[std::size_t(i) % demoRows], 1000 + i);
+            const std::string n = std::to_string(i + 1);
+            copy["id"] = copy["id"].get<std::string>() + "-" + n;
+            copy["name"] = copy["name"].get<std::string>() + " " + n;
+            if (copy["mapping"].is_object()) {
+                copy["mapping"]["testId"] = copy["id"];
+                copy["mapping"]["testName"] = copy["name"];
+            }
+            tests.push_back(std::move(copy));
+        }
     }
 
     Json *test(const std::string &id)
@@ -311,9 +323,9 @@ bool matches(const Json &test, const Json &search)
 
 } // namespace
 
-void installDemoCatalogue(StubBackend &backend)
+void installDemoCatalogue(StubBackend &backend, int extraTests)
 {
-    auto state = std::make_shared<Catalogue>();
+    auto state = std::make_shared<Catalogue>(extraTests);
 
     backend.on("POST", QStringLiteral("/svc/catalog/searchLabTest"), [state](const RecordedRequest &r) {
         const Json search = Json::parse(r.body.toStdString(), nullptr, false);

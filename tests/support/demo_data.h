@@ -43,8 +43,9 @@ void installDemoSession(StubBackend &backend);
 void installDemoSettings(StubBackend &backend);
 // The finance of "LAB-001": settlements, the sales report and bulk discount logs.
 void installDemoFinance(StubBackend &backend);
-// The test catalogue of LAB-001: master tests, mappings with prices, bulk mapping.
-void installDemoCatalogue(StubBackend &backend);
+// The test catalogue of LAB-001: master tests, mappings with prices, bulk mapping;
+// `extraTests` more (numbered copies of the demo's rows) for the benchmarks.
+void installDemoCatalogue(StubBackend &backend, int extraTests = 0);
 // The provider's labs with document types, payout account, status and panel doctors.
 void installDemoLabs(StubBackend &backend);
 // The staff users of the demo labs with the user option sets; adding, editing and

@@ -1,0 +1,37 @@
+// Test list benchmark, offscreen, against the demo backend served from a thread of this
+// process with the demo catalogue grown to 1,040 tests: the list page's first frame (its
+// skeleton) beside the sign-in page's, each loaded the same way in a fresh window; then
+// the page to its first frame with its first 15 rows, the further pages up to 1,000 rows
+// (time per page), resident memory per 1,000 rows, and the worst frame while flicking
+// through them. Every figure is the median of the runs. Run by hand, in a Release build:
+// ./bench_test_list [runs]
+
+#include "demo_data.h"
+#include "lab_tests_screen_controller.h"
+#include "list_bench.h"
+
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Velto_CataloguePlugin)
+
+using namespace velto;
+
+int main(int argc, char *argv[])
+{
+    bench::ListTarget target;
+    target.title = QStringLiteral("test list");
+    target.page = QUrl(QStringLiteral("qrc:/qt/qml/Velto/Catalogue/qml/LabTestsScreen.qml"));
+    target.args = {{QStringLiteral("labId"), QStringLiteral("LAB-001")}};
+    target.screenName = QStringLiteral("labTestsScreen");
+    target.listName = QStringLiteral("testsList");
+    target.model = [](QObject *page) -> PagedListModel * {
+        auto *controller = page->property("controller").value<LabTestsScreenController *>();
+        return controller ? controller->model() : nullptr;
+    };
+    target.rows = 1000;
+    target.route = QStringLiteral("/labs/LAB-001/tests");
+    target.capabilities = R"(["FACILITY:VIEW","FACILITY:UPDATE","FACILITY:DELETE"])";
+    target.install = [](test::StubBackend &stub) { test::installDemoCatalogue(stub, 1000); };
+    return bench::listBenchmarkMain(argc, argv, target);
+}

@@ -1,0 +1,263 @@
+#include "list_bench.h"
+
+#include "app_config.h"
+#include "app_context.h"
+#include "bench_timing.h"
+#include "capability_auth.h"
+#include "environment.h"
+#include "find_named.h"
+#include "fonts.h"
+#include "local_storage.h"
+#include "login_response.h"
+#include "paged_list_model.h"
+#include "preferences.h"
+#include "router.h"
+#include "theme.h"
+
+#include "async_wait.h"
+#include "stub_backend.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <memory>
+
+namespace velto::bench {
+
+namespace {
+
+const char *kWindow = R"(
+import QtQuick
+import QtQuick.Controls
+ApplicationWindow {
+    width: 1280; height: 860; visible: true
+    function show(page, args) { loader.setSource(page, args) }
+    Loader { id: loader; objectName: "pageLoader"; anchors.fill: parent }
+}
+)";
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+QString ms(double value)
+{
+    return QString::number(value, 'f', 1);
+}
+
+struct Window
+{
+    std::unique_ptr<QQmlEngine> engine = std::make_unique<QQmlEngine>();
+    QQuickWindow *window = nullptr;
+    int frames = 0;
+    // The work of the last frame: from the end of its animations (then polish, sync and
+    // render) to its swap, without the wait for the frame's turn; the flick adds the move.
+    QElapsedTimer clock;
+    qint64 workStart = 0;
+    double lastWork = 0;
+
+    Window()
+    {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(engine.get());
+        component.setData(kWindow, QUrl());
+        window = qobject_cast<QQuickWindow *>(component.create());
+        clock.start();
+        QObject::connect(window, &QQuickWindow::afterAnimating, window, [this] { workStart = clock.nsecsElapsed(); });
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
+            lastWork = double(clock.nsecsElapsed() - workStart) / 1e6;
+            ++frames;
+        });
+        waitUntil([this] { return frames > 0; });
+    }
+    ~Window() { delete window; }
+    Window(const Window &) = delete;
+    Window &operator=(const Window &) = delete;
+
+    // Shows the page and answers the milliseconds to the first frame after `ready` holds.
+    double show(const QUrl &page, const QVariantMap &args, const std::function<bool()> &ready)
+    {
+        QElapsedTimer t;
+        t.start();
+        QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, page), Q_ARG(QVariant, args));
+        waitUntil(ready);
+        const int before = frames;
+        window->update();
+        waitUntil([&] { return frames > before; });
+        return double(t.nsecsElapsed()) / 1e6;
+    }
+    QObject *find(const QString &name) const { return findNamed(window, name); }
+};
+
+} // namespace
+
+bool waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < timeoutMs) {
+        QTimer::singleShot(5, qApp, [] {});
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return done();
+}
+
+namespace {
+
+void run(const ListTarget &target, int runs, QTextStream &out)
+{
+    const QUrl signInPage(QStringLiteral("qrc:/qt/qml/Velto/Shell/auth/qml/LoginScreen.qml"));
+    // The two first frames are short and the offscreen window draws at most every 16 ms,
+    // so they take more samples, in turns, each in a fresh window and engine.
+    QList<double> signIns, pageFrames;
+    for (int i = 0; i < std::max(15, 3 * runs); ++i) {
+        {
+            Window w;
+            signIns.append(w.show(signInPage, {}, [&] { return w.find(QStringLiteral("loginScreen")) != nullptr; }));
+        }
+        // The page itself (its skeleton).
+        Window w;
+        pageFrames.append(w.show(target.page, target.args, [&] { return w.find(target.screenName) != nullptr; }));
+    }
+    const double signIn = median(signIns);
+
+    qreal flickStep = 0;
+    int pageRows = 0;
+    QList<double> firstFrames, perPages, worstFrames, worstJumps, worstFrameWorks, worstJumpWorks, perThousandKbs;
+    for (int i = 0; i < runs; ++i) {
+        Window w;
+        const qint64 rssBefore = residentKb();
+        PagedListModel *model = nullptr;
+        const double first = w.show(target.page, target.args, [&] {
+            if (!model)
+                if (QObject *page = w.find(target.screenName))
+                    model = target.model(page);
+            return model && model->count() > 0;
+        });
+        firstFrames.append(first);
+        pageRows = model->count();
+
+        // Further pages until the wanted rows are in (the time per page).
+        QElapsedTimer pages;
+        pages.start();
+        int loaded = 0;
+        while (model->count() < target.rows && model->pageNumber() + 1 < model->totalPages()) {
+            const int want = model->count() + 1;
+            model->loadMore();
+            if (!waitUntil([&] { return model->count() >= want; }))
+                break;
+            ++loaded;
+        }
+        perPages.append(loaded ? double(pages.nsecsElapsed()) / 1e6 / loaded : 0);
+        const int rows = model->count();
+        perThousandKbs.append(double(residentKb() - rssBefore) * 1000.0 / rows);
+
+        // Flick through the first 1,000 rows at the fastest a flick goes (the list's
+        // maximum flick velocity, 60 frames a second), and again a whole screen a frame (a
+        // drag of the scroll bar): the time from each move to its frame.
+        auto *list = qobject_cast<QQuickItem *>(w.find(target.listName));
+        flickStep = list->property("maximumFlickVelocity").toReal() / 60;
+        // As far down as 1,000 of the rows reach, whatever a row's height.
+        const qreal end = list->property("contentHeight").toReal() * std::min(rows, 1000) / rows;
+        const auto flick = [&](qreal step, QList<double> &worstWall, QList<double> &worstWork) {
+            double wall = 0, work = 0;
+            for (qreal y = 0; y < end; y += step) {
+                const int before = w.frames;
+                QElapsedTimer frame;
+                frame.start();
+                list->setProperty("contentY", y); // the list may lay out and make rows here already
+                const double move = double(frame.nsecsElapsed()) / 1e6;
+                waitUntil([&] { return w.frames > before; });
+                wall = std::max(wall, double(frame.nsecsElapsed()) / 1e6);
+                work = std::max(work, move + w.lastWork);
+            }
+            worstWall.append(wall);
+            worstWork.append(work);
+        };
+        flick(flickStep, worstFrames, worstFrameWorks);
+        flick(list->height(), worstJumps, worstJumpWorks);
+    }
+    const double pageFrame = median(pageFrames), firstFrame = median(firstFrames);
+    const QString name = target.title;
+    out << "runs: " << runs << " (medians, offscreen)\n";
+    out << "sign-in page, first frame:           " << ms(signIn) << " ms\n";
+    out << name << " page, first frame:  " << ms(pageFrame) << " ms (" << QString::number(pageFrame / signIn, 'f', 2)
+        << "x the sign-in page)\n";
+    out << name << " (" << pageRows << " rows), first frame: " << ms(firstFrame) << " ms ("
+        << QString::number(firstFrame / signIn, 'f', 2) << "x the sign-in page)\n";
+    out << "further page of " << pageRows << " rows:          " << ms(median(perPages)) << " ms\n";
+    out << "resident memory per 1,000 rows:      " << QString::number(median(perThousandKbs) / 1024.0, 'f', 2) << " MB\n";
+    out << "worst frame flicking 1,000 rows:     " << ms(median(worstFrames)) << " ms (a flick, "
+        << QString::number(flickStep, 'f', 0) << " px a frame), " << ms(median(worstJumps)) << " ms (a screen a frame)\n";
+    out << "  of which the frame's own work:      " << ms(median(worstFrameWorks)) << " ms (a flick), "
+        << ms(median(worstJumpWorks)) << " ms (a screen a frame)\n";
+}
+
+} // namespace
+
+int listBenchmarkMain(int argc, char *argv[], const ListTarget &target)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Material");
+    QGuiApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    QLoggingCategory::setFilterRules(QStringLiteral("velto.*.info=false\nvelto.*.debug=false"));
+    QTemporaryDir dir;
+    Preferences::setStorePath(dir.filePath(QStringLiteral("prefs.ini")));
+    LocalStorage::setProtectedStoreService(QStringLiteral("VeltoProviderBench-lists"));
+    loadApplicationFonts();
+    Theme::instance()->setTransitionDuration(0);
+
+    // The backend answers from a thread of its own, as a server would from its own
+    // machine: its work is not the app's, and the app's frames do not wait for it.
+    QThread backendThread;
+    backendThread.start();
+    QObject backendHome;
+    backendHome.moveToThread(&backendThread);
+    std::unique_ptr<test::StubBackend> stub;
+    QString baseUrl;
+    QMetaObject::invokeMethod(&backendHome, [&] {
+        stub = std::make_unique<test::StubBackend>();
+        stub->start();
+        target.install(*stub);
+        stub->on("GET", QString::fromLatin1(CapabilityAuth::capabilitiesPath),
+                 test::StubReply::json(R"({"data":)" + target.capabilities + "}"));
+        baseUrl = stub->baseUrl();
+    }, Qt::BlockingQueuedConnection);
+    const auto stopBackend = qScopeGuard([&] {
+        QMetaObject::invokeMethod(&backendHome, [&] { stub.reset(); }, Qt::BlockingQueuedConnection);
+        backendThread.quit();
+        backendThread.wait();
+    });
+    Environment::loadFromText("API_BASE_URL=" + baseUrl.toUtf8() + "\n");
+    test::await(AppConfig::instance().loadFromDto(
+        AppConfigDTO::fromJson(nlohmann::ordered_json::parse(test::StubBackend::appConfigFixture().toStdString()))));
+    AppContext context(Router::instance(), nullptr);
+    context.publish();
+    context.authState().setUser(LoginResponse::fromJson(nlohmann::ordered_json{
+        {"token", "t"}, {"type", "Bearer"}, {"refreshToken", "r"}, {"id", "U1"}, {"name", "Bench"},
+        {"roles", {"LAB_ADMIN"}}, {"entity", "LAB"}, {"entityId", "LAB-001"}, {"status", "ACTIVE"}}));
+    test::await(context.capabilities().loadCapabilities({QStringLiteral("LAB_ADMIN")}));
+    Router::instance()->go(target.route);
+
+    QTextStream out(stdout);
+    run(target, runs, out);
+    return 0;
+}
+
+} // namespace velto::bench

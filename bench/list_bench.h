@@ -1,0 +1,48 @@
+#pragma once
+
+// The list benchmarks' driver: a fresh window and engine per sample, the first frames of
+// the sign-in page and of a list page, then the list filled to 1,000 rows and flicked.
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <functional>
+
+class QObject;
+
+namespace velto {
+class PagedListModel;
+namespace test {
+class StubBackend;
+}
+}
+
+namespace velto::bench {
+
+struct ListTarget
+{
+    QString title;            // "order list", "test list"
+    QUrl page;                // the page's QML
+    QVariantMap args;         // its initial properties
+    QString screenName;       // objectName of the page
+    QString listName;         // objectName of its ListView
+    // The page's rows once its controller exists (may set a page size first); null until then.
+    std::function<PagedListModel *(QObject *page)> model;
+    int rows = 1000;          // rows to load before flicking
+    QString route;            // where the router stands while the page shows
+    QByteArray capabilities;  // the signed-in lab administrator's capabilities (a JSON array)
+    // Fills the demo backend (called on the backend's own thread).
+    std::function<void(test::StubBackend &)> install;
+};
+
+// The benchmark program: an offscreen application signed in as a lab administrator of
+// LAB-001 against the demo backend served from a thread of its own; runs the target
+// (argv[1] times, default 3) and prints medians.
+int listBenchmarkMain(int argc, char *argv[], const ListTarget &target);
+
+// Sleeps until the next event (a frame, an answer) until `done` holds or the time is up.
+bool waitUntil(const std::function<bool()> &done, int timeoutMs = 30000);
+
+} // namespace velto::bench
