@@ -1,6 +1,7 @@
 #include "reset_password_controller.h"
 
 #include "account_form.h"
+#include "form_model.h"
 #include "future_helper.h"
 #include "user_api.h"
 #include "widget_helper.h"
@@ -11,7 +12,29 @@
 
 namespace velto {
 
-ResetPasswordController::ResetPasswordController(QObject *parent) : QObject(parent) {}
+namespace {
+const QString kNew = QStringLiteral("newPassword");
+const QString kConfirm = QStringLiteral("confirmPassword");
+} // namespace
+
+ResetPasswordController::ResetPasswordController(QObject *parent) : QObject(parent), m_form(new FormModel(this))
+{
+    m_form->addField(kNew, [](const QString &text, const QVariantMap &) {
+        return AccountForm::password(text, QStringLiteral("New Password"));
+    });
+    m_form->addField(kConfirm, [](const QString &text, const QVariantMap &values) {
+        return AccountForm::confirmPassword(text, values.value(kNew).toString());
+    });
+    connect(m_form, &FormModel::valuesChanged, this, &ResetPasswordController::entriesChanged);
+    connect(m_form, &FormModel::errorsChanged, this, &ResetPasswordController::errorsChanged);
+}
+
+QString ResetPasswordController::newPassword() const { return m_form->text(kNew); }
+QString ResetPasswordController::confirmPassword() const { return m_form->text(kConfirm); }
+void ResetPasswordController::setNewPassword(const QString &value) { m_form->setValue(kNew, value); }
+void ResetPasswordController::setConfirmPassword(const QString &value) { m_form->setValue(kConfirm, value); }
+QString ResetPasswordController::newPasswordError() const { return m_form->error(kNew); }
+QString ResetPasswordController::confirmPasswordError() const { return m_form->error(kConfirm); }
 
 QString ResetPasswordController::hint()
 {
@@ -21,30 +44,19 @@ QString ResetPasswordController::hint()
 
 bool ResetPasswordController::validate()
 {
-    const QString newError = AccountForm::password(m_newPassword, QStringLiteral("New Password"));
-    const QString confirmError = AccountForm::confirmPassword(m_confirmPassword, m_newPassword);
-    // Announced on every check: a field that cleared its message while typing shows it again.
-    m_newPasswordError = newError;
-    m_confirmPasswordError = confirmError;
-    emit errorsChanged();
-    return newError.isEmpty() && confirmError.isEmpty();
+    return m_form->validate();
 }
 
 void ResetPasswordController::submitReset()
 {
     if (m_busy || !validate())
         return;
-    resetPassword(m_newPassword);
+    resetPassword(newPassword());
 }
 
 void ResetPasswordController::clear()
 {
-    m_newPassword.clear();
-    m_confirmPassword.clear();
-    emit entriesChanged();
-    m_newPasswordError.clear();
-    m_confirmPasswordError.clear();
-    emit errorsChanged();
+    m_form->reset();
     setErrorText(QString());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "form_model.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -9,8 +11,10 @@ namespace velto {
 // The new-password panel (ResetPassword): after a verified reset with the user's id,
 // or, without one, the signed-in user's change of password. QML:
 //   userId          the user; empty: the signed-in user (authenticated request)
-//   newPassword, confirmPassword        the entries
-//   newPasswordError, confirmPasswordError   field messages, set by submitReset()
+//   form            the entries newPassword and confirmPassword with their rules and
+//                   messages (set by submitReset()); the fields bind to it
+//   newPassword, confirmPassword, newPasswordError, confirmPasswordError   the same, read
+//                   from the form
 //   busy, errorText
 //   submitReset()   checks the entries, then sends the new password as typed
 //   clear()         empties the entries, the field messages and the error text
@@ -21,8 +25,9 @@ class ResetPasswordController : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString userId MEMBER m_userId NOTIFY userIdChanged)
-    Q_PROPERTY(QString newPassword MEMBER m_newPassword NOTIFY entriesChanged)
-    Q_PROPERTY(QString confirmPassword MEMBER m_confirmPassword NOTIFY entriesChanged)
+    Q_PROPERTY(velto::FormModel *form READ form CONSTANT)
+    Q_PROPERTY(QString newPassword READ newPassword WRITE setNewPassword NOTIFY entriesChanged)
+    Q_PROPERTY(QString confirmPassword READ confirmPassword WRITE setConfirmPassword NOTIFY entriesChanged)
     Q_PROPERTY(QString newPasswordError READ newPasswordError NOTIFY errorsChanged)
     Q_PROPERTY(QString confirmPasswordError READ confirmPasswordError NOTIFY errorsChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
@@ -33,8 +38,13 @@ class ResetPasswordController : public QObject
 public:
     explicit ResetPasswordController(QObject *parent = nullptr);
 
-    QString newPasswordError() const { return m_newPasswordError; }
-    QString confirmPasswordError() const { return m_confirmPasswordError; }
+    FormModel *form() const { return m_form; }
+    QString newPassword() const;
+    QString confirmPassword() const;
+    void setNewPassword(const QString &value);
+    void setConfirmPassword(const QString &value);
+    QString newPasswordError() const;
+    QString confirmPasswordError() const;
     bool busy() const { return m_busy; }
     QString errorText() const { return m_errorText; }
     static QString hint();
@@ -57,10 +67,7 @@ private:
     void setErrorText(const QString &text);
 
     QString m_userId;
-    QString m_newPassword;
-    QString m_confirmPassword;
-    QString m_newPasswordError;
-    QString m_confirmPasswordError;
+    FormModel *m_form;
     bool m_busy = false;
     QString m_errorText;
 };

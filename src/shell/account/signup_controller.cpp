@@ -2,6 +2,7 @@
 
 #include "account_context.h"
 #include "account_form.h"
+#include "form_model.h"
 #include "future_helper.h"
 #include "local_storage.h"
 #include "user_api.h"
@@ -11,36 +12,53 @@
 
 namespace velto {
 
-SignupController::SignupController(QObject *parent) : QObject(parent) {}
+SignupController::SignupController(QObject *parent) : QObject(parent), m_form(new FormModel(this))
+{
+    const auto rule = [](QString (*check)(const QString &, const QString &), const QString &label) -> FormRule {
+        return [check, label](const QString &text, const QVariantMap &) { return check(text, label); };
+    };
+    m_form->addField(QStringLiteral("firstName"), rule(AccountForm::required, QStringLiteral("First Name")));
+    m_form->addField(QStringLiteral("lastName"));
+    m_form->addField(QStringLiteral("email"), rule(AccountForm::email, QStringLiteral("Email")));
+    m_form->addField(QStringLiteral("phone"), rule(AccountForm::phone, QStringLiteral("Phone")));
+    m_form->addField(QStringLiteral("companyName"));
+    m_form->addField(QStringLiteral("password"), rule(AccountForm::password, QStringLiteral("Password")));
+    m_form->addField(QStringLiteral("confirmPassword"), [](const QString &text, const QVariantMap &values) {
+        return AccountForm::confirmPassword(text, values.value(QStringLiteral("password")).toString());
+    });
+    connect(m_form, &FormModel::valuesChanged, this, &SignupController::entriesChanged);
+    connect(m_form, &FormModel::errorsChanged, this, &SignupController::errorsChanged);
+}
+
+QString SignupController::entry(const QString &key) const
+{
+    return m_form->text(key);
+}
+
+void SignupController::setEntry(const QString &key, const QString &value)
+{
+    m_form->setValue(key, value);
+}
+
+QString SignupController::message(const QString &key) const
+{
+    return m_form->error(key);
+}
 
 bool SignupController::validate()
 {
-    const QString errors[5] = {
-        AccountForm::required(m_firstName, QStringLiteral("First Name")),
-        AccountForm::email(m_email),
-        AccountForm::phone(m_phone),
-        AccountForm::password(m_password),
-        AccountForm::confirmPassword(m_confirmPassword, m_password),
-    };
-    bool valid = true;
-    for (int i = 0; i < 5; ++i) {
-        m_errors[i] = errors[i];
-        valid = valid && errors[i].isEmpty();
-    }
-    // Announced on every check: a field that cleared its message while typing shows it again.
-    emit errorsChanged();
-    return valid;
+    return m_form->validate();
 }
 
 Json SignupController::buildSignupPayload() const
 {
     const auto trimmed = [](const QString &v) { return v.trimmed().toStdString(); };
-    return Json{{"firstName", trimmed(m_firstName)},
-                {"lastName", trimmed(m_lastName)},
-                {"email", trimmed(m_email)},
-                {"phone", trimmed(m_phone)},
-                {"companyName", trimmed(m_companyName)},
-                {"password", m_password.toStdString()}};
+    return Json{{"firstName", trimmed(firstName())},
+                {"lastName", trimmed(lastName())},
+                {"email", trimmed(email())},
+                {"phone", trimmed(phone())},
+                {"companyName", trimmed(companyName())},
+                {"password", password().toStdString()}};
 }
 
 void SignupController::signup()
@@ -76,7 +94,7 @@ void SignupController::login()
     // The password goes as typed: it is what was just registered.
     continueWith(
         AuthService(context)
-            .login(m_email.trimmed(), m_password)
+            .login(email().trimmed(), password())
             .then([](const LoginResponse &record) { return LocalStorage::storeSession(record); })
             .unwrap(),
         this,

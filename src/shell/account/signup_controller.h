@@ -2,17 +2,20 @@
 
 #include "json_fwd.h"
 
+#include "form_model.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 namespace velto {
 
-// The sign-up screen's state and flow. QML binds the seven entries, shows the field
-// messages and the busy state, and calls signup():
-//   entries   firstName, lastName, email, phone, companyName, password, confirmPassword
-//   messages  firstNameError, emailError, phoneError, passwordError, confirmPasswordError
-//             (empty when valid; set by signup())
+// The sign-up screen's state and flow. QML binds its fields to the form, shows the busy
+// state, and calls signup():
+//   form      the entries firstName, lastName, email, phone, companyName, password,
+//             confirmPassword with their rules and messages (set by signup())
+//   the same entries and messages (firstNameError, emailError, phoneError, passwordError,
+//             confirmPasswordError) as properties, read from the form
 //   busy      from a valid signup() until a refusal, or until the page is left
 //   snack bars (kind "success" or "error") go through WidgetHelper
 // After a registration the new account is signed in and the router goes to
@@ -21,13 +24,14 @@ class SignupController : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString firstName MEMBER m_firstName NOTIFY entriesChanged)
-    Q_PROPERTY(QString lastName MEMBER m_lastName NOTIFY entriesChanged)
-    Q_PROPERTY(QString email MEMBER m_email NOTIFY entriesChanged)
-    Q_PROPERTY(QString phone MEMBER m_phone NOTIFY entriesChanged)
-    Q_PROPERTY(QString companyName MEMBER m_companyName NOTIFY entriesChanged)
-    Q_PROPERTY(QString password MEMBER m_password NOTIFY entriesChanged)
-    Q_PROPERTY(QString confirmPassword MEMBER m_confirmPassword NOTIFY entriesChanged)
+    Q_PROPERTY(velto::FormModel *form READ form CONSTANT)
+    Q_PROPERTY(QString firstName READ firstName WRITE setFirstName NOTIFY entriesChanged)
+    Q_PROPERTY(QString lastName READ lastName WRITE setLastName NOTIFY entriesChanged)
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY entriesChanged)
+    Q_PROPERTY(QString phone READ phone WRITE setPhone NOTIFY entriesChanged)
+    Q_PROPERTY(QString companyName READ companyName WRITE setCompanyName NOTIFY entriesChanged)
+    Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY entriesChanged)
+    Q_PROPERTY(QString confirmPassword READ confirmPassword WRITE setConfirmPassword NOTIFY entriesChanged)
     Q_PROPERTY(QString firstNameError READ firstNameError NOTIFY errorsChanged)
     Q_PROPERTY(QString emailError READ emailError NOTIFY errorsChanged)
     Q_PROPERTY(QString phoneError READ phoneError NOTIFY errorsChanged)
@@ -38,11 +42,27 @@ class SignupController : public QObject
 public:
     explicit SignupController(QObject *parent = nullptr);
 
-    QString firstNameError() const { return m_errors[0]; }
-    QString emailError() const { return m_errors[1]; }
-    QString phoneError() const { return m_errors[2]; }
-    QString passwordError() const { return m_errors[3]; }
-    QString confirmPasswordError() const { return m_errors[4]; }
+    FormModel *form() const { return m_form; }
+    QString firstName() const { return entry(QStringLiteral("firstName")); }
+    QString lastName() const { return entry(QStringLiteral("lastName")); }
+    QString email() const { return entry(QStringLiteral("email")); }
+    QString phone() const { return entry(QStringLiteral("phone")); }
+    QString companyName() const { return entry(QStringLiteral("companyName")); }
+    QString password() const { return entry(QStringLiteral("password")); }
+    QString confirmPassword() const { return entry(QStringLiteral("confirmPassword")); }
+    void setFirstName(const QString &v) { setEntry(QStringLiteral("firstName"), v); }
+    void setLastName(const QString &v) { setEntry(QStringLiteral("lastName"), v); }
+    void setEmail(const QString &v) { setEntry(QStringLiteral("email"), v); }
+    void setPhone(const QString &v) { setEntry(QStringLiteral("phone"), v); }
+    void setCompanyName(const QString &v) { setEntry(QStringLiteral("companyName"), v); }
+    void setPassword(const QString &v) { setEntry(QStringLiteral("password"), v); }
+    void setConfirmPassword(const QString &v) { setEntry(QStringLiteral("confirmPassword"), v); }
+
+    QString firstNameError() const { return message(QStringLiteral("firstName")); }
+    QString emailError() const { return message(QStringLiteral("email")); }
+    QString phoneError() const { return message(QStringLiteral("phone")); }
+    QString passwordError() const { return message(QStringLiteral("password")); }
+    QString confirmPasswordError() const { return message(QStringLiteral("confirmPassword")); }
     bool busy() const { return m_busy; }
 
     // Checks the entries (showing the field messages); when valid, registers.
@@ -61,9 +81,11 @@ private:
     void signupUser(const Json &payload);
     void login();
     void setBusy(bool busy);
+    QString entry(const QString &key) const;
+    void setEntry(const QString &key, const QString &value);
+    QString message(const QString &key) const;
 
-    QString m_firstName, m_lastName, m_email, m_phone, m_companyName, m_password, m_confirmPassword;
-    QString m_errors[5];
+    FormModel *m_form;
     bool m_busy = false;
 };
 

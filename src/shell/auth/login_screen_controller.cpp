@@ -2,6 +2,7 @@
 
 #include "app_context.h"
 #include "auth_service.h"
+#include "form_model.h"
 #include "future_helper.h"
 #include "navigator.h"
 
@@ -10,32 +11,25 @@
 namespace velto {
 
 namespace {
-
-// The required-field rule of the account forms' text fields.
-QString requiredError(const QString &label, const QString &value)
-{
-    return value.trimmed().isEmpty() ? label + QStringLiteral(" is required") : QString();
-}
-
+const QString kUsername = QStringLiteral("username");
+const QString kPassword = QStringLiteral("password");
 } // namespace
 
-LoginScreenController::LoginScreenController(QObject *parent) : QObject(parent) {}
-
-void LoginScreenController::setUsername(const QString &username)
+LoginScreenController::LoginScreenController(QObject *parent) : QObject(parent), m_form(new FormModel(this))
 {
-    if (m_username == username)
-        return;
-    m_username = username;
-    emit usernameChanged();
+    m_form->addField(kUsername, FormRules::labelled(usernameLabel(), true));
+    m_form->addField(kPassword, FormRules::labelled(passwordLabel(), true));
+    connect(m_form, &FormModel::valuesChanged, this, &LoginScreenController::usernameChanged);
+    connect(m_form, &FormModel::valuesChanged, this, &LoginScreenController::passwordChanged);
+    connect(m_form, &FormModel::errorsChanged, this, &LoginScreenController::fieldErrorsChanged);
 }
 
-void LoginScreenController::setPassword(const QString &password)
-{
-    if (m_password == password)
-        return;
-    m_password = password;
-    emit passwordChanged();
-}
+QString LoginScreenController::username() const { return m_form->text(kUsername); }
+QString LoginScreenController::password() const { return m_form->text(kPassword); }
+void LoginScreenController::setUsername(const QString &username) { m_form->setValue(kUsername, username); }
+void LoginScreenController::setPassword(const QString &password) { m_form->setValue(kPassword, password); }
+QString LoginScreenController::usernameError() const { return m_form->error(kUsername); }
+QString LoginScreenController::passwordError() const { return m_form->error(kPassword); }
 
 void LoginScreenController::togglePasswordHidden()
 {
@@ -51,13 +45,7 @@ void LoginScreenController::forgotPassword()
 
 bool LoginScreenController::validate()
 {
-    const QString usernameError = requiredError(usernameLabel(), m_username);
-    const QString passwordError = requiredError(passwordLabel(), m_password);
-    // Announced on every check: a field that cleared its message while typing shows it again.
-    m_usernameError = usernameError;
-    m_passwordError = passwordError;
-    emit fieldErrorsChanged();
-    return m_usernameError.isEmpty() && m_passwordError.isEmpty();
+    return m_form->validate();
 }
 
 void LoginScreenController::login()
@@ -75,7 +63,7 @@ void LoginScreenController::login()
     setErrorText({});
     // The entries are sent trimmed; the fields keep what was typed.
     continueWith(
-        AuthService(context->authContext()).signIn(m_username.trimmed(), m_password.trimmed()), this,
+        AuthService(context->authContext()).signIn(username().trimmed(), password().trimmed()), this,
         [] {
             // The busy state stays: the landing replaces this screen.
         },

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "form_model.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 namespace velto {
 
-// The sign-in screen's state and its one action. The page binds its two entries to
-// `username` and `password` and calls login() from "Sign In" and from Enter.
+// The sign-in screen's state and its one action. The page binds its two fields to the
+// form (keys "username" and "password") and calls login() from "Sign In" and from Enter.
+//   username, password  the entries, read from and written to the form
 //   busy            from a valid press until a failure (the screen is left on success)
 //   errorText       the failure's text form ("Exception: " and the message), or empty
 //   usernameError, passwordError  the required-field messages of the last press, or empty
@@ -17,6 +20,7 @@ class LoginScreenController : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(velto::FormModel *form READ form CONSTANT)
     Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY usernameChanged)
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
@@ -31,14 +35,15 @@ public:
     static QString usernameLabel() { return QStringLiteral("Username or Email"); }
     static QString passwordLabel() { return QStringLiteral("Password"); }
 
-    QString username() const { return m_username; }
+    FormModel *form() const { return m_form; }
+    QString username() const;
     void setUsername(const QString &username);
-    QString password() const { return m_password; }
+    QString password() const;
     void setPassword(const QString &password);
     bool busy() const { return m_busy; }
     QString errorText() const { return m_errorText; }
-    QString usernameError() const { return m_usernameError; }
-    QString passwordError() const { return m_passwordError; }
+    QString usernameError() const;
+    QString passwordError() const;
     bool passwordHidden() const { return m_passwordHidden; }
 
     Q_INVOKABLE void login();
@@ -58,12 +63,9 @@ private:
     void setBusy(bool busy);
     void setErrorText(const QString &text);
 
-    QString m_username;
-    QString m_password;
+    FormModel *m_form;
     bool m_busy = false;
     QString m_errorText;
-    QString m_usernameError;
-    QString m_passwordError;
     bool m_passwordHidden = true;
 };
 

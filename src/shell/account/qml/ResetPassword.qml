@@ -28,15 +28,6 @@ Pane {
         onSuccess: panel.success()
     }
 
-    // A field shows the message of the last check; typing clears it until the next one.
-    Connections {
-        target: controller
-        function onErrorsChanged() {
-            newField.errorText = controller.newPasswordError
-            confirmField.errorText = controller.confirmPasswordError
-        }
-    }
-
     // The view's own state: whether each entry is shown in the clear.
     property bool newHidden: true
     property bool confirmHidden: true
@@ -130,8 +121,8 @@ Pane {
             suffixIcon: IconHelper.lucide(panel.newHidden ? 57531 : 57530) // eye-off, eye
             suffixAccessibleName: panel.newHidden ? "Show password" : "Hide password"
             obscureText: panel.newHidden
-            text: controller.newPassword
-            onTextChanged: controller.newPassword = newField.text
+            form: controller.form
+            fieldKey: "newPassword"
             onSuffixTapped: panel.newHidden = !panel.newHidden
             onAccepted: controller.submitReset()
         }
@@ -146,8 +137,8 @@ Pane {
             suffixIcon: IconHelper.lucide(panel.confirmHidden ? 57531 : 57530)
             suffixAccessibleName: panel.confirmHidden ? "Show password" : "Hide password"
             obscureText: panel.confirmHidden
-            text: controller.confirmPassword
-            onTextChanged: controller.confirmPassword = confirmField.text
+            form: controller.form
+            fieldKey: "confirmPassword"
             onSuffixTapped: panel.confirmHidden = !panel.confirmHidden
             onAccepted: controller.submitReset()
         }

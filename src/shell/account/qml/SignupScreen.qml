@@ -21,18 +21,6 @@ Page {
         id: controller
     }
 
-    // A field shows the message of the last check; typing clears it until the next one.
-    Connections {
-        target: controller
-        function onErrorsChanged() {
-            firstNameField.errorText = controller.firstNameError
-            emailField.errorText = controller.emailError
-            phoneField.errorText = controller.phoneError
-            passwordField.errorText = controller.passwordError
-            confirmField.errorText = controller.confirmPasswordError
-        }
-    }
-
     // The first name takes the focus once the page is up.
     Timer {
         running: true
@@ -108,8 +96,8 @@ Page {
                 label: "First Name"
                 isRequired: true
                 prefixIcon: IconHelper.lucide(57759) // user-round
-                text: controller.firstName
-                onTextChanged: controller.firstName = firstNameField.text
+                form: controller.form
+                fieldKey: "firstName"
                 onAccepted: controller.signup()
             }
             CustomTextFormField {
@@ -120,8 +108,8 @@ Page {
                 Layout.alignment: Qt.AlignTop
                 label: "Last Name"
                 prefixIcon: IconHelper.lucide(57759)
-                text: controller.lastName
-                onTextChanged: controller.lastName = lastNameField.text
+                form: controller.form
+                fieldKey: "lastName"
                 onAccepted: controller.signup()
             }
         }
@@ -134,8 +122,8 @@ Page {
             isRequired: true
             inputMethodHints: Qt.ImhEmailCharactersOnly
             prefixIcon: IconHelper.lucide(57615) // mail
-            text: controller.email
-            onTextChanged: controller.email = emailField.text
+            form: controller.form
+            fieldKey: "email"
             onAccepted: controller.signup()
         }
         CustomTextFormField {
@@ -147,8 +135,8 @@ Page {
             isRequired: true
             inputMethodHints: Qt.ImhDialableCharactersOnly
             prefixIcon: IconHelper.lucide(57651) // phone
-            text: controller.phone
-            onTextChanged: controller.phone = phoneField.text
+            form: controller.form
+            fieldKey: "phone"
             onAccepted: controller.signup()
         }
         CustomTextFormField {
@@ -158,8 +146,8 @@ Page {
             Layout.bottomMargin: 16
             label: "Company Name"
             prefixIcon: IconHelper.lucide(58000) // building-2
-            text: controller.companyName
-            onTextChanged: controller.companyName = companyField.text
+            form: controller.form
+            fieldKey: "companyName"
             onAccepted: controller.signup()
         }
         CustomTextFormField {
@@ -175,8 +163,8 @@ Page {
             suffixIcon: IconHelper.lucide(screen.passwordHidden ? 57531 : 57530) // eye-off, eye
             suffixAccessibleName: screen.passwordHidden ? "Show password" : "Hide password"
             obscureText: screen.passwordHidden
-            text: controller.password
-            onTextChanged: controller.password = passwordField.text
+            form: controller.form
+            fieldKey: "password"
             onSuffixTapped: screen.passwordHidden = !screen.passwordHidden
             onAccepted: controller.signup()
         }
@@ -192,8 +180,8 @@ Page {
             suffixIcon: IconHelper.lucide(screen.confirmHidden ? 57531 : 57530)
             suffixAccessibleName: screen.confirmHidden ? "Show password" : "Hide password"
             obscureText: screen.confirmHidden
-            text: controller.confirmPassword
-            onTextChanged: controller.confirmPassword = confirmField.text
+            form: controller.form
+            fieldKey: "confirmPassword"
             onSuffixTapped: screen.confirmHidden = !screen.confirmHidden
             onAccepted: controller.signup()
         }

@@ -18,15 +18,6 @@ Page {
         id: controller
     }
 
-    // A field shows the message of the last check; typing clears it until the next one.
-    Connections {
-        target: controller
-        function onFieldErrorsChanged() {
-            usernameField.errorText = controller.usernameError
-            passwordField.errorText = controller.passwordError
-        }
-    }
-
     // The user name takes the focus once the page is up.
     Timer {
         running: true
@@ -97,8 +88,8 @@ Page {
             Layout.bottomMargin: 16
             label: "Username or Email"
             prefixIcon: IconHelper.lucide(57759) // user-round
-            text: controller.username
-            onTextChanged: controller.username = usernameField.text
+            form: controller.form
+            fieldKey: "username"
             onAccepted: controller.login()
         }
         CustomTextFormField {
@@ -111,8 +102,8 @@ Page {
             suffixIcon: IconHelper.lucide(controller.passwordHidden ? 57531 : 57530) // eye-off, eye
             suffixAccessibleName: controller.passwordHidden ? "Show password" : "Hide password"
             obscureText: controller.passwordHidden
-            text: controller.password
-            onTextChanged: controller.password = passwordField.text
+            form: controller.form
+            fieldKey: "password"
             onSuffixTapped: controller.togglePasswordHidden()
             onAccepted: controller.login()
         }
