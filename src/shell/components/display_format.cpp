@@ -6,6 +6,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velto::display_format {
@@ -32,6 +33,13 @@ const QLocale &enUS()
     return locale;
 }
 
+// The minus sign of a negative value, unless its shown digits are all zero ("-0" is no amount).
+QString minus(double value, const QString &digits)
+{
+    const bool nonZero = std::any_of(digits.cbegin(), digits.cend(), [](QChar c) { return c.isDigit() && c != u'0'; });
+    return value < 0 && nonZero ? QStringLiteral("-") : QString();
+}
+
 qint64 microsFromNow(const QDateTime &time)
 {
     return Clock::now().msecsTo(time) * 1000;
@@ -41,14 +49,16 @@ qint64 microsFromNow(const QDateTime &time)
 
 QString fixed(double value, int decimals)
 {
-    return (value < 0 ? QStringLiteral("-") : QString()) + money::digits(value, decimals);
+    const QString digits = money::digits(value, decimals);
+    return minus(value, digits) + digits;
 }
 
 QString amount(double value)
 {
     if (!std::isfinite(value))
         return kRupee + QString::number(value);
-    return (value < 0 ? QStringLiteral("-") : QString()) + kRupee + grouped(money::digits(value, 0));
+    const QString digits = money::digits(value, 0);
+    return minus(value, digits) + kRupee + grouped(digits);
 }
 
 QString compact(double value)

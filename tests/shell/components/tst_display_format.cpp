@@ -51,6 +51,8 @@ private slots:
         QTest::newRow("negative") << -250.0 << "-₹250" << "-250";
         QTest::newRow("negative half") << -1500.5 << "-₹1,501" << "-1501";
         QTest::newRow("negative thousands") << -2500.0 << "-₹2,500" << "-2500";
+        QTest::newRow("negative that rounds to nothing") << -0.4 << "₹0" << "0";
+        QTest::newRow("negative half a rupee") << -0.5 << "-₹1" << "-1";
     }
     void amounts()
     {
