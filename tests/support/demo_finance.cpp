@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <QDateTime>
+#include <QLocale>
 
 #include <memory>
 
@@ -18,6 +19,12 @@ using Json = nlohmann::ordered_json;
 QByteArray text(const Json &json)
 {
     return QByteArray::fromStdString(json.dump());
+}
+
+// A whole amount with commas between thousands, as the backend writes its ready texts.
+std::string display(double amount)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(qint64(amount)).toStdString();
 }
 
 StubReply envelope(const Json &data, const char *message = "")
@@ -197,40 +204,69 @@ void installDemoFinance(StubBackend &backend)
         const Json period = Json::parse(r.body.toStdString(), nullptr, false);
         Json report = Json::parse(R"({
           "labId": "LAB-001", "labName": "Velto Diagnostics Indiranagar",
-          "summary": {"totalRevenue": 184500.0, "totalOrders": 212, "completedOrders": 190, "cancelledOrders": 9,
-                      "averageOrderValue": 870.28, "totalDiscount": 12400.0, "totalTax": 3300.0,
-                      "totalCollectionFee": 5200.0, "previousPeriodRevenue": 161000.0, "revenueGrowth": 14.6},
-          "dailySales": [
-            {"date": "2026-12-08T00:00:00.000", "revenue": 12850.0, "orders": 15},
-            {"date": "2026-12-09T00:00:00.000", "revenue": 15200.0, "orders": 18},
-            {"date": "2026-12-10T00:00:00.000", "revenue": 11400.0, "orders": 13},
-            {"date": "2026-12-11T00:00:00.000", "revenue": 17900.0, "orders": 21},
-            {"date": "2026-12-12T00:00:00.000", "revenue": 21300.0, "orders": 24},
-            {"date": "2026-12-13T00:00:00.000", "revenue": 9600.0, "orders": 11},
-            {"date": "2026-12-14T00:00:00.000", "revenue": 14250.0, "orders": 16}],
           "topTests": [
-            {"testId": "t-cbc", "testName": "Complete Blood Count", "quantity": 64, "revenue": 28800.0, "percentage": 15.6},
+            {"testId": "t-cbc", "testName": "Complete Blood Count", "quantity": 64, "revenue": 28800.0, "percentage": 15.6,
+             "testLink": "/labs/LAB-001/tests/t-cbc", "orderLink": "/labs/LAB-001/orders"},
             {"testId": "t-lipid", "testName": "Lipid Profile", "quantity": 41, "revenue": 24600.0, "percentage": 13.3,
-             "colorToken": "INFO"},
+             "colorToken": "INFO", "testLink": "/labs/LAB-001/tests/t-lipid", "orderLink": "/labs/LAB-001/orders"},
             {"testId": "t-xray-chest", "testName": "X-Ray Chest PA", "quantity": 22, "revenue": 13200.0,
-             "percentage": 7.2, "colorToken": "WARNING"}],
+             "percentage": 7.2, "colorToken": "WARNING", "testLink": "/labs/LAB-001/tests/t-xray-chest"}],
           "paymentMethods": [
-            {"method": "UPI", "amount": 92000.0, "count": 110, "percentage": 49.9},
+            {"method": "UPI", "amount": 92000.0, "count": 110, "percentage": 49.9, "link": "/labs/LAB-001/orders"},
             {"method": "Cash", "amount": 51500.0, "count": 61, "percentage": 27.9, "colorToken": "SUCCESS"},
             {"method": "Card", "amount": 28000.0, "count": 27, "percentage": 15.2, "colorToken": "INFO"},
             {"method": "Online", "amount": 13000.0, "count": 14, "percentage": 7.0, "colorToken": "VIBRANT_GREEN"}],
           "saleStats": [
-            {"id": "orders", "label": "Orders", "subLabel": "in the period", "value": "212", "iconName": "shopping-bag",
+            {"id": "revenue", "label": "Revenue", "subLabel": "vs previous period", "iconName": "indian-rupee",
+             "colorToken": "PRIMARY", "trend": 14.6},
+            {"id": "orders", "label": "Orders", "subLabel": "in the period", "iconName": "shopping-bag",
              "colorToken": "INFO", "trend": 8.0},
             {"id": "aov", "label": "Average order", "subLabel": "per order", "value": "₹870", "iconName": "receipt",
              "colorToken": "SUCCESS", "trend": 3.2},
             {"id": "cancelled", "label": "Cancelled", "subLabel": "orders", "value": "9", "iconName": "circle-x",
              "colorToken": "ERROR", "trend": -1.5}],
           "revenuePipelineStages": [
-            {"label": "Booked", "amount": 201000.0, "colorToken": "INFO", "status": "BOOKED"},
+            {"label": "Booked", "amount": 201000.0, "colorToken": "INFO", "status": "BOOKED",
+             "link": "/labs/LAB-001/orders"},
             {"label": "Collected", "amount": 184500.0, "colorToken": "SUCCESS", "status": "COLLECTED"},
             {"label": "Settled", "amount": 150000.0, "colorToken": "VIBRANT_GREEN", "status": "SETTLED"}]
         })");
+        // One entry per day of the asked period, so every preset draws its own trend; the
+        // totals follow from the days.
+        const auto day = [&period](const char *key) {
+            const auto it = period.is_object() ? period.find(key) : period.end();
+            return it != period.end() && it->is_string()
+                       ? QDateTime::fromString(QString::fromStdString(it->get<std::string>()), Qt::ISODateWithMs).date()
+                       : QDate();
+        };
+        const QDate first = day("startDate");
+        const QDate last = day("endDate");
+        Json days = Json::array();
+        double revenue = 0;
+        qint64 orders = 0;
+        for (QDate d = first; d.isValid() && last.isValid() && d <= last && days.size() < 400; d = d.addDays(1)) {
+            // A weekly rhythm with a slow swell: busy mid-week, quiet on Sundays.
+            const int wave = (d.dayOfYear() * 7) % 11;
+            const qint64 count = d.dayOfWeek() == 7 ? 8 + wave / 2 : 12 + wave + (d.dayOfWeek() == 3 ? 6 : 0);
+            const double amount = double(count) * (820.0 + 15.0 * ((d.day() * 3) % 8));
+            days.push_back(Json{{"date", d.toString(Qt::ISODate).toStdString() + "T00:00:00.000"},
+                                {"revenue", amount}, {"orders", count}});
+            revenue += amount;
+            orders += count;
+        }
+        report["dailySales"] = days;
+        report["summary"] = Json{{"totalRevenue", revenue},
+                                 {"totalOrders", orders},
+                                 {"completedOrders", orders * 9 / 10},
+                                 {"cancelledOrders", orders / 24},
+                                 {"averageOrderValue", orders > 0 ? revenue / double(orders) : 0.0},
+                                 {"totalDiscount", revenue * 0.06},
+                                 {"totalTax", revenue * 0.018},
+                                 {"totalCollectionFee", revenue * 0.028},
+                                 {"previousPeriodRevenue", revenue / 1.146},
+                                 {"revenueGrowth", 14.6}};
+        report["saleStats"][0]["value"] = "₹" + display(revenue);
+        report["saleStats"][1]["value"] = std::to_string(orders);
         report["period"] = period.is_object() ? period : Json::object();
         report["generatedAt"] = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
         return StubReply::json(text(report));
