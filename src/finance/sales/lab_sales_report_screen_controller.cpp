@@ -1,0 +1,242 @@
+#include "lab_sales_report_screen_controller.h"
+
+#include "app_context.h"
+#include "clock.h"
+#include "display_format.h"
+#include "file_dialogs.h"
+#include "future_helper.h"
+#include "lab_sales_report.h"
+#include "navigator.h"
+#include "router.h"
+#include "sales_chart_model.h"
+#include "sales_report_api.h"
+#include "sales_report_csv.h"
+#include "sales_report_view.h"
+#include "url_encoding.h"
+#include "widget_helper.h"
+
+#include <QSaveFile>
+#include <QTimer>
+
+namespace velto {
+
+namespace {
+
+// The presets the screen offers, in the selector's order.
+constexpr ReportPeriodType kPeriods[] = {
+    ReportPeriodType::today,     ReportPeriodType::yesterday, ReportPeriodType::thisWeek,
+    ReportPeriodType::lastWeek,  ReportPeriodType::thisMonth, ReportPeriodType::lastMonth,
+    ReportPeriodType::thisYear,  ReportPeriodType::lastYear,
+};
+constexpr int kPeriodCount = int(std::size(kPeriods));
+
+Navigator *navigator()
+{
+    AppContext *context = AppContext::current();
+    return context ? context->navigator() : Router::instance();
+}
+
+// The file as a whole or not at all: a failed write leaves no half report behind.
+QString writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return file.errorString();
+    return QString();
+}
+
+} // namespace
+
+LabSalesReportScreenController::LabSalesReportScreenController(QObject *parent)
+    : QObject(parent), m_chart(new SalesChartModel(this))
+{
+}
+
+LabSalesReportScreenController::~LabSalesReportScreenController() = default;
+
+void LabSalesReportScreenController::setLabId(const QString &labId)
+{
+    if (m_labId == labId)
+        return;
+    m_labId = labId;
+    emit labIdChanged();
+}
+
+void LabSalesReportScreenController::componentComplete()
+{
+    // On the next turn: the page's first frame does not wait for the request.
+    QTimer::singleShot(0, this, &LabSalesReportScreenController::loadReport);
+}
+
+QStringList LabSalesReportScreenController::periodLabels()
+{
+    return {QStringLiteral("Today"),      QStringLiteral("Yesterday"),  QStringLiteral("This Week"),
+            QStringLiteral("Last Week"),  QStringLiteral("This Month"), QStringLiteral("Last Month"),
+            QStringLiteral("This Year"),  QStringLiteral("Last Year")};
+}
+
+QString LabSalesReportScreenController::title() const
+{
+    return m_report && m_report->labName ? *m_report->labName : QStringLiteral("Lab Dashboard");
+}
+
+QString LabSalesReportScreenController::periodText() const
+{
+    return sales_report_view::periodText(m_report ? m_report->period : std::nullopt);
+}
+
+QString LabSalesReportScreenController::totalRevenueText() const
+{
+    const double total = m_report && m_report->summary ? m_report->summary->totalRevenue.value_or(0) : 0;
+    return QStringLiteral("₹") + display_format::compact(total);
+}
+
+QVariantList LabSalesReportScreenController::stats() const
+{
+    return m_report ? sales_report_view::stats(*m_report) : QVariantList();
+}
+
+QVariantList LabSalesReportScreenController::tests() const
+{
+    return m_report ? sales_report_view::tests(*m_report) : QVariantList();
+}
+
+QString LabSalesReportScreenController::testsSubtitle() const
+{
+    return m_report ? sales_report_view::testsSubtitle(*m_report) : QString();
+}
+
+QVariantList LabSalesReportScreenController::payments() const
+{
+    return m_report ? sales_report_view::payments(*m_report) : QVariantList();
+}
+
+QString LabSalesReportScreenController::paymentsSubtitle() const
+{
+    return m_report ? sales_report_view::paymentsSubtitle(*m_report) : QString();
+}
+
+QString LabSalesReportScreenController::paymentsTotal() const
+{
+    return m_report ? sales_report_view::paymentsTotal(*m_report) : QString();
+}
+
+QVariantList LabSalesReportScreenController::stages() const
+{
+    return m_report ? sales_report_view::stages(*m_report) : QVariantList();
+}
+
+QString LabSalesReportScreenController::pipelineSubtitle() const
+{
+    return m_report ? sales_report_view::pipelineSubtitle(*m_report) : QString();
+}
+
+void LabSalesReportScreenController::loadReport()
+{
+    if (!m_refreshing && !m_loading) {
+        m_loading = true;
+        emit stateChanged();
+    }
+    const quint64 generation = ++m_generation;
+    const SalesReportApi api(ApiService(), nullptr, &Clock::now);
+    // Answers are not tied to their period by the backend; only the newest request's
+    // answer may change the screen, or a slow earlier period would overwrite the one now
+    // selected.
+    continueWith(
+        api.getLabSalesReport(m_labId, kPeriods[m_period]), this,
+        [this, generation](const LabSalesReport &report) {
+            if (generation != m_generation)
+                return;
+            m_report = std::make_unique<LabSalesReport>(report);
+            m_chart->setDays(report.dailySales.value_or(QList<DailySales>{}));
+            m_loading = false;
+            m_refreshing = false;
+            emit reportChanged();
+            emit stateChanged();
+        },
+        [this, generation](const std::exception &) {
+            if (generation != m_generation)
+                return;
+            // What was shown stays; the page shows the error view only without a report.
+            m_loading = false;
+            m_refreshing = false;
+            emit stateChanged();
+        });
+}
+
+void LabSalesReportScreenController::refresh()
+{
+    m_refreshing = true;
+    emit stateChanged();
+    loadReport();
+}
+
+void LabSalesReportScreenController::changePeriod(int index)
+{
+    if (index < 0 || index >= kPeriodCount || index == m_period)
+        return;
+    m_period = index;
+    emit periodChanged();
+    refresh();
+}
+
+void LabSalesReportScreenController::download()
+{
+    if (m_exporting || !m_report)
+        return;
+    setExporting(true);
+    // The report as shown when pressed, whatever arrives while the dialog is open.
+    const QByteArray csv = sales_report_csv::write(*m_report);
+    const auto fail = [this](const QString &error) {
+        WidgetHelper::instance()->showToast(QStringLiteral("Failed to download report: ") + error,
+                                            QStringLiteral("error"));
+        setExporting(false);
+    };
+    continueWith(
+        FileDialogs::instance()->saveFile(sales_report_csv::fileName(*m_report),
+                                          {{QStringLiteral("CSV spreadsheet"), {QStringLiteral("csv")}}}),
+        this,
+        [this, csv, fail](const std::optional<QString> &path) {
+            if (!path) {
+                setExporting(false);
+                return;
+            }
+            const QString error = writeFile(*path, csv);
+            if (!error.isEmpty())
+                return fail(error);
+            WidgetHelper::instance()->showToast(QStringLiteral("Report downloaded"), QStringLiteral("success"), 2000);
+            setExporting(false);
+        },
+        [fail](const std::exception &e) { fail(QString::fromUtf8(e.what())); });
+}
+
+void LabSalesReportScreenController::setExporting(bool exporting)
+{
+    if (m_exporting == exporting)
+        return;
+    m_exporting = exporting;
+    emit exportingChanged();
+}
+
+void LabSalesReportScreenController::openTests() const
+{
+    navigator()->go(QStringLiteral("/labs/") + pathSegment(m_labId) + QStringLiteral("/tests"));
+}
+
+void LabSalesReportScreenController::openOrders() const
+{
+    if (!m_report || !m_report->labId || m_report->labId->isEmpty())
+        return;
+    navigator()->go(QStringLiteral("/labs/") + pathSegment(*m_report->labId) + QStringLiteral("/orders"));
+}
+
+void LabSalesReportScreenController::follow(const QString &link) const
+{
+    const QString location = sales_report_view::inAppLink(link);
+    if (!location.isEmpty())
+        navigator()->go(location);
+}
+
+} // namespace velto

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "sales_chart_model.h"
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace velto {
+
+struct LabSalesReport;
+
+
+// The sales report of one lab for a preset period. Made by its page, it loads once the
+// page has been completed; C++ calls loadReport(). Only the answer to the newest request
+// is shown: a period picked earlier whose answer comes late changes nothing.
+//
+// Properties for QML:
+//   labId                       the lab (set by the page)
+//   loading                     a first load: the loading view (a reload keeps it clear)
+//   refreshing                  a reload over what is shown
+//   hasReport                   a report has arrived (else, once loaded, the error view)
+//   period, periodLabels        the selected preset's index in the eight labels
+//   title                       the lab's name, "Lab Dashboard" without one
+//   periodText                  "1/12/2026 – 16/12/2026" of the shown report
+//   totalRevenueText            "₹184.5K" of the summary's total revenue
+//   stats, tests, payments, stages   the cards' rows (see sales_report_view.h)
+//   testsSubtitle, paymentsSubtitle, paymentsTotal, pipelineSubtitle
+//   chart                       the revenue trend (SalesChartModel)
+//   exporting                   the download is asking for a file or writing it
+// Invokables: loadReport(), refresh(), changePeriod(index), download(), openTests(),
+// openOrders() (inert without the report's lab id), follow(link) (an in-app path only).
+class LabSalesReportScreenController : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(QString labId READ labId WRITE setLabId NOTIFY labIdChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY stateChanged)
+    Q_PROPERTY(bool hasReport READ hasReport NOTIFY reportChanged)
+    Q_PROPERTY(int period READ period NOTIFY periodChanged)
+    Q_PROPERTY(QStringList periodLabels READ periodLabels CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY reportChanged)
+    Q_PROPERTY(QString periodText READ periodText NOTIFY reportChanged)
+    Q_PROPERTY(QString totalRevenueText READ totalRevenueText NOTIFY reportChanged)
+    Q_PROPERTY(QVariantList stats READ stats NOTIFY reportChanged)
+    Q_PROPERTY(QVariantList tests READ tests NOTIFY reportChanged)
+    Q_PROPERTY(QString testsSubtitle READ testsSubtitle NOTIFY reportChanged)
+    Q_PROPERTY(QVariantList payments READ payments NOTIFY reportChanged)
+    Q_PROPERTY(QString paymentsSubtitle READ paymentsSubtitle NOTIFY reportChanged)
+    Q_PROPERTY(QString paymentsTotal READ paymentsTotal NOTIFY reportChanged)
+    Q_PROPERTY(QVariantList stages READ stages NOTIFY reportChanged)
+    Q_PROPERTY(QString pipelineSubtitle READ pipelineSubtitle NOTIFY reportChanged)
+    Q_PROPERTY(velto::SalesChartModel *chart READ chart CONSTANT)
+    Q_PROPERTY(bool exporting READ exporting NOTIFY exportingChanged)
+
+public:
+    explicit LabSalesReportScreenController(QObject *parent = nullptr);
+    ~LabSalesReportScreenController() override;
+
+    QString labId() const { return m_labId; }
+    void setLabId(const QString &labId);
+    bool loading() const { return m_loading; }
+    bool refreshing() const { return m_refreshing; }
+    bool hasReport() const { return m_report != nullptr; }
+    int period() const { return m_period; }
+    static QStringList periodLabels();
+    QString title() const;
+    QString periodText() const;
+    QString totalRevenueText() const;
+    QVariantList stats() const;
+    QVariantList tests() const;
+    QString testsSubtitle() const;
+    QVariantList payments() const;
+    QString paymentsSubtitle() const;
+    QString paymentsTotal() const;
+    QVariantList stages() const;
+    QString pipelineSubtitle() const;
+    SalesChartModel *chart() const { return m_chart; }
+    bool exporting() const { return m_exporting; }
+    const LabSalesReport *report() const { return m_report.get(); }
+
+    Q_INVOKABLE void loadReport();
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void changePeriod(int index);
+    Q_INVOKABLE void download();
+    Q_INVOKABLE void openTests() const;
+    Q_INVOKABLE void openOrders() const;
+    Q_INVOKABLE void follow(const QString &link) const;
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void labIdChanged();
+    void stateChanged();
+    void reportChanged();
+    void periodChanged();
+    void exportingChanged();
+
+private:
+    void setExporting(bool exporting);
+
+    QString m_labId;
+    bool m_loading = true;
+    bool m_refreshing = false;
+    int m_period = 4; // "This Month"
+    quint64 m_generation = 0;
+    std::unique_ptr<LabSalesReport> m_report;
+    SalesChartModel *m_chart;
+    bool m_exporting = false;
+};
+
+} // namespace velto

@@ -1,0 +1,277 @@
+#include "sales_chart_model.h"
+
+#include "display_format.h"
+#include "lab_sales_report.h"
+
+#include <QVariantMap>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velto {
+
+namespace {
+
+constexpr int kMostDays = 30;
+constexpr double kSmoothness = 0.3;
+constexpr int kGridSteps = 4;
+
+QString number(qreal value)
+{
+    // Two decimals are finer than a pixel and keep the path text short.
+    return QString::number(value, 'f', 2);
+}
+
+QString rupees(double value)
+{
+    return QStringLiteral("₹") + display_format::compact(value);
+}
+
+} // namespace
+
+SalesChartModel::SalesChartModel(QObject *parent) : QObject(parent) {}
+
+SalesChartModel::~SalesChartModel() = default;
+
+void SalesChartModel::setDays(const QList<DailySales> &days)
+{
+    // Days without a revenue are left out without a gap; a revenue of 0 is a day.
+    QList<Day> kept;
+    for (const DailySales &d : days) {
+        if (!d.revenue)
+            continue;
+        kept.append(Day{d.formattedDate(), *d.revenue, d.orders.value_or(0)});
+    }
+    if (kept.size() > kMostDays)
+        kept = kept.mid(kept.size() - kMostDays);
+    m_days = kept;
+    QList<double> revenues;
+    for (const Day &d : m_days)
+        revenues.append(d.revenue);
+    m_range = rangeOf(revenues);
+    if (m_touched >= m_days.size())
+        setTouched(-1);
+    emit pointsChanged();
+    relayout();
+    emit touchedChanged();
+}
+
+SalesChartModel::Range SalesChartModel::rangeOf(const QList<double> &revenues)
+{
+    Range r;
+    if (revenues.isEmpty())
+        return r;
+    const auto [low, high] = std::minmax_element(revenues.begin(), revenues.end());
+    const double m = *low;
+    const double M = *high;
+    r.minX = 0;
+    r.maxX = double(revenues.size() - 1);
+    if (revenues.size() == 1) {
+        r.minX = -0.5;
+        r.maxX = 0.5;
+    }
+    r.minY = std::min(0.85 * m, 1.15 * m);
+    r.maxY = std::max(1.15 * M, 0.85 * M);
+    if (r.maxY - r.minY <= 0) {
+        // Only all-zero revenues get here: an empty band would divide by zero.
+        r.minY = 0;
+        r.maxY = 1;
+    }
+    r.interval = (r.maxY - r.minY) / kGridSteps;
+    return r;
+}
+
+int SalesChartModel::labelStep(int count)
+{
+    return count <= 8 ? 1 : count <= 15 ? 2 : 3;
+}
+
+QString SalesChartModel::smoothPath(const QList<QPointF> &points, double smoothness)
+{
+    if (points.isEmpty())
+        return QString();
+    QString path = QStringLiteral("M ") + number(points.first().x()) + u' ' + number(points.first().y());
+    path.reserve(int(points.size()) * 64);
+    QPointF handle; // the outgoing handle of the previous point, relative to it
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        const QPointF previous = points.at(i - 1);
+        const QPointF current = points.at(i);
+        const QPointF next = points.at(std::min(i + 1, points.size() - 1));
+        const QPointF first = previous + handle;
+        handle = (next - previous) / 2 * smoothness;
+        const QPointF second = current - handle;
+        path += QStringLiteral(" C ") + number(first.x()) + u' ' + number(first.y()) + u' ' + number(second.x()) +
+                u' ' + number(second.y()) + u' ' + number(current.x()) + u' ' + number(current.y());
+    }
+    return path;
+}
+
+void SalesChartModel::setPlotWidth(qreal width)
+{
+    if (qFuzzyCompare(m_width, width))
+        return;
+    m_width = width;
+    relayout();
+}
+
+void SalesChartModel::setPlotHeight(qreal height)
+{
+    if (qFuzzyCompare(m_height, height))
+        return;
+    m_height = height;
+    relayout();
+}
+
+qreal SalesChartModel::yOf(double value) const
+{
+    return m_height - (value - m_range.minY) / (m_range.maxY - m_range.minY) * m_height;
+}
+
+QPointF SalesChartModel::pointAt(int position) const
+{
+    const double x = (position - m_range.minX) / (m_range.maxX - m_range.minX) * m_width;
+    return {x, yOf(m_days.at(position).revenue)};
+}
+
+void SalesChartModel::relayout()
+{
+    QList<QPointF> points;
+    points.reserve(m_days.size());
+    for (int i = 0; i < m_days.size(); ++i)
+        points.append(pointAt(i));
+    m_linePath = smoothPath(points, kSmoothness);
+    m_areaPath = points.isEmpty() ? QString()
+                                  : m_linePath + QStringLiteral(" L ") + number(points.last().x()) + u' ' +
+                                        number(m_height) + QStringLiteral(" L ") + number(points.first().x()) + u' ' +
+                                        number(m_height) + QStringLiteral(" Z");
+    emit geometryChanged();
+}
+
+QVariantList SalesChartModel::dots() const
+{
+    QVariantList dots;
+    for (int i = 0; i < m_days.size(); ++i) {
+        const QPointF p = pointAt(i);
+        dots.append(QVariantMap{{QStringLiteral("x"), p.x()}, {QStringLiteral("y"), p.y()}});
+    }
+    return dots;
+}
+
+QVariantList SalesChartModel::gridLines() const
+{
+    QVariantList lines;
+    if (m_days.isEmpty())
+        return lines;
+    for (int k = 0; k <= kGridSteps; ++k)
+        lines.append(yOf(m_range.minY + k * m_range.interval));
+    return lines;
+}
+
+QString SalesChartModel::gridPath() const
+{
+    QString path;
+    for (const QVariant &y : gridLines())
+        path += QStringLiteral("M 0 ") + number(y.toReal()) + QStringLiteral(" L ") + number(m_width) + u' ' +
+                number(y.toReal()) + u' ';
+    return path.trimmed();
+}
+
+QVariantList SalesChartModel::leftLabels() const
+{
+    QVariantList labels;
+    if (m_days.isEmpty())
+        return labels;
+    for (int k = 0; k <= kGridSteps; ++k) {
+        const double value = m_range.minY + k * m_range.interval;
+        labels.append(QVariantMap{{QStringLiteral("y"), yOf(value)}, {QStringLiteral("text"), rupees(value)}});
+    }
+    return labels;
+}
+
+QVariantList SalesChartModel::bottomLabels() const
+{
+    QVariantList labels;
+    const int n = count();
+    const int step = labelStep(n);
+    for (int i = 0; i < n; ++i) {
+        if (i % step != 0 && i != n - 1)
+            continue;
+        labels.append(QVariantMap{{QStringLiteral("x"), pointAt(i).x()}, {QStringLiteral("text"), m_days.at(i).label}});
+    }
+    return labels;
+}
+
+QString SalesChartModel::averageText() const
+{
+    if (m_days.isEmpty())
+        return display_format::compact(0);
+    double sum = 0;
+    for (const Day &d : m_days)
+        sum += d.revenue;
+    return display_format::compact(sum / double(m_days.size()));
+}
+
+QString SalesChartModel::peakText() const
+{
+    double peak = 0;
+    for (int i = 0; i < m_days.size(); ++i)
+        peak = i == 0 ? m_days.at(i).revenue : std::max(peak, m_days.at(i).revenue);
+    return display_format::compact(peak);
+}
+
+QString SalesChartModel::ordersText() const
+{
+    qint64 orders = 0;
+    for (const Day &d : m_days)
+        orders += d.orders;
+    return QString::number(orders);
+}
+
+QString SalesChartModel::tooltipDate() const
+{
+    return m_touched < 0 ? QString() : m_days.at(m_touched).label;
+}
+
+QString SalesChartModel::tooltipAmount() const
+{
+    return m_touched < 0 ? QString() : rupees(m_days.at(m_touched).revenue);
+}
+
+QString SalesChartModel::tooltipOrders() const
+{
+    return m_touched < 0 ? QString() : QString::number(m_days.at(m_touched).orders) + QStringLiteral(" orders");
+}
+
+int SalesChartModel::nearest(qreal x) const
+{
+    int best = -1;
+    qreal bestDistance = 0;
+    for (int i = 0; i < m_days.size(); ++i) {
+        const qreal distance = std::abs(pointAt(i).x() - x);
+        if (best < 0 || distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void SalesChartModel::touchAt(qreal x)
+{
+    setTouched(nearest(x));
+}
+
+void SalesChartModel::release()
+{
+    setTouched(-1);
+}
+
+void SalesChartModel::setTouched(int position)
+{
+    if (m_touched == position)
+        return;
+    m_touched = position;
+    emit touchedChanged();
+}
+
+} // namespace velto

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace velto {
+
+struct DailySales;
+
+// The revenue trend of the sales report: which days are plotted, the axes' range, the
+// smoothed curve and its dots in the plot's pixels, the axis labels, the three figures
+// under the chart and the tooltip of the touched day. The view only draws what it says.
+//
+// Properties for QML:
+//   empty                    no day with a revenue: the card takes no space
+//   count                    the plotted days (the last 30 of those with a revenue)
+//   plotWidth, plotHeight    the plot's size in pixels, set by the view
+//   linePath, areaPath       SVG paths of the curve and of the area under it
+//   dots                     [{x, y}] per plotted day
+//   gridLines                [y] of the dashed horizontal lines, bottom to top
+//   gridPath                 the same lines as SVG path data
+//   leftLabels               [{y, text}] at the grid lines ("₹12.5K")
+//   bottomLabels             [{x, text}] the days shown under the plot ("7/3")
+//   averageText, peakText    compact amounts without "₹"; ordersText the order count
+//   touched                  the touched day's position, -1 when none
+//   tooltipDate, tooltipAmount, tooltipOrders   its three lines ("7/3", "₹12.9K", "15 orders")
+// Invokables: touchAt(x) (the nearest day, by horizontal distance, becomes the touched
+// one), release() (a released tap or the pointer leaving: nothing touched).
+class SalesChartModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the sales report screen")
+    Q_PROPERTY(bool empty READ empty NOTIFY pointsChanged)
+    Q_PROPERTY(int count READ count NOTIFY pointsChanged)
+    Q_PROPERTY(qreal plotWidth READ plotWidth WRITE setPlotWidth NOTIFY geometryChanged)
+    Q_PROPERTY(qreal plotHeight READ plotHeight WRITE setPlotHeight NOTIFY geometryChanged)
+    Q_PROPERTY(QString linePath READ linePath NOTIFY geometryChanged)
+    Q_PROPERTY(QString areaPath READ areaPath NOTIFY geometryChanged)
+    Q_PROPERTY(QVariantList dots READ dots NOTIFY geometryChanged)
+    Q_PROPERTY(QVariantList gridLines READ gridLines NOTIFY geometryChanged)
+    Q_PROPERTY(QString gridPath READ gridPath NOTIFY geometryChanged)
+    Q_PROPERTY(QVariantList leftLabels READ leftLabels NOTIFY geometryChanged)
+    Q_PROPERTY(QVariantList bottomLabels READ bottomLabels NOTIFY geometryChanged)
+    Q_PROPERTY(QString averageText READ averageText NOTIFY pointsChanged)
+    Q_PROPERTY(QString peakText READ peakText NOTIFY pointsChanged)
+    Q_PROPERTY(QString ordersText READ ordersText NOTIFY pointsChanged)
+    Q_PROPERTY(int touched READ touched NOTIFY touchedChanged)
+    Q_PROPERTY(QString tooltipDate READ tooltipDate NOTIFY touchedChanged)
+    Q_PROPERTY(QString tooltipAmount READ tooltipAmount NOTIFY touchedChanged)
+    Q_PROPERTY(QString tooltipOrders READ tooltipOrders NOTIFY touchedChanged)
+
+public:
+    // The axes in data units: x from minX to maxX, y from minY to maxY with grid lines
+    // `interval` apart.
+    struct Range
+    {
+        double minX = 0, maxX = 1, minY = 0, maxY = 1, interval = 0.25;
+    };
+    struct Day
+    {
+        QString label; // the day's "d/M"
+        double revenue = 0;
+        qint64 orders = 0;
+    };
+
+    explicit SalesChartModel(QObject *parent = nullptr);
+    ~SalesChartModel() override;
+
+    // The report's days in the order received; the plotted ones are derived here.
+    void setDays(const QList<DailySales> &days);
+    const QList<Day> &plotted() const { return m_days; }
+    Range range() const { return m_range; }
+
+    // The range for these revenues. Bottom min(0.85 m, 1.15 m) and top max(1.15 M, 0.85 M),
+    // so negative revenues stay inside; all zero gives [0, 1]; a single day sits in the
+    // middle of [-0.5, 0.5].
+    static Range rangeOf(const QList<double> &revenues);
+    // Every how many days a bottom label shows: 1 up to 8 days, 2 up to 15, then 3.
+    static int labelStep(int count);
+    // The curve through `points` as SVG path data: cubic segments whose handles follow
+    // the neighbours' slope, scaled by `smoothness`.
+    static QString smoothPath(const QList<QPointF> &points, double smoothness);
+
+    bool empty() const { return m_days.isEmpty(); }
+    int count() const { return int(m_days.size()); }
+    qreal plotWidth() const { return m_width; }
+    void setPlotWidth(qreal width);
+    qreal plotHeight() const { return m_height; }
+    void setPlotHeight(qreal height);
+    QString linePath() const { return m_linePath; }
+    QString areaPath() const { return m_areaPath; }
+    QVariantList dots() const;
+    QVariantList gridLines() const;
+    QString gridPath() const;
+    QVariantList leftLabels() const;
+    QVariantList bottomLabels() const;
+    QString averageText() const;
+    QString peakText() const;
+    QString ordersText() const;
+    int touched() const { return m_touched; }
+    QString tooltipDate() const;
+    QString tooltipAmount() const;
+    QString tooltipOrders() const;
+
+    // The pixel position of a day, and of a value on the vertical axis.
+    QPointF pointAt(int position) const;
+    qreal yOf(double value) const;
+    // The day nearest to `x` horizontally, -1 without days.
+    Q_INVOKABLE int nearest(qreal x) const;
+    Q_INVOKABLE void touchAt(qreal x);
+    Q_INVOKABLE void release();
+
+signals:
+    void pointsChanged();
+    void geometryChanged();
+    void touchedChanged();
+
+private:
+    void relayout();
+    void setTouched(int position);
+
+    QList<Day> m_days;
+    Range m_range;
+    qreal m_width = 0;
+    qreal m_height = 0;
+    QString m_linePath;
+    QString m_areaPath;
+    int m_touched = -1;
+};
+
+} // namespace velto
