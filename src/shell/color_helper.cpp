@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace velto {
 
@@ -59,7 +60,52 @@ const TokenInfo *infoOf(ColorTheme token)
     return nullptr;
 }
 
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+// `top` laid over `under` by its alpha.
+QColor over(const QColor &top, const QColor &under)
+{
+    const double a = top.alphaF();
+    const QColor t = top.toRgb();
+    const QColor u = under.toRgb();
+    return QColor::fromRgbF(float(t.redF() * a + u.redF() * (1 - a)), float(t.greenF() * a + u.greenF() * (1 - a)),
+                            float(t.blueF() * a + u.blueF() * (1 - a)));
+}
+
 } // namespace
+
+double ColorHelper::contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ColorHelper::readable(const QColor &ink, const QColor &background, double minimum, const QColor &under)
+{
+    const QColor ground = over(background, under);
+    const QColor solid = over(ink, ground);
+    if (contrast(solid, ground) >= minimum)
+        return ink;
+    // Towards black on a light ground, towards white on a dark one, in small steps of the
+    // same hue; the far end always reads.
+    const bool lightGround = contrast(ground, Qt::black) >= contrast(ground, Qt::white);
+    const QColor end = lightGround ? QColor(Qt::black) : QColor(Qt::white);
+    for (int step = 1; step <= 20; ++step) {
+        const double t = step / 20.0;
+        const QColor mixed = QColor::fromRgbF(float(solid.redF() + (end.redF() - solid.redF()) * t),
+                                              float(solid.greenF() + (end.greenF() - solid.greenF()) * t),
+                                              float(solid.blueF() + (end.blueF() - solid.blueF()) * t));
+        if (contrast(mixed, ground) >= minimum)
+            return mixed;
+    }
+    return end;
+}
 
 std::optional<ColorTheme> ColorHelper::tokenFromName(const QString &wireName)
 {

@@ -29,6 +29,14 @@ public:
     // The theme's set, or the built set of its brightness when it carries none.
     static SemanticColors getSafeSemanticColors(const ThemeData &theme);
 
+    // The WCAG contrast ratio of two opaque colours, 1 to 21.
+    static double contrast(const QColor &a, const QColor &b);
+    // `ink` where it reads on `background` at `minimum` (4.5 for text, 3 for large text and
+    // icons); else the same hue darkened (on a light background) or lightened (on a dark
+    // one) by the least that does. A translucent background is taken over `under`.
+    static QColor readable(const QColor &ink, const QColor &background, double minimum = 4.5,
+                           const QColor &under = Qt::white);
+
     // The token of an exact wire name ("PRIMARY"), if any.
     static std::optional<ColorTheme> tokenFromName(const QString &wireName);
     static QString tokenName(ColorTheme token);
@@ -50,6 +58,12 @@ public:
     Q_INVOKABLE QColor parseColor(const QString &text, const velto::ThemeData &theme) const
     {
         return ColorHelper::parseColor(text, theme);
+    }
+    // ColorHelper.readable(ink, background[, minimum[, under]]): see ColorHelper::readable.
+    Q_INVOKABLE QColor readable(const QColor &ink, const QColor &background, double minimum = 4.5,
+                                const QColor &under = Qt::white) const
+    {
+        return ColorHelper::readable(ink, background, minimum, under);
     }
 };
 

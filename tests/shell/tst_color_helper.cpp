@@ -33,6 +33,10 @@ private slots:
     void getColor();
     void fallbackWithoutSemanticColors_data();
     void fallbackWithoutSemanticColors();
+    void contrast_data();
+    void contrast();
+    void readable_data();
+    void readable();
 };
 
 void TestColorHelper::parseColor_data()
@@ -170,6 +174,67 @@ void TestColorHelper::fallbackWithoutSemanticColors()
     QCOMPARE(ColorHelper::parseColor(QString(), theme).rgba(), 0xFF112233u);
     QCOMPARE(ColorHelper::getSafeSemanticColors(theme),
              dark ? velto::darkThemeColors() : velto::lightThemeColors());
+}
+
+void TestColorHelper::contrast_data()
+{
+    QTest::addColumn<QColor>("a");
+    QTest::addColumn<QColor>("b");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("either way round") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("the same colour") << QColor("#4A7FC1") << QColor("#4A7FC1") << 1.0;
+    QTest::newRow("grey just short of AA") << QColor("#777777") << QColor(Qt::white) << 4.48;
+    QTest::newRow("white on the warning fill") << QColor(Qt::white) << QColor("#FFB74D") << 1.73;
+}
+
+void TestColorHelper::contrast()
+{
+    QFETCH(QColor, a);
+    QFETCH(QColor, b);
+    QFETCH(double, ratio);
+    QCOMPARE(qRound(ColorHelper::contrast(a, b) * 100), qRound(ratio * 100));
+}
+
+void TestColorHelper::readable_data()
+{
+    QTest::addColumn<QColor>("ink");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<QColor>("under");
+    QTest::addColumn<bool>("kept");
+    const auto &light = velto::lightThemeColors();
+    const auto &dark = velto::darkThemeColors();
+    QTest::newRow("a passing ink is kept") << light.primary << light.surface << 4.5 << QColor(Qt::white) << true;
+    QTest::newRow("warning text on white") << light.warning << light.surface << 4.5 << QColor(Qt::white) << false;
+    QTest::newRow("warning icon on its own tint") << light.warning << QColor::fromRgbF(1, 0.72f, 0.3f, 0.12f) << 3.0
+                                                  << light.surface << false;
+    QTest::newRow("white on the filled warning button") << QColor(Qt::white) << light.warning << 4.5
+                                                        << QColor(Qt::white) << false;
+    QTest::newRow("primary text on a dark card") << dark.primary << dark.card << 4.5 << dark.card << false;
+    QTest::newRow("navy label on a navy card") << light.primary << dark.card << 4.5 << dark.card << false;
+    QTest::newRow("dark text secondary on its card") << dark.textSecondary << dark.card << 4.5 << dark.card << true;
+}
+
+void TestColorHelper::readable()
+{
+    QFETCH(QColor, ink);
+    QFETCH(QColor, background);
+    QFETCH(double, minimum);
+    QFETCH(QColor, under);
+    QFETCH(bool, kept);
+
+    const QColor out = ColorHelper::readable(ink, background, minimum, under);
+    QCOMPARE(out == ink, kept);
+    // What is drawn reads: the background as seen over what is under it.
+    const double a = background.alphaF();
+    const QColor ground = QColor::fromRgbF(float(background.redF() * a + under.redF() * (1 - a)),
+                                           float(background.greenF() * a + under.greenF() * (1 - a)),
+                                           float(background.blueF() * a + under.blueF() * (1 - a)));
+    QVERIFY2(ColorHelper::contrast(out, ground) >= minimum, qPrintable(out.name()));
+    // The hue stays where there is one to keep.
+    if (!kept && out != Qt::black && out != Qt::white && ink.hsvHue() >= 0 && ink.hsvSaturation() > 40)
+        QVERIFY2(qAbs(out.hsvHue() - ink.hsvHue()) <= 12, qPrintable(out.name() + " vs " + ink.name()));
 }
 
 QTEST_GUILESS_MAIN(TestColorHelper)
