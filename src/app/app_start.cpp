@@ -3,6 +3,7 @@
 #include "app_config.h"
 #include "feature_screens.h"
 #include "fonts.h"
+#include "keyboard_paths.h"
 #include "local_storage.h"
 
 #include <QCoreApplication>
@@ -53,6 +54,7 @@ void prepareApplication()
     // its session while the root view loads instead of after it.
     LocalStorage::getToken();
     registerFeatureScreens();
+    KeyboardPaths::install();
 }
 
 QFuture<QQuickWindow *> loadRootView(QQmlEngine &engine, const QString &envFile)

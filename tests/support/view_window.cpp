@@ -1,5 +1,7 @@
 #include "view_window.h"
 
+#include "keyboard_paths.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QQmlComponent>
@@ -11,7 +13,11 @@
 
 namespace velto::test {
 
-ViewWindow::ViewWindow() = default;
+ViewWindow::ViewWindow()
+{
+    // The app's keyboard paths, as the program installs them at start.
+    KeyboardPaths::install();
+}
 
 ViewWindow::~ViewWindow()
 {

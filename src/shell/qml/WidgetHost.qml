@@ -68,6 +68,8 @@ Item {
         }
     }
 
+    FocusRing {}
+
     SheetLayer {
         id: presenter
         objectName: "widgetPresenter"

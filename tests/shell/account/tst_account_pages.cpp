@@ -303,6 +303,11 @@ void TestAccountPages::signupVerifySignOut()
     QTest::keyClick(m_view.window(), Qt::Key_Return); // in the last box, Enter verifies
     QTRY_COMPARE(cardText("Email Verification", "attemptsText"), QStringLiteral("Only 2 attempts remaining"));
     QCOMPARE(cardText("Email Verification", "codeBox0"), QString()); // the entries are emptied
+    // The focus is back in the first box: the next code is typed whole.
+    QTRY_VERIFY(inCard("Email Verification", "codeBox0")->hasActiveFocus());
+    const QString rightCode = sentCode(QStringLiteral("kiran@lab.in"));
+    type(rightCode);
+    QCOMPARE(cardText("Email Verification", "codeBox5"), rightCode.right(1));
 
     // A resend: the cooldown counts down, then the control is back with one resend fewer.
     click(inCard("Mobile Verification", "resendButton"));
@@ -311,7 +316,6 @@ void TestAccountPages::signupVerifySignOut()
     QTRY_COMPARE(cardText("Mobile Verification", "resendButton"), QStringLiteral("Resend Code (2 attempts left)"));
     QVERIFY(inCard("Mobile Verification", "resendButton")->isEnabled());
 
-    enterCode("Email Verification", sentCode(QStringLiteral("kiran@lab.in")));
     click(inCard("Email Verification", "verifyCodeButton"));
     QTRY_VERIFY(!inCard("Email Verification", "verifyCodeButton"));
     enterCode("Mobile Verification", sentCode(QStringLiteral("9876501234")));

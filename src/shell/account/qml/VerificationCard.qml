@@ -66,6 +66,14 @@ Pane {
             boxes[box].forceActiveFocus()
     }
 
+    // A rejected code empties the boxes: the next one is typed from the first box, not
+    // into the last one where the focus was left.
+    onDigitsChanged: {
+        const boxes = [box0, box1, box2, box3, box4, box5]
+        if (card.digits.every(digit => digit.length === 0) && boxes.some(box => box.activeFocus))
+            card.focusBox(0)
+    }
+
     // A box's entry goes to the controller, which answers the box to focus next.
     function digitEdited(box, text) {
         card.focusBox(card.controller.setDigit(card.verificationId, box, text))

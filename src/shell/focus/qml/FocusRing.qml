@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Controls
+import Velto.Shell
+
+// The ring around the control the keyboard is on, drawn over the window's pages and
+// popups so that every button, card and chip shows it the same way.
+Item {
+    id: ring
+
+    objectName: "focusRing"
+    parent: Overlay.overlay
+    anchors.fill: parent
+    z: 999998 // under the snack bars and notifications, over every popup
+
+    FocusTracker {
+        id: tracker
+        space: ring
+    }
+
+    Rectangle {
+        objectName: "focusRingFrame"
+        visible: tracker.active
+        x: tracker.rect.x - 3
+        y: tracker.rect.y - 3
+        width: tracker.rect.width + 6
+        height: tracker.rect.height + 6
+        radius: Theme.radiusMedium
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.colors.borderFocus
+    }
+}
