@@ -21,10 +21,12 @@ bool isEnter(const QKeyEvent *key)
         && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-// A push button: check boxes and switches keep Space, and Enter on them stays the form's.
+// A push button: on check boxes, switches and choices (buttons that declare
+// `property bool choice: true`) Space picks, and Enter stays the form's.
 bool isPushButton(const QQuickItem *item)
 {
-    return item && item->inherits("QQuickAbstractButton") && !item->property("checkable").toBool();
+    return item && item->inherits("QQuickAbstractButton") && !item->property("checkable").toBool()
+        && !item->property("choice").toBool();
 }
 
 void press(QQuickItem *button)

@@ -33,7 +33,7 @@ Flow {
             readonly property var modelData: chips.choices[chip.index] ?? ({ label: "", value: "", selected: false })
 
             // Enter on a choice applies the sheet, as in its body.
-            readonly property bool filterChoice: true
+            readonly property bool choice: true
 
             objectName: chips.namePrefix + ":" + chip.modelData.value
             checkable: false

@@ -81,7 +81,7 @@ FocusScope {
     // Any button, whatever the type that made it ("as" misses types made in QML); a
     // choice is not pressed but applied.
     function pressButton(button) {
-        if (!button || typeof button["clicked"] !== "function" || !("checkable" in button) || button["filterChoice"])
+        if (!button || typeof button["clicked"] !== "function" || !("checkable" in button) || button["choice"])
             return false
         if (button["checkable"])
             button["checked"] = true

@@ -36,7 +36,7 @@ ColumnLayout {
                 readonly property var modelData: sortTab.fields[entry.index] ?? ({ label: "", value: "", selected: false })
 
                 // Enter on a choice applies the sheet, as in its body.
-                readonly property bool filterChoice: true
+                readonly property bool choice: true
 
                 objectName: sortTab.section.name + ":" + entry.modelData.value
                 Layout.fillWidth: true
@@ -86,7 +86,7 @@ ColumnLayout {
                     required property var modelData
                     required property int index
 
-                    readonly property bool filterChoice: true
+                    readonly property bool choice: true
 
                     objectName: "sortOrder:" + part.modelData.value
                     Layout.fillWidth: true

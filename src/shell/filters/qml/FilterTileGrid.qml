@@ -36,7 +36,7 @@ GridLayout {
             readonly property color tint: tile.modelData.color
 
             // Enter on a choice applies the sheet, as in its body.
-            readonly property bool filterChoice: true
+            readonly property bool choice: true
 
             objectName: grid.namePrefix + ":" + tile.modelData.value
             Layout.fillWidth: true
