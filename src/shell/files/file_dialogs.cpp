@@ -14,7 +14,8 @@ namespace {
 class NativeFileDialogs : public FileDialogs
 {
 public:
-    QFuture<std::optional<QString>> saveFile(const QString &suggestedName, const QList<TypeGroup> &groups) override
+    QFuture<std::optional<QString>> saveFile(const QString &suggestedName, const QList<TypeGroup> &groups,
+                                             const QString &title) override
     {
         QStringList filters;
         for (const TypeGroup &g : groups) {
@@ -23,7 +24,7 @@ public:
                 patterns << QStringLiteral("*.") + ext;
             filters << g.label + QStringLiteral(" (") + patterns.join(u' ') + QLatin1Char(')');
         }
-        auto *dialog = new QFileDialog(nullptr, QString(), QString(), filters.join(QStringLiteral(";;")));
+        auto *dialog = new QFileDialog(nullptr, title, QString(), filters.join(QStringLiteral(";;")));
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->selectFile(suggestedName);
         return ask(dialog);

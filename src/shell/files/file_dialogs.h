@@ -23,8 +23,10 @@ public:
 
     virtual ~FileDialogs() = default;
 
-    // The path the user chose to save to, or nothing when cancelled.
-    virtual QFuture<std::optional<QString>> saveFile(const QString &suggestedName, const QList<TypeGroup> &groups) = 0;
+    // The path the user chose to save to, or nothing when cancelled; `title` names the
+    // dialog (empty: the platform's own).
+    virtual QFuture<std::optional<QString>> saveFile(const QString &suggestedName, const QList<TypeGroup> &groups,
+                                                     const QString &title = QString()) = 0;
     // One existing file with one of the extensions, or nothing when cancelled.
     virtual QFuture<std::optional<QString>> openFile(const QStringList &extensions) = 0;
 

@@ -13,12 +13,15 @@ class FakeFileDialogs : public FileDialogs
 public:
     QList<std::optional<QString>> answers;
     QStringList suggested;       // the initial names of the save dialogs
+    QStringList titles;          // and their titles
     QList<QList<TypeGroup>> groups;
     QList<QStringList> openedWith; // the extensions of the open dialogs
 
-    QFuture<std::optional<QString>> saveFile(const QString &suggestedName, const QList<TypeGroup> &typeGroups) override
+    QFuture<std::optional<QString>> saveFile(const QString &suggestedName, const QList<TypeGroup> &typeGroups,
+                                             const QString &title) override
     {
         suggested << suggestedName;
+        titles << title;
         groups << typeGroups;
         return QtFuture::makeReadyFuture(answers.isEmpty() ? std::optional<QString>() : answers.takeFirst());
     }
