@@ -50,8 +50,10 @@ const std::vector<RouteDef> &routes()
         t.push_back(inShell(route(
             "/labs/:labId", "SingleLabScreen", lab,
             {
+                // "bulk-mapping" before ":testId", so a test is never called "bulk-mapping".
                 route("tests", "LabTestsScreen", lab,
-                      {route(":testId", "SingleTestScreen", {"labId", "testId"})}),
+                      {route("bulk-mapping", "BulkMappingScreen", lab),
+                       route(":testId", "SingleTestScreen", {"labId", "testId"})}),
                 route("users", "LabUsersScreen", lab),
                 route("settings", "LabSettingsScreen", lab),
                 route("reports/sales", "LabSalesReportScreen", lab),

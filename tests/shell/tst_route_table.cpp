@@ -86,6 +86,11 @@ void TestRouteTable::match_data()
         << QStringList{"SingleLabScreen", "LabSettlementDashboardScreen", "LabSettlementListScreen"}
         << QStringList{"/labs/7", "/labs/7/settlements", "/labs/7/settlements/list"} << true
         << QVariantMap{{"labId", "7"}};
+    QTest::newRow("bulk mapping before test id")
+        << "/labs/7/tests/bulk-mapping" << "/labs/7/tests/bulk-mapping"
+        << QStringList{"SingleLabScreen", "LabTestsScreen", "BulkMappingScreen"}
+        << QStringList{"/labs/7", "/labs/7/tests", "/labs/7/tests/bulk-mapping"} << true
+        << QVariantMap{{"labId", "7"}};
     QTest::newRow("settlement detail without lab id")
         << "/labs/7/settlements/55" << "/labs/7/settlements/55"
         << QStringList{"SingleLabScreen", "LabSettlementDashboardScreen", "LabSettlementDetailScreen"}
