@@ -18,6 +18,7 @@ import Velto.Shell
 //   filterPanel       Component of the filter sheet (no filter button without one); it
 //                     closes with the chosen values, which the controller applies
 //   searchTools       Component placed between the search field and the filter button
+//   barTool           Component placed in the app bar before Refresh
 //   extraHeader       Component placed between the summary bar and the list
 //   searchHint, searchHintWide, searchLabel, totalSuffix, errorTitle, emptyTitle,
 //   emptyMessage, filteredTitle, filteredMessage, deniedMessage   the wordings
@@ -39,6 +40,7 @@ Page {
     property Component filterPanel
     property real filterHeightFactor: 0.9
     property Component searchTools
+    property Component barTool
     property Component extraHeader
     property string searchHint: "Search..."
     property string searchHintWide: page.searchHint
@@ -100,6 +102,7 @@ Page {
         RefreshAppBar {
             Layout.fillWidth: true
             title: page.controller.title
+            tool: page.barTool
             onRefresh: page.controller.refresh()
         }
 
