@@ -6,6 +6,7 @@
 
 #include "stub_backend.h"
 
+#include <QFile>
 #include <QUrlQuery>
 
 #include <nlohmann/json.hpp>
@@ -423,13 +424,14 @@ void installDemoCatalogue(StubBackend &backend, int extraTests)
         return StubReply::json(envelope(result, true, validateOnly ? "Validation complete" : "Import complete"));
     });
 
+    // The app saves the bytes as they come; every export answers one small workbook
+    // (scripts/make_demo_mappings_sheet.py writes it).
+    QFile sheet(QStringLiteral(VELTO_TEST_DATA_DIR "/catalogue/lab_mappings_demo.xlsx"));
+    const QByteArray workbook = sheet.open(QIODevice::ReadOnly) ? sheet.readAll() : QByteArray();
     for (const char *kind : {"template", "filled", "all"}) {
         backend.onPrefix("GET", QStringLiteral("/svc/catalog/lab-test/mapping/export/%1/").arg(QLatin1String(kind)),
-                         [kind](const RecordedRequest &r) {
-                             // The app saves the bytes as they come; the demo sends a small placeholder.
-                             const QByteArray text = "Velto demo export: " + QByteArray(kind) + " " +
-                                                     r.query.queryItemValue(QStringLiteral("department")).toUtf8() + "\n";
-                             StubReply reply = StubReply::json(text);
+                         [workbook](const RecordedRequest &) {
+                             StubReply reply = StubReply::json(workbook);
                              reply.contentType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
                              return reply;
                          });
