@@ -10,6 +10,8 @@ void registerCatalogueScreens()
 {
     Router::registerScreen(QStringLiteral("LabTestsScreen"),
                            QUrl(QStringLiteral("qrc:/qt/qml/Velto/Catalogue/qml/LabTestsScreen.qml")));
+    Router::registerScreen(QStringLiteral("SingleTestScreen"),
+                           QUrl(QStringLiteral("qrc:/qt/qml/Velto/Catalogue/qml/SingleTestScreen.qml")));
 }
 
 } // namespace velto

@@ -2,7 +2,7 @@
 
 namespace velto {
 
-// Hands the router the page of the lab's test catalogue.
+// Hands the router the pages of the lab's test catalogue.
 void registerCatalogueScreens();
 
 } // namespace velto

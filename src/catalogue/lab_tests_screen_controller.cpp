@@ -3,6 +3,7 @@
 #include "action_runner.h"
 #include "app_context.h"
 #include "capability_service.h"
+#include "catalogue_answer.h"
 #include "catalog_api.h"
 #include "enum_traits.h"
 #include "lab_order_ui_config_notifier.h"
@@ -15,17 +16,14 @@
 
 namespace velto {
 
+using catalogue::answerOf;
+
 namespace {
 
 const QString kViewTest = QStringLiteral("FACILITY:VIEW");
 const QString kUpdate = QStringLiteral("FACILITY:UPDATE");
 const QString kDelete = QStringLiteral("FACILITY:DELETE");
 const QString kErrorPrefix = QStringLiteral("An error occurred: ");
-
-QFuture<ActionAnswer> answerOf(QFuture<ApiResponse<Json>> call)
-{
-    return call.then([](const ApiResponse<Json> &answer) { return ActionAnswer{answer.success, answer.message, {}}; });
-}
 
 QVariantMap chip(const QString &key, const QString &value, const QString &text, const QColor &colour)
 {
