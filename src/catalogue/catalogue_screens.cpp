@@ -12,6 +12,8 @@ void registerCatalogueScreens()
                            QUrl(QStringLiteral("qrc:/qt/qml/Velto/Catalogue/qml/LabTestsScreen.qml")));
     Router::registerScreen(QStringLiteral("SingleTestScreen"),
                            QUrl(QStringLiteral("qrc:/qt/qml/Velto/Catalogue/qml/SingleTestScreen.qml")));
+    Router::registerScreen(QStringLiteral("BulkMappingScreen"),
+                           QUrl(QStringLiteral("qrc:/qt/qml/Velto/Catalogue/qml/BulkMappingScreen.qml")));
 }
 
 } // namespace velto

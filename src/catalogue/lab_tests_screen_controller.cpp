@@ -9,6 +9,8 @@
 #include "lab_order_ui_config_notifier.h"
 #include "lab_test_card_row.h"
 #include "lab_test_form_controller.h"
+#include "navigator.h"
+#include "record_changes.h"
 #include "router.h"
 #include "theme.h"
 
@@ -46,6 +48,19 @@ LabTestsScreenController::LabTestsScreenController(QObject *parent)
             &LabTestsScreenController::restyle);
     connect(Theme::instance(), &Theme::themeChanged, this, &LabTestsScreenController::restyle);
     restyle();
+    // The bulk page tells of an accepted import of this lab's mappings.
+    connect(RecordChanges::instance(), &RecordChanges::changed, this,
+            [this](const QString &kind, const QVariant &labId) {
+                if (kind == u"labTestImport" && labId.toString() == m_query.labId)
+                    reload();
+            });
+}
+
+void LabTestsScreenController::openBulkMapping()
+{
+    AppContext *context = AppContext::current();
+    Navigator *navigator = context ? context->navigator() : Router::instance();
+    navigator->push(QStringLiteral("/labs/") + Router::segment(m_query.labId) + QStringLiteral("/tests/bulk-mapping"));
 }
 
 void LabTestsScreenController::restyle()

@@ -26,7 +26,9 @@ class ActionRunner;
 //   filterChips                    [{key, value, text, color}] of the applied filters
 //   canViewTest, canAdd, canEdit, canDelete   the cards' capability flags
 // Invokables besides the kit's: setMappedFilter(value), removeFilterChip(key, value),
-// toggleMapping(row), deleteMapping(row), openMappingForm(row), discardMappingForm(form).
+// toggleMapping(row), deleteMapping(row), openMappingForm(row), discardMappingForm(form),
+// openBulkMapping() (pushes the lab's bulk mapping page; an import accepted there loads
+// page 1 again).
 // mappingFormOpened(form) asks the page to show the form in its dialog; the form's
 // closeRequested() closes it.
 // (The base is named with its namespace so that QML tooling sees it as the base.)
@@ -74,6 +76,7 @@ public:
     // Makes the mapping form of a row (kept by the controller until discarded).
     Q_INVOKABLE velto::LabTestFormController *openMappingForm(int row);
     Q_INVOKABLE void discardMappingForm(velto::LabTestFormController *form);
+    Q_INVOKABLE void openBulkMapping();
 
 signals:
     void labIdChanged();

@@ -10,7 +10,8 @@ import Velto.Catalogue
 // quick switch, the filter sheet with its badge, the total with the applied filters as
 // chips, and the tests fifteen at a time as the list scrolls. The location's "mapped"
 // presets the mapping filter once. A card's mapping actions open the mapping form, switch
-// the mapping or remove it after the confirmation.
+// the mapping or remove it after the confirmation. On a wide window "Bulk Mapping" opens
+// the bulk mapping page.
 PagedListPage {
     id: page
 
@@ -48,6 +49,16 @@ PagedListPage {
     filterPanel: Component {
         LabTestFilter {
             values: testsController.filters
+        }
+    }
+    barTool: Component {
+        AppButton {
+            objectName: "bulkMappingButton"
+            visible: page.wide
+            kind: "text"
+            text: "Bulk Mapping"
+            Accessible.name: "Bulk Mapping"
+            onClicked: testsController.openBulkMapping()
         }
     }
     searchTools: Component {
