@@ -45,6 +45,7 @@ class TestCataloguePagesViews : public QObject
     {
         QVERIFY(m_view.openPage(kTestPage, {{"labId", "LAB-001"}, {"testId", testId}}, {width, height}));
         QTRY_VERIFY_WITH_TIMEOUT(shown("testHeader"), 15000);
+        QTRY_COMPARE(item("testHeader")->opacity(), 1.0); // faded in
     }
     QObject *testController() const { return find("singleTestScreen")->property("controller").value<QObject *>(); }
     void openBulk(int width, int height = 900)

@@ -497,7 +497,7 @@ QVariantMap SingleTestScreenController::analyticsView() const
         entry({{"label", QStringLiteral("Avg. Value")},
                {"value", money::formatWhole(s.averageOrderValue)},
                {"color", kOrange},
-               {"glyph", glyph("trending-up")}}),
+               {"glyph", QVariant::fromValue(IconHelper::lucide(0xE191))}}), // trending-up
     };
     const QVariantList orderStatus{
         entry({{"label", QStringLiteral("Completed")}, {"count", QString::number(s.completedOrders)}, {"color", kGreen}}),

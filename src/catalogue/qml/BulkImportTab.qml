@@ -1,5 +1,5 @@
-pragma ComponentBehavior: Bound
-
+// The result summary is made by a loader, and reaches this file's id the unbound way.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -121,7 +121,7 @@ ColumnLayout {
             width: parent.width - 24
             spacing: 8
             AppIcon {
-                glyph: IconHelper.getLucideIcon("circle-alert")
+                glyph: IconHelper.getLucideIcon("alert-circle")
                 size: 16
                 color: Theme.colors.error
             }
@@ -138,10 +138,14 @@ ColumnLayout {
         }
     }
 
-    ImportResultSummary {
-        visible: tab.controller.hasResult
+    // Made with the first result: a layout kept hidden meanwhile would keep stale sizes.
+    Loader {
+        active: tab.controller.hasResult
+        visible: active
         Layout.fillWidth: true
-        result: tab.controller.result
+        sourceComponent: ImportResultSummary {
+            result: tab.controller.result
+        }
     }
 
     BulkInstructions {

@@ -77,10 +77,11 @@ Page {
                         objectName: "departmentSelect"
                         width: parent.width
                         Material.foreground: Theme.colors.textPrimary
+                        Material.background: Theme.colors.card
                         model: bulkController.departments
                         textRole: "title"
                         valueRole: "code"
-                        currentIndex: -1
+                        currentIndex: indexOfValue(bulkController.department)
                         displayText: currentIndex < 0 ? "Select department" : currentText
                         font.family: Theme.fontFamily
                         Accessible.name: "Department"
@@ -96,6 +97,8 @@ Page {
                         objectName: "serviceTypeSelect"
                         width: parent.width
                         enabled: false
+                        Material.foreground: Theme.colors.textPrimary
+                        Material.background: Theme.colors.card
                         model: bulkController.serviceTypes
                         currentIndex: 0
                         font.family: Theme.fontFamily
@@ -107,6 +110,8 @@ Page {
             TabBar {
                 id: tabs
                 objectName: "bulkTabs"
+                Material.foreground: Theme.colors.textSecondary
+                Material.accent: Theme.colors.accent
                 Layout.fillWidth: true
                 background: Rectangle {
                     color: "transparent"

@@ -68,7 +68,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 8
             AppIcon {
-                glyph: IconHelper.getLucideIcon(summary.result.hasErrors ? "circle-alert" : "circle-check")
+                glyph: IconHelper.getLucideIcon(summary.result.hasErrors ? "alert-circle" : "check-circle")
                 size: 20
                 color: summary.tint
             }
@@ -83,21 +83,23 @@ Rectangle {
                 font.weight: Font.DemiBold
                 color: Theme.colors.textPrimary
             }
-            Rectangle {
-                implicitWidth: badge.implicitWidth + 14
-                implicitHeight: badge.implicitHeight + 6
-                radius: 10
-                color: summary.tint
-                Text {
-                    id: badge
-                    objectName: "summaryBadge"
-                    anchors.centerIn: parent
-                    textFormat: Text.PlainText
-                    text: summary.result.badge ?? ""
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 11
-                    font.weight: Font.DemiBold
-                    color: "white"
+            Text {
+                objectName: "summaryBadge"
+                leftPadding: 8
+                rightPadding: 8
+                topPadding: 3
+                bottomPadding: 3
+                textFormat: Text.PlainText
+                text: summary.result.badge ?? ""
+                font.family: Theme.fontFamily
+                font.pixelSize: 11
+                font.weight: Font.DemiBold
+                color: "white"
+                Rectangle {
+                    anchors.fill: parent
+                    z: -1
+                    radius: 10
+                    color: summary.tint
                 }
             }
         }

@@ -123,7 +123,7 @@ Rectangle {
             contentItem: RowLayout {
                 spacing: 6
                 AppIcon {
-                    glyph: IconHelper.getLucideIcon("circle-alert")
+                    glyph: IconHelper.getLucideIcon("alert-circle")
                     size: 14
                     color: Theme.colors.error
                 }

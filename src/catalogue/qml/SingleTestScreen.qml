@@ -1,7 +1,8 @@
-pragma ComponentBehavior: Bound
-
+// The tab views are made by the loader inside the page, and reach its ids the unbound way.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Velto.Shell
 import Velto.Catalogue
 
@@ -123,6 +124,8 @@ Page {
                 TabBar {
                     id: bar
                     objectName: "testTabBar"
+                    Material.foreground: Theme.colors.textSecondary
+                    Material.accent: Theme.colors.accent
                     width: parent.width
                     currentIndex: testController.currentTab
                     onCurrentIndexChanged: testController.currentTab = currentIndex

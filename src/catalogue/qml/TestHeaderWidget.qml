@@ -61,7 +61,8 @@ Item {
                 }
                 AppIcon {
                     anchors.centerIn: parent
-                    iconData: head.header.icon
+                    // Nothing to draw until the first test is shown.
+                    iconData: head.header.icon !== undefined ? head.header.icon : IconHelper.getAppIconData("", "")
                     size: tile.side * 0.5
                     color: "white"
                 }
@@ -138,7 +139,7 @@ Item {
                 objectName: "headerEdit"
                 Layout.alignment: Qt.AlignTop
                 visible: head.header.canEdit === true
-                glyph: IconHelper.getLucideIcon("edit")
+                glyph: IconHelper.lucide(0xE172) // edit
                 label: "Edit Mapping"
                 color: Theme.colors.primary
                 onClicked: head.edit()
