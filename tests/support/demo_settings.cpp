@@ -97,16 +97,43 @@ void installDemoSettings(StubBackend &backend)
         Json{{"label", "Sample collected"}, {"value", "SAMPLE_COLLECTED"}},
         Json{{"label", "Report ready"}, {"value", "REPORT_READY"}},
     }))));
-    backend.on("GET", oc + QStringLiteral("/notificationChannels"), StubReply::json(text(Json::array({
-        Json{{"channel", "SMS"}, {"notifications", Json::array({
-            notification("nc-1", "SMS", "ORDER_CONFIRMED", "PATIENT", true, false),
-            notification("nc-2", "SMS", "ORDER_CONFIRMED", "LAB_ADMIN", false, false)})}},
-        Json{{"channel", "WHATSAPP"}, {"notifications", Json::array({
-            notification("nc-3", "WHATSAPP", "ORDER_CONFIRMED", "PATIENT", true, false)})}},
-        Json{{"channel", "EMAIL"}, {"notifications", Json::array({
-            notification("nc-4", "EMAIL", "ORDER_CONFIRMED", "PATIENT", true, true)})}},
-    }))));
-    backend.on("PUT", oc + QStringLiteral("/updateNotificationConfig"), saved("Notification settings updated"));
+    // Each event has its own switches, kept for the run so a saved switch stays turned.
+    auto switches = std::make_shared<Json>(Json::object());
+    const auto channelsOf = [](const std::string &event, const std::string &prefix) {
+        const bool confirmed = event == "ORDER_CONFIRMED";
+        return Json::array({
+            Json{{"channel", "SMS"}, {"notifications", Json::array({
+                notification((prefix + "-1").c_str(), "SMS", event.c_str(), "PATIENT", true, false),
+                notification((prefix + "-2").c_str(), "SMS", event.c_str(), "LAB_ADMIN", !confirmed, false)})}},
+            Json{{"channel", "WHATSAPP"}, {"notifications", Json::array({
+                notification((prefix + "-3").c_str(), "WHATSAPP", event.c_str(), "PATIENT", confirmed, false),
+                notification((prefix + "-4").c_str(), "WHATSAPP", event.c_str(), "PHLEBOTOMIST", false, false)})}},
+            Json{{"channel", "EMAIL"}, {"notifications", Json::array({
+                notification((prefix + "-5").c_str(), "EMAIL", event.c_str(), "PATIENT", true, true),
+                notification((prefix + "-6").c_str(), "EMAIL", event.c_str(), "LAB_ADMIN", true, false)})}},
+        });
+    };
+    for (const auto &[event, prefix] : {std::pair{"ORDER_CONFIRMED", "nc"}, {"SAMPLE_COLLECTED", "ns"},
+                                        {"REPORT_READY", "nr"}})
+        (*switches)[event] = channelsOf(event, prefix);
+    backend.on("GET", oc + QStringLiteral("/notificationChannels"), [switches](const RecordedRequest &r) {
+        const std::string event = r.query.queryItemValue(QStringLiteral("event")).toStdString();
+        return StubReply::json(text(switches->contains(event) ? (*switches)[event] : Json::array()));
+    });
+    backend.on("PUT", oc + QStringLiteral("/updateNotificationConfig"), [switches](const RecordedRequest &r) {
+        const Json body = Json::parse(r.body.toStdString(), nullptr, false);
+        if (!body.is_object() || !body.value("event", Json()).is_string() || !body.value("values", Json()).is_array())
+            return StubReply::json(R"({"success":false,"message":"Event and values are required","data":null})");
+        const std::string event = body["event"].get<std::string>();
+        if (switches->contains(event)) {
+            for (Json &channel : (*switches)[event])
+                for (Json &row : channel["notifications"])
+                    for (const Json &value : body["values"])
+                        if (value.is_object() && value.value("id", Json()) == row["id"] && value.contains("active"))
+                            row["active"] = value["active"];
+        }
+        return saved("Notification settings updated");
+    });
 
     auto distance = std::make_shared<Json>(Json::parse(R"([
         {"id":"ds-1","labId":"LAB-001","slabName":"Within 5 km","fromDistance":0.0,"toDistance":5.0,"fee":0.0,"priority":1,"active":true},
