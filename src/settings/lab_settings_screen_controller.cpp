@@ -31,16 +31,16 @@ struct Card
 
 // The hub's cards in their fixed order.
 constexpr Card kCards[] = {
-    {"Order Notifications", "Configure notification channels", 57433, 0xFF2196F3, "", nullptr},
-    {"Appointment Slots", "Manage time slots and availability", 57479, 0xFF4CAF50, "", nullptr},
+    {"Order Notifications", "Configure notification channels", 57433, 0xFF2196F3, "orderNotifications", nullptr},
+    {"Appointment Slots", "Manage time slots and availability", 57479, 0xFF4CAF50, "appointmentSlots", nullptr},
     {"Distance Fees", "Configure distance-based fees", 57617, 0xFF009688, "distanceFees", nullptr},
     {"Cart Value Fees", "Configure fees based on order value for home collection", 57692, 0xFFE91E63,
      "cartValueFees", nullptr},
-    {"Departments", "Enable/disable lab departments", 58000, 0xFF9C27B0, "", nullptr},
-    {"Payout Config", "Setup bank/UPI for settlements", 57426, 0xFFFFC107, "", nullptr},
-    {"Holidays", "Set weekly and scheduled holidays", 57443, 0xFFFF9800, "", nullptr},
+    {"Departments", "Enable/disable lab departments", 58000, 0xFF9C27B0, "departments", nullptr},
+    {"Payout Config", "Setup bank/UPI for settlements", 57426, 0xFFFFC107, "payout", nullptr},
+    {"Holidays", "Set weekly and scheduled holidays", 57443, 0xFFFF9800, "holidays", nullptr},
     {"Order Configuration", "Configure order parameters", 57684, 0xFF9C27B0, "orderConfiguration", nullptr},
-    {"Panel Doctors", "Manage doctors in your lab panel", 57764, 0xFF3F51B5, "", nullptr},
+    {"Panel Doctors", "Manage doctors in your lab panel", 57764, 0xFF3F51B5, "panelDoctors", nullptr},
     {"Bulk Discount", "Apply discounts across lab test mappings", 58204, 0xFFF44336, "", "/bulk-discount"},
 };
 

@@ -20,9 +20,11 @@ namespace velto {
 //   labLoaded   the lab record has loaded (a failed load leaves it absent, silently)
 //   cards       [{title, description, glyph (a Lucide code point), accent (a colour),
 //               section (the section the dialog shows: "orderConfiguration",
-//               "distanceFees", "cartValueFees", or "" for one still to come), route}]
+//               "orderNotifications", "appointmentSlots", "payout", "holidays",
+//               "departments", "panelDoctors", "distanceFees", "cartValueFees"; "" for
+//               the card with a route), route}]
 // Invokables: openCard(index): pushes the card's route and answers true, or answers
-// false when the card opens a dialog.
+// false when the card opens a dialog; reloadLab().
 class LabSettingsScreenController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -42,6 +44,8 @@ public:
     QVariantList cards() const;
 
     Q_INVOKABLE bool openCard(int index);
+    // Loads the lab again: a section saved part of it (the departments).
+    Q_INVOKABLE void reloadLab() { fetchLab(); }
 
     void classBegin() override { m_complete = false; }
     void componentComplete() override;

@@ -1,9 +1,11 @@
 // The settings hub loaded offscreen against the demo settings: its grid at the width
 // where it turns from two columns to three, the card that pushes a page, the dialog with
-// each section, a refused slab edit and a saved configuration. With
-// VELTO_SCREENSHOT_DIR set, pictures.
+// each section, a refused slab edit, a saved configuration, saved notification switches,
+// the holiday pickers' limits, the departments saved and shown again, and the panel
+// doctor's two-step delete. With VELTO_SCREENSHOT_DIR set, pictures.
 
 #include "demo_data.h"
+#include "find_named.h"
 #include "router.h"
 #include "session_harness.h"
 #include "theme.h"
@@ -86,6 +88,7 @@ private slots:
     void init()
     {
         test::installDemoSettings(m_h.stub);
+        test::installDemoLabs(m_h.stub);
         m_h.stub.clearRequests();
         Router::instance()->go(QStringLiteral("/labs/LAB-001/settings"));
     }
@@ -129,13 +132,111 @@ private slots:
         QVERIFY(!shown(QStringLiteral("settingsDialogTitle")));
     }
 
-    void laterSectionsOpenTheComingPage()
+    void cardsOpenTheirSections_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("loaded"); // an item shown once the section has loaded
+        QTest::newRow("notifications") << "Order Notifications" << "notificationSettings" << "noEventChosen";
+        QTest::newRow("slots") << "Appointment Slots" << "slotSettings" << "shiftCard:Morning";
+        QTest::newRow("departments") << "Departments" << "departmentSettings" << "departmentTile:PATHOLOGY";
+        QTest::newRow("payout") << "Payout Config" << "payoutSettings" << "payoutView";
+        QTest::newRow("holidays") << "Holidays" << "holidaySettings" << "weeklyDay:SUNDAY";
+        QTest::newRow("panel doctors") << "Panel Doctors" << "doctorSettings" << "doctorCard:Dr. Meera Iyer";
+    }
+    void cardsOpenTheirSections()
+    {
+        QFETCH(QString, card);
+        QFETCH(QString, section);
+        QFETCH(QString, loaded);
+        open(1280);
+        QTRY_VERIFY(find(QStringLiteral("labSettingsScreen")));
+        openCard(card);
+        QTRY_VERIFY(shown(section));
+        QTRY_VERIFY(shown(loaded));
+        click(item(QStringLiteral("settingsDialogClose")));
+        QTRY_VERIFY(!shown(QStringLiteral("settingsDialogTitle")));
+    }
+
+    void notificationSwitchesAreSaved()
+    {
+        open(1280);
+        openCard(QStringLiteral("Order Notifications"));
+        QTRY_VERIFY(shown(QStringLiteral("noEventChosen")));
+        QObject *controller = find(QStringLiteral("notificationSettings"))->property("controller").value<QObject *>();
+        QVERIFY(controller);
+        QMetaObject::invokeMethod(controller, "chooseEvent", Q_ARG(QString, QStringLiteral("SAMPLE_COLLECTED")));
+        QTRY_VERIFY(shown(QStringLiteral("notificationRow:ns-2")));
+        click(qobject_cast<QQuickItem *>(findNamed(item(QStringLiteral("notificationRow:ns-2")),
+                                                   QStringLiteral("notificationSwitch"))));
+        QTRY_VERIFY(shown(QStringLiteral("saveChanges")));
+        QCOMPARE(m_view.text(QStringLiteral("saveChanges")), QStringLiteral("Save Changes (1)"));
+        click(item(QStringLiteral("saveChanges")));
+        QTRY_VERIFY(!shown(QStringLiteral("saveChangesBar")));
+        QCOMPARE(m_h.lastBodyTo(QStringLiteral("/svc/orderConfig/updateNotificationConfig")),
+                 QByteArray(R"({"vertical":"LAB_TEST","entityId":"LAB-001","event":"SAMPLE_COLLECTED",)"
+                            R"("values":[{"id":"ns-2","active":false}]})"));
+    }
+
+    void holidayPickersKeepToTheirRange()
     {
         open(1280);
         openCard(QStringLiteral("Holidays"));
-        QTRY_VERIFY(shown(QStringLiteral("sectionComing")));
-        click(item(QStringLiteral("settingsDialogClose")));
+        QTRY_VERIFY(shown(QStringLiteral("addHoliday")));
+        click(item(QStringLiteral("addHoliday")));
+        QObject *picker = find(QStringLiteral("holidayStartPicker"));
+        QVERIFY(picker);
+        QTRY_VERIFY(picker->property("opened").toBool());
+        const QDate today = QDate::currentDate();
+        QCOMPARE(picker->property("firstDate").toString(), today.toString(Qt::ISODate));
+        QCOMPARE(picker->property("lastDate").toString(), today.addDays(365).toString(Qt::ISODate));
+    }
+
+    // A save closes the dialog and the hub loads the lab again: reopened, the section
+    // shows the saved departments.
+    void departmentsSavedShowWhenReopened()
+    {
+        open(1280);
+        openCard(QStringLiteral("Departments"));
+        QTRY_VERIFY(shown(QStringLiteral("departmentTile:NEUROLOGY")));
+        QCOMPARE(m_view.text(QStringLiteral("departmentCount")), QStringLiteral("3/6 selected"));
+        click(item(QStringLiteral("departmentTile:NEUROLOGY")));
+        QTRY_VERIFY(shown(QStringLiteral("saveChanges")));
+        click(item(QStringLiteral("saveChanges")));
         QTRY_VERIFY(!shown(QStringLiteral("settingsDialogTitle")));
+        QTRY_COMPARE(m_h.stub.requestsTo(QStringLiteral("/svc/lab/getLab/LAB-001")).size(), 2);
+        openCard(QStringLiteral("Departments"));
+        QTRY_COMPARE(m_view.text(QStringLiteral("departmentCount")), QStringLiteral("4/6 selected"));
+        QVERIFY(!shown(QStringLiteral("saveChangesBar")));
+    }
+
+    // The delete goes out only once both questions are answered yes.
+    void doctorDeleteAsksTwice()
+    {
+        open(1280);
+        openCard(QStringLiteral("Panel Doctors"));
+        QTRY_VERIFY(shown(QStringLiteral("doctorCard:Dr. Kavya Shah")));
+        const auto deleteOf = [&] {
+            return qobject_cast<QQuickItem *>(
+                findNamed(item(QStringLiteral("doctorCard:Dr. Kavya Shah")), QStringLiteral("doctorDelete")));
+        };
+        click(deleteOf());
+        QTRY_VERIFY(shown(QStringLiteral("doctorDeleteYes")));
+        QCOMPARE(find(QStringLiteral("doctorDeleteDialog"))->property("text").toString(),
+                 QStringLiteral("Delete Dr. Kavya Shah from panel?"));
+        click(item(QStringLiteral("doctorDeleteYes")));
+        QTRY_VERIFY(shown(QStringLiteral("doctorDeleteForGoodNo")));
+        click(item(QStringLiteral("doctorDeleteForGoodNo")));
+        QTRY_VERIFY(!shown(QStringLiteral("doctorDeleteForGoodNo")));
+        QVERIFY(m_h.stub.requestsTo(QStringLiteral("/svc/panelDoctor/hard/PD-3")).isEmpty());
+
+        click(deleteOf());
+        QTRY_VERIFY(shown(QStringLiteral("doctorDeleteYes")));
+        click(item(QStringLiteral("doctorDeleteYes")));
+        QTRY_VERIFY(shown(QStringLiteral("doctorDeleteForGoodYes")));
+        click(item(QStringLiteral("doctorDeleteForGoodYes")));
+        QTRY_COMPARE(m_h.stub.requestsTo(QStringLiteral("/svc/panelDoctor/hard/PD-3")).size(), 1);
+        QTRY_VERIFY(!item(QStringLiteral("doctorCard:Dr. Kavya Shah")));
     }
 
     // The section is made when its dialog opens and discarded when it closes: a reopened
@@ -178,6 +279,45 @@ private slots:
         QVERIFY(m_h.lastBodyTo(QStringLiteral("/svc/orderConfig/updateConfigs")).contains(R"({"id":"pc-1","value":"8"})"));
     }
 
+    // The six sections, each loaded (and the notifications with an event chosen).
+    void shootSections(int width, const QString &theme)
+    {
+        struct Shot
+        {
+            const char *card;
+            const char *loaded;
+            const char *name;
+        };
+        const Shot shots[] = {
+            {"Order Notifications", "noEventChosen", "order-notifications"},
+            {"Appointment Slots", "shiftCard:Morning", "appointment-slots"},
+            {"Departments", "departmentTile:PATHOLOGY", "departments"},
+            {"Payout Config", "payoutView", "payout"},
+            {"Holidays", "weeklyDay:SUNDAY", "holidays"},
+            {"Panel Doctors", "doctorCard:Dr. Meera Iyer", "panel-doctors"},
+        };
+        for (const Shot &shot : shots) {
+            open(width, 860);
+            openCard(QString::fromLatin1(shot.card));
+            QTRY_VERIFY(shown(QString::fromLatin1(shot.loaded)));
+            if (QString::fromLatin1(shot.name) == u"order-notifications") {
+                QObject *controller =
+                    find(QStringLiteral("notificationSettings"))->property("controller").value<QObject *>();
+                QMetaObject::invokeMethod(controller, "chooseEvent", Q_ARG(QString, QStringLiteral("ORDER_CONFIRMED")));
+                QTRY_VERIFY(shown(QStringLiteral("notificationRow:nc-1")));
+                click(qobject_cast<QQuickItem *>(
+                    findNamed(item(QStringLiteral("notificationRow:nc-2")), QStringLiteral("notificationSwitch"))));
+                QTRY_VERIFY(shown(QStringLiteral("saveChanges")));
+            } else if (QString::fromLatin1(shot.name) == u"appointment-slots") {
+                click(qobject_cast<QQuickItem *>(
+                    findNamed(item(QStringLiteral("shiftCard:Morning")), QStringLiteral("shiftHeader"))));
+                QTRY_VERIFY(shown(QStringLiteral("slotCard:slot-0800")));
+            }
+            save(QStringLiteral("%1-%2-%3").arg(QLatin1String(shot.name)).arg(width).arg(theme));
+            m_view.close();
+        }
+    }
+
     void screenshots()
     {
         if (qEnvironmentVariableIsEmpty("VELTO_SCREENSHOT_DIR"))
@@ -207,6 +347,8 @@ private slots:
                 QTRY_VERIFY(m_view.shownText(QStringLiteral("toastText")).contains(QStringLiteral("overlaps")));
                 save(QStringLiteral("cart-value-fees-%1-%2").arg(width).arg(theme));
                 m_view.close();
+
+                shootSections(width, theme);
 
                 open(width, 860);
                 openCard(QStringLiteral("Order Configuration"));

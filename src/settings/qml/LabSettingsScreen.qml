@@ -91,5 +91,6 @@ Page {
     SettingsDialog {
         id: dialog
         labId: page.labId
+        hub: hub
     }
 }

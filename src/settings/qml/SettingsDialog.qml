@@ -11,8 +11,13 @@ import Velto.Settings
 // title and a close button, and below it one section, made fresh each time the dialog
 // opens and discarded when it closes. 900 × 800 px at most, 20 px from the window's edges;
 // a click outside, Esc or the close button closes it.
-//   show(title, glyph, section)   section: "orderConfiguration", "distanceFees",
-//                                 "cartValueFees", or "" for a section still to come
+//   hub                           the hub, whose lab record the departments start from
+//   show(title, glyph, section)   section: "orderConfiguration", "orderNotifications",
+//                                 "appointmentSlots", "payout", "holidays",
+//                                 "departments", "panelDoctors", "distanceFees" or
+//                                 "cartValueFees"
+//   closeWith(result)             closes; true says the section saved part of the lab,
+//                                 which the hub then loads again
 Popup {
     id: dialog
 
@@ -20,6 +25,13 @@ Popup {
     property string title
     property int glyph
     property string section
+    property LabSettingsScreenController hub
+
+    function closeWith(result: bool) {
+        if (result && dialog.hub)
+            dialog.hub.reloadLab()
+        dialog.close()
+    }
 
     function show(title: string, glyph: int, section: string) {
         dialog.title = title
@@ -116,9 +128,16 @@ Popup {
                 anchors.fill: parent
                 active: dialog.opened || dialog.visible
                 sourceComponent: dialog.section === "orderConfiguration" ? orderConfiguration
+                               : dialog.section === "orderNotifications" ? orderNotifications
+                               : dialog.section === "payout" ? payout
+                               : dialog.section === "appointmentSlots" ? appointmentSlots
+                               : dialog.section === "holidays" ? holidays
+                               : dialog.section === "panelDoctors" ? panelDoctors
+                               : dialog.section === "departments"
+                                 ? (dialog.hub && dialog.hub.labLoaded ? departments : labPending)
                                : dialog.section === "distanceFees" ? distanceFees
                                : dialog.section === "cartValueFees" ? cartValueFees
-                               : coming
+                               : null
             }
         }
     }
@@ -128,15 +147,49 @@ Popup {
         LabOrderSettings { labId: dialog.labId }
     }
     Component {
+        id: orderNotifications
+        OrderNotificationSettings { labId: dialog.labId }
+    }
+    Component {
+        id: payout
+        LabPayoutConfigSettings { labId: dialog.labId }
+    }
+    Component {
+        id: appointmentSlots
+        LabAppointmentSlotSettings { labId: dialog.labId }
+    }
+    Component {
+        id: holidays
+        LabHolidaySettings { labId: dialog.labId }
+    }
+    Component {
+        id: departments
+        LabDepartmentSettings {
+            labId: dialog.labId
+            hub: dialog.hub
+            onSaved: dialog.closeWith(true)
+        }
+    }
+    Component {
+        id: labPending
+        Item {
+            objectName: "departmentsWaitForLab"
+            BusyIndicator {
+                anchors.centerIn: parent
+                running: true
+            }
+        }
+    }
+    Component {
+        id: panelDoctors
+        LabPanelDoctorSettings { labId: dialog.labId }
+    }
+    Component {
         id: distanceFees
         LabDistanceFeeSettings { labId: dialog.labId }
     }
     Component {
         id: cartValueFees
         LabCartValueFeeSettings { labId: dialog.labId }
-    }
-    Component {
-        id: coming
-        SectionComing { title: dialog.title; glyph: dialog.glyph }
     }
 }

@@ -1,0 +1,165 @@
+// The view and the form are made by the loader, unbound to this file's context, and reach
+// the controller's id the unbound way.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Velto.Shell
+import Velto.Settings
+
+// The "Payout Config" section: a band with the refresh button and the verification
+// chip, then the destination as saved, or the bank/UPI form while there is none or the
+// user edits it. The delete asks first.
+ColumnLayout {
+    id: section
+
+    property string labId
+    readonly property LabPayoutConfigSettingsController controller: payout
+
+    function statusColour(status: string): color {
+        return status === "VERIFIED" ? Theme.colors.success
+             : status === "PENDING" ? Theme.colors.warning
+             : status.length > 0 ? Theme.colors.error : Theme.colors.textMuted
+    }
+
+    objectName: "payoutSettings"
+    spacing: 0
+
+    LabPayoutConfigSettingsController {
+        id: payout
+        labId: section.labId
+    }
+
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        visible: payout.loading
+        BusyIndicator {
+            objectName: "sectionLoading"
+            anchors.centerIn: parent
+            running: payout.loading
+            Material.accent: Theme.colors.primary
+        }
+    }
+
+    // The band.
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.margins: 16
+        visible: !payout.loading
+        spacing: 12
+        Rectangle {
+            implicitWidth: 40
+            implicitHeight: 40
+            radius: 10
+            color: Theme.withOpacity(Theme.colors.primary, 0.1)
+            AppIcon {
+                anchors.centerIn: parent
+                glyph: IconHelper.lucide(57426)
+                size: 20
+                color: Theme.colors.primary
+            }
+        }
+        AppText {
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            text: "Configure payout method for automated settlements"
+        }
+        Item {
+            visible: payout.hasConfig && !payout.editing
+            implicitWidth: 40
+            implicitHeight: 40
+            ToolIconButton {
+                objectName: "payoutRefresh"
+                anchors.centerIn: parent
+                visible: !payout.refreshing
+                glyph: IconHelper.lucide(57669)
+                label: "Refresh status"
+                onClicked: payout.refreshStatus()
+            }
+            BusyIndicator {
+                anchors.centerIn: parent
+                width: 24
+                height: 24
+                visible: payout.refreshing
+                running: visible
+            }
+        }
+        Rectangle {
+            id: chip
+            objectName: "payoutStatus"
+            readonly property color tone: section.statusColour(payout.view.status ?? "")
+            visible: payout.hasConfig && !payout.editing
+            implicitWidth: chipRow.implicitWidth + 20
+            implicitHeight: chipRow.implicitHeight + 10
+            radius: height / 2
+            color: Theme.withOpacity(chip.tone, 0.1)
+            RowLayout {
+                id: chipRow
+                anchors.centerIn: parent
+                spacing: 6
+                AppIcon {
+                    glyph: IconHelper.lucide(payout.view.statusGlyph ?? 57474)
+                    size: 14
+                    color: chip.tone
+                }
+                AppText {
+                    objectName: "payoutStatusTitle"
+                    style: Theme.text.labelMedium
+                    font.weight: Font.DemiBold
+                    color: chip.tone
+                    text: payout.view.statusTitle ?? ""
+                }
+            }
+        }
+    }
+
+    Flickable {
+        id: scroller
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        visible: !payout.loading
+        contentHeight: body.implicitHeight + 32
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        Loader {
+            id: body
+            x: 16
+            y: 0
+            width: scroller.width - 32
+            sourceComponent: payout.showForm ? form : shown
+        }
+    }
+
+    Component {
+        id: shown
+        PayoutView {
+            controller: payout
+            statusColour: section.statusColour(payout.view.status ?? "")
+            onDeleteRequested: confirmDelete.open()
+        }
+    }
+    Component {
+        id: form
+        PayoutForm { controller: payout }
+    }
+
+    ConfirmDialog {
+        id: confirmDelete
+        objectName: "payoutDeleteDialog"
+        parent: Overlay.overlay
+        title: "Delete Payout Config"
+        text: "Are you sure you want to delete this payout configuration?"
+        acceptText: "Delete"
+        acceptName: "payoutDeleteConfirm"
+        rejectName: "payoutDeleteCancel"
+        acceptColour: Theme.colors.error
+        rejectColour: Theme.colors.primary
+        onAnswered: yes => {
+            if (yes)
+                payout.deleteConfig()
+        }
+    }
+}

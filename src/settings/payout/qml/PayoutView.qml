@@ -1,0 +1,132 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velto.Shell
+import Velto.Settings
+
+// The saved destination: its method, its rows (label column 110 px), the verification
+// message tinted with the status colour, and Edit / Delete.
+Rectangle {
+    id: card
+
+    required property LabPayoutConfigSettingsController controller
+    property color statusColour: Theme.colors.textMuted
+    readonly property var view: card.controller.view
+
+    signal deleteRequested()
+
+    objectName: "payoutView"
+    implicitHeight: content.implicitHeight + 32
+    radius: 12
+    color: "transparent"
+    border.width: 1
+    border.color: Theme.withOpacity(Theme.scheme.outline, 0.3)
+
+    ColumnLayout {
+        id: content
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 10
+
+        RowLayout {
+            spacing: 10
+            AppIcon {
+                glyph: IconHelper.lucide(card.view.methodGlyph ?? 57860)
+                size: 22
+                color: Theme.colors.primary
+            }
+            AppText {
+                objectName: "payoutMethodTitle"
+                style: Theme.text.titleMedium
+                text: card.view.methodTitle ?? ""
+            }
+        }
+
+        Repeater {
+            model: card.view.rows ?? []
+            ColumnLayout {
+                id: line
+                required property var modelData
+                Layout.fillWidth: true
+                spacing: 10
+                Rectangle {
+                    Layout.fillWidth: true
+                    implicitHeight: 1
+                    visible: line.modelData.divider
+                    color: Theme.colors.divider
+                }
+                RowLayout {
+                    objectName: "payoutRow:" + line.modelData.label
+                    Layout.fillWidth: true
+                    spacing: 8
+                    AppText {
+                        Layout.preferredWidth: 110
+                        color: Theme.colors.textMuted
+                        text: line.modelData.label
+                    }
+                    AppText {
+                        objectName: "payoutRowValue"
+                        Layout.fillWidth: true
+                        font.weight: Font.Medium
+                        wrapMode: Text.WrapAnywhere
+                        text: line.modelData.value
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            visible: (card.view.message ?? "").length > 0
+            color: Theme.colors.divider
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            visible: (card.view.message ?? "").length > 0
+            implicitHeight: messageRow.implicitHeight + 20
+            radius: 8
+            color: Theme.withOpacity(card.statusColour, 0.1)
+            RowLayout {
+                id: messageRow
+                anchors.fill: parent
+                anchors.margins: 10
+                spacing: 8
+                AppIcon {
+                    glyph: IconHelper.lucide(card.view.statusGlyph ?? 57474)
+                    size: 16
+                    color: card.statusColour
+                }
+                AppText {
+                    objectName: "payoutMessage"
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    color: card.statusColour
+                    text: card.view.message ?? ""
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            spacing: 12
+            ToneOutlinedButton {
+                objectName: "payoutEdit"
+                Layout.fillWidth: true
+                text: "Edit"
+                glyph: 57714
+                onClicked: card.controller.startEditing()
+            }
+            ToneOutlinedButton {
+                objectName: "payoutDelete"
+                Layout.fillWidth: true
+                text: "Delete"
+                glyph: 57742
+                tone: Theme.colors.error
+                enabled: !card.controller.saving
+                onClicked: card.deleteRequested()
+            }
+        }
+    }
+}
