@@ -16,6 +16,7 @@ void registerFinanceScreens()
     page("LabSettlementDashboardScreen");
     page("LabSettlementListScreen");
     page("LabSettlementDetailScreen");
+    page("LabSalesReportScreen");
 }
 
 } // namespace velto

@@ -2,8 +2,8 @@
 
 namespace velto {
 
-// Hands the router the settlement pages of a lab: the overview, the list and one
-// settlement.
+// Hands the router the money pages of a lab: the settlement overview, list and detail,
+// and the sales report.
 void registerFinanceScreens();
 
 } // namespace velto

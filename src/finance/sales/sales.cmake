@@ -7,3 +7,17 @@ target_sources(finance PRIVATE
     sales/lab_sales_report_screen_controller.h sales/lab_sales_report_screen_controller.cpp
 )
 target_include_directories(finance PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+qt_target_qml_sources(finance
+    QML_FILES
+        qml/LabSalesReportScreen.qml
+        qml/SalesReportBar.qml
+        qml/SalesReportChartTooltip.qml
+        qml/SalesReportDownloadButton.qml
+        qml/SalesReportHeader.qml
+        qml/SalesReportPaymentMethods.qml
+        qml/SalesReportPeriodCard.qml
+        qml/SalesReportPipeline.qml
+        qml/SalesReportRevenueChart.qml
+        qml/SalesReportSummaryGrid.qml
+        qml/SalesReportTopTests.qml
+)

@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Layouts
+import Velto.Shell
+
+// The report's header over the brand gradient: a tile with the chart icon, "Sales Report",
+// the lab's name on one line and the period of the shown report.
+//   title, periodText, wide (taller), compact (smaller type)
+Rectangle {
+    id: header
+
+    property string title
+    property string periodText
+    property bool wide: false
+    property bool compact: false
+
+    objectName: "reportHeader"
+    // The header's full height less the app bar above it.
+    implicitHeight: header.wide ? 180 - 56 : 160 - 56
+    gradient: Gradient {
+        orientation: Gradient.Horizontal
+        GradientStop { position: 0; color: Theme.colors.primary }
+        GradientStop { position: 1; color: Theme.colors.secondary }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: header.wide ? 28 : 20
+        anchors.rightMargin: header.wide ? 28 : 20
+        spacing: 14
+        TintedIconDisc {
+            implicitWidth: 48
+            implicitHeight: 48
+            radius: 14
+            tint: "white"
+            tintOpacity: 0.18
+            glyph: IconHelper.lucide(0xE191) // trending-up
+            iconSize: 24
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 3
+            Text {
+                Layout.fillWidth: true
+                textFormat: Text.PlainText
+                text: "Sales Report"
+                elide: Text.ElideRight
+                font.family: Theme.fontFamily
+                font.pixelSize: header.compact ? 20 : 24
+                font.weight: Font.Bold
+                color: "white"
+            }
+            Text {
+                objectName: "reportLabName"
+                Layout.fillWidth: true
+                textFormat: Text.PlainText
+                text: header.title
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+                color: Theme.withOpacity("white", 0.92)
+            }
+            Text {
+                objectName: "reportPeriod"
+                Layout.fillWidth: true
+                textFormat: Text.PlainText
+                text: header.periodText
+                elide: Text.ElideRight
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+                color: Theme.withOpacity("white", 0.8)
+            }
+        }
+    }
+}

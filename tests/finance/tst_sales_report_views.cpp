@@ -1,0 +1,177 @@
+// The sales report page loaded offscreen against the demo finance with a fixed clock: the
+// layout at 600/601 and 900/901 px, a period picked from the chips and from the dropdown,
+// the tooltip of the day under the pointer, and the error view with "Retry". With
+// VELTO_SCREENSHOT_DIR set, pictures.
+
+#include "clock.h"
+#include "router.h"
+#include "theme.h"
+#include "view_window.h"
+
+#include "finance_harness.h"
+#include "stub_backend.h"
+
+#include <QQuickItem>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtTest>
+
+#include <nlohmann/json.hpp>
+
+Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Velto_FinancePlugin)
+
+using namespace velto;
+using Json = nlohmann::ordered_json;
+
+namespace {
+const QUrl kReport(QStringLiteral("qrc:/qt/qml/Velto/Finance/qml/LabSalesReportScreen.qml"));
+const QString kPath = QStringLiteral("/svc/salesReport/lab/LAB-001");
+} // namespace
+
+class TestSalesReportViews : public QObject
+{
+    Q_OBJECT
+
+    test::FinanceHarness m_h;
+    test::ViewWindow m_view;
+
+    QQuickItem *item(const QString &name) const { return m_view.item(name); }
+    bool shown(const QString &name) const { return m_view.shown(name); }
+    void click(const QString &name) { QVERIFY2(m_view.click(name), qPrintable(name)); }
+    void save(const QString &name) { QVERIFY(m_view.save(name)); }
+    QString lastType() const
+    {
+        return QString::fromStdString(Json::parse(m_h.lastBodyTo(kPath).toStdString())["type"].get<std::string>());
+    }
+
+    void openReport(int width, int height = 900)
+    {
+        QVERIFY(m_view.openPage(kReport, {{"labId", "LAB-001"}}, {width, height}));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("revenueChart"), 15000);
+    }
+    // The pointer over the plot at `x` of its width.
+    void hoverChart(qreal x)
+    {
+        QQuickItem *plot = item("chartPlot");
+        QVERIFY(plot);
+        const QPointF at = plot->mapToScene(QPointF(plot->width() * x, plot->height() / 2));
+        // The first move enters the plot, the second moves over it.
+        QTest::mouseMove(m_view.window(), at.toPoint() - QPoint(2, 0));
+        QTest::mouseMove(m_view.window(), at.toPoint());
+        QTRY_VERIFY_WITH_TIMEOUT(shown("chartTooltip"), 15000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_h.startPages();
+        Clock::set([] { return QDateTime(QDate(2026, 12, 16), QTime(10, 15)); });
+    }
+    void cleanupTestCase()
+    {
+        Clock::set(nullptr);
+        m_view.close();
+        m_h.finishSession();
+    }
+    void init()
+    {
+        m_h.reinstall();
+        m_h.stub.clearRequests();
+        Router::instance()->go(QStringLiteral("/labs/LAB-001/reports/sales"));
+    }
+    void cleanup()
+    {
+        m_view.close();
+        Theme::instance()->setTheme(Theme::Light);
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("dropdown");
+        QTest::addColumn<int>("kpiColumns");
+        QTest::addColumn<int>("breakdownColumns");
+        QTest::newRow("600") << 600 << true << 2 << 1;
+        QTest::newRow("601") << 601 << false << 2 << 2;
+        QTest::newRow("900") << 900 << false << 2 << 2;
+        QTest::newRow("901") << 901 << false << 4 << 2;
+    }
+    void layout()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, dropdown);
+        QFETCH(int, kpiColumns);
+        QFETCH(int, breakdownColumns);
+        openReport(width);
+        QCOMPARE(shown("periodDropdown"), dropdown);
+        QCOMPARE(shown("periodChips"), !dropdown);
+        // The download control is an icon alone on a phone, else the "Download" pill.
+        QCOMPARE(shown("downloadText"), !dropdown);
+        QCOMPARE(item("summaryGrid")->property("columns").toInt(), kpiColumns);
+        QCOMPARE(item("reportBreakdown")->property("columns").toInt(), breakdownColumns);
+        QCOMPARE(m_view.text("reportLabName"), QStringLiteral("Velto Diagnostics Indiranagar"));
+        QCOMPARE(m_view.text("reportPeriod"), QStringLiteral("1/12/2026 – 16/12/2026"));
+    }
+
+    void periodFromChips()
+    {
+        openReport(1280);
+        click("periodChip:Last Week");
+        QTRY_COMPARE_WITH_TIMEOUT(m_view.text("reportPeriod"), QStringLiteral("7/12/2026 – 13/12/2026"), 15000);
+        QCOMPARE(lastType(), QStringLiteral("ReportPeriodType.lastWeek"));
+        QCOMPARE(m_view.all("dayLabel").size(), 7);
+    }
+
+    void periodFromDropdown()
+    {
+        openReport(420);
+        click("periodDropdown");
+        QTRY_VERIFY_WITH_TIMEOUT(shown("periodOption:Yesterday"), 15000);
+        click("periodOption:Yesterday");
+        QTRY_COMPARE_WITH_TIMEOUT(m_view.text("reportPeriod"), QStringLiteral("15/12/2026 – 15/12/2026"), 15000);
+        QCOMPARE(lastType(), QStringLiteral("ReportPeriodType.yesterday"));
+    }
+
+    void tooltip()
+    {
+        openReport(1280);
+        // Sixteen days: the pointer at the far right touches the last, 16 December.
+        hoverChart(0.99);
+        QCOMPARE(m_view.text("tooltipDate"), QStringLiteral("16/12"));
+        QVERIFY(m_view.text("tooltipAmount").startsWith(QStringLiteral("₹")));
+        QVERIFY(m_view.text("tooltipOrders").endsWith(QStringLiteral(" orders")));
+    }
+
+    void errorAndRetry()
+    {
+        m_h.stub.on("POST", kPath, test::StubReply::json(R"({"message":"down"})", 503));
+        QVERIFY(m_view.openPage(kReport, {{"labId", "LAB-001"}}, {1280, 900}));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("reportError"), 15000);
+        save("sales-report-error-1280-light");
+        m_h.reinstall();
+        click("reportRetry");
+        QTRY_VERIFY_WITH_TIMEOUT(shown("revenueChart"), 15000);
+        QVERIFY(!shown("reportError"));
+    }
+
+    void screenshots()
+    {
+        if (qEnvironmentVariableIsEmpty("VELTO_SCREENSHOT_DIR"))
+            QSKIP("VELTO_SCREENSHOT_DIR is not set");
+        for (const bool dark : {false, true}) {
+            const QString theme = dark ? "dark" : "light";
+            for (const int width : {1280, 420}) {
+                Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+                openReport(width, width > 600 ? 1700 : 2300);
+                hoverChart(0.6);
+                save(QStringLiteral("sales-report-%1-%2").arg(width).arg(theme));
+                cleanup();
+            }
+        }
+        openReport(800, 900);
+        save("sales-report-800-light");
+    }
+};
+
+QTEST_MAIN(TestSalesReportViews)
+#include "tst_sales_report_views.moc"
