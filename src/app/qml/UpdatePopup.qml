@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Velto.Shell
 
 // Shows an offered update in the given view (the update panel); only an optional update
 // may be dismissed by a tap outside.
@@ -16,6 +17,7 @@ Popup {
 
     objectName: "updatePopup"
     modal: true
+    Overlay.modal: ModalScrim {}
     anchors.centerIn: Overlay.overlay
     padding: 0
     closePolicy: updatePopup.mandatory ? Popup.NoAutoClose

@@ -18,6 +18,7 @@ Popup {
 
     objectName: "labAvailabilityDialog"
     modal: true
+    Overlay.modal: ModalScrim {}
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     anchors.centerIn: Overlay.overlay

@@ -31,14 +31,22 @@ bool OrderCardEvent::isFilled(const QString &actionType)
 OrderCardEvent OrderCardEvent::of(const LabOrderEvent &event, const ThemeData &theme, bool busy)
 {
     const QColor color = ColorHelper::parseColor(event.color, theme);
+    const QColor surface = ColorHelper::getSafeSemanticColors(theme).surface;
+    const bool filled = isFilled(event.actionType);
+    const QColor tint = withOpacity(color, 0.08);
+    // White on the fill's lighter end, or the colour on its faint tint over the card.
+    const QColor ink = filled ? ColorHelper::readable(ColorHelper::readable(Qt::white, color, 4.5, surface),
+                                                      withOpacity(color, 0.85), 4.5, surface)
+                              : ColorHelper::readable(color, tint, 4.5, surface);
     return OrderCardEvent{event.event,
                           event.label,
                           IconHelper::getLucideIcon(event.icon),
                           color,
                           withOpacity(color, 0.85),
-                          withOpacity(color, 0.08),
+                          tint,
                           withOpacity(color, 0.25),
-                          isFilled(event.actionType),
+                          ink,
+                          filled,
                           busy};
 }
 

@@ -40,6 +40,7 @@ public:
 
 // One event button of an order card. Filled buttons run a gradient from `color` to
 // `gradientEnd` with white ink; the others are `tint` with a `border`, ink in `color`.
+// `ink` is that ink made to read on its ground (4.5:1) where it would not as it is.
 // While `busy` the button is a spinner in `color` that takes no press.
 struct OrderCardEvent
 {
@@ -52,6 +53,7 @@ struct OrderCardEvent
     Q_PROPERTY(QColor gradientEnd MEMBER gradientEnd CONSTANT)
     Q_PROPERTY(QColor tint MEMBER tint CONSTANT)
     Q_PROPERTY(QColor border MEMBER border CONSTANT)
+    Q_PROPERTY(QColor ink MEMBER ink CONSTANT)
     Q_PROPERTY(bool filled MEMBER filled CONSTANT)
     Q_PROPERTY(bool busy MEMBER busy CONSTANT)
 public:
@@ -62,6 +64,7 @@ public:
     QColor gradientEnd;
     QColor tint;
     QColor border;
+    QColor ink;
     bool filled = false;
     bool busy = false;
 

@@ -6,7 +6,7 @@ import Velto.Shell
 // One event or tool button: filled (a gradient of its colour, white label) or tinted (a
 // faint fill and a thin border in its colour). While `working` it is a small spinner in
 // its colour that takes no press.
-//   text, glyph, tint, solid, working
+//   text, glyph, tint, solid, working   (`ink`: the label's colour, readable on the button)
 AbstractButton {
     id: button
 
@@ -14,7 +14,11 @@ AbstractButton {
     property color tint: Theme.colors.primary
     property bool solid: false
     property bool working: false
-    readonly property color ink: button.solid ? "white" : button.tint
+    // White on the fill, the colour on its tint, each made to read (4.5:1) where the
+    // colour alone does not.
+    readonly property color ink: button.solid
+        ? ColorHelper.readable("white", button.tint, 4.5)
+        : ColorHelper.readable(button.tint, Theme.withOpacity(button.tint, 0.14), 4.5, Theme.colors.card)
 
     enabled: !button.working
     Accessible.name: button.text

@@ -10,6 +10,7 @@ Dialog {
     property string text
 
     modal: true
+    Overlay.modal: ModalScrim {}
     anchors.centerIn: Overlay.overlay
     width: Math.min(420, (parent ? parent.width : 420) - 2 * Theme.spacingLarge)
     padding: Theme.spacingLarge

@@ -7,6 +7,8 @@ import Velto.Shell
 Drawer {
     id: sheet
 
+    Overlay.modal: ModalScrim {}
+
     edge: Qt.BottomEdge
     width: parent ? parent.width : 0
     topPadding: 28

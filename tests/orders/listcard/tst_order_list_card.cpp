@@ -4,6 +4,7 @@
 #include "lab_order_card_controller.h"
 #include "lab_orders_screen_controller.h"
 #include "order_card_row.h"
+#include "color_helper.h"
 #include "data_helper.h"
 #include "order/lab_order_api.h"
 #include "order/lab_order_list_item.h"
@@ -291,6 +292,43 @@ private slots:
         }
         QCOMPARE(shown, (QStringList{"WARNING_BUTTON=tinted", "PRIMARY_BUTTON=filled", "TRANSITION=tinted",
                                      "DANGER_BUTTON=filled"}));
+    }
+
+    // Each button's ink reads on what it is drawn on (4.5:1), filled or tinted, in either
+    // theme: white on a light fill turns dark, a colour on its faint tint deepens or lightens.
+    void eventInkReads_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QString>("actionType");
+        for (const bool dark : {false, true}) {
+            for (const char *colour : {"PRIMARY", "WARNING", "SUCCESS", "ERROR", "INFO", "TERTIARY"}) {
+                for (const char *type : {"PRIMARY_BUTTON", "TRANSITION"})
+                    QTest::addRow("%s %s %s", dark ? "dark" : "light", colour, type) << dark << colour << type;
+            }
+        }
+    }
+    void eventInkReads()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, colour);
+        QFETCH(QString, actionType);
+        Json json = eventJson(QStringLiteral("EVENT"), actionType);
+        json["color"] = colour.toStdString();
+        const ThemeData theme = dark ? buildDarkTheme() : buildLightTheme();
+        const OrderCardEvent button = OrderCardEvent::of(LabOrderEvent::fromJson(json), theme, false);
+        const QColor surface = ColorHelper::getSafeSemanticColors(theme).surface;
+        const auto over = [&surface](const QColor &c) {
+            const double a = c.alphaF();
+            return QColor::fromRgbF(float(c.redF() * a + surface.redF() * (1 - a)),
+                                    float(c.greenF() * a + surface.greenF() * (1 - a)),
+                                    float(c.blueF() * a + surface.blueF() * (1 - a)));
+        };
+        const QList<QColor> grounds = button.filled ? QList<QColor>{button.color, over(button.gradientEnd)}
+                                                    : QList<QColor>{over(button.tint)};
+        for (const QColor &ground : grounds)
+            QVERIFY2(ColorHelper::contrast(button.ink, ground) >= 4.5,
+                     qPrintable(button.ink.name() + " on " + ground.name()));
     }
 
     // A press of a row's event button, against the demo with the row's events replaced.

@@ -15,7 +15,7 @@ Rectangle {
 
     property orderCardEvent event
     readonly property bool solid: button.event.filled && !button.event.busy
-    readonly property color ink: button.event.filled ? "white" : button.event.color
+    readonly property color ink: button.event.ink
 
     signal clicked()
 

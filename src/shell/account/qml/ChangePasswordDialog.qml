@@ -15,6 +15,7 @@ Popup {
 
     objectName: "changePasswordDialog"
     modal: true
+    Overlay.modal: ModalScrim {}
     focus: true
     closePolicy: Popup.CloseOnEscape
     anchors.centerIn: Overlay.overlay

@@ -23,6 +23,7 @@ Popup {
     height: parent ? parent.height : 0
     padding: 0
     modal: true
+    Overlay.modal: ModalScrim {}
     focus: true
     closePolicy: Popup.CloseOnEscape
     onOpened: controller.start()

@@ -30,9 +30,15 @@ AbstractButton {
     ToolTip.delay: 350
     ToolTip.text: item.tooltip
 
+    // The selected ink in the primary hue, deepened or lightened where it would not read
+    // on its tint (text 4.5:1, the icon 3:1).
+    readonly property color selectedTint: Theme.withOpacity(Theme.colors.primary, Theme.dark ? 0.18 : 0.10)
+    readonly property color selectedInk: ColorHelper.readable(Theme.colors.primary, item.selectedTint, 4.5,
+                                                               Theme.colors.surface)
+
     background: Rectangle {
         radius: Theme.radiusMedium
-        color: item.selected ? Theme.withOpacity(Theme.colors.primary, Theme.dark ? 0.18 : 0.10)
+        color: item.selected ? item.selectedTint
              : item.hovered ? Theme.withOpacity(Theme.colors.primary, Theme.dark ? 0.12 : 0.06)
              : "transparent"
         // The keyboard's focus shows as a ring.
@@ -51,7 +57,7 @@ AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             glyph: item.selected ? item.selectedGlyph : item.glyph
             size: 22
-            color: item.selected ? Theme.colors.primary : Theme.colors.textSecondary
+            color: item.selected ? item.selectedInk : Theme.colors.textSecondary
             Behavior on x {
                 NumberAnimation { duration: 220; easing.type: Easing.InOutCubic }
             }
@@ -69,7 +75,7 @@ AbstractButton {
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
                 font.weight: item.selected ? Font.DemiBold : Font.Medium
-                color: item.selected ? Theme.colors.primary : Theme.colors.textSecondary
+                color: item.selected ? item.selectedInk : Theme.colors.textSecondary
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }

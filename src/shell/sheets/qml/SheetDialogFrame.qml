@@ -21,6 +21,7 @@ Popup {
         ? Math.min(SheetPresenter.dialogHeight, dialog.parent.height - 2 * SheetPresenter.dialogInset) : 0
 
     modal: true
+    Overlay.modal: ModalScrim {}
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     anchors.centerIn: Overlay.overlay

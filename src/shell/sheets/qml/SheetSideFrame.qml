@@ -30,9 +30,8 @@ Popup {
     topPadding: 16
     bottomPadding: 16
 
-    Overlay.modal: Rectangle {
+    Overlay.modal: ModalScrim {
         objectName: "sheetBarrier"
-        color: Theme.withOpacity("black", 0.4)
         Accessible.role: Accessible.Button
         Accessible.name: "Dismiss"
     }
