@@ -2,6 +2,8 @@
 // button unless something around it takes Enter first, Tab scrolls what it reaches into
 // view, and the focus ring follows the control the keyboard is on.
 
+#include "fonts.h"
+#include "theme.h"
 #include "view_window.h"
 
 #include <QTest>
@@ -19,6 +21,7 @@ const QByteArray kWindow = R"(
     property int pressed: 0
     property int ownEnter: 0
     property int formEnter: 0
+    property var answer: "none"
     TextField { id: start; objectName: "start"; width: 200; focus: true }
     Flickable {
         id: view
@@ -42,6 +45,12 @@ const QByteArray kWindow = R"(
             Switch { objectName: "toggle"; text: "Toggle" }
             AppButton { objectName: "below"; text: "Below"; onClicked: window.pressed += 10 }
             AppButton { objectName: "last"; text: "Last"; onClicked: window.pressed += 1000 }
+            AppButton {
+                objectName: "ask"
+                text: "Ask"
+                onClicked: WidgetHelper.confirmAction("Confirm this order?", "It moves on at once.",
+                                                      function(a) { window.answer = a })
+            }
         }
     }
 )";
@@ -60,7 +69,7 @@ class TestKeyboardPaths : public QObject
     bool tabTo(const QString &name)
     {
         m_view.item("start")->forceActiveFocus(Qt::MouseFocusReason);
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 10; ++i) {
             QTest::keyClick(window(), Qt::Key_Tab);
             if (window()->activeFocusItem() && window()->activeFocusItem()->objectName() == name)
                 return true;
@@ -76,12 +85,17 @@ class TestKeyboardPaths : public QObject
     }
 
 private slots:
+    void initTestCase() { QVERIFY(loadApplicationFonts()); }
     void init()
     {
         QVERIFY(m_view.openStyled(kWindow, {400, 260}));
         QVERIFY(QTest::qWaitForWindowActive(window()));
     }
-    void cleanup() { m_view.close(); }
+    void cleanup()
+    {
+        m_view.close();
+        Theme::instance()->setTheme(Theme::Light);
+    }
 
     void enter_data()
     {
@@ -151,6 +165,36 @@ private slots:
         QTRY_VERIFY(!frame->isVisible());
         m_view.item("below")->forceActiveFocus(Qt::MouseFocusReason);
         QTRY_VERIFY(!frame->isVisible());
+    }
+
+    // A confirmation from the keyboard alone: Enter on the button asks, the dialog takes
+    // the focus, Tab reaches its answers under the ring, Enter answers. The pictures show
+    // the dark scrim and the ring in both themes.
+    void confirmByKeys_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void confirmByKeys()
+    {
+        QFETCH(bool, dark);
+        Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+        QVERIFY(tabTo("ask"));
+        QTest::keyClick(window(), Qt::Key_Return);
+        QTRY_VERIFY(m_view.shown("confirmOk"));
+        QTRY_VERIFY(window()->activeFocusItem() && window()->activeFocusItem() != m_view.item("ask"));
+        // Tab walks the answers; the ring follows.
+        for (int i = 0; i < 3 && window()->activeFocusItem()->objectName() != QLatin1String("confirmOk"); ++i)
+            QTest::keyClick(window(), Qt::Key_Tab);
+        QCOMPARE(window()->activeFocusItem()->objectName(), QString("confirmOk"));
+        QTRY_VERIFY(m_view.item("focusRingFrame")->isVisible());
+        if (!qEnvironmentVariableIsEmpty("VELTO_SCREENSHOT_DIR"))
+            QVERIFY(m_view.save(QStringLiteral("keyboard-confirm-dialog-%1.png").arg(dark ? "dark" : "light")));
+        QTest::keyClick(window(), Qt::Key_Return);
+        QTRY_COMPARE(window()->property("answer"), QVariant(true));
+        // The focus is back on the button that asked.
+        QTRY_COMPARE(window()->activeFocusItem(), m_view.item("ask"));
     }
 };
 
