@@ -123,6 +123,16 @@ QString orderDate(const DateTime &time)
     return enUS().toString(wall, QStringLiteral("dd MMM, hh:mm AP"));
 }
 
+QString localDayMonthYearTime(const DateTime &time)
+{
+    const QDateTime local = time.toQDateTime().toLocalTime();
+    const QDate d = local.date();
+    const QTime t = local.time();
+    const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    return two(d.day()) + u'/' + two(d.month()) + u'/' + QString::number(d.year()) + u' ' + two(t.hour()) + u':' +
+           two(t.minute());
+}
+
 QString longDate(const QDate &date)
 {
     return enUS().toString(date, QStringLiteral("MMM dd, yyyy"));

@@ -40,6 +40,8 @@ qint64 daysUntil(const DateTime &time);
 QString dayMonthYear(const DateTime &time);
 // "05 Mar, 09:07 AM": as the text was read, without conversion to local time.
 QString orderDate(const DateTime &time);
+// "05/03/2025 09:07": in local time, 24-hour clock, the year as its plain number.
+QString localDayMonthYearTime(const DateTime &time);
 // "Mar 05, 2026".
 QString longDate(const QDate &date);
 // "6:00 PM".

@@ -149,6 +149,9 @@ private slots:
         QCOMPARE(fmt::orderDate(at("2026-03-05T21:07:00Z")), QStringLiteral("05 Mar, 09:07 PM"));
         QCOMPARE(fmt::orderDate(at("2026-03-05T09:07:00")), QStringLiteral("05 Mar, 09:07 AM"));
         QCOMPARE(fmt::longDate(QDate(2026, 3, 5)), QStringLiteral("Mar 05, 2026"));
+        // In local time (UTC under the tests), two-digit fields on a 24-hour clock.
+        QCOMPARE(fmt::localDayMonthYearTime(at("2025-03-05T09:07:59Z")), QStringLiteral("05/03/2025 09:07"));
+        QCOMPARE(fmt::localDayMonthYearTime(at("2025-12-31T20:07:00-03:30")), QStringLiteral("31/12/2025 23:37"));
         QCOMPARE(fmt::timeOfDay(QTime(18, 0)), QStringLiteral("6:00 PM"));
     }
 
