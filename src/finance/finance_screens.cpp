@@ -17,6 +17,8 @@ void registerFinanceScreens()
     page("LabSettlementListScreen");
     page("LabSettlementDetailScreen");
     page("LabSalesReportScreen");
+    page("BulkDiscountScreen");
+    page("BulkDiscountLogDetailScreen");
 }
 
 } // namespace velto

@@ -1,0 +1,38 @@
+#include "discount_logs_tab_controller.h"
+
+#include "router.h"
+
+namespace velto {
+
+DiscountLogsTabController::DiscountLogsTabController(QObject *parent)
+    : PagedListController(new DiscountLogListModel, nullptr, QString(), QString(), parent),
+      m_model(static_cast<DiscountLogListModel *>(list()))
+{
+    m_model->setParent(this);
+    connect(m_model, &PagedListModel::stateChanged, this, &DiscountLogsTabController::countChanged);
+}
+
+void DiscountLogsTabController::setLabId(const QString &labId)
+{
+    if (labId == m_labId)
+        return;
+    m_labId = labId;
+    emit labIdChanged();
+}
+
+QString DiscountLogsTabController::countText() const
+{
+    const int total = m_model->totalCount();
+    return QString::number(total) + (total == 1 ? QStringLiteral(" log") : QStringLiteral(" logs"));
+}
+
+QString DiscountLogsTabController::rowLocation(int row) const
+{
+    const QString id = m_model->at(row).id.value_or(QString());
+    if (id.isEmpty())
+        return {};
+    return QStringLiteral("/labs/") + Router::segment(m_labId) + QStringLiteral("/bulk-discount/logs/") +
+           Router::segment(id);
+}
+
+} // namespace velto
