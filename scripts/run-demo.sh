@@ -26,6 +26,9 @@ start_demo_backend ./build/tests/support/velto-demo-backend "$port" "$((port + 1
 env_file=build/src/app/.env.production
 sed -e "s|^API_BASE_URL=.*|API_BASE_URL=http://127.0.0.1:$port|" \
     -e "s|^WEBSOCKET_URL=.*|WEBSOCKET_URL=ws://127.0.0.1:$((port + 1))/ws|" \
+    -e "s|^MAP_TILE_URL=.*|MAP_TILE_URL=http://127.0.0.1:$port/tiles/{z}/{x}/{y}.png|" \
+    -e "s|^MAPS_API_URL=.*|MAPS_API_URL=http://127.0.0.1:$port|" \
+    -e "s|^IP_LOCATION_URL=.*|IP_LOCATION_URL=http://127.0.0.1:$port/ip|" \
     deploy/.env.production.template > "$env_file"
 
 run_app() {

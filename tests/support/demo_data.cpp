@@ -23,12 +23,17 @@ void installDemoData(StubBackend &backend)
     installDemoUiConfig(backend);
     installDemoRelease(backend);
     installDemoAccount(backend);
+    installDemoMaps(backend);
 }
 
 void installDemoStomp(StompBrokerStub &broker)
 {
     broker.setHeartBeat(5000, 5000);
     broker.setOnSubscribe([&broker](const QString &destination) {
+        if (destination.startsWith(QLatin1String("/topic/TRACK_"))) {
+            startDemoTracking(broker);
+            return;
+        }
         if (!destination.startsWith(QLatin1String("/topic/user_")))
             return;
         // A moment later, so the landing page is up when it shows.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace velto::test {
@@ -67,6 +69,14 @@ void installDemoRelease(StubBackend &backend);
 // Registration, security codes (printed on the console), verification and password
 // reset; call after installDemoSession, whose sign-in it extends.
 void installDemoAccount(StubBackend &backend);
+// Map tiles (drawn here), directions, places and the IP location service under
+// "/tiles/{z}/{x}/{y}.png", "/maps/api/..." and "/ip/".
+void installDemoMaps(StubBackend &backend);
+// The demo's road between two points: a few straight legs, south first, then across.
+QList<QPair<double, double>> demoRoad(double lat1, double lng1, double lat2, double lng2);
+// Sends position frames of the demo agent, moving along its route to the customer of
+// ORD-2026-001044, to every tracking topic while one is subscribed.
+void startDemoTracking(StompBrokerStub &broker);
 // Greets each user who subscribes to a personal topic with an in-app notification.
 void installDemoStomp(StompBrokerStub &broker);
 } // namespace velto::test
