@@ -1,0 +1,270 @@
+#include "address_picker_screen_controller.h"
+
+#include "app_config.h"
+#include "future_helper.h"
+#include "position_provider.h"
+#include "widget_helper.h"
+
+#include <QLoggingCategory>
+
+namespace velto {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcPicker, "velto.maps")
+
+void say(const QString &line)
+{
+    qCInfo(lcPicker).noquote() << redactMapKey(line);
+}
+
+QString fixText(const PositionFix &fix)
+{
+    return QStringLiteral("Latitude: %1, Longitude: %2").arg(coordinateText(fix.latitude), coordinateText(fix.longitude));
+}
+
+} // namespace
+
+AddressPickerScreenController::AddressPickerScreenController(QObject *parent)
+    : QObject(parent)
+    , m_positions(new PositionProvider(this))
+{
+    m_searchTimer.setSingleShot(true);
+    m_searchTimer.setInterval(800);
+    connect(&m_searchTimer, &QTimer::timeout, this, &AddressPickerScreenController::fetchSuggestions);
+}
+
+AddressPickerScreenController::~AddressPickerScreenController() = default;
+
+std::optional<double> AddressPickerScreenController::numberOf(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok ? std::optional<double>(number) : std::nullopt;
+}
+
+void AddressPickerScreenController::setLatitude(const QVariant &latitude)
+{
+    m_inputLatitude = latitude;
+    emit inputChanged();
+}
+
+void AddressPickerScreenController::setLongitude(const QVariant &longitude)
+{
+    m_inputLongitude = longitude;
+    emit inputChanged();
+}
+
+QString AddressPickerScreenController::title() const
+{
+    // Only the latitude decides, as the form hands both or neither.
+    return numberOf(m_inputLatitude) ? QStringLiteral("Change Location") : QStringLiteral("Pick a Location");
+}
+
+QVariantList AddressPickerScreenController::suggestions() const
+{
+    QVariantList out;
+    for (const PlaceSuggestion &s : m_suggestions)
+        out.append(QVariantMap{{QStringLiteral("description"), s.description}, {QStringLiteral("placeId"), s.placeId}});
+    return out;
+}
+
+QString AddressPickerScreenController::tileUrl() const
+{
+    return AppConfig::instance().get(QStringLiteral("MAP_TILE_URL")).value_or(QString()).trimmed();
+}
+
+void AddressPickerScreenController::setMapsSettings(const MapsWebClient::Settings &settings)
+{
+    m_maps = MapsWebClient(settings);
+    m_mapsSet = true;
+}
+
+void AddressPickerScreenController::setLoading(bool loading)
+{
+    if (loading == m_isLoading)
+        return;
+    m_isLoading = loading;
+    emit loadingChanged();
+}
+
+void AddressPickerScreenController::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    if (!m_mapsSet)
+        m_maps = MapsWebClient(MapsWebClient::configured());
+    const auto lat = numberOf(m_inputLatitude);
+    const auto lng = numberOf(m_inputLongitude);
+    if (lat && lng)
+        updateLocation(normalizedPoint(*lat, *lng));
+    else
+        getCurrentLocation();
+}
+
+void AddressPickerScreenController::getCurrentLocation()
+{
+    setLoading(true);
+    say(QStringLiteral("Getting current location on init"));
+    say(QStringLiteral("Asking the device for its current position"));
+    continueWith(
+        m_positions->currentPosition(m_positionTimeoutMs), this,
+        [this](const PositionFix &fix) {
+            say(QStringLiteral("Location retrieved: ") + fixText(fix));
+            updateLocation(normalizedPoint(fix.latitude, fix.longitude));
+            setLoading(false);
+        },
+        [this](const std::exception &e) {
+            say(QStringLiteral("Error getting location: ") + QString::fromUtf8(e.what()));
+            say(QStringLiteral("Falling back to IP-based location on desktop"));
+            getDesktopFallbackLocation([this] {
+                promptEnableLocation();
+                setLoading(false);
+            });
+        });
+}
+
+void AddressPickerScreenController::getDesktopFallbackLocation(std::function<void()> then)
+{
+    continueWith(
+        m_maps.ipLocation(), this,
+        [this, then](const IpAnswer &answer) {
+            if (!answer.success) {
+                say(QStringLiteral("IP location service answered %1: %2")
+                        .arg(answer.status)
+                        .arg(QString::fromUtf8(answer.body)));
+            } else if (!answer.latitude || !answer.longitude) {
+                say(QStringLiteral("IP location service: the coordinates of its answer could not be read"));
+            } else {
+                updateLocation(normalizedPoint(*answer.latitude, *answer.longitude));
+            }
+            then();
+        },
+        [then](const std::exception &e) {
+            say(QStringLiteral("Failed to get desktop fallback location: ") + QString::fromUtf8(e.what()));
+            then();
+        });
+}
+
+void AddressPickerScreenController::promptEnableLocation()
+{
+    // After the next frame, and only while the page is still there.
+    QMetaObject::invokeMethod(
+        this,
+        [] { WidgetHelper::instance()->showToast(QStringLiteral("Please enable location services for accurate results."),
+                                                 QStringLiteral("warning")); },
+        Qt::QueuedConnection);
+}
+
+void AddressPickerScreenController::updateLocation(const GeoPoint &point)
+{
+    m_selected = point;
+    emit selectionChanged();
+    emit fitRequested({geoPointMap(point)});
+    getAddressFromLatLng(point);
+}
+
+void AddressPickerScreenController::getAddressFromLatLng(const GeoPoint &point)
+{
+    const QString query = coordinateText(point.latitude) + QStringLiteral(", ") + coordinateText(point.longitude);
+    continueWith(
+        m_maps.textSearch(query), this,
+        [this, point](const AddressAnswer &answer) {
+            // The address of a point left behind would label the new one.
+            if (!(point == m_selected))
+                return;
+            if (answer.status != QLatin1String("OK") || !answer.hasResults)
+                return;
+            m_selectedAddress = answer.formattedAddress.value_or(QStringLiteral("Unknown location"));
+            emit selectionChanged();
+        },
+        [](const std::exception &e) { say(QStringLiteral("Error fetching address: ") + QString::fromUtf8(e.what())); });
+}
+
+void AddressPickerScreenController::pick(double latitude, double longitude)
+{
+    updateLocation(normalizedPoint(latitude, longitude));
+}
+
+void AddressPickerScreenController::setSearchText(const QString &text)
+{
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    emit searchTextChanged();
+    if (text.trimmed().isEmpty()) {
+        m_searchTimer.stop();
+        ++m_suggestionGeneration;
+        if (!m_suggestions.isEmpty()) {
+            m_suggestions.clear();
+            emit suggestionsChanged();
+        }
+        return;
+    }
+    m_searchTimer.start();
+}
+
+void AddressPickerScreenController::fetchSuggestions()
+{
+    const quint64 generation = ++m_suggestionGeneration;
+    const auto show = [this, generation](const QList<PlaceSuggestion> &suggestions) {
+        if (generation != m_suggestionGeneration)
+            return;
+        m_suggestions = suggestions;
+        emit suggestionsChanged();
+    };
+    continueWith(m_maps.autocomplete(m_searchText), this, show,
+                 [show](const std::exception &) { show({}); });
+}
+
+void AddressPickerScreenController::selectSuggestion(int index)
+{
+    if (index < 0 || index >= m_suggestions.size())
+        return;
+    const PlaceSuggestion suggestion = m_suggestions.at(index);
+    onPlaceSelected(suggestion);
+    QTimer::singleShot(m_clearDelayMs, this, [this] {
+        ++m_suggestionGeneration;
+        m_searchTimer.stop();
+        m_searchText.clear();
+        m_suggestions.clear();
+        emit searchTextChanged();
+        emit suggestionsChanged();
+        emit clearSearch();
+    });
+}
+
+void AddressPickerScreenController::onPlaceSelected(const PlaceSuggestion &suggestion)
+{
+    if (suggestion.placeId.isEmpty())
+        return;
+    setLoading(true);
+    const QString description = suggestion.description;
+    continueWith(
+        m_maps.placeDetails(suggestion.placeId), this,
+        [this, description](const std::optional<GeoPoint> &location) {
+            if (location) {
+                m_selectedAddress = description.isEmpty() ? QStringLiteral("Unknown location") : description;
+                m_selected = normalizedPoint(location->latitude, location->longitude);
+                emit selectionChanged();
+                emit fitRequested({geoPointMap(m_selected)});
+            }
+            setLoading(false);
+        },
+        [this](const std::exception &) { setLoading(false); });
+}
+
+QVariantMap AddressPickerScreenController::answer() const
+{
+    return {{QStringLiteral("latitude"), m_selected.latitude}, {QStringLiteral("longitude"), m_selected.longitude}};
+}
+
+void AddressPickerScreenController::confirmSelection()
+{
+    emit confirmed(answer());
+}
+
+} // namespace velto

@@ -1,0 +1,127 @@
+#include "tile_cache.h"
+
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+namespace velto {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcTiles, "velto.maps")
+
+bool isLoopback(const QUrl &url)
+{
+    const QString host = url.host();
+    return host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") || host == QLatin1String("::1");
+}
+
+// Failed tiles are not asked again in this run; the set is forgotten before it grows large.
+constexpr int kFailedLimit = 1024;
+
+} // namespace
+
+size_t qHash(const TileKey &key, size_t seed)
+{
+    return ::qHash((quint64(quint32(key.zoom)) << 48) ^ (quint64(quint32(key.x)) << 24) ^ quint64(quint32(key.y)), seed);
+}
+
+TileCache::TileCache(QObject *parent)
+    : QObject(parent)
+{
+    m_images.setMaxCost(kDefaultCapacity);
+}
+
+TileCache::~TileCache()
+{
+    for (QNetworkReply *reply : std::as_const(m_inFlight)) {
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void TileCache::setNetworkAccessManager(QNetworkAccessManager *network)
+{
+    m_network = network;
+}
+
+void TileCache::setUrlTemplate(const QString &urlTemplate)
+{
+    if (urlTemplate == m_template)
+        return;
+    m_template = urlTemplate;
+    m_images.clear();
+    m_failed.clear();
+    m_queue.clear();
+    const QUrl url(QString(urlTemplate).replace(QLatin1Char('{'), QLatin1Char('_')).replace(QLatin1Char('}'), QLatin1Char('_')));
+    m_templateUsable = url.isValid() && (url.scheme() == QLatin1String("https") ||
+                                         (url.scheme() == QLatin1String("http") && isLoopback(url)));
+    if (!urlTemplate.isEmpty() && !m_templateUsable)
+        qCWarning(lcTiles).noquote() << "Map tiles need an https address; none are fetched";
+}
+
+void TileCache::setCapacity(int tiles)
+{
+    m_images.setMaxCost(qMax(1, tiles));
+}
+
+QString TileCache::tileUrl(const TileKey &key) const
+{
+    QString url = m_template;
+    url.replace(QLatin1String("{z}"), QString::number(key.zoom));
+    url.replace(QLatin1String("{x}"), QString::number(key.x));
+    url.replace(QLatin1String("{y}"), QString::number(key.y));
+    return url;
+}
+
+const QImage *TileCache::image(const TileKey &key)
+{
+    return m_images.object(key);
+}
+
+void TileCache::want(const QList<TileKey> &keys)
+{
+    m_queue.clear();
+    if (!m_templateUsable || !m_network)
+        return;
+    for (const TileKey &key : keys) {
+        if (!m_images.contains(key) && !m_inFlight.contains(key) && !m_failed.contains(key))
+            m_queue.append(key);
+    }
+    startNext();
+}
+
+void TileCache::startNext()
+{
+    while (m_inFlight.size() < kParallelRequests && !m_queue.isEmpty() && m_network) {
+        const TileKey key = m_queue.takeFirst();
+        // A plain request: the tile server is no business of the backend's session.
+        QNetworkRequest request{QUrl(tileUrl(key))};
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        QNetworkReply *reply = m_network->get(request);
+        m_inFlight.insert(key, reply);
+        connect(reply, &QNetworkReply::finished, this, [this, reply, key] { finished(reply, key); });
+    }
+}
+
+void TileCache::finished(QNetworkReply *reply, const TileKey &key)
+{
+    reply->deleteLater();
+    m_inFlight.remove(key);
+    QImage image;
+    const bool ok = reply->error() == QNetworkReply::NoError && image.loadFromData(reply->readAll());
+    if (ok && m_template.size() && reply->url() == QUrl(tileUrl(key))) {
+        m_images.insert(key, new QImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+        emit tileReady(key);
+    } else if (!ok) {
+        if (m_failed.size() >= kFailedLimit)
+            m_failed.clear();
+        m_failed.insert(key);
+    }
+    startNext();
+}
+
+} // namespace velto

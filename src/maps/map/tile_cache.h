@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QCache>
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace velto {
+
+// One tile of the map: zoom level and column/row at that level.
+struct TileKey
+{
+    int zoom = 0;
+    int x = 0;
+    int y = 0;
+    bool operator==(const TileKey &) const = default;
+};
+size_t qHash(const TileKey &key, size_t seed = 0);
+
+// The map's tiles in memory: at most `capacity` decoded images, the least recently used
+// going first, fetched from a URL template ("{z}", "{x}", "{y}") through the network
+// access it is given. Tile requests carry no header of the backend (no token, no device
+// id); a template that is not https (other than to this computer) fetches nothing.
+// Only the tiles last asked for are fetched, a few at a time, so a fast pan across the
+// world does not queue every tile it passed.
+class TileCache : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TileCache(QObject *parent = nullptr);
+    ~TileCache() override;
+
+    void setNetworkAccessManager(QNetworkAccessManager *network);
+    void setUrlTemplate(const QString &urlTemplate);
+    QString urlTemplate() const { return m_template; }
+    void setCapacity(int tiles);
+    int capacity() const { return int(m_images.maxCost()); }
+
+    // The image of a tile when it is held (the tile counts as just used), else null.
+    const QImage *image(const TileKey &key);
+    // The tiles a view shows now, most wanted first: those not held are fetched; requests
+    // for tiles no longer wanted that have not started are forgotten.
+    void want(const QList<TileKey> &keys);
+
+    int heldCount() const { return int(m_images.count()); }
+    int inFlightCount() const { return int(m_inFlight.size()); }
+    QString tileUrl(const TileKey &key) const;
+
+    static constexpr int kDefaultCapacity = 160;
+    static constexpr int kParallelRequests = 6;
+
+signals:
+    void tileReady(const velto::TileKey &key);
+
+private:
+    void startNext();
+    void finished(QNetworkReply *reply, const TileKey &key);
+
+    QPointer<QNetworkAccessManager> m_network;
+    QString m_template;
+    bool m_templateUsable = false;
+    QCache<TileKey, QImage> m_images;
+    QHash<TileKey, QNetworkReply *> m_inFlight;
+    QList<TileKey> m_queue;
+    QSet<TileKey> m_failed;
+};
+
+} // namespace velto

@@ -1,0 +1,139 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velto.Shell
+import Velto.Maps
+
+// "Track Location" (/track/:userId/:entity/:entityId): the tracked user's position on the
+// map with the destination and the route, the arrival card and the journey card.
+Page {
+    id: page
+
+    property string userId
+    property string entity
+    property string entityId
+    // The location's query, as the router gives it to every page.
+    property var query: ({})
+
+    objectName: "locationTrackerScreen"
+    background: Rectangle { color: Theme.colors.background }
+
+    LocationTrackerScreenController {
+        id: tracker
+        userId: page.userId
+        entity: page.entity
+        entityId: page.entityId
+        onFitRequested: points => mapView.fitToPoints(points)
+    }
+
+    header: MapAppBar {
+        visible: !tracker.isFullScreen
+        height: visible ? implicitHeight : 0
+        title: "Track Location"
+        glyph: IconHelper.getLucideIcon("map-pin")
+        onBack: Router.pop()
+        actions: [
+            ToolIconButton {
+                objectName: "fullScreenButton"
+                glyph: IconHelper.material(0xe5d0)
+                label: "Full Screen"
+                color: "white"
+                onClicked: tracker.toggleFullScreen()
+            }
+        ]
+    }
+
+    ColumnLayout {
+        objectName: "trackerLoading"
+        anchors.centerIn: parent
+        visible: !tracker.hasCurrent
+        spacing: 16
+        BusyIndicator {
+            Layout.alignment: Qt.AlignHCenter
+            running: parent.visible
+        }
+        AppText {
+            Layout.alignment: Qt.AlignHCenter
+            text: "Loading location..."
+            style: Theme.text.bodyMedium
+            color: Theme.colors.textSecondary
+        }
+    }
+
+    Item {
+        id: body
+        objectName: "trackerBody"
+        anchors.fill: parent
+        visible: tracker.hasCurrent
+        opacity: 0
+        states: State {
+            when: tracker.hasCurrent
+            PropertyChanges { body.opacity: 1 }
+        }
+        transitions: Transition {
+            NumberAnimation { property: "opacity"; duration: 500; easing.type: Easing.InQuad }
+        }
+
+        MapView {
+            id: mapView
+            anchors.fill: parent
+            tileUrl: tracker.tileUrl
+            path: tracker.route
+            // The arrival card comes with the route, after the fit: keep its place free.
+            topInset: 96
+            bottomInset: journey.height + 16
+            markers: {
+                const list = []
+                if (tracker.hasDestination)
+                    list.push({ latitude: tracker.destinationLatitude, longitude: tracker.destinationLongitude,
+                                color: Theme.colors.error, kind: "pin" })
+                if (tracker.hasCurrent)
+                    list.push({ latitude: tracker.currentLatitude, longitude: tracker.currentLongitude,
+                                color: Theme.colors.primary, kind: "dot", heading: tracker.currentHeading })
+                return list
+            }
+        }
+
+        TrackerInfoCard {
+            objectName: "arrivalCard"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.margins: 16
+            visible: tracker.showInfoCard
+            durationText: tracker.durationText
+            distanceText: tracker.distanceText
+        }
+
+        TrackerJourneyCard {
+            id: journey
+            objectName: "journeyCard"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 16
+            currentText: tracker.currentText
+            destinationText: tracker.hasDestination ? tracker.destinationText : ""
+        }
+    }
+
+    // In full screen the bar is gone; this button brings it back.
+    Rectangle {
+        visible: tracker.isFullScreen
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 12
+        width: 44
+        height: 44
+        radius: 22
+        color: Theme.colors.surface
+        border.width: 1
+        border.color: Theme.withOpacity(Theme.colors.border, 0.6)
+        ToolIconButton {
+            objectName: "exitFullScreenButton"
+            anchors.fill: parent
+            glyph: IconHelper.material(0xe5d1)
+            label: "Exit Full Screen"
+            onClicked: tracker.toggleFullScreen()
+        }
+    }
+}

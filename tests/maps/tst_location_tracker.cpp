@@ -1,0 +1,309 @@
+// The live tracker against the stub backend and the STOMP broker stub over the app's
+// channel: frames move the position one at a time (a burst applies the first and the
+// last), whole-number coordinates count, the directions answer fills the arrival card
+// and only the newest one counts, a late destination is still fitted with the position,
+// the topic comes back after the channel was closed and reopened, and leaving the page
+// lets go of it; the maps key never reaches the console. And the tracker-running flag.
+
+#include "environment.h"
+#include "location_tracker_notifier.h"
+#include "location_tracker_screen_controller.h"
+#include "preferences.h"
+#include "websocket_service.h"
+
+#include "async_wait.h"
+#include "demo_data.h"
+#include "log_capture.h"
+#include "session_harness.h"
+#include "stomp_broker_stub.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace velto;
+
+namespace {
+
+const QString kKey = QStringLiteral("SECRET-tracker-key-7");
+const QString kAgent = QStringLiteral("USR-PHL-204");
+const QString kOrder = QStringLiteral("ORD-2026-001044");
+const QString kDirections = QStringLiteral("/maps/api/directions/json");
+
+QByteArray frame(const char *latitude, const char *longitude)
+{
+    return QByteArray("{\"coords\":{\"latitude\":") + latitude + ",\"longitude\":" + longitude +
+           ",\"heading\":90.0,\"speed\":4.5},\"timestamp\":1700000000000.0}";
+}
+
+LiveLocation at(double latitude, double longitude)
+{
+    LiveLocation l;
+    l.latitude = latitude;
+    l.longitude = longitude;
+    return l;
+}
+
+test::StubReply route(const char *distance, const char *duration, int delayMs = 0)
+{
+    test::StubReply reply = test::StubReply::json(
+        QByteArray(R"({"status":"OK","routes":[{"overview_polyline":{"points":"_p~iF~ps|U_ulLnnqC"},"legs":[{"distance":{"text":")") +
+        distance + R"("},"duration":{"text":")" + duration + R"("}}]}]})");
+    reply.delayMs = delayMs;
+    return reply;
+}
+
+} // namespace
+
+class TestLocationTracker : public QObject
+{
+    Q_OBJECT
+
+    test::SessionHarness m_h;
+    std::unique_ptr<test::LogCapture> m_log;
+    std::unique_ptr<test::StompBrokerStub> m_broker;
+    std::unique_ptr<WebSocketService> m_channel;
+
+    std::unique_ptr<LocationTrackerScreenController> tracker(const QString &userId, const QString &entity = QStringLiteral("LAB_ORDER"),
+                                                             const QString &entityId = kOrder)
+    {
+        auto t = std::make_unique<LocationTrackerScreenController>();
+        t->setChannel(m_channel.get());
+        t->setUserId(userId);
+        t->setEntity(entity);
+        t->setEntityId(entityId);
+        return t;
+    }
+    bool subscribed(const QString &userId) const
+    {
+        return QTest::qWaitFor([&] { return m_broker->subscriptions().contains(QStringLiteral("/topic/TRACK_") + userId); });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_log = std::make_unique<test::LogCapture>();
+        m_h.start({}, [](test::StubBackend &stub) {
+            test::installDemoOrders(stub);
+            test::installDemoMaps(stub);
+        });
+        m_h.storeSession();
+        m_broker = std::make_unique<test::StompBrokerStub>();
+        QVERIFY(m_broker->start());
+        Environment::loadFromText("API_BASE_URL=" + m_h.stub.baseUrl().toUtf8() + "\nWEBSOCKET_URL=" +
+                                  m_broker->url().toEncoded() + "\nMAPS_API_URL=" + m_h.stub.baseUrl().toUtf8() +
+                                  "\nGOOGLE_MAP_API_KEY=" + kKey.toUtf8() + "\n");
+        m_channel = std::make_unique<WebSocketService>(nullptr);
+        m_channel->setTimings(test::fastStompTimings());
+        m_channel->initialize(nullptr);
+        QSignalSpy connected(m_channel.get(), &WebSocketService::connectedChanged);
+        test::await(m_channel->connect());
+        QTRY_VERIFY(m_channel->isConnected());
+    }
+    void cleanupTestCase()
+    {
+        for (const QString &line : test::LogCapture::lines())
+            QVERIFY2(!line.contains(kKey), qPrintable(line));
+        m_channel.reset();
+        m_broker.reset();
+        m_h.finishSession();
+    }
+    void init()
+    {
+        test::installDemoMaps(m_h.stub);
+        m_h.stub.clearRequests();
+    }
+
+    void framesMoveThePosition_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<double>("latitude"); // NaN: the frame is dropped
+        QTest::newRow("reals") << frame("28.5", "77.25") << 28.5;
+        QTest::newRow("whole numbers are a position too") << frame("28", "77") << 28.0;
+        QTest::newRow("no coords") << QByteArray(R"({"timestamp":1.0})") << qQNaN();
+        QTest::newRow("latitude as text") << frame("\"28.5\"", "77.25") << qQNaN();
+    }
+    void framesMoveThePosition()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(double, latitude);
+        // A user per row: the broker may still hold the last row's subscription for a moment.
+        const QString user = QStringLiteral("USR-FRAMES-") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+        auto t = tracker(user, QStringLiteral("OTHER"), QStringLiteral("X"));
+        t->start();
+        QVERIFY(subscribed(user));
+        QSignalSpy moved(t.get(), &LocationTrackerScreenController::currentChanged);
+        QCOMPARE(m_broker->sendMessage(t->topic(), body), 1);
+        if (qIsNaN(latitude)) {
+            QTRY_VERIFY(test::LogCapture::printed(QStringLiteral("Error parsing tracking data")));
+            QVERIFY(!QTest::qWaitFor([&] { return !moved.isEmpty(); }, 100));
+            QVERIFY(!t->hasCurrent());
+            return;
+        }
+        QTRY_VERIFY(t->hasCurrent());
+        QCOMPARE(t->currentLatitude(), latitude);
+        QCOMPARE(t->currentHeading(), 90.0);
+        QVERIFY(t->currentText().startsWith(QString::number(latitude, 'f', 6) + QStringLiteral(", ")));
+    }
+
+    void aBurstAppliesTheFirstAndTheLast()
+    {
+        auto t = tracker(QStringLiteral("USR-BURST"), QStringLiteral("OTHER"), QStringLiteral("X"));
+        t->start();
+        QList<double> applied;
+        connect(t.get(), &LocationTrackerScreenController::currentChanged, this,
+                [&] { applied << t->currentLatitude(); });
+        t->handleTrackingData(at(1.0, 1.0));
+        t->handleTrackingData(at(2.0, 2.0));
+        t->handleTrackingData(at(3.0, 3.0));
+        QTRY_COMPARE(applied, (QList<double>{1.0, 3.0}));
+        QTest::qWait(20);
+        QCOMPARE(applied, (QList<double>{1.0, 3.0}));
+        // No destination for this entity: no route is asked.
+        QVERIFY(m_h.stub.requestsTo(kDirections).isEmpty());
+    }
+
+    void routeFillsTheArrivalCardAndALateDestinationIsFitted()
+    {
+        // The destination comes after the position: both are still fitted together, once.
+        const QString destinationPath = QStringLiteral("/svc/labOrder/getCustomerLocation/") + kOrder;
+        test::StubReply late = test::StubReply::envelope(R"({"altitude":null,"latitude":12.9609,"longitude":77.6387})");
+        late.delayMs = 300;
+        m_h.stub.on("GET", destinationPath, late);
+        auto t = tracker(kAgent);
+        QSignalSpy fits(t.get(), &LocationTrackerScreenController::fitRequested);
+        t->start();
+        QTRY_VERIFY(t->hasCurrent());
+        QVERIFY(!t->hasDestination());
+        QVERIFY(!t->showInfoCard());
+        QTRY_VERIFY(t->hasDestination());
+        QTRY_VERIFY_WITH_TIMEOUT(t->showInfoCard(), 10000);
+        QVERIFY(t->distanceText().endsWith(QLatin1String(" km")));
+        QVERIFY(!t->durationText().isEmpty());
+        QVERIFY(t->route().size() >= 2);
+        QCOMPARE(t->destinationText(), QStringLiteral("12.960900, 77.638700"));
+        QCOMPARE(fits.size(), 2);
+        QCOMPARE(fits[0][0].toList().size(), 1);
+        QCOMPARE(fits[1][0].toList().size(), 2);
+        // The directions request: our key, our numbers, none of the backend's headers.
+        const test::RecordedRequest asked = m_h.stub.requestsTo(kDirections).last();
+        QCOMPARE(asked.query.queryItemValue(QStringLiteral("origin"), QUrl::FullyDecoded), QStringLiteral("12.9784,77.6408"));
+        QCOMPARE(asked.query.queryItemValue(QStringLiteral("destination"), QUrl::FullyDecoded), QStringLiteral("12.9609,77.6387"));
+        QVERIFY(!asked.hasHeader("Authorization") && !asked.hasHeader("X-Device-Id"));
+        m_h.stub.remove("GET", destinationPath);
+    }
+
+    void everyAppliedFrameAsksForARoute_data()
+    {
+        QTest::addColumn<QString>("entity");
+        QTest::addColumn<int>("perFrame");
+        QTest::newRow("an order") << "LAB_ORDER" << 1;
+        QTest::newRow("another kind of job") << "VISIT" << 0;
+    }
+    void everyAppliedFrameAsksForARoute()
+    {
+        QFETCH(QString, entity);
+        QFETCH(int, perFrame);
+        auto t = tracker(kAgent, entity);
+        t->start();
+        QTRY_VERIFY(t->hasCurrent());
+        QTest::qWait(150); // the loads settle
+        m_h.stub.clearRequests();
+        for (const char *lat : {"12.97", "12.965", "12.962"}) {
+            t->handleTrackingData(at(QByteArray(lat).toDouble(), 77.64));
+            QTRY_COMPARE(t->currentLatitude(), QByteArray(lat).toDouble());
+        }
+        QTest::qWait(100);
+        QCOMPARE(m_h.stub.requestsTo(kDirections).size(), 3 * perFrame);
+        QCOMPARE(t->showInfoCard(), perFrame > 0);
+    }
+
+    void onlyTheNewestRouteCounts()
+    {
+        auto count = std::make_shared<int>(0);
+        m_h.stub.on("GET", kDirections, [count](const test::RecordedRequest &) {
+            // The first answer is slow and would otherwise land last.
+            return ++*count == 1 ? route("10.0 km", "30 mins", 400) : route("2.0 km", "6 mins");
+        });
+        auto t = tracker(QStringLiteral("USR-ROUTES"));
+        t->start();
+        QTRY_VERIFY(t->hasDestination());
+        t->handleTrackingData(at(12.97, 77.64));
+        QTRY_COMPARE(*count, 1);
+        t->handleTrackingData(at(12.965, 77.64));
+        QTRY_COMPARE(t->distanceText(), QStringLiteral("2.0 km"));
+        QTest::qWait(600);
+        QCOMPARE(t->distanceText(), QStringLiteral("2.0 km"));
+        QCOMPARE(t->durationText(), QStringLiteral("6 mins"));
+    }
+
+    void otherStatusesAreReportedAndChangeNothing()
+    {
+        m_h.stub.on("GET", kDirections, test::StubReply::json(R"({"status":"ZERO_RESULTS","routes":[]})"));
+        auto t = tracker(QStringLiteral("USR-NOROUTE"));
+        t->start();
+        QTRY_VERIFY(t->hasDestination());
+        test::LogCapture::clear();
+        t->handleTrackingData(at(10.0, 180.0));
+        QTRY_VERIFY(test::LogCapture::printed(QStringLiteral("Directions API error: ZERO_RESULTS")));
+        QVERIFY(!t->showInfoCard());
+        // A longitude of 180 is asked as -180.
+        QCOMPARE(m_h.stub.requestsTo(kDirections).last().query.queryItemValue(QStringLiteral("origin"), QUrl::FullyDecoded),
+                 QStringLiteral("10.0,-180.0"));
+    }
+
+    void theTopicComesBackAfterTheChannelReopens()
+    {
+        auto t = tracker(QStringLiteral("USR-AGAIN"), QStringLiteral("OTHER"), QStringLiteral("X"));
+        t->start();
+        QVERIFY(subscribed(QStringLiteral("USR-AGAIN")));
+        // Paused and resumed: the channel closes, forgetting its topics, and opens again.
+        m_channel->didChangeAppLifecycleState(WebSocketService::LifecycleState::paused);
+        QTRY_VERIFY(!m_channel->isConnected());
+        m_channel->didChangeAppLifecycleState(WebSocketService::LifecycleState::resumed);
+        QTRY_VERIFY_WITH_TIMEOUT(m_channel->isConnected(), 10000);
+        QVERIFY(subscribed(QStringLiteral("USR-AGAIN")));
+        QCOMPARE(m_broker->sendMessage(t->topic(), frame("12.5", "77.5")), 1);
+        QTRY_COMPARE(t->currentLatitude(), 12.5);
+    }
+
+    void leavingLetsGoOfTheTopic()
+    {
+        auto t = tracker(QStringLiteral("USR-LEAVE"), QStringLiteral("OTHER"), QStringLiteral("X"));
+        t->start();
+        QVERIFY(subscribed(QStringLiteral("USR-LEAVE")));
+        test::LogCapture::clear();
+        t.reset();
+        QVERIFY(test::LogCapture::printed(QStringLiteral("Unsubscribed from: /topic/TRACK_USR-LEAVE")));
+        QVERIFY(!m_channel->subscribedTopics().contains(QStringLiteral("/topic/TRACK_USR-LEAVE")));
+        QTRY_VERIFY(!m_broker->subscriptions().contains(QStringLiteral("/topic/TRACK_USR-LEAVE")));
+        QVERIFY(m_channel->isConnected());
+    }
+
+    void trackerRunningFlag_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("running");
+        QTest::newRow("never stored") << QVariant() << false;
+        QTest::newRow("running") << QVariant(true) << true;
+        QTest::newRow("stopped") << QVariant(false) << false;
+    }
+    void trackerRunningFlag()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, running);
+        {
+            auto prefs = Preferences::open();
+            if (stored.isValid())
+                prefs->setValue(QLatin1String(LocationTrackerNotifier::preferenceKey), stored);
+            else
+                prefs->remove(QLatin1String(LocationTrackerNotifier::preferenceKey));
+        }
+        LocationTrackerNotifier notifier(nullptr);
+        QCOMPARE(notifier.checkTrackingStatus(), running);
+        QCOMPARE(notifier.running(), running);
+    }
+};
+
+QTEST_MAIN(TestLocationTracker)
+#include "tst_location_tracker.moc"
