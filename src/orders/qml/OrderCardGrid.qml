@@ -57,6 +57,7 @@ Item {
         Layout.fillWidth: true
         order: grid.order; orderData: grid.orderData; compact: grid.compact; isLight: grid.isLight
         currentUserId: grid.controller.userId
+        trackerRunning: LocationTrackerNotifier.running
         onUpdated: order => grid.updated(order)
     }
     component Reports: LabOrderReportsCard {

@@ -30,6 +30,8 @@ RecordPage {
     skeleton: Component {
         OrderDetailSkeleton {}
     }
+    // The agent card says "Live" while this device reports its position.
+    Component.onCompleted: LocationTrackerNotifier.checkTrackingStatus()
     recordContent: Component {
         OrderDetailContent {
             width: page.recordWidth
