@@ -2,6 +2,8 @@
 // columns by width, the empty view leading to the wizard, a card leading to its lab, a
 // logo from a file on this computer never read, and the wizard's steps; and their pictures.
 
+#include "environment.h"
+#include "position_provider.h"
 #include "router.h"
 #include "theme.h"
 
@@ -19,6 +21,7 @@
 #include <set>
 
 Q_IMPORT_QML_PLUGIN(Velto_LabsPlugin)
+Q_IMPORT_QML_PLUGIN(Velto_MapsPlugin)
 
 using namespace velto;
 using Json = nlohmann::ordered_json;
@@ -77,7 +80,13 @@ private slots:
         m_h.startPages({}, [](test::StubBackend &stub) {
             test::installDemoOrders(stub);
             test::installDemoLabs(stub);
+            test::installDemoMaps(stub);
         });
+        // The location step's picker: no device position here, the IP location service answers.
+        const QByteArray base = m_h.stub.baseUrl().toUtf8();
+        Environment::loadFromText("API_BASE_URL=" + base + "\nMAPS_API_URL=" + base + "\nIP_LOCATION_URL=" + base +
+                                  "/ip\nMAP_TILE_URL=" + base + "/tiles/{z}/{x}/{y}.png\nGOOGLE_MAP_API_KEY=labs-key\n");
+        PositionProvider::setSourceFactory([](QObject *) { return static_cast<QGeoPositionInfoSource *>(nullptr); });
     }
     void cleanupTestCase()
     {
@@ -201,6 +210,31 @@ private slots:
         QTRY_VERIFY(m_view.shown(QStringLiteral("labNameField")));
         QTRY_VERIFY(m_view.all(QStringLiteral("documentCard")).size() == 3);
         QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
+    }
+
+    // The location step opens the address picker over the wizard: leaving it changes
+    // nothing, confirming hands its point to the form.
+    void locationComesFromTheAddressPicker()
+    {
+        QVERIFY(m_view.openPage(kCreatePage, {}, {1280, 900}));
+        QTRY_VERIFY(m_view.shown(QStringLiteral("labNameField")));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(m_view.click(QStringLiteral("nextStep")));
+        QVERIFY(m_view.click(QStringLiteral("pickLocation")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_view.shown(QStringLiteral("confirmLocation")), 10000);
+        QCOMPARE(m_view.text(QStringLiteral("mapAppBarTitle")), QStringLiteral("Pick a Location"));
+        QVERIFY(m_view.click(QStringLiteral("backButton")));
+        QTRY_VERIFY(!m_view.shown(QStringLiteral("addressPickerScreen")));
+        QVERIFY(m_view.shown(QStringLiteral("locationRequired")));
+
+        QVERIFY(m_view.click(QStringLiteral("pickLocation")));
+        // The IP location service's point, once its address is in.
+        QTRY_COMPARE_WITH_TIMEOUT(m_view.text(QStringLiteral("selectedAddress")),
+                                  QStringLiteral("MG Road, Bengaluru, Karnataka, India"), 10000);
+        QVERIFY(m_view.click(QStringLiteral("confirmLocation")));
+        QTRY_VERIFY(!m_view.shown(QStringLiteral("addressPickerScreen")));
+        QTRY_COMPARE(m_view.text(QStringLiteral("locationText")), QStringLiteral("Lat: 12.971600, Lng: 77.594600"));
+        QVERIFY(!m_view.shown(QStringLiteral("locationRequired")));
     }
 
     // An edit page whose lab does not load shows the failure with "Try again", not an

@@ -23,7 +23,7 @@ Item {
     LabFormController {
         id: formController
         labId: wizard.labId
-        onLocationRequested: (latitude, longitude) => locationDialog.ask(latitude, longitude)
+        onLocationRequested: (latitude, longitude) => locationPicker.ask(latitude, longitude)
     }
 
     Connections {
@@ -38,9 +38,8 @@ Item {
         FileViewer {}
     }
 
-    LocationDialog {
-        id: locationDialog
-        controller: formController
+    LocationPicker {
+        id: locationPicker
         onAnswered: answer => formController.takeLocation(answer)
     }
 
