@@ -119,9 +119,9 @@ int main(int argc, char *argv[])
         QList<double> walls;
         double worstWork = 0;
         QList<int> widths;
-        for (int w = 1280; w >= 420; w -= 10)
+        for (int w = 1270; w >= 420; w -= 10)
             widths.append(w);
-        for (int w = 420; w <= 1280; w += 10)
+        for (int w = 430; w <= 1280; w += 10)
             widths.append(w);
         for (const int width : widths) {
             const int before = frames;
