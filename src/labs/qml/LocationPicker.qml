@@ -45,6 +45,7 @@ Popup {
     // A fresh picker each time it opens, so it starts from the form's coordinates.
     contentItem: Loader {
         active: popup.visible
+        // qmllint disable unqualified
         sourceComponent: AddressPickerScreen {
             latitude: popup.latitude
             longitude: popup.longitude
