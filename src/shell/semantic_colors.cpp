@@ -35,7 +35,7 @@ const SemanticColors &lightThemeColors()
         s.primaryFixed = argb(0xFF0F1F3D);
         s.scaffoldBackground = argb(0xFFF5F7FA);
         s.textPrimary = argb(0xFF0D1B33);
-        s.textSecondary = argb(0xFF607898);
+        s.textSecondary = argb(0xFF546985); // reads at 4.5:1 on every light surface, the soft one included
         s.textTertiary = argb(0xFF8AA0B8);
         s.textMuted = argb(0xFFB8C4D4);
         s.textHint = argb(0xFF9BAFB8);

@@ -19,6 +19,7 @@ namespace velto {
 //   Theme.colors.<field>   semantic colours      Theme.text.<style>   text styles
 //   Theme.scheme.<colour>  colour scheme         Theme.data           the whole theme
 //   Theme.dark             effective brightness  Theme.state          Light, Dark or System
+//   Theme.ink.<name>       the semantic colours as readable text (see TextInks)
 //   Theme.primary/accent/background/foreground   the Material style's colours; these fade
 //       over the transition while the rest switches when it ends.
 //   radius*, spacing* and the font families.
@@ -33,6 +34,7 @@ class Theme : public QObject
     Q_PROPERTY(velto::SemanticColors colors READ colors NOTIFY themeChanged)
     Q_PROPERTY(velto::ColorScheme scheme READ scheme NOTIFY themeChanged)
     Q_PROPERTY(velto::TextTheme text READ text NOTIFY themeChanged)
+    Q_PROPERTY(velto::TextInks ink READ ink NOTIFY themeChanged)
     Q_PROPERTY(bool transitioning READ transitioning NOTIFY transitioningChanged)
     Q_PROPERTY(QColor primary READ primary NOTIFY styleColorsChanged)
     Q_PROPERTY(QColor accent READ accent NOTIFY styleColorsChanged)
@@ -83,6 +85,7 @@ public:
     SemanticColors colors() const { return m_data.colors; }
     ColorScheme scheme() const { return m_data.scheme; }
     TextTheme text() const { return m_data.text; }
+    TextInks ink() const { return m_data.ink; }
     bool transitioning() const;
 
     QColor primary() const { return m_style[0]; }

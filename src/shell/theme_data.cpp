@@ -1,5 +1,7 @@
 #include "theme_data.h"
 
+#include "color_helper.h"
+
 namespace velto {
 
 QString themeFontFamily()
@@ -52,6 +54,31 @@ TextTheme textTheme(const SemanticColors &c)
     return th;
 }
 
+// See TextInks: every page surface, and the colour's own tint as chips and badges lay it.
+QColor inkOf(const QColor &token, const SemanticColors &c, bool dark)
+{
+    const QColor under = dark ? c.card : c.surface;
+    QColor ink = token;
+    for (const QColor &background : {c.background, c.surface, c.card, c.scaffoldBackground,
+                                     withOpacity(token, 0.18)})
+        ink = ColorHelper::readable(ink, background, 4.5, under);
+    return ink;
+}
+
+TextInks textInks(const SemanticColors &c, bool dark)
+{
+    TextInks i;
+    i.primary = inkOf(c.primary, c, dark);
+    i.secondary = inkOf(c.secondary, c, dark);
+    i.tertiary = inkOf(c.tertiary, c, dark);
+    i.accent = inkOf(c.accent, c, dark);
+    i.success = inkOf(c.success, c, dark);
+    i.warning = inkOf(c.warning, c, dark);
+    i.error = inkOf(c.error, c, dark);
+    i.info = inkOf(c.info, c, dark);
+    return i;
+}
+
 } // namespace
 
 ThemeData buildThemeData(const SemanticColors &c, bool dark)
@@ -92,6 +119,7 @@ ThemeData buildThemeData(const SemanticColors &c, bool dark)
     s.inverseSurface = dark ? c.background : c.surface;
 
     t.text = textTheme(c);
+    t.ink = textInks(c, dark);
     t.cardColor = c.card;
     t.scaffoldBackground = c.scaffoldBackground;
     t.dividerColor = c.divider;

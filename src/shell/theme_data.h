@@ -66,6 +66,23 @@ public:
 
 // A complete theme of one brightness. The built themes always carry their semantic
 // colour set; a theme made elsewhere may not (hasSemanticColors false).
+// The semantic colours as text: each the token where it reads at 4.5:1 on the page's
+// background, surface and card (and on its own light tint), else the same hue darkened
+// (light theme) or lightened (dark theme) by the least that does. Fills and borders keep
+// the tokens; text and small icons in a semantic colour take these. QML: Theme.ink.<name>.
+struct TextInks
+{
+    Q_GADGET
+    QML_VALUE_TYPE(textInks)
+#define VELTO_INK(name) Q_PROPERTY(QColor name MEMBER name CONSTANT)
+    VELTO_INK(primary) VELTO_INK(secondary) VELTO_INK(tertiary) VELTO_INK(accent)
+    VELTO_INK(success) VELTO_INK(warning) VELTO_INK(error) VELTO_INK(info)
+#undef VELTO_INK
+public:
+    QColor primary, secondary, tertiary, accent, success, warning, error, info;
+    bool operator==(const TextInks &) const = default;
+};
+
 struct ThemeData
 {
     Q_GADGET
@@ -75,6 +92,7 @@ struct ThemeData
     Q_PROPERTY(velto::SemanticColors colors MEMBER colors CONSTANT)
     Q_PROPERTY(velto::ColorScheme scheme MEMBER scheme CONSTANT)
     Q_PROPERTY(velto::TextTheme text MEMBER text CONSTANT)
+    Q_PROPERTY(velto::TextInks ink MEMBER ink CONSTANT)
     Q_PROPERTY(QColor cardColor MEMBER cardColor CONSTANT)
     Q_PROPERTY(QColor scaffoldBackground MEMBER scaffoldBackground CONSTANT)
     Q_PROPERTY(QColor dividerColor MEMBER dividerColor CONSTANT)
@@ -87,6 +105,7 @@ public:
     SemanticColors colors;
     ColorScheme scheme;
     TextTheme text;
+    TextInks ink;
     QColor cardColor, scaffoldBackground, dividerColor, highlightColor, splashColor, hoverColor;
     bool operator==(const ThemeData &) const = default;
 };

@@ -207,6 +207,29 @@ private slots:
         Router::instance()->go(QStringLiteral("/labs/LAB-001/orders"));
     }
 
+    // With keys only: from the search field Tab reaches the card's "Confirm" (scrolled into
+    // view on the way), Enter asks, and Enter on the dialog's default answer confirms.
+    void confirmFromTheListByKeys()
+    {
+        open(kListPage, {{"labId", "LAB-001"}}, 1280);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001043"), 15000);
+        QQuickItem *card = item("orderCard:ORD-2026-001043");
+        auto *confirm = qobject_cast<QQuickItem *>(findNamed(card, "cardEvent:PROVIDER_CONFIRM"));
+        QVERIFY(confirm);
+        click(item("orderSearch"));
+        QTRY_VERIFY(item("orderSearch")->hasActiveFocus());
+        for (int tabs = 0; tabs < 60 && !confirm->hasActiveFocus(); ++tabs)
+            QTest::keyClick(m_view.window(), Qt::Key_Tab);
+        QVERIFY(confirm->hasActiveFocus());
+        m_h.stub.clearRequests();
+        QTest::keyClick(m_view.window(), Qt::Key_Return);
+        QTRY_VERIFY(find("confirmDialog") && find("confirmDialog")->property("opened").toBool());
+        QTest::keyClick(m_view.window(), Qt::Key_Return);
+        QTRY_COMPARE(qobject_cast<QQuickItem *>(findNamed(card, "cardStatus"))->property("text").toString(),
+                     QString("Confirmed"));
+        QCOMPARE(m_h.stub.requestsTo(QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001043/confirm")).size(), 1);
+    }
+
     // A narrow card gives the order number its whole width and cuts a long status label
     // short; crossing 900 px moves the cards to the new inset, not beside it.
     void listCardsAtTheEdges()
@@ -347,6 +370,48 @@ private slots:
         }
     }
 
+    // Every card title of the order page is whole where the cards have room and never
+    // split inside a word: the title row's controls move below the title when both do not
+    // fit beside each other, and nothing overdraws the title ("Reports (0)" beside
+    // "Generate Report" in a third of 901 px).
+    void cardTitlesWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        for (const int width : {1280, 901, 760, 420})
+            QTest::addRow("%d", width) << width;
+    }
+    void cardTitlesWhole()
+    {
+        QFETCH(int, width);
+        openOrder("ORD-2026-001048", width);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("orderContent"), 15000);
+        QTRY_VERIFY(shown("generateReportChip"));
+        QList<QQuickItem *> titles;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *at) {
+            for (QQuickItem *child : at->childItems()) {
+                if (child->objectName() == u"sectionTitle" && child->isVisible())
+                    titles << child;
+                walk(child);
+            }
+        };
+        walk(m_view.window()->contentItem());
+        QVERIFY(titles.size() >= 5);
+        for (QQuickItem *title : std::as_const(titles)) {
+            const QString text = title->property("text").toString();
+            QCOMPARE(title->property("lineCount").toInt(), 1);
+            QVERIFY2(!title->property("truncated").toBool(), qPrintable(text));
+            // Its controls, when beside it, start after its text ends.
+            QQuickItem *trailing = nullptr;
+            for (QQuickItem *sibling : title->parentItem()->childItems())
+                if (sibling->objectName() == u"sectionTrailing")
+                    trailing = sibling;
+            if (trailing && trailing->width() > 0 && qAbs(trailing->y() - title->y()) < title->height()) {
+                const qreal textEnd = title->x() + title->property("contentWidth").toReal();
+                QVERIFY2(textEnd <= trailing->x(), qPrintable(text));
+            }
+        }
+    }
+
     void deniedWithoutTheCapability()
     {
         m_h.grant({QStringLiteral("LAB:READ")});
@@ -406,6 +471,14 @@ private slots:
         QCOMPARE(find("slaBannerText")->property("text").toString(), QString("SLA Breached"));
         QCOMPARE(find("slaOrderId")->property("text").toString(), QString("ORD-2026-001048"));
         QTRY_VERIFY(shown("slaBreachReason"));
+        // The three counters share the card's width in thirds.
+        QQuickItem *achieved = item("slaCounter:achieved");
+        QQuickItem *breached = item("slaCounter:breached");
+        QQuickItem *bar = item("slaCompliance")->parentItem()->parentItem();
+        QVERIFY(achieved && breached && bar);
+        QVERIFY2(achieved->width() > bar->width() / 3 - 10,
+                 qPrintable(QString::number(achieved->width()) + " of " + QString::number(bar->width())));
+        QVERIFY(qAbs(breached->mapToItem(bar, QPointF(breached->width(), 0)).x() - bar->width()) < 2);
         click(item("slaClose"));
         QTRY_VERIFY(!find("slaStatusSheet"));
     }

@@ -1,4 +1,5 @@
 #include "color_helper.h"
+#include "theme_data.h"
 
 #include <QTest>
 
@@ -37,6 +38,8 @@ private slots:
     void contrast();
     void readable_data();
     void readable();
+    void themeTextPairs_data();
+    void themeTextPairs();
 };
 
 void TestColorHelper::parseColor_data()
@@ -51,7 +54,7 @@ void TestColorHelper::parseColor_data()
     QTest::newRow("mixed-case token") << "Primary" << false << lightPrimary << false;
     QTest::newRow("upper-case token") << "PRIMARY" << false << lightPrimary << false;
     QTest::newRow("token in the dark theme") << "primary" << true << 0xFF3A6B9Eu << false;
-    QTest::newRow("neutral") << "neutral" << false << 0xFF607898u << false;
+    QTest::newRow("neutral") << "neutral" << false << 0xFF546985u << false;
     QTest::newRow("warning") << "warning" << false << 0xFFFFB74Du << false;
     QTest::newRow("info") << "info" << false << 0xFF42A5F5u << false;
     QTest::newRow("success") << "success" << false << 0xFF66BB6Au << false;
@@ -104,8 +107,8 @@ void TestColorHelper::getColor_data()
     row("ERROR", 0xFFEF5350, 0xFFE57373);
     row("INFO", 0xFF42A5F5, 0xFF64B5F6);
     row("SECONDARY", 0xFF1A3A6B, 0xFF5A8AB5);
-    row("NEUTRAL", 0xFF607898, 0xFFC5D0E0);
-    row("TEXT_SECONDARY", 0xFF607898, 0xFFC5D0E0);
+    row("NEUTRAL", 0xFF546985, 0xFFC5D0E0);
+    row("TEXT_SECONDARY", 0xFF546985, 0xFFC5D0E0);
     row("BLACK", 0xFF0D1B33, 0xFFF0F4FA);
     row("WHITE", 0xFFFFFFFF, 0xFF0F1F3D);
     row("VIBRANT_GREEN", 0xFFD95F7E, 0xFFE87A96);
@@ -235,6 +238,38 @@ void TestColorHelper::readable()
     // The hue stays where there is one to keep.
     if (!kept && out != Qt::black && out != Qt::white && ink.hsvHue() >= 0 && ink.hsvSaturation() > 40)
         QVERIFY2(qAbs(out.hsvHue() - ink.hsvHue()) <= 12, qPrintable(out.name() + " vs " + ink.name()));
+}
+
+// Every text colour of both themes on every page surface it is laid on: text reads at
+// 4.5:1 (WCAG AA). The semantic colours are drawn as text through their inks.
+void TestColorHelper::themeTextPairs_data()
+{
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("ground");
+    for (const bool dark : {false, true}) {
+        const ThemeData t = dark ? velto::buildDarkTheme() : velto::buildLightTheme();
+        const auto &c = t.colors;
+        const QList<std::pair<const char *, QColor>> texts{
+            {"textPrimary", c.textPrimary}, {"textSecondary", c.textSecondary},
+            {"ink.primary", t.ink.primary}, {"ink.secondary", t.ink.secondary},
+            {"ink.tertiary", t.ink.tertiary}, {"ink.accent", t.ink.accent},
+            {"ink.success", t.ink.success}, {"ink.warning", t.ink.warning},
+            {"ink.error", t.ink.error},     {"ink.info", t.ink.info}};
+        const QList<std::pair<const char *, QColor>> grounds{
+            {"background", c.background}, {"surface", c.surface}, {"card", c.card},
+            {"scaffold", c.scaffoldBackground}};
+        for (const auto &[textName, text] : texts)
+            for (const auto &[groundName, ground] : grounds)
+                QTest::addRow("%s %s on %s", dark ? "dark" : "light", textName, groundName) << text << ground;
+    }
+}
+
+void TestColorHelper::themeTextPairs()
+{
+    QFETCH(QColor, text);
+    QFETCH(QColor, ground);
+    QVERIFY2(ColorHelper::contrast(text, ground) >= 4.5,
+             qPrintable(QString::number(ColorHelper::contrast(text, ground), 'f', 2)));
 }
 
 QTEST_GUILESS_MAIN(TestColorHelper)

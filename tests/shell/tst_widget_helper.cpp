@@ -162,6 +162,7 @@ void TestWidgetHelper::toastOverPopups_data()
     QTest::addColumn<bool>("marked");
     QTest::addColumn<bool>("dark");
     QTest::newRow("confirmation dialog") << QByteArray("ask") << false << false;
+    QTest::newRow("confirmation dialog, dark") << QByteArray("ask") << false << true;
     QTest::newRow("presented sheet, marked error, dark") << QByteArray("present") << true << true;
 }
 
@@ -196,6 +197,10 @@ void TestWidgetHelper::toastOverPopups()
     const QImage frame = m_window->grabWindow();
     const QPoint beside = toast->mapToScene(QPointF(6, toast->height() / 2)).toPoint();
     QCOMPARE(frame.pixelColor(beside).rgb(), fill.rgb());
+    // The picture of a snack bar over a confirmation (VELTO_SCREENSHOT_DIR, under Xvfb).
+    const QString dir = qEnvironmentVariable("VELTO_SCREENSHOT_DIR");
+    if (!dir.isEmpty() && opener == "ask" && !marked)
+        QVERIFY(frame.save(QDir(dir).filePath(QStringLiteral("toast-over-dialog-%1.png").arg(dark ? "dark" : "light"))));
 }
 
 void TestWidgetHelper::confirm_data()

@@ -17,7 +17,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         glyph: IconHelper.getLucideIcon("alert-circle")
         size: 56
-        color: Theme.colors.error
+        color: Theme.ink.error
     }
     Text {
         width: view.width
@@ -27,7 +27,7 @@ Column {
         font.family: Theme.fontFamily
         font.pixelSize: 20
         font.weight: Font.Bold
-        color: Theme.colors.error
+        color: Theme.ink.error
     }
     Text {
         width: view.width

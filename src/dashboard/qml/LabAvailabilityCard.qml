@@ -55,7 +55,7 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             spacing: 8
-            AppIcon { glyph: IconHelper.getLucideIcon("alert-circle"); size: 16; color: Theme.colors.error }
+            AppIcon { glyph: IconHelper.getLucideIcon("alert-circle"); size: 16; color: Theme.ink.error }
             Text { objectName: "availabilityError"; Layout.fillWidth: true; textFormat: Text.PlainText; text: status.error; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: 13; color: Theme.colors.textSecondary }
             LinkText { objectName: "availabilityRetry"; text: "Retry"; onActivated: status.fetch() }
         }
@@ -68,7 +68,7 @@ Item {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2
-                Text { objectName: "availabilityTitle"; textFormat: Text.PlainText; text: status.title; font.family: Theme.fontFamily; font.pixelSize: 15; font.weight: Font.DemiBold; color: status.acceptingOrders ? Theme.colors.success : Theme.colors.error }
+                Text { objectName: "availabilityTitle"; textFormat: Text.PlainText; text: status.title; font.family: Theme.fontFamily; font.pixelSize: 15; font.weight: Font.DemiBold; color: status.acceptingOrders ? Theme.ink.success : Theme.ink.error }
                 Text { objectName: "availabilityUntil"; visible: status.untilText.length > 0; textFormat: Text.PlainText; text: status.untilText; font.family: Theme.fontFamily; font.pixelSize: 12; color: Theme.colors.textSecondary }
                 Text { objectName: "availabilityReason"; Layout.fillWidth: true; visible: status.reason.length > 0; textFormat: Text.PlainText; text: status.reason; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: 12; color: Theme.colors.textSecondary }
             }

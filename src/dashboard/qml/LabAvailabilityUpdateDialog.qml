@@ -121,7 +121,7 @@ Popup {
                     spacing: 10
                     Row {
                         spacing: 6
-                        AppIcon { anchors.verticalCenter: parent.verticalCenter; glyph: IconHelper.getLucideIcon("timer"); size: 14; color: Theme.colors.warning }
+                        AppIcon { anchors.verticalCenter: parent.verticalCenter; glyph: IconHelper.getLucideIcon("timer"); size: 14; color: Theme.ink.warning }
                         Text { textFormat: Text.PlainText; text: "Duration"; font.family: Theme.fontFamily; font.pixelSize: 13; font.weight: Font.DemiBold; color: Theme.colors.textPrimary }
                     }
                     Flow {
@@ -150,8 +150,8 @@ Popup {
                                     id: chipRow
                                     anchors.centerIn: parent
                                     spacing: 4
-                                    AppIcon { visible: chip.selected; anchors.verticalCenter: parent.verticalCenter; glyph: IconHelper.getLucideIcon("check"); size: 12; color: Theme.colors.accent }
-                                    Text { textFormat: Text.PlainText; text: chip.modelData.label; font.family: Theme.fontFamily; font.pixelSize: 12; font.weight: chip.selected ? Font.Bold : Font.Normal; color: chip.selected ? Theme.colors.accent : Theme.colors.textPrimary }
+                                    AppIcon { visible: chip.selected; anchors.verticalCenter: parent.verticalCenter; glyph: IconHelper.getLucideIcon("check"); size: 12; color: Theme.ink.accent }
+                                    Text { textFormat: Text.PlainText; text: chip.modelData.label; font.family: Theme.fontFamily; font.pixelSize: 12; font.weight: chip.selected ? Font.Bold : Font.Normal; color: chip.selected ? Theme.ink.accent : Theme.colors.textPrimary }
                                 }
                                 MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: form.selectPreset(chip.modelData.wire) }
                             }
@@ -168,9 +168,9 @@ Popup {
                             AppButton { objectName: "pickDateButton"; Layout.fillWidth: true; kind: "outlined"; text: form.dateText; onClicked: datePicker.open() }
                             AppButton { objectName: "pickTimeButton"; Layout.fillWidth: true; kind: "outlined"; text: form.timeText; onClicked: timePicker.open() }
                         }
-                        Text { objectName: "customUntil"; visible: form.untilText.length > 0; Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: form.untilText; font.family: Theme.fontFamily; font.pixelSize: 12; color: Theme.colors.accent }
+                        Text { objectName: "customUntil"; visible: form.untilText.length > 0; Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: form.untilText; font.family: Theme.fontFamily; font.pixelSize: 12; color: Theme.ink.accent }
                     }
-                    Text { objectName: "presetDuration"; visible: form.durationText.length > 0; textFormat: Text.PlainText; text: form.durationText; font.family: Theme.fontFamily; font.pixelSize: 12; color: Theme.colors.accent }
+                    Text { objectName: "presetDuration"; visible: form.durationText.length > 0; textFormat: Text.PlainText; text: form.durationText; font.family: Theme.fontFamily; font.pixelSize: 12; color: Theme.ink.accent }
                 }
             }
 

@@ -95,7 +95,7 @@ Item {
                     font.family: Theme.fontFamily
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
-                    color: Theme.dark ? Theme.colors.textPrimary : Theme.colors.primary
+                    color: Theme.dark ? Theme.colors.textPrimary : Theme.ink.primary
                 }
             }
             Flow {

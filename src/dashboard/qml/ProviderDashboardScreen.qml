@@ -141,7 +141,7 @@ Item {
                     Column {
                         Layout.fillWidth: true
                         Text { objectName: "providerGreeting"; textFormat: Text.PlainText; text: board.greeting + ","; font.family: Theme.fontFamily; font.pixelSize: page.large ? 20 : 14; color: Theme.colors.textSecondary }
-                        Text { objectName: "providerName"; width: parent.width; textFormat: Text.PlainText; text: board.name; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: page.large ? 24 : 16; font.weight: Font.Bold; color: Theme.colors.primary }
+                        Text { objectName: "providerName"; width: parent.width; textFormat: Text.PlainText; text: board.name; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: page.large ? 24 : 16; font.weight: Font.Bold; color: Theme.ink.primary }
                     }
                 }
                 RowLayout {

@@ -57,7 +57,7 @@ CardFrame {
                         implicitHeight: 38
                         radius: 19
                         color: Theme.withOpacity(Theme.colors.primary, Theme.dark ? 0.2 : 0.1)
-                        Text { anchors.centerIn: parent; textFormat: Text.PlainText; text: orderRow.modelData.initial; font.family: Theme.fontFamily; font.pixelSize: 15; font.weight: Font.Bold; color: Theme.colors.primary }
+                        Text { anchors.centerIn: parent; textFormat: Text.PlainText; text: orderRow.modelData.initial; font.family: Theme.fontFamily; font.pixelSize: 15; font.weight: Font.Bold; color: Theme.ink.primary }
                     }
                     ColumnLayout {
                         Layout.fillWidth: true

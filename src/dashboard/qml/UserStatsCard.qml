@@ -39,7 +39,7 @@ CardFrame {
                 color: Theme.withOpacity(Theme.colors.accent, Theme.dark ? 0.15 : 0.1)
                 border.width: 1
                 border.color: Theme.withOpacity(Theme.colors.accent, 0.25)
-                Text { id: activeText; anchors.centerIn: parent; textFormat: Text.PlainText; text: card.team.active || ""; font.family: Theme.fontFamily; font.pixelSize: 11; font.weight: Font.DemiBold; color: Theme.colors.accent }
+                Text { id: activeText; anchors.centerIn: parent; textFormat: Text.PlainText; text: card.team.active || ""; font.family: Theme.fontFamily; font.pixelSize: 11; font.weight: Font.DemiBold; color: Theme.ink.accent }
             }
         }
         Rectangle {

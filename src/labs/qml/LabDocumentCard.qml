@@ -49,7 +49,7 @@ Rectangle {
                     anchors.centerIn: parent
                     glyph: IconHelper.getLucideIcon(card.hasFile ? "file-check" : "file-text")
                     size: 20
-                    color: card.hasFile ? Theme.colors.success : Theme.colors.primary
+                    color: card.hasFile ? Theme.ink.success : Theme.ink.primary
                 }
             }
 
@@ -68,7 +68,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     font.family: Theme.fontFamily
                     font.pixelSize: 11
-                    color: Theme.colors.error
+                    color: Theme.ink.error
                     text: "Required"
                 }
                 AppText {
@@ -97,7 +97,7 @@ Rectangle {
                 visible: card.verified
                 glyph: IconHelper.getLucideIcon("check-circle")
                 size: 20
-                color: Theme.colors.success
+                color: Theme.ink.success
             }
             ToolIconButton {
                 objectName: "uploadDocument"
@@ -134,11 +134,11 @@ Rectangle {
             AppIcon {
                 glyph: IconHelper.getLucideIcon("alert-circle")
                 size: 14
-                color: Theme.colors.error
+                color: Theme.ink.error
             }
             AppText {
                 style: Theme.text.bodySmall
-                color: Theme.colors.error
+                color: Theme.ink.error
                 text: "This document is required"
             }
         }

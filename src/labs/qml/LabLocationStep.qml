@@ -38,7 +38,7 @@ LabStepPage {
                 Layout.alignment: Qt.AlignHCenter
                 glyph: IconHelper.getLucideIcon("map-pin")
                 size: 40
-                color: step.controller.hasLocation ? Theme.colors.success : Theme.colors.primary
+                color: step.controller.hasLocation ? Theme.ink.success : Theme.ink.primary
             }
             AppText {
                 Layout.alignment: Qt.AlignHCenter
@@ -75,12 +75,12 @@ LabStepPage {
             Layout.alignment: Qt.AlignTop
             glyph: IconHelper.getLucideIcon("alert-circle")
             size: 16
-            color: Theme.colors.error
+            color: Theme.ink.error
         }
         AppText {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
-            color: Theme.colors.error
+            color: Theme.ink.error
             text: "Location is required. Please select location using the location picker"
         }
     }

@@ -39,6 +39,6 @@ Rectangle {
         visible: picture.status !== Image.Ready && picture.status !== Image.Loading
         glyph: IconHelper.getLucideIcon("flask-conical")
         size: 20
-        color: Theme.colors.primary
+        color: Theme.ink.primary
     }
 }

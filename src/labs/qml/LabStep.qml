@@ -49,7 +49,7 @@ AbstractButton {
                     glyph: IconHelper.getLucideIcon(step.done ? "check" : step.iconName)
                     size: 16
                     color: step.current ? Theme.colors.textInverse
-                                        : step.done ? Theme.colors.primary : Theme.colors.textMuted
+                                        : step.done ? Theme.ink.primary : Theme.colors.textMuted
                 }
             }
             Rectangle {
@@ -62,7 +62,7 @@ AbstractButton {
             Layout.alignment: Qt.AlignHCenter
             visible: !step.compact || step.current
             style: Theme.text.labelSmall
-            color: step.reached ? Theme.colors.primary : Theme.colors.textSecondary
+            color: step.reached ? Theme.ink.primary : Theme.colors.textSecondary
             font.weight: step.current ? Font.DemiBold : Font.Normal
             text: step.title
         }

@@ -76,7 +76,7 @@ GridView {
                 objectName: "labsTotal"
                 anchors.centerIn: parent
                 style: Theme.text.labelMedium
-                color: Theme.colors.primary
+                color: Theme.ink.primary
                 text: grid.controller.list.totalCount + " labs found"
             }
         }

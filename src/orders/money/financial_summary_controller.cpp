@@ -50,9 +50,12 @@ QVariantList FinancialSummaryController::sections() const
                 {line(QStringLiteral("Item Discount"), formatCurrency(o.itemDiscount)),
                  line(QStringLiteral("Promo Discount"), formatCurrency(o.promoDiscount)),
                  line(QStringLiteral("Referral Discount"), formatCurrency(o.referralDiscount))}),
-        section(QStringLiteral("Payment"), {line(QStringLiteral("Paid"), money::format(o.paid), QStringLiteral("accent")),
-                                            line(QStringLiteral("Balance"), money::format(o.balance),
-                                                 QStringLiteral("danger"))}),
+        // What is paid reads as good news, and a balance as a warning only while one is
+        // due: a settled order's zero balance in red read as an error.
+        section(QStringLiteral("Payment"),
+                {line(QStringLiteral("Paid"), money::format(o.paid), QStringLiteral("success")),
+                 line(QStringLiteral("Balance"), money::format(o.balance),
+                      o.balance > 0 ? QStringLiteral("danger") : QStringLiteral("success"))}),
     };
 }
 

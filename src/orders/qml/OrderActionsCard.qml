@@ -88,7 +88,7 @@ Rectangle {
         property string text
         property int count: -1
         spacing: Theme.spacingSmall
-        AppIcon { glyph: header.glyph; size: 18; color: Theme.colors.primary }
+        AppIcon { glyph: header.glyph; size: 18; color: Theme.ink.primary }
         AppText { style: Theme.text.titleSmall; text: header.text }
         Rectangle {
             visible: header.count >= 0
@@ -104,7 +104,7 @@ Rectangle {
                 font.family: Theme.fontFamily
                 font.pixelSize: 11
                 font.weight: Font.DemiBold
-                color: Theme.colors.primary
+                color: Theme.ink.primary
             }
         }
         Item { Layout.fillWidth: true }
@@ -193,13 +193,13 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     style: Theme.text.labelLarge
                     text: controller.toolsToggleText
-                    color: Theme.colors.primary
+                    color: Theme.ink.primary
                 }
                 AppIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     glyph: IconHelper.getLucideIcon("chevron-down")
                     size: 16
-                    color: Theme.colors.primary
+                    color: Theme.ink.primary
                     rotation: controller.toolsExpanded ? 180 : 0
                     Behavior on rotation { NumberAnimation { duration: 200 } }
                 }

@@ -148,13 +148,17 @@ ColumnLayout {
                             ["Breached", "breached", Theme.colors.error]]
                     delegate: ColumnLayout {
                         id: counter
+                        objectName: "slaCounter:" + counter.modelData[1]
                         required property var modelData
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         spacing: 0
+                        // Both texts fill their third: a column of unfilled items keeps
+                        // its own width, and the three would huddle at the left.
                         Text {
                             textFormat: Text.PlainText
-                            Layout.alignment: Qt.AlignHCenter
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
                             text: body.compliance[counter.modelData[1]] || 0
                             font.family: Theme.fontFamily
                             font.pixelSize: 18
@@ -162,7 +166,8 @@ ColumnLayout {
                             color: counter.modelData[2]
                         }
                         AppText {
-                            Layout.alignment: Qt.AlignHCenter
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
                             style: Theme.text.bodySmall
                             text: counter.modelData[0]
                             color: Theme.colors.textSecondary
@@ -207,11 +212,11 @@ ColumnLayout {
             anchors.fill: parent
             anchors.margins: 12
             spacing: 10
-            AppIcon { glyph: IconHelper.getLucideIcon("info"); size: 18; color: Theme.colors.error; Layout.alignment: Qt.AlignTop }
+            AppIcon { glyph: IconHelper.getLucideIcon("info"); size: 18; color: Theme.ink.error; Layout.alignment: Qt.AlignTop }
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2
-                AppText { style: Theme.text.titleSmall; text: "Breach Reason"; color: Theme.colors.error }
+                AppText { style: Theme.text.titleSmall; text: "Breach Reason"; color: Theme.ink.error }
                 AppText { Layout.fillWidth: true; text: body.controller.breachReason; wrapMode: Text.WordWrap }
             }
         }

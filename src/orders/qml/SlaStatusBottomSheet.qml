@@ -110,7 +110,7 @@ Rectangle {
                 Layout.alignment: Qt.AlignHCenter
                 glyph: IconHelper.getLucideIcon("alert-circle")
                 size: 44
-                color: Theme.colors.error
+                color: Theme.ink.error
             }
             AppText {
                 Layout.alignment: Qt.AlignHCenter

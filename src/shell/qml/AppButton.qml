@@ -14,7 +14,7 @@ Button {
         : (Theme.dark ? Theme.colors.secondary : Theme.colors.primary)
     readonly property color labelColor: control.elevated
         ? (!control.enabled ? (Theme.dark ? "#BDBDBD" : "#757575") : (Theme.dark ? "black" : "white"))
-        : Theme.colors.primary
+        : Theme.ink.primary
 
     leftPadding: control.textOnly ? 16 : 24
     rightPadding: control.leftPadding

@@ -29,7 +29,7 @@ Page {
             Layout.alignment: Qt.AlignHCenter
             glyph: IconHelper.material(0xE001) // error_outline
             size: 64
-            color: Theme.colors.error
+            color: Theme.ink.error
         }
         Item { implicitHeight: 16 }
         AppText {

@@ -41,7 +41,8 @@ Item {
             return
         }
         dialog.closed.connect(function() {
-            if (focusBack)
+            // The item that asked may be gone by then (a list reused its view).
+            if (focusBack && typeof focusBack.forceActiveFocus === "function")
                 focusBack.forceActiveFocus()
         })
     }

@@ -171,7 +171,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 glyph: IconHelper.getLucideIcon("badge-check")
                                 size: 11
-                                color: Theme.colors.primary
+                                color: Theme.ink.primary
                             }
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
@@ -180,7 +180,7 @@ Item {
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 11
                                 font.weight: Font.DemiBold
-                                color: Theme.colors.primary
+                                color: Theme.ink.primary
                             }
                         }
                     }

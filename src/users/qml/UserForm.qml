@@ -86,7 +86,7 @@ SheetFrame {
             AppIcon {
                 glyph: IconHelper.getLucideIcon("badge-check")
                 size: 16
-                color: Theme.colors.primary
+                color: Theme.ink.primary
             }
             AppText {
                 style: Theme.text.titleSmall
@@ -97,7 +97,7 @@ SheetFrame {
             objectName: "noRoles"
             visible: !formFrame.controller.hasRoleOptions
             style: Theme.text.bodyMedium
-            color: Theme.colors.error
+            color: Theme.ink.error
             text: "No roles available"
         }
         Flow {
@@ -136,12 +136,12 @@ SheetFrame {
                             anchors.verticalCenter: parent.verticalCenter
                             glyph: IconHelper.getLucideIcon("check")
                             size: 14
-                            color: Theme.colors.primary
+                            color: Theme.ink.primary
                         }
                         AppText {
                             anchors.verticalCenter: parent.verticalCenter
                             style: Theme.text.labelLarge
-                            color: roleChip.selected ? Theme.colors.primary : Theme.colors.textPrimary
+                            color: roleChip.selected ? Theme.ink.primary : Theme.colors.textPrimary
                             text: roleChip.modelData.label
                         }
                     }
@@ -152,7 +152,7 @@ SheetFrame {
             objectName: "roleError"
             visible: formFrame.controller.roleError
             style: Theme.text.bodySmall
-            color: Theme.colors.error
+            color: Theme.ink.error
             text: "Select at least one role"
         }
     }

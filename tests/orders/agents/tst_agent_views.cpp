@@ -161,8 +161,13 @@ private slots:
         QTest::addColumn<QString>("selector");
         QTest::addColumn<QString>("agentId");
         QTest::addColumn<QString>("agentName");
-        QTest::newRow("phlebotomist") << false << "PhlebotomistSelector" << "USR-PHL-205" << "Meena Joseph";
-        QTest::newRow("technician") << true << "TechnicianSelector" << "USR-TEC-312" << "Farah Khan";
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("phlebotomist") << false << "PhlebotomistSelector" << "USR-PHL-205" << "Meena Joseph" << false;
+        QTest::newRow("technician") << true << "TechnicianSelector" << "USR-TEC-312" << "Farah Khan" << false;
+        // Keys only: Tab to "Reassign", Enter; the list has the focus, the arrows mark,
+        // Enter assigns.
+        QTest::newRow("phlebotomist by keys") << false << "PhlebotomistSelector" << "USR-PHL-205" << "Meena Joseph"
+                                              << true;
     }
     void reassignThroughTheSelector()
     {
@@ -170,19 +175,39 @@ private slots:
         QFETCH(QString, selector);
         QFETCH(QString, agentId);
         QFETCH(QString, agentName);
+        QFETCH(bool, byKeys);
         QVERIFY(test::showOrderCard(m_w, kCard, orders::toVariant(asTechnician ? technicianOrder() : fetch(kOrder)), 560, 700));
         QSignalSpy updated(m_w.item(QStringLiteral("card")), SIGNAL(updated(QVariant)));
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         m_h.prompter.confirmAnswers = {true};
 
-        QVERIFY(m_w.click(QStringLiteral("reassignChip")));
+        if (byKeys) {
+            QQuickItem *chip = m_w.item(QStringLiteral("reassignChip"));
+            for (int tabs = 0; tabs < 20 && !chip->hasActiveFocus(); ++tabs)
+                QTest::keyClick(m_w.window(), Qt::Key_Tab);
+            QVERIFY(chip->hasActiveFocus());
+            QTest::keyClick(m_w.window(), Qt::Key_Return);
+        } else {
+            QVERIFY(m_w.click(QStringLiteral("reassignChip")));
+        }
         QTRY_VERIFY(m_w.shown(selector));
         QTRY_VERIFY(m_w.shown(QStringLiteral("agent:") + agentId));
         QVERIFY(!m_w.shown(QStringLiteral("selectorAssign"))); // nothing marked yet
-        QVERIFY(m_w.click(QStringLiteral("agent:") + agentId));
+        if (byKeys) {
+            QTRY_VERIFY(m_w.item(QStringLiteral("selectorList"))->hasActiveFocus());
+            QQuickItem *row = m_w.item(QStringLiteral("agent:") + agentId);
+            for (int downs = 0; downs < 5 && !row->property("marked").toBool(); ++downs)
+                QTest::keyClick(m_w.window(), Qt::Key_Down);
+            QVERIFY(row->property("marked").toBool());
+        } else {
+            QVERIFY(m_w.click(QStringLiteral("agent:") + agentId));
+        }
         QTRY_VERIFY(m_w.shown(QStringLiteral("selectorAssign")));
         QCOMPARE(m_w.item(QStringLiteral("selectorAssign"))->property("text").toString(), "Assign " + agentName);
-        QVERIFY(m_w.click(QStringLiteral("selectorAssign")));
+        if (byKeys)
+            QTest::keyClick(m_w.window(), Qt::Key_Return);
+        else
+            QVERIFY(m_w.click(QStringLiteral("selectorAssign")));
 
         QTRY_COMPARE(updated.size(), 1);
         QTRY_VERIFY(!m_w.find(selector)); // the sheet closed
@@ -256,14 +281,13 @@ private slots:
         QVERIFY(!m_w.shown(QStringLiteral("selectorError")));
         QTRY_COMPARE(m_w.item(QStringLiteral("selectorList"))->property("count").toInt(), count);
 
-        // By keyboard: Space marks the focused row, Enter assigns it.
+        // By keyboard: Tab reaches the list, Down marks the first agent, Enter assigns it.
         QSignalSpy chosen(m_w.item(sheet), SIGNAL(chosen(QString,QString)));
-        QQuickItem *row = nullptr;
-        QMetaObject::invokeMethod(m_w.item(QStringLiteral("selectorList")), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row),
-                                  Q_ARG(int, 0));
-        QVERIFY(row);
-        row->forceActiveFocus(Qt::TabFocusReason);
-        QTest::keyClick(m_w.window(), Qt::Key_Space);
+        QQuickItem *list = m_w.item(QStringLiteral("selectorList"));
+        for (int tabs = 0; tabs < 5 && !list->hasActiveFocus(); ++tabs)
+            QTest::keyClick(m_w.window(), Qt::Key_Tab);
+        QVERIFY(list->hasActiveFocus());
+        QTest::keyClick(m_w.window(), Qt::Key_Down);
         QTRY_VERIFY(m_w.shown(QStringLiteral("selectorAssign")));
         QTest::keyClick(m_w.window(), Qt::Key_Return);
         QCOMPARE(chosen.size(), 1);

@@ -575,6 +575,13 @@ void TestOrderMoney::financialAndCommissionFigures()
                         "Discounts: Item Discount=₹151.00, Promo Discount=-, Referral Discount=-",
                         "Payment: Paid=₹500.00, Balance=₹449.00",
                     }));
+    // Paid reads as good news; a balance as a warning only while one is due.
+    const auto tones = [&summary] {
+        return texts(summary.sections().last().toMap().value("rows").toList(), "label", "tone");
+    };
+    QCOMPARE(tones(), (QStringList{"Paid=success", "Balance=danger"}));
+    summary.setOrder(orders::toVariant(orderWith({{"total", 949.0}, {"paid", 949.0}, {"balance", 0.0}})));
+    QCOMPARE(tones(), (QStringList{"Paid=success", "Balance=success"}));
 
     CommissionDetailsController commission;
     commission.setOrder(orders::toVariant(order));
@@ -618,7 +625,7 @@ void TestOrderMoney::cardView()
     for (QQuickItem *amount : amounts) {
         if (amount->property("text").toString() == QStringLiteral("-₹50.00")) {
             sawDiscount = true;
-            QCOMPARE(amount->property("color").value<QColor>(), Theme::instance()->colors().success);
+            QCOMPARE(amount->property("color").value<QColor>().rgba(), Theme::instance()->ink().success.rgba());
         }
     }
     QVERIFY(sawDiscount);

@@ -354,21 +354,29 @@ void TestOrderReports::sheetView()
     QVERIFY2(window, qPrintable(error));
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const auto item = [&](const QString &name) { return view.item(name); };
-    const auto click = [&](QQuickItem *target) { view.clickNow(target); };
     QCOMPARE(item(QStringLiteral("sheet"))->implicitHeight(), 0.85 * 600);
 
+    // With keys only: Tab reaches the upload box, Enter picks the file; Tab reaches the
+    // first test's box, Space ticks it; Tab goes on to the remarks below the fold.
+    const auto tabTo = [&](QQuickItem *target) {
+        for (int tabs = 0; tabs < 30 && !target->hasActiveFocus(); ++tabs)
+            QTest::keyClick(window, Qt::Key_Tab);
+        return target->hasActiveFocus();
+    };
     m_dialogs.answers = {m_pdfPath};
-    click(item(QStringLiteral("uploadBox")));
+    QVERIFY(tabTo(item(QStringLiteral("uploadBox"))));
+    QTest::keyClick(window, Qt::Key_Return);
     QTRY_VERIFY(item(QStringLiteral("uploadedRow"))->isVisible());
-    click(item(QStringLiteral("testCheck")));
+    QVERIFY(tabTo(item(QStringLiteral("testCheck"))));
+    QTest::keyClick(window, Qt::Key_Space);
     QTRY_COMPARE(item(QStringLiteral("testCount"))->property("text").toString(), QString("1 of 14 tests selected"));
 
     QQuickItem *remarks = item(QStringLiteral("reportRemarks"));
-    QObject *input = remarks->property("input").value<QObject *>();
+    auto *input = qobject_cast<QQuickItem *>(remarks->property("input").value<QObject *>());
     QVERIFY(input);
     const auto type = [&](const QString &text) { view.type(text); };
-    QMetaObject::invokeMethod(input, "forceActiveFocus"); // below the fold: the sheet scrolls
-    QTRY_VERIFY(qobject_cast<QQuickItem *>(input)->hasActiveFocus());
+    QVERIFY(tabTo(input)); // below the fold: the sheet scrolls
+    QTRY_VERIFY(input->hasActiveFocus());
     type(QStringLiteral("Fasting"));
     QTest::keyClick(window, Qt::Key_Return); // a new line, not a submit
     type(QStringLiteral("sample"));
@@ -382,8 +390,7 @@ void TestOrderReports::sheetView()
     // Enter on a test's box submits too, once the answer has come.
     QQuickItem *box = item(QStringLiteral("testCheck"));
     QTRY_VERIFY(item(QStringLiteral("submitReport"))->isEnabled());
-    QMetaObject::invokeMethod(box, "forceActiveFocus");
-    QTRY_VERIFY(box->hasActiveFocus());
+    QVERIFY(tabTo(box));
     QTest::keyClick(window, Qt::Key_Return);
     QTRY_COMPARE(m_harness.stub.requestsTo(path).size(), 2);
     m_harness.stub.remove("POST", path);

@@ -77,6 +77,7 @@ private slots:
     void railToggleAndTooltips();
     void moreSheet_data();
     void moreSheet();
+    void moreSheetByKeys();
     void labItemsUnderThisFacility();
     void fallbackFollowsTheCapabilities();
     void survivesNavigationBetweenDestinations();
@@ -293,6 +294,41 @@ void TestShellView::moreSheet()
     QTRY_COMPARE(location(), QStringLiteral("/labs"));
     QTRY_VERIFY(!item("barItemMore")->property("selected").toBool());
     QVERIFY(item("barItem:Labs")->property("selected").toBool());
+}
+
+// With keys only: Tab reaches "More", Enter opens the sheet with the focus on the selected
+// row, Down moves to the next, Enter goes there; keys never reach the page behind it.
+void TestShellView::moreSheetByKeys()
+{
+    serveGlobalNavigation(5);
+    openShell(QStringLiteral("/clinics"), 400);
+    QQuickItem *more = item("barItemMore");
+    QTRY_VERIFY(more && more->isVisible());
+    for (int tabs = 0; tabs < 40 && !more->hasActiveFocus(); ++tabs)
+        QTest::keyClick(window(), Qt::Key_Tab);
+    QVERIFY(more->hasActiveFocus());
+    QTest::keyClick(window(), Qt::Key_Return);
+    QObject *sheet = find("moreSheet");
+    QTRY_VERIFY(sheet->property("opened").toBool());
+    QTRY_VERIFY(item("moreRow:Clinics")->hasActiveFocus());
+    // Tab stays among the rows.
+    QTest::keyClick(window(), Qt::Key_Tab);
+    QVERIFY(item("moreRow:New lab")->hasActiveFocus());
+    QTest::keyClick(window(), Qt::Key_Up);
+    QVERIFY(item("moreRow:Clinics")->hasActiveFocus());
+    QTest::keyClick(window(), Qt::Key_Down);
+    QVERIFY(item("moreRow:New lab")->hasActiveFocus());
+    QTest::keyClick(window(), Qt::Key_Return);
+    QTRY_COMPARE(location(), QStringLiteral("/lab/create"));
+    QTRY_VERIFY(!sheet->property("visible").toBool());
+
+    // Esc closes it without going anywhere.
+    more->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window(), Qt::Key_Return);
+    QTRY_VERIFY(sheet->property("opened").toBool());
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_VERIFY(!sheet->property("visible").toBool());
+    QCOMPARE(location(), QStringLiteral("/lab/create"));
 }
 
 void TestShellView::labItemsUnderThisFacility()

@@ -9,12 +9,15 @@ import Velto.Orders
 
 // The sheet that lists the lab's agents of one kind, marks one and assigns it. It never
 // closes itself: the caller closes it on both signals.
+// Keys: the list is one stop of Tab and holds the focus when the sheet opens; the arrows
+// move through the agents and mark the one reached, Space marks the current one, Enter
+// assigns the marked one.
 //   kind               AgentSelectorController.Phlebotomist or .Technician
 //   order, orderData   the order (opaque) and, for display, as a map
 //   labId              the lab whose agents are listed (the order's)
 //   chosen(agentId, agentName)   "Assign <name>" was pressed
 //   close()            the close button
-Item {
+FocusScope {
     id: sheet
 
     property alias kind: controller.kind
@@ -26,6 +29,8 @@ Item {
     signal chosen(string agentId, string agentName)
     signal close()
 
+    // The sheet's host hands the focus on to its content; the list inside takes it.
+    focus: true
     implicitWidth: 480
     implicitHeight: 520
 
@@ -94,7 +99,7 @@ Item {
                     text: controller.error
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
-                    color: Theme.colors.error
+                    color: Theme.ink.error
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                 }
@@ -124,7 +129,23 @@ Item {
                 clip: true
                 model: controller.options
                 keyNavigationEnabled: true
+                activeFocusOnTab: true
                 focus: true
+                // Follow the marked agent, so the arrows start from it.
+                currentIndex: controller.options.findIndex(o => o.value === controller.selectedValue)
+                function markCurrent() {
+                    if (list.currentIndex >= 0 && list.currentIndex < controller.options.length)
+                        controller.select(controller.options[list.currentIndex].value)
+                }
+                Keys.onUpPressed: {
+                    list.decrementCurrentIndex()
+                    list.markCurrent()
+                }
+                Keys.onDownPressed: {
+                    list.incrementCurrentIndex()
+                    list.markCurrent()
+                }
+                Keys.onSpacePressed: list.markCurrent()
                 ScrollBar.vertical: ScrollBar {}
                 delegate: RadioDelegate {
                     id: row
@@ -133,6 +154,8 @@ Item {
                     readonly property bool marked: row.modelData.value === controller.selectedValue
                     objectName: "agent:" + row.modelData.value
                     width: ListView.view.width
+                    // The list takes the keys; a row is no stop of its own.
+                    focusPolicy: Qt.NoFocus
                     text: row.modelData.label
                     checked: row.marked
                     Accessible.name: row.modelData.label
@@ -144,11 +167,21 @@ Item {
                         font.family: Theme.fontFamily
                         font.pixelSize: 15
                         font.weight: row.marked ? Font.DemiBold : Font.Normal
-                        color: row.marked ? Theme.colors.accent : Theme.colors.textPrimary
+                        color: row.marked ? Theme.ink.accent : Theme.colors.textPrimary
                         verticalAlignment: Text.AlignVCenter
                         elide: Text.ElideRight
                     }
                     onClicked: controller.select(row.modelData.value)
+                    // The row the keys are on, while the list has them.
+                    Rectangle {
+                        objectName: "agentKeyRing"
+                        anchors.fill: parent
+                        visible: row.ListView.isCurrentItem && list.activeFocus
+                        color: "transparent"
+                        radius: Theme.radiusSmall
+                        border.width: 2
+                        border.color: Theme.colors.borderFocus
+                    }
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
                 }
                 Keys.onReturnPressed: controller.choose()

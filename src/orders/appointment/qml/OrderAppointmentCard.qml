@@ -148,7 +148,7 @@ AppCard {
                     Layout.alignment: Qt.AlignTop
                     glyph: IconHelper.getLucideIcon("hourglass")
                     size: 16
-                    color: Theme.colors.warning
+                    color: Theme.ink.warning
                 }
                 Text {
                     Layout.fillWidth: true
@@ -156,7 +156,7 @@ AppCard {
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
                     font.weight: Font.Medium
-                    color: Theme.colors.warning
+                    color: Theme.ink.warning
                     wrapMode: Text.WordWrap
                 }
             }

@@ -28,7 +28,7 @@ AbstractButton {
             font.family: Theme.fontFamily
             font.pixelSize: 12
             font.weight: cell.chosen ? Font.DemiBold : Font.Medium
-            color: cell.chosen ? "white" : cell.enabled ? Theme.colors.accent : Theme.colors.textMuted
+            color: cell.chosen ? "white" : cell.enabled ? Theme.ink.accent : Theme.colors.textMuted
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
         }
@@ -45,7 +45,7 @@ AbstractButton {
             font.family: Theme.fontFamily
             font.pixelSize: 10
             font.weight: Font.DemiBold
-            color: cell.chosen ? "white" : Theme.colors.success
+            color: cell.chosen ? "white" : Theme.ink.success
             background: Rectangle {
                 radius: 4
                 color: cell.chosen ? Theme.withOpacity("white", 0.22) : Theme.withOpacity(Theme.colors.success, 0.12)

@@ -146,7 +146,7 @@ Item {
                 AppIcon {
                     glyph: IconHelper.getLucideIcon("calendar")
                     size: 16
-                    color: Theme.colors.primary
+                    color: Theme.ink.primary
                 }
                 Text {
                     text: "Select Date"

@@ -163,7 +163,7 @@ AppCard {
                     anchors.verticalCenter: parent.verticalCenter
                     glyph: card.prescriber.icon ?? IconHelper.getLucideIcon("user")
                     size: card.isDesktop ? 16 : 14
-                    color: Theme.colors.tertiary
+                    color: Theme.ink.tertiary
                 }
                 Text {
                     objectName: "prescriberText"
@@ -173,7 +173,7 @@ AppCard {
                     text: card.prescriber.text ?? ""
                     font.family: Theme.fontFamily
                     font.pixelSize: card.isDesktop ? 14 : 12
-                    color: Theme.colors.tertiary
+                    color: Theme.ink.tertiary
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
@@ -199,7 +199,7 @@ AppCard {
                     Layout.alignment: Qt.AlignTop
                     glyph: card.reason.icon ?? IconHelper.getLucideIcon("circle-x")
                     size: 14
-                    color: Theme.colors.warning
+                    color: Theme.ink.warning
                 }
                 Text {
                     objectName: "reasonText"
@@ -208,7 +208,7 @@ AppCard {
                     text: card.reason.text ?? ""
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
-                    color: Theme.colors.warning
+                    color: Theme.ink.warning
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight

@@ -79,7 +79,7 @@ AppCard {
                             font.family: Theme.fontFamily
                             font.pixelSize: 13
                             font.weight: Font.DemiBold
-                            color: Theme.colors.accent
+                            color: Theme.ink.accent
                         }
                     }
                 }

@@ -109,7 +109,7 @@ SheetFrame {
                     AppText {
                         x: 4
                         style: Theme.text.labelMedium
-                        color: timeField.activeFocus ? Theme.colors.accent : Theme.colors.primary
+                        color: timeField.activeFocus ? Theme.ink.accent : Theme.ink.primary
                         text: "Collection Time (optional)"
                     }
                 }
@@ -120,7 +120,7 @@ SheetFrame {
                     anchors.verticalCenter: parent.verticalCenter
                     glyph: IconHelper.getLucideIcon("clock")
                     size: 20
-                    color: Theme.colors.primary
+                    color: Theme.ink.primary
                 }
                 AppText {
                     objectName: "collectionTimeText"
@@ -208,8 +208,8 @@ SheetFrame {
                 rightPadding: 12
                 contentItem: RowLayout {
                     spacing: 4
-                    AppIcon { glyph: IconHelper.getLucideIcon("plus"); size: 16; color: Theme.colors.primary }
-                    AppText { style: Theme.text.labelLarge; color: Theme.colors.primary; text: "Add" }
+                    AppIcon { glyph: IconHelper.getLucideIcon("plus"); size: 16; color: Theme.ink.primary }
+                    AppText { style: Theme.text.labelLarge; color: Theme.ink.primary; text: "Add" }
                 }
                 onClicked: controller.addReading()
             }
@@ -250,7 +250,7 @@ SheetFrame {
                     contentItem: AppIcon {
                         glyph: IconHelper.getLucideIcon("x")
                         size: 18
-                        color: Theme.colors.error
+                        color: Theme.ink.error
                     }
                     onClicked: controller.removeReading(reading.index)
                 }

@@ -69,7 +69,7 @@ Item {
                     text: "\ue129" // package
                     font.family: Theme.iconFontFamily
                     font.pixelSize: 16
-                    color: Theme.colors.primary
+                    color: Theme.ink.primary
                 }
                 Text {
                     id: orderId
@@ -237,7 +237,7 @@ Item {
                         font.family: Theme.fontFamily
                         font.pixelSize: 12
                         font.weight: Font.Medium
-                        color: Theme.colors.primary
+                        color: Theme.ink.primary
                     }
                 }
             }

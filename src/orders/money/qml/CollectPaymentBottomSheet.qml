@@ -75,7 +75,7 @@ SheetFrame {
                     font.family: Theme.fontFamily
                     font.pixelSize: 32
                     font.bold: true
-                    color: Theme.colors.success
+                    color: Theme.ink.success
                 }
             }
         }
@@ -120,7 +120,7 @@ SheetFrame {
                     Layout.alignment: Qt.AlignTop
                     glyph: IconHelper.getLucideIcon("info")
                     size: 16
-                    color: Theme.colors.warning
+                    color: Theme.ink.warning
                 }
                 Text {
                     textFormat: Text.PlainText

@@ -81,8 +81,8 @@ SheetFrame {
                             font.family: Theme.fontFamily
                             font.pixelSize: 13
                             font.weight: line.modelData.tone.length > 0 ? Font.DemiBold : Font.Normal
-                            color: line.modelData.tone === "accent" ? Theme.colors.accent
-                                 : line.modelData.tone === "danger" ? Theme.colors.error
+                            color: line.modelData.tone === "success" ? Theme.ink.success
+                                 : line.modelData.tone === "danger" ? Theme.ink.error
                                  : Theme.colors.textPrimary
                         }
                     }

@@ -40,7 +40,7 @@ RowLayout {
         font.family: Theme.fontFamily
         font.pixelSize: 13
         font.weight: row.highlight ? Font.Bold : Font.Medium
-        color: row.highlight ? Theme.colors.success : Theme.colors.textPrimary
+        color: row.highlight ? Theme.ink.success : Theme.colors.textPrimary
         elide: Text.ElideRight
     }
 }

@@ -20,7 +20,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 14
         spacing: 10
-        AppIcon { glyph: panel.glyph; size: 22; color: Theme.colors.accent }
+        AppIcon { glyph: panel.glyph; size: 22; color: Theme.ink.accent }
         Text {
             textFormat: Text.PlainText
             Layout.fillWidth: true
@@ -37,7 +37,7 @@ Rectangle {
             font.family: Theme.fontFamily
             font.pixelSize: panel.valueSize
             font.bold: true
-            color: Theme.colors.accent
+            color: Theme.ink.accent
         }
     }
 }

@@ -31,6 +31,6 @@ RowLayout {
         font.family: Theme.fontFamily
         font.pixelSize: 14
         font.weight: row.bold ? Font.Bold : Font.DemiBold
-        color: row.amount < 0 ? Theme.colors.success : row.color
+        color: row.amount < 0 ? Theme.ink.success : row.color
     }
 }

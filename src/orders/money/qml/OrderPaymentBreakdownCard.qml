@@ -151,7 +151,7 @@ AppCard {
                             text: controller.commissionText
                             font.family: Theme.fontFamily
                             font.pixelSize: 11
-                            color: Theme.colors.info
+                            color: Theme.ink.info
                         }
                     }
                     Item { Layout.fillWidth: true }
@@ -246,7 +246,7 @@ AppCard {
                 anchors.fill: parent
                 anchors.margins: 10
                 spacing: 6
-                AppIcon { glyph: IconHelper.lucide(0xE148); size: 14; color: Theme.colors.error }
+                AppIcon { glyph: IconHelper.lucide(0xE148); size: 14; color: Theme.ink.error }
                 Text {
                     objectName: "refundedText"
                     textFormat: Text.PlainText
@@ -255,7 +255,7 @@ AppCard {
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
-                    color: Theme.colors.error
+                    color: Theme.ink.error
                 }
             }
         }

@@ -88,7 +88,7 @@ SheetFrame {
                 anchors.centerIn: parent
                 glyph: IconHelper.getLucideIcon("check")
                 size: 32
-                color: Theme.colors.success
+                color: Theme.ink.success
             }
         }
         AppText {
@@ -134,7 +134,7 @@ SheetFrame {
                         id: keep
                         anchors.centerIn: parent
                         style: Theme.text.bodySmall
-                        color: Theme.colors.info
+                        color: Theme.ink.info
                         text: "Keep this ID for future reference"
                     }
                 }

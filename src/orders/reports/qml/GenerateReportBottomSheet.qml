@@ -38,55 +38,59 @@ SheetFrame {
         onDone: order => sheet.done(order)
     }
 
-    // The upload area.
-    Rectangle {
+    // The upload area: a button, so Tab reaches it and Enter or Space picks the file.
+    AbstractButton {
         objectName: "uploadBox"
         visible: !controller.hasFile
+        enabled: !controller.uploading
         Layout.fillWidth: true
         implicitHeight: uploadColumn.implicitHeight + 2 * 20
-        radius: Theme.radiusMedium
-        color: Theme.withOpacity(controller.uploadError.length > 0 ? Theme.colors.error : Theme.colors.primary, 0.05)
-        border.color: controller.uploadError.length > 0 ? Theme.colors.error : Theme.colors.border
-        ColumnLayout {
-            id: uploadColumn
-            anchors.centerIn: parent
-            spacing: 6
-            AppIcon {
-                Layout.alignment: Qt.AlignHCenter
-                visible: !controller.uploading
-                glyph: IconHelper.getLucideIcon("upload")
-                size: 28
-                color: controller.uploadError.length > 0 ? Theme.colors.error : Theme.colors.primary
-            }
-            BusyIndicator {
-                Layout.alignment: Qt.AlignHCenter
-                visible: controller.uploading
-                running: controller.uploading
-            }
-            Text {
-                textFormat: Text.PlainText
-                Layout.alignment: Qt.AlignHCenter
-                text: controller.uploading ? "Uploading…" : "Tap to upload PDF report"
-                font.family: Theme.fontFamily
-                font.pixelSize: 14
-                font.weight: Font.DemiBold
-                color: Theme.colors.textPrimary
-            }
-            Text {
-                textFormat: Text.PlainText
-                objectName: "uploadNote"
-                visible: !controller.uploading
-                Layout.alignment: Qt.AlignHCenter
-                text: controller.uploadError.length > 0 ? controller.uploadError : "PDF files only"
-                font.family: Theme.fontFamily
-                font.pixelSize: 12
-                color: controller.uploadError.length > 0 ? Theme.colors.error : Theme.colors.textSecondary
-            }
+        focusPolicy: Qt.StrongFocus
+        Accessible.name: "Tap to upload PDF report"
+        onClicked: controller.pickAndUpload()
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+        background: Rectangle {
+            radius: Theme.radiusMedium
+            color: Theme.withOpacity(controller.uploadError.length > 0 ? Theme.colors.error : Theme.colors.primary, 0.05)
+            border.color: controller.uploadError.length > 0 ? Theme.colors.error : Theme.colors.border
         }
-        MouseArea {
-            anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: controller.pickAndUpload()
+        contentItem: Item {
+            ColumnLayout {
+                id: uploadColumn
+                anchors.centerIn: parent
+                spacing: 6
+                AppIcon {
+                    Layout.alignment: Qt.AlignHCenter
+                    visible: !controller.uploading
+                    glyph: IconHelper.getLucideIcon("upload")
+                    size: 28
+                    color: controller.uploadError.length > 0 ? Theme.ink.error : Theme.ink.primary
+                }
+                BusyIndicator {
+                    Layout.alignment: Qt.AlignHCenter
+                    visible: controller.uploading
+                    running: controller.uploading
+                }
+                Text {
+                    textFormat: Text.PlainText
+                    Layout.alignment: Qt.AlignHCenter
+                    text: controller.uploading ? "Uploading…" : "Tap to upload PDF report"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: Font.DemiBold
+                    color: Theme.colors.textPrimary
+                }
+                Text {
+                    textFormat: Text.PlainText
+                    objectName: "uploadNote"
+                    visible: !controller.uploading
+                    Layout.alignment: Qt.AlignHCenter
+                    text: controller.uploadError.length > 0 ? controller.uploadError : "PDF files only"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                    color: controller.uploadError.length > 0 ? Theme.ink.error : Theme.colors.textSecondary
+                }
+            }
         }
     }
     RowLayout {
@@ -94,7 +98,7 @@ SheetFrame {
         visible: controller.hasFile
         Layout.fillWidth: true
         spacing: 10
-        AppIcon { glyph: IconHelper.getLucideIcon("file-check"); size: 24; color: Theme.colors.success }
+        AppIcon { glyph: IconHelper.getLucideIcon("file-check"); size: 24; color: Theme.ink.success }
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2
@@ -114,7 +118,7 @@ SheetFrame {
                 text: "File ready"
                 font.family: Theme.fontFamily
                 font.pixelSize: 12
-                color: Theme.colors.success
+                color: Theme.ink.success
             }
         }
         AppButton {
@@ -167,7 +171,7 @@ SheetFrame {
                 verticalAlignment: Text.AlignVCenter
                 text: test.text
                 font: test.font
-                color: test.modelData.ticked ? Theme.colors.accent : Theme.colors.textPrimary
+                color: test.modelData.ticked ? Theme.ink.accent : Theme.colors.textPrimary
                 elide: Text.ElideRight
             }
             onClicked: controller.toggle(test.modelData.labTestId)

@@ -51,42 +51,28 @@ AppCard {
         anchors.right: parent.right
         spacing: 12
 
-        RowLayout {
+        SectionHeader {
+            objectName: "reportsHeader"
             Layout.fillWidth: true
-            spacing: 8
-            TintedIconDisc {
-                implicitWidth: 32
-                implicitHeight: 32
-                radius: Theme.radiusSmall
-                tint: Theme.colors.primary
-                tintOpacity: 0.1
-                glyph: IconHelper.getLucideIcon("file-text")
-                iconSize: 18
-            }
-            Text {
-                objectName: "reportsTitle"
-                textFormat: Text.PlainText
-                Layout.fillWidth: true
-                text: controller.title
-                font.family: Theme.fontFamily
-                font.pixelSize: 16
-                font.weight: Font.DemiBold
-                color: Theme.colors.textPrimary
-            }
-            OrderMoneyShortcut {
-                objectName: "generateReportChip"
-                visible: controller.canGenerate
-                text: "Generate Report"
-                glyph: IconHelper.getLucideIcon("file-badge")
-                onClicked: WidgetHelper.showBottomSheetOrDialog(sheetComponent)
-            }
-            OrderMoneyShortcut {
-                objectName: "partialReportChip"
-                visible: controller.canGeneratePartial
-                text: "Partial Report"
-                glyph: IconHelper.getLucideIcon("file-text")
-                onClicked: WidgetHelper.showBottomSheetOrDialog(sheetComponent)
-            }
+            icon: IconHelper.getLucideIcon("file-text")
+            title: controller.title
+            color: Theme.colors.primary
+            trailing: [
+                OrderMoneyShortcut {
+                    objectName: "generateReportChip"
+                    visible: controller.canGenerate
+                    text: "Generate Report"
+                    glyph: IconHelper.getLucideIcon("file-badge")
+                    onClicked: WidgetHelper.showBottomSheetOrDialog(sheetComponent)
+                },
+                OrderMoneyShortcut {
+                    objectName: "partialReportChip"
+                    visible: controller.canGeneratePartial
+                    text: "Partial Report"
+                    glyph: IconHelper.getLucideIcon("file-text")
+                    onClicked: WidgetHelper.showBottomSheetOrDialog(sheetComponent)
+                }
+            ]
         }
 
         ColumnLayout {
@@ -181,7 +167,7 @@ AppCard {
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 9
                                 font.weight: Font.ExtraBold
-                                color: Theme.colors.info
+                                color: Theme.ink.info
                             }
                         }
                     }

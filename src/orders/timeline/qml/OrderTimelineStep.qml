@@ -66,7 +66,7 @@ Item {
                     anchors.centerIn: parent
                     glyph: IconHelper.material(0xE5CA) // "check"
                     size: root.iconSize * 0.6
-                    color: Theme.colors.success
+                    color: Theme.ink.success
                 }
                 AppIcon {
                     objectName: "stepIcon"

@@ -155,13 +155,13 @@ Item {
                     AppIcon {
                         glyph: frame.backGlyph
                         size: 18
-                        color: Theme.colors.primary
+                        color: Theme.ink.primary
                     }
                     AppText {
                         style: Theme.text.labelLarge
                         font.pixelSize: 14
                         font.weight: Font.Medium
-                        color: Theme.colors.primary
+                        color: Theme.ink.primary
                         text: frame.backText
                     }
                     Item { Layout.fillWidth: true }

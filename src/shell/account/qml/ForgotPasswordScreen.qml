@@ -194,13 +194,13 @@ Page {
                     AppIcon {
                         glyph: IconHelper.lucide(57454) // chevron-left
                         size: 16
-                        color: Theme.colors.primary
+                        color: Theme.ink.primary
                     }
                     AppText {
                         style: Theme.text.labelLarge
                         font.pixelSize: 14
                         font.weight: Font.Medium
-                        color: Theme.colors.primary
+                        color: Theme.ink.primary
                         text: "Back to Login"
                     }
                 }

@@ -221,7 +221,7 @@ Page {
                     font.pixelSize: Theme.text.bodyMedium.font.pixelSize
                     font.weight: Font.DemiBold
                     font.underline: signInLink.hovered || signInLink.visualFocus
-                    color: Theme.colors.primary
+                    color: Theme.ink.primary
                     text: "Sign In"
                 }
             }

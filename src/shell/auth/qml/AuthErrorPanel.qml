@@ -29,14 +29,14 @@ Rectangle {
             Layout.alignment: Qt.AlignTop
             glyph: IconHelper.lucide(57463) // alert-circle
             size: panel.glyphSize
-            color: Theme.colors.error
+            color: Theme.ink.error
         }
         AppText {
             objectName: "errorPanelText"
             Layout.fillWidth: true
             style: Theme.text.bodyMedium
             font.pixelSize: panel.textSize
-            color: Theme.colors.error
+            color: Theme.ink.error
             wrapMode: Text.Wrap
             text: panel.text
         }

@@ -50,7 +50,7 @@ Item {
             font.pixelSize: Theme.text.displayMedium.font.pixelSize
             font.weight: Font.Bold
             font.letterSpacing: -0.5
-            color: Theme.colors.primary
+            color: Theme.ink.primary
             wrapMode: Text.WordWrap
             text: panel.title
         }

@@ -14,6 +14,10 @@ AbstractButton {
     property iconGlyph glyph
     property string label
     property color color: Theme.colors.accent
+    // The label's colour: the tone where it reads on its tint, else the same hue made readable.
+    readonly property color ink: ColorHelper.readable(chip.color, chip.tint, 4.5, Theme.colors.card)
+    readonly property color tint: Theme.withOpacity(chip.color, chip.hovered || chip.visualFocus
+                                                    ? (chip.isLight ? 0.16 : 0.26) : (chip.isLight ? 0.1 : 0.18))
     property bool busy
     property bool isLight: !Theme.dark
 
@@ -49,7 +53,7 @@ AbstractButton {
             font.family: Theme.fontFamily
             font.pixelSize: 12
             font.weight: Font.DemiBold
-            color: chip.color
+            color: chip.ink
         }
         BusyIndicator {
             objectName: "chipSpinner"
@@ -63,8 +67,7 @@ AbstractButton {
 
     background: Rectangle {
         radius: 8
-        color: Theme.withOpacity(chip.color, chip.hovered || chip.visualFocus ? (chip.isLight ? 0.16 : 0.26)
-                                                                               : (chip.isLight ? 0.1 : 0.18))
+        color: chip.tint
         border.width: chip.visualFocus ? 1 : 0
         border.color: chip.color
     }

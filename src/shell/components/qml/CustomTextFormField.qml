@@ -89,7 +89,7 @@ ColumnLayout {
             visible: field.prefixIcon.codePoint > 0
             glyph: field.prefixIcon
             size: 20
-            color: Theme.colors.primary
+            color: Theme.ink.primary
         }
         Rectangle {
             // The label on the outline while the entry is focused or filled.
@@ -104,8 +104,8 @@ ColumnLayout {
                 id: floating
                 x: 4
                 style: Theme.text.labelMedium
-                color: field.errorText.length > 0 ? Theme.colors.error
-                     : input.activeFocus ? Theme.colors.accent : Theme.colors.primary
+                color: field.errorText.length > 0 ? Theme.ink.error
+                     : input.activeFocus ? Theme.ink.accent : Theme.ink.primary
                 text: rule.displayLabel
             }
         }
@@ -120,7 +120,7 @@ ColumnLayout {
             contentItem: AppIcon {
                 glyph: field.suffixIcon
                 size: 20
-                color: Theme.colors.primary
+                color: Theme.ink.primary
             }
             onClicked: field.suffixTapped()
         }
@@ -131,7 +131,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.leftMargin: 16
         style: Theme.text.bodySmall
-        color: field.errorText.length > 0 ? Theme.colors.error : Theme.colors.textSecondary
+        color: field.errorText.length > 0 ? Theme.ink.error : Theme.colors.textSecondary
         text: field.errorText.length > 0 ? field.errorText : field.helperText
         wrapMode: Text.WordWrap
     }

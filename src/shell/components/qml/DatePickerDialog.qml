@@ -192,7 +192,7 @@ AppDialog {
                         text: cell.modelData.day
                         opacity: cell.modelData.selectable ? 1 : 0.38
                         color: cell.modelData.chosen ? (Theme.dark ? "black" : "white")
-                             : cell.modelData.today ? Theme.colors.accent : Theme.colors.textPrimary
+                             : cell.modelData.today ? Theme.ink.accent : Theme.colors.textPrimary
                     }
                     MouseArea {
                         id: dayArea

@@ -49,7 +49,8 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: 11
                 font.weight: Font.Medium
-                color: row.color
+                // The tone where it reads on the card, else the same hue made readable.
+                color: ColorHelper.readable(row.color, Theme.colors.card)
                 elide: Text.ElideRight
             }
             Text {

@@ -2,14 +2,17 @@ import QtQuick
 import QtQuick.Layouts
 import Velto.Shell
 
-// The title row of a card: the icon in a tile tinted with the colour, the title
-// filling the row, then the trailing controls.
+// The title row of a card: the icon in a tile tinted with the colour, the title, then
+// the trailing controls. The controls stand right of the title while both fit on one
+// line, else on a line of their own below it (wrapping there if they must); a title that
+// still does not fit is cut with an ellipsis, never split inside a word.
 //   icon      glyph (IconHelper.getLucideIcon(...))
 //   title     text
 //   color     the tint and the icon's colour
 //   trailing  controls at the end of the row, 8 px apart ([] for none)
 //   isLight   lighter tints in the light theme
-RowLayout {
+//   oneLine   (read) whether the controls stand beside the title
+GridLayout {
     id: header
 
     property iconGlyph icon
@@ -17,10 +20,15 @@ RowLayout {
     property color color: Theme.colors.accent
     property alias trailing: trailingRow.children
     property bool isLight: !Theme.dark
+    readonly property bool oneLine: trailingRow.lineWidth === 0
+        || header.width >= disc.implicitWidth + titleText.implicitWidth + trailingRow.lineWidth + 2 * header.columnSpacing
 
-    spacing: 10
+    columns: header.oneLine ? 3 : 2
+    columnSpacing: 10
+    rowSpacing: 8
 
     TintedIconDisc {
+        id: disc
         implicitWidth: 34
         implicitHeight: 34
         radius: Theme.radiusSmall
@@ -30,6 +38,7 @@ RowLayout {
         iconSize: 18
     }
     Text {
+        id: titleText
         objectName: "sectionTitle"
         textFormat: Text.PlainText
         Layout.fillWidth: true
@@ -38,14 +47,33 @@ RowLayout {
         font.pixelSize: 16
         font.weight: Font.DemiBold
         color: Theme.colors.textPrimary
-        // Beside its controls on a phone the title takes a second line rather than a cut.
-        wrapMode: Text.Wrap
-        maximumLineCount: 2
         elide: Text.ElideRight
     }
-    Row {
+    Flow {
         id: trailingRow
-        visible: trailingRow.children.length > 0
+
+        // The controls' width on one line.
+        readonly property real lineWidth: {
+            let width = 0
+            let shown = 0
+            for (let i = 0; i < trailingRow.children.length; ++i) {
+                const control = trailingRow.children[i]
+                if (control.visible) {
+                    width += control.implicitWidth
+                    shown += 1
+                }
+            }
+            // Whole pixels: the layouts round widths down, which would wrap the last one.
+            return Math.ceil(width + Math.max(0, shown - 1) * trailingRow.spacing)
+        }
+
+        objectName: "sectionTrailing"
         spacing: 8
+        Layout.columnSpan: header.oneLine ? 1 : 2
+        Layout.alignment: Qt.AlignVCenter
+        Layout.fillWidth: !header.oneLine
+        Layout.preferredWidth: header.oneLine ? trailingRow.lineWidth : -1
+        // Below the title, the controls start under it rather than under the icon.
+        Layout.leftMargin: header.oneLine ? 0 : disc.implicitWidth + header.columnSpacing
     }
 }

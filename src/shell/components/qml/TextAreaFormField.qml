@@ -90,7 +90,7 @@ ColumnLayout {
                     visible: field.prefixIcon.codePoint > 0
                     glyph: field.prefixIcon
                     size: 20
-                    color: Theme.colors.primary
+                    color: Theme.ink.primary
                 }
             }
         }
@@ -118,8 +118,8 @@ ColumnLayout {
                 id: floating
                 x: 4
                 style: Theme.text.labelMedium
-                color: field.errorText.length > 0 ? Theme.colors.error
-                     : input.activeFocus ? Theme.colors.accent : Theme.colors.primary
+                color: field.errorText.length > 0 ? Theme.ink.error
+                     : input.activeFocus ? Theme.ink.accent : Theme.ink.primary
                 text: field.label
             }
         }
@@ -130,7 +130,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.leftMargin: 16
         style: Theme.text.bodySmall
-        color: field.errorText.length > 0 ? Theme.colors.error : Theme.colors.textSecondary
+        color: field.errorText.length > 0 ? Theme.ink.error : Theme.colors.textSecondary
         text: field.errorText.length > 0 ? field.errorText : field.helperText
         wrapMode: Text.WordWrap
     }

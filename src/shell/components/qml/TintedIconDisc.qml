@@ -22,6 +22,7 @@ Rectangle {
         anchors.centerIn: parent
         glyph: disc.glyph
         size: disc.iconSize
-        color: disc.tint
+        // An icon reads at 3:1 on its tile (the tile laid on a card).
+        color: ColorHelper.readable(disc.tint, disc.color, 3, Theme.colors.card)
     }
 }

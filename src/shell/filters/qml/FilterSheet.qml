@@ -45,7 +45,7 @@ FocusScope {
         contentItem: AppText {
             style: Theme.text.labelLarge
             font.weight: tab.checked ? Font.DemiBold : Font.Medium
-            color: tab.checked ? Theme.colors.primary : Theme.colors.textSecondary
+            color: tab.checked ? Theme.ink.primary : Theme.colors.textSecondary
             text: tab.text
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -282,7 +282,7 @@ FocusScope {
                             textFormat: Text.PlainText
                             text: resetButton.text
                             font: resetButton.font
-                            color: Theme.colors.error
+                            color: Theme.ink.error
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                         }

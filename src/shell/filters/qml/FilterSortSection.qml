@@ -51,14 +51,14 @@ ColumnLayout {
                         Layout.fillWidth: true
                         style: Theme.text.bodyLarge
                         font.weight: entry.checked ? Font.Bold : Font.Normal
-                        color: entry.checked ? Theme.colors.primary : Theme.colors.textPrimary
+                        color: entry.checked ? Theme.ink.primary : Theme.colors.textPrimary
                         text: entry.text
                     }
                     AppIcon {
                         visible: entry.checked
                         glyph: IconHelper.getLucideIcon("check")
                         size: 16
-                        color: Theme.colors.primary
+                        color: Theme.ink.primary
                     }
                     // Room for the radio indicator at the end.
                     Item { implicitWidth: entry.indicator ? entry.indicator.width + entry.spacing : 0 }
@@ -142,7 +142,7 @@ ColumnLayout {
                 Layout.alignment: Qt.AlignVCenter
                 glyph: IconHelper.getLucideIcon(sortTab.filter.sortAscending ? "arrow-up" : "arrow-down")
                 size: 16
-                color: Theme.colors.primary
+                color: Theme.ink.primary
             }
             AppText {
                 objectName: "sortSummary"

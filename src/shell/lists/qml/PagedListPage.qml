@@ -234,7 +234,7 @@ Page {
                     objectName: page.totalName
                     anchors.centerIn: parent
                     style: Theme.text.labelMedium
-                    color: Theme.colors.primary
+                    color: Theme.ink.primary
                     text: page.controller.list.totalCount + page.totalSuffix
                 }
             }

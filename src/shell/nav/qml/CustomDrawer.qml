@@ -77,7 +77,7 @@ Drawer {
                     font.family: Theme.fontFamily
                     font.pixelSize: 20
                     font.weight: Font.Bold
-                    color: Theme.colors.primary
+                    color: Theme.ink.primary
                 }
                 AppText {
                     text: "Provider Portal"
@@ -119,7 +119,7 @@ Drawer {
                     AppIcon {
                         glyph: entry.modelData.glyph
                         size: 22
-                        color: entry.highlighted ? Theme.colors.primary : Theme.colors.textSecondary
+                        color: entry.highlighted ? Theme.ink.primary : Theme.colors.textSecondary
                     }
                     Text {
                         objectName: "drawerItemLabel"
@@ -129,7 +129,7 @@ Drawer {
                         font.family: Theme.fontFamily
                         font.pixelSize: 15
                         font.weight: entry.highlighted ? Font.DemiBold : Font.Normal
-                        color: entry.highlighted ? Theme.colors.primary : Theme.colors.textSecondary
+                        color: entry.highlighted ? Theme.ink.primary : Theme.colors.textSecondary
                     }
                 }
             }
@@ -145,18 +145,24 @@ Drawer {
             implicitHeight: 48
             Accessible.name: "Logout"
             onClicked: logoutDialog.open()
+            // On the surface colour: the drawer's wash ends in navy, where red would not read.
             background: Rectangle {
                 radius: Theme.radiusMedium
-                color: Theme.withOpacity(Theme.colors.error, logoutItem.hovered ? 0.16 : 0.1)
-                border.width: logoutItem.visualFocus ? 2 : 0
-                border.color: Theme.colors.error
+                color: Theme.colors.surface
+                Rectangle {
+                    anchors.fill: parent
+                    radius: parent.radius
+                    color: Theme.withOpacity(Theme.colors.error, logoutItem.hovered ? 0.16 : 0.1)
+                    border.width: logoutItem.visualFocus ? 2 : 0
+                    border.color: Theme.colors.error
+                }
             }
             contentItem: RowLayout {
                 spacing: 14
                 AppIcon {
                     glyph: IconHelper.material(0xE9BA) // logout
                     size: 22
-                    color: Theme.colors.error
+                    color: Theme.ink.error
                 }
                 Text {
                     Layout.fillWidth: true
@@ -164,7 +170,7 @@ Drawer {
                     font.family: Theme.fontFamily
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
-                    color: Theme.colors.error
+                    color: Theme.ink.error
                 }
             }
         }

@@ -6,7 +6,9 @@ import QtQuick.Layouts
 import Velto.Shell
 
 // The bottom bar's "More": the destinations that do not fit the bar, one row each. A tap
-// closes the sheet and then navigates.
+// closes the sheet and then navigates. The sheet takes the keyboard when it opens (the
+// selected row, else the first): Tab and the arrows walk the rows, Enter or Space
+// chooses, Esc closes, and the focus goes back to "More".
 AppSheet {
     id: sheet
 
@@ -15,7 +17,19 @@ AppSheet {
     objectName: "moreSheet"
     parent: Overlay.overlay
     modal: true
+    focus: true
     height: Math.min(sheet.parent ? sheet.parent.height * 0.9 : 0, sheet.implicitHeight)
+
+    onOpened: {
+        let row = rows.itemAtIndex(0)
+        for (let i = 1; i < rows.count && row && !row.selected; ++i) {
+            const next = rows.itemAtIndex(i)
+            if (next && next.selected)
+                row = next
+        }
+        if (row)
+            row.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     // The one child: the sheet takes its implicit height.
     ListView {
@@ -34,11 +48,15 @@ AppSheet {
             required property iconGlyph selectedGlyph
             required property string route
             required property bool selected
+            required property int index
 
             objectName: "moreRow:" + row.label
             width: rows.width
             height: 56
             Accessible.name: row.label
+            focusPolicy: Qt.StrongFocus
+            Keys.onDownPressed: rows.itemAtIndex(Math.min(row.index + 1, rows.count - 1))?.forceActiveFocus(Qt.TabFocusReason)
+            Keys.onUpPressed: rows.itemAtIndex(Math.max(row.index - 1, 0))?.forceActiveFocus(Qt.TabFocusReason)
             onClicked: {
                 const route = row.route
                 sheet.close()
@@ -57,7 +75,7 @@ AppSheet {
                     Layout.leftMargin: Theme.spacingSmall
                     glyph: row.selected ? row.selectedGlyph : row.glyph
                     size: 22
-                    color: row.selected ? Theme.colors.primary : Theme.colors.textSecondary
+                    color: row.selected ? Theme.ink.primary : Theme.colors.textSecondary
                 }
                 Text {
                     textFormat: Text.PlainText
@@ -65,7 +83,7 @@ AppSheet {
                     text: row.label
                     font.family: Theme.fontFamily
                     font.pixelSize: 16
-                    color: row.selected ? Theme.colors.primary : Theme.colors.textPrimary
+                    color: row.selected ? Theme.ink.primary : Theme.colors.textPrimary
                     font.weight: row.selected ? Font.DemiBold : Font.Medium
                     elide: Text.ElideRight
                 }

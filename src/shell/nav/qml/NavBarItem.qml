@@ -45,7 +45,7 @@ AbstractButton {
                     anchors.centerIn: parent
                     glyph: item.selected ? item.selectedGlyph : item.glyph
                     size: 22
-                    color: item.selected ? Theme.colors.primary : Theme.colors.textSecondary
+                    color: item.selected ? Theme.ink.primary : Theme.colors.textSecondary
                 }
             }
             Text {
@@ -58,7 +58,7 @@ AbstractButton {
                 // 10.5 logical px: pixel sizes are whole numbers, point sizes are not.
                 font.pointSize: 10.5 * 72 / 96
                 font.weight: item.selected ? Font.Bold : Font.Medium
-                color: item.selected ? Theme.colors.primary : Theme.colors.textSecondary
+                color: item.selected ? Theme.ink.primary : Theme.colors.textSecondary
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 maximumLineCount: 1

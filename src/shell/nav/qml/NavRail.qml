@@ -83,7 +83,7 @@ Rectangle {
                             font.family: Theme.fontFamily
                             font.pixelSize: 18
                             font.weight: Font.Bold
-                            color: Theme.colors.primary
+                            color: Theme.ink.primary
                         }
                         AppText {
                             text: "Provider"

@@ -44,7 +44,7 @@ Pane {
             AppIcon {
                 glyph: IconHelper.material(0xE923) // update
                 size: 24
-                color: Theme.colors.primary
+                color: Theme.ink.primary
             }
             Text {
                 objectName: "updateTitle"
@@ -54,7 +54,7 @@ Pane {
                 font.family: Theme.fontFamily
                 font.pixelSize: 18
                 font.bold: true
-                color: Theme.colors.primary
+                color: Theme.ink.primary
                 wrapMode: Text.WordWrap
             }
         }
@@ -71,7 +71,7 @@ Pane {
             Layout.fillWidth: true
             visible: controller.statusMessage.length > 0
             text: controller.statusMessage
-            color: Theme.colors.error
+            color: Theme.ink.error
             wrapMode: Text.WordWrap
         }
 
