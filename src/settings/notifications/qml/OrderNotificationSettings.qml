@@ -34,16 +34,15 @@ ColumnLayout {
             color: Theme.withOpacity(Theme.scheme.onSurface, 0.7)
             text: "Select Notification Event"
         }
-        ComboBox {
+        OutlinedDropdown {
             id: eventBox
             objectName: "notificationEvent"
             Layout.fillWidth: true
             Accessible.name: "Select Notification Event"
-            font.family: Theme.fontFamily
             model: notifications.events
             textRole: "label"
             valueRole: "value"
-            currentIndex: -1
+            currentIndex: notifications.events.findIndex(e => e.value === notifications.selectedEvent)
             displayText: eventBox.currentIndex < 0 ? "Choose an event" : eventBox.currentText
             onActivated: index => notifications.chooseEvent(notifications.events[index].value)
         }
