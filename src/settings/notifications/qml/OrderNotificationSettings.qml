@@ -17,6 +17,15 @@ ColumnLayout {
     readonly property OrderNotificationSettingsController controller: notifications
     readonly property bool hasEvent: notifications.selectedEvent.length > 0
 
+    // The drop-down's entry of the chosen event, -1 while none is chosen.
+    function eventIndex(events: list<var>, value: string): int {
+        for (let i = 0; i < events.length; ++i) {
+            if (events[i].value === value)
+                return i
+        }
+        return -1
+    }
+
     objectName: "notificationSettings"
     spacing: 0
 
@@ -42,7 +51,7 @@ ColumnLayout {
             model: notifications.events
             textRole: "label"
             valueRole: "value"
-            currentIndex: notifications.events.findIndex(e => e.value === notifications.selectedEvent)
+            currentIndex: section.eventIndex(notifications.events, notifications.selectedEvent)
             displayText: eventBox.currentIndex < 0 ? "Choose an event" : eventBox.currentText
             onActivated: index => notifications.chooseEvent(notifications.events[index].value)
         }

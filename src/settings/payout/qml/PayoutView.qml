@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Velto.Shell
 import Velto.Settings
@@ -120,6 +119,7 @@ Rectangle {
             ToneOutlinedButton {
                 objectName: "payoutEdit"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 text: "Edit"
                 glyph: 57714
                 onClicked: card.controller.startEditing()
@@ -127,6 +127,7 @@ Rectangle {
             ToneOutlinedButton {
                 objectName: "payoutDelete"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 text: "Delete"
                 glyph: 57742
                 tone: Theme.colors.error
