@@ -72,6 +72,41 @@ class TestSettingsViews : public QObject
     }
     void save(const QString &name) { QVERIFY(m_view.save(name)); }
 
+    // Keys only: the name of the nearest named item around the focused one (a form
+    // field's inner input counts as its field).
+    QString focusedName() const
+    {
+        for (QQuickItem *at = m_view.window()->activeFocusItem(); at; at = at->parentItem()) {
+            if (!at->objectName().isEmpty() && at->objectName() != u"formFieldInput")
+                return at->objectName();
+        }
+        return {};
+    }
+    void key(Qt::Key k) { QTest::keyClick(m_view.window(), k); }
+    // Presses Tab until `name` has the focus; false after `most` presses.
+    bool tabTo(const QString &name, int most = 60)
+    {
+        for (int i = 0; i < most; ++i) {
+            key(Qt::Key_Tab);
+            if (focusedName() == name)
+                return true;
+        }
+        qWarning() << "never reached" << name << "; last" << focusedName();
+        return false;
+    }
+    int requestsTo(const QByteArray &method, const QString &prefix) const
+    {
+        const auto all = m_h.stub.requests();
+        return int(std::count_if(all.begin(), all.end(), [&](const test::RecordedRequest &r) {
+            return r.method == method && r.path.startsWith(prefix);
+        }));
+    }
+    bool opened(const QString &popup) const
+    {
+        QObject *p = find(popup);
+        return p && p->property("opened").toBool();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -279,6 +314,171 @@ private slots:
         QVERIFY(m_h.lastBodyTo(QStringLiteral("/svc/orderConfig/updateConfigs")).contains(R"({"id":"pc-1","value":"8"})"));
     }
 
+    // Laid out at desktop and phone width, a slot's two fields and the payout rows each
+    // keep to their own place.
+    void fieldsAndRowsDoNotOverlap_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1280") << 1280;
+        QTest::newRow("420") << 420;
+    }
+    void fieldsAndRowsDoNotOverlap()
+    {
+        QFETCH(int, width);
+        const auto sceneRect = [](QQuickItem *it) { return it->mapRectToScene(it->boundingRect()); };
+        open(width);
+        openCard(QStringLiteral("Appointment Slots"));
+        QTRY_VERIFY(shown(QStringLiteral("shiftCard:Morning")));
+        click(qobject_cast<QQuickItem *>(
+            findNamed(item(QStringLiteral("shiftCard:Morning")), QStringLiteral("shiftHeader"))));
+        QTRY_VERIFY(shown(QStringLiteral("slotCard:slot-0800")));
+        for (const QString &name : {QStringLiteral("slotCard:slot-0700"), QStringLiteral("slotCard:slot-0800")}) {
+            QQuickItem *slot = item(name);
+            QVERIFY2(slot, qPrintable(name));
+            auto *threshold = qobject_cast<QQuickItem *>(findNamed(slot, QStringLiteral("slotThreshold")));
+            auto *fee = qobject_cast<QQuickItem *>(findNamed(slot, QStringLiteral("slotFee")));
+            auto *toggle = qobject_cast<QQuickItem *>(findNamed(slot, QStringLiteral("slotAvailable")));
+            QTRY_VERIFY(fee && fee->isVisible());
+            QTRY_VERIFY2(!sceneRect(threshold).intersects(sceneRect(fee)), qPrintable(name));
+            QVERIFY(!sceneRect(fee).intersects(sceneRect(toggle)));
+            QVERIFY(sceneRect(slot).contains(sceneRect(fee)));
+            // Each wide enough for its label ("Order Threshold") inside the outline.
+            QVERIFY(threshold->width() >= 160 && fee->width() >= 160);
+        }
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!shown(QStringLiteral("settingsDialogTitle")));
+
+        openCard(QStringLiteral("Payout Config"));
+        QTRY_VERIFY(shown(QStringLiteral("payoutView")));
+        const QStringList rows{"Account Number", "IFSC Code", "Account Holder", "Account Type", "Name at Bank"};
+        for (qsizetype i = 1; i < rows.size(); ++i) {
+            QQuickItem *above = item(QStringLiteral("payoutRow:") + rows.at(i - 1));
+            QQuickItem *below = item(QStringLiteral("payoutRow:") + rows.at(i));
+            QVERIFY2(above && below, qPrintable(rows.at(i)));
+            QVERIFY2(sceneRect(above).bottom() <= sceneRect(below).top(), qPrintable(rows.at(i)));
+        }
+    }
+
+    // Every action of a section lies on the Tab path, in reading order.
+    void actionsLieOnTheTabPath_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("loaded");
+        QTest::addColumn<QStringList>("path");
+        QTest::newRow("notifications") << "Order Notifications" << "noEventChosen" << QStringList{"notificationEvent"};
+        QTest::newRow("slots") << "Appointment Slots" << "shiftCard:Morning"
+                               << QStringList{"shiftHeader", "shiftHeader"};
+        QTest::newRow("departments")
+            << "Departments" << "departmentTile:PATHOLOGY"
+            << QStringList{"departmentSearchOpen", "departmentSelectAll", "departmentTile:PATHOLOGY",
+                           "departmentTile:GASTROENTEROLOGY"};
+        QTest::newRow("payout") << "Payout Config" << "payoutView"
+                                << QStringList{"payoutRefresh", "payoutEdit", "payoutDelete"};
+        QTest::newRow("holidays") << "Holidays" << "weeklyDay:SUNDAY"
+                                  << QStringList{"weeklyDay:MONDAY", "weeklyDay:SUNDAY", "addHoliday", "removeHoliday"};
+        QTest::newRow("panel doctors") << "Panel Doctors" << "doctorCard:Dr. Meera Iyer"
+                                       << QStringList{"doctorSearch", "addDoctor", "doctorEdit", "doctorDelete"};
+    }
+    void actionsLieOnTheTabPath()
+    {
+        QFETCH(QString, card);
+        QFETCH(QString, loaded);
+        QFETCH(QStringList, path);
+        open(1280);
+        openCard(card);
+        QTRY_VERIFY(shown(loaded));
+        for (const QString &name : path)
+            QVERIFY2(tabTo(name), qPrintable(name));
+        // Esc closes the dialog from wherever the keyboard is.
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!shown(QStringLiteral("settingsDialogTitle")));
+    }
+
+    // With keys alone: switches turned with Space and saved with Enter; a slot opened,
+    // edited and saved the same way.
+    void switchesAndSlotsByKeyboard()
+    {
+        open(1280);
+        openCard(QStringLiteral("Order Notifications"));
+        QTRY_VERIFY(shown(QStringLiteral("noEventChosen")));
+        QVERIFY(tabTo(QStringLiteral("notificationEvent")));
+        key(Qt::Key_Down); // the first event
+        QTRY_VERIFY(shown(QStringLiteral("channelTabs")));
+        QVERIFY(tabTo(QStringLiteral("notificationSwitch")));
+        key(Qt::Key_Space);
+        QTRY_VERIFY(shown(QStringLiteral("saveChanges")));
+        QVERIFY(tabTo(QStringLiteral("saveChanges")));
+        key(Qt::Key_Return);
+        QTRY_COMPARE(m_h.stub.requestsTo(QStringLiteral("/svc/orderConfig/updateNotificationConfig")).size(), 1);
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!shown(QStringLiteral("settingsDialogTitle")));
+
+        openCard(QStringLiteral("Appointment Slots"));
+        QTRY_VERIFY(shown(QStringLiteral("shiftCard:Morning")));
+        QVERIFY(tabTo(QStringLiteral("shiftHeader")));
+        key(Qt::Key_Space);
+        QVERIFY(tabTo(QStringLiteral("slotAvailable")));
+        key(Qt::Key_Space);
+        QTRY_VERIFY(shown(QStringLiteral("saveChanges")));
+        QVERIFY(tabTo(QStringLiteral("saveChanges")));
+        key(Qt::Key_Return);
+        QTRY_COMPARE(m_h.stub.requestsTo(QStringLiteral("/svc/orderConfig/updateLabSlots/LAB-001")).size(), 1);
+    }
+
+    // Each confirmation: Esc cancels and sends nothing, and the keyboard stays in the
+    // section; Enter on the opener and then on each question sends the request once.
+    void dialogsAnswerEnterAndEsc_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("loaded");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QStringList>("dialogs");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("request");
+        QTest::newRow("payout delete") << "Payout Config" << "payoutView" << "payoutDelete"
+                                       << QStringList{"payoutDeleteDialog"} << QByteArray("DELETE")
+                                       << "/svc/labPayout/deleteConfig/LAB-001/";
+        QTest::newRow("holiday remove") << "Holidays" << "weeklyDay:SUNDAY" << "removeHoliday"
+                                        << QStringList{"removeHolidayDialog"} << QByteArray("DELETE")
+                                        << "/svc/provider/deleteHoliday/LAB-001/";
+        QTest::newRow("holiday add") << "Holidays" << "weeklyDay:SUNDAY" << "addHoliday"
+                                     << QStringList{"holidayStartPicker", "holidayEndPicker", "confirmHolidayDialog"}
+                                     << QByteArray("POST") << "/svc/provider/addScheduleHoliday";
+        QTest::newRow("doctor delete") << "Panel Doctors" << "doctorCard:Dr. Meera Iyer" << "doctorDelete"
+                                       << QStringList{"doctorDeleteDialog", "doctorDeleteForGoodDialog"}
+                                       << QByteArray("DELETE") << "/svc/panelDoctor/hard/";
+    }
+    void dialogsAnswerEnterAndEsc()
+    {
+        QFETCH(QString, card);
+        QFETCH(QString, loaded);
+        QFETCH(QString, opener);
+        QFETCH(QStringList, dialogs);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, request);
+        open(1280);
+        openCard(card);
+        QTRY_VERIFY(shown(loaded));
+        QVERIFY(tabTo(opener));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(opened(dialogs.first()));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!opened(dialogs.first()));
+        QVERIFY(shown(QStringLiteral("settingsDialogTitle")));
+        QTRY_COMPARE(focusedName(), opener);
+        QCOMPARE(requestsTo(method, request), 0);
+
+        key(Qt::Key_Return);
+        for (const QString &dialog : dialogs) {
+            QTRY_VERIFY2(opened(dialog), qPrintable(dialog));
+            if (dialog.endsWith(u"Picker"))
+                key(Qt::Key_Right); // a day in the range
+            key(Qt::Key_Return);
+            QTRY_VERIFY(!opened(dialog));
+        }
+        QTRY_COMPARE(requestsTo(method, request), 1);
+    }
+
     // The six sections, each loaded (and the notifications with an event chosen).
     void shootSections(int width, const QString &theme)
     {
@@ -289,10 +489,11 @@ private slots:
             const char *name;
         };
         const Shot shots[] = {
-            {"Order Notifications", "noEventChosen", "order-notifications"},
-            {"Appointment Slots", "shiftCard:Morning", "appointment-slots"},
+            {"Order Notifications", "noEventChosen", "notifications"},
+            {"Appointment Slots", "shiftCard:Morning", "slots"},
             {"Departments", "departmentTile:PATHOLOGY", "departments"},
             {"Payout Config", "payoutView", "payout"},
+            {"Payout Config", "payoutView", "payout-form"},
             {"Holidays", "weeklyDay:SUNDAY", "holidays"},
             {"Panel Doctors", "doctorCard:Dr. Meera Iyer", "panel-doctors"},
         };
@@ -300,7 +501,7 @@ private slots:
             open(width, 860);
             openCard(QString::fromLatin1(shot.card));
             QTRY_VERIFY(shown(QString::fromLatin1(shot.loaded)));
-            if (QString::fromLatin1(shot.name) == u"order-notifications") {
+            if (QString::fromLatin1(shot.name) == u"notifications") {
                 QObject *controller =
                     find(QStringLiteral("notificationSettings"))->property("controller").value<QObject *>();
                 QMetaObject::invokeMethod(controller, "chooseEvent", Q_ARG(QString, QStringLiteral("ORDER_CONFIRMED")));
@@ -308,12 +509,15 @@ private slots:
                 click(qobject_cast<QQuickItem *>(
                     findNamed(item(QStringLiteral("notificationRow:nc-2")), QStringLiteral("notificationSwitch"))));
                 QTRY_VERIFY(shown(QStringLiteral("saveChanges")));
-            } else if (QString::fromLatin1(shot.name) == u"appointment-slots") {
+            } else if (QString::fromLatin1(shot.name) == u"slots") {
                 click(qobject_cast<QQuickItem *>(
                     findNamed(item(QStringLiteral("shiftCard:Morning")), QStringLiteral("shiftHeader"))));
                 QTRY_VERIFY(shown(QStringLiteral("slotCard:slot-0800")));
+            } else if (QString::fromLatin1(shot.name) == u"payout-form") {
+                click(item(QStringLiteral("payoutEdit")));
+                QTRY_VERIFY(shown(QStringLiteral("payoutForm")));
             }
-            save(QStringLiteral("%1-%2-%3").arg(QLatin1String(shot.name)).arg(width).arg(theme));
+            save(QStringLiteral("settings-%1-%2-%3").arg(QLatin1String(shot.name)).arg(width).arg(theme));
             m_view.close();
         }
     }
@@ -348,7 +552,9 @@ private slots:
                 save(QStringLiteral("cart-value-fees-%1-%2").arg(width).arg(theme));
                 m_view.close();
 
-                shootSections(width, theme);
+                // The sections at desktop width in both themes, at phone width in the light.
+                if (width == 1280 || !dark)
+                    shootSections(width, theme);
 
                 open(width, 860);
                 openCard(QStringLiteral("Order Configuration"));

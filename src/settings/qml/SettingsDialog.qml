@@ -3,6 +3,7 @@
 // qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Velto.Shell
 import Velto.Settings
@@ -42,6 +43,11 @@ Popup {
 
     objectName: "settingsDialog"
     parent: Overlay.overlay
+    // The sections' checkboxes and switches are in the primary colour, their labels in the
+    // theme's text colour.
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.accent: Theme.colors.primary
+    Material.foreground: Theme.colors.textPrimary
     modal: true
     Overlay.modal: ModalScrim {}
     focus: true

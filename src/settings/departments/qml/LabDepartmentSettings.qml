@@ -161,14 +161,15 @@ ColumnLayout {
             clip: true
             ScrollBar.vertical: ScrollBar {}
 
-            // Two columns of tiles 1.2 times as wide as high, 12 apart.
+            // Two columns of tiles 1.2 times as wide as high, 12 apart; in a wide dialog
+            // the grid keeps to a readable width, centred.
             Item {
                 id: grid
                 readonly property real cellWidth: (grid.width - 12) / 2
                 readonly property real cellHeight: grid.cellWidth / 1.2
-                x: 16
+                x: Math.round((scroller.width - grid.width) / 2)
                 y: 16
-                width: scroller.width - 32
+                width: Math.min(scroller.width - 32, 480)
                 height: Math.ceil(tiles.count / 2) * (grid.cellHeight + 12) - 12
                 Repeater {
                     id: tiles

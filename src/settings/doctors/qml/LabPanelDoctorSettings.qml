@@ -50,6 +50,13 @@ Item {
                     Layout.fillWidth: true
                     leftPadding: 40
                     rightPadding: 40
+                    // Filled, not underlined: the text sits in the middle of the box.
+                    topInset: 0
+                    bottomInset: 0
+                    topPadding: 0
+                    bottomPadding: 0
+                    implicitHeight: 44
+                    verticalAlignment: TextInput.AlignVCenter
                     placeholderText: "Search doctors by name..."
                     Accessible.name: "Search doctors by name"
                     font.family: Theme.fontFamily

@@ -96,6 +96,7 @@ ColumnLayout {
                         Layout.fillWidth: true
                         text: day.modelData.label
                         font.family: Theme.fontFamily
+                        font.pixelSize: 14
                         checked: holidays.weekly.indexOf(day.modelData.value) >= 0
                         onToggled: holidays.toggleDay(day.modelData.value)
                     }

@@ -17,6 +17,15 @@ ColumnLayout {
     readonly property OrderNotificationSettingsController controller: notifications
     readonly property bool hasEvent: notifications.selectedEvent.length > 0
 
+    // The drop-down's entry of the chosen event, -1 while none is chosen.
+    function eventIndex(events: list<var>, value: string): int {
+        for (let i = 0; i < events.length; ++i) {
+            if (events[i].value === value)
+                return i
+        }
+        return -1
+    }
+
     objectName: "notificationSettings"
     spacing: 0
 
@@ -34,16 +43,15 @@ ColumnLayout {
             color: Theme.withOpacity(Theme.scheme.onSurface, 0.7)
             text: "Select Notification Event"
         }
-        ComboBox {
+        OutlinedDropdown {
             id: eventBox
             objectName: "notificationEvent"
             Layout.fillWidth: true
             Accessible.name: "Select Notification Event"
-            font.family: Theme.fontFamily
             model: notifications.events
             textRole: "label"
             valueRole: "value"
-            currentIndex: -1
+            currentIndex: section.eventIndex(notifications.events, notifications.selectedEvent)
             displayText: eventBox.currentIndex < 0 ? "Choose an event" : eventBox.currentText
             onActivated: index => notifications.chooseEvent(notifications.events[index].value)
         }

@@ -144,13 +144,19 @@ ColumnLayout {
                     form.controller.setHolderName(holder.text)
             }
         }
-        ComboBox {
+        AppText {
+            visible: form.bank
+            style: Theme.text.labelMedium
+            color: Theme.colors.primary
+            text: "Account Type"
+        }
+        OutlinedDropdown {
             id: accountType
             objectName: "payoutAccountType"
             Layout.fillWidth: true
+            Layout.topMargin: -8
             visible: form.bank
             Accessible.name: "Account Type"
-            font.family: Theme.fontFamily
             textRole: "label"
             valueRole: "value"
             model: [{ label: "Current Account", value: "CURRENT" }, { label: "Savings Account", value: "SAVINGS" }]

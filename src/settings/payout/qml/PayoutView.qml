@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Velto.Shell
 import Velto.Settings
@@ -44,29 +43,35 @@ Rectangle {
 
         Repeater {
             model: card.view.rows ?? []
-            ColumnLayout {
+            // Sized by plain positioning: a label or value that wraps makes its row taller
+            // instead of running into the next one.
+            Column {
                 id: line
                 required property var modelData
                 Layout.fillWidth: true
                 spacing: 10
                 Rectangle {
-                    Layout.fillWidth: true
-                    implicitHeight: 1
+                    width: line.width
+                    height: 1
                     visible: line.modelData.divider
                     color: Theme.colors.divider
                 }
-                RowLayout {
+                Item {
                     objectName: "payoutRow:" + line.modelData.label
-                    Layout.fillWidth: true
-                    spacing: 8
+                    width: line.width
+                    height: Math.max(rowLabel.height, rowValue.height)
                     AppText {
-                        Layout.preferredWidth: 110
+                        id: rowLabel
+                        width: 110
+                        wrapMode: Text.Wrap
                         color: Theme.colors.textMuted
                         text: line.modelData.label
                     }
                     AppText {
+                        id: rowValue
                         objectName: "payoutRowValue"
-                        Layout.fillWidth: true
+                        x: 118
+                        width: parent.width - 118
                         font.weight: Font.Medium
                         wrapMode: Text.WrapAnywhere
                         text: line.modelData.value
@@ -114,6 +119,7 @@ Rectangle {
             ToneOutlinedButton {
                 objectName: "payoutEdit"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 text: "Edit"
                 glyph: 57714
                 onClicked: card.controller.startEditing()
@@ -121,6 +127,7 @@ Rectangle {
             ToneOutlinedButton {
                 objectName: "payoutDelete"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 text: "Delete"
                 glyph: 57742
                 tone: Theme.colors.error

@@ -33,6 +33,8 @@ Rectangle {
             objectName: "shiftHeader"
             Layout.fillWidth: true
             Accessible.name: card.shift.shift
+            // A delegate takes no focus by itself; this one is the card's only control.
+            focusPolicy: Qt.StrongFocus
             onClicked: card.expanded = !card.expanded
             background: Rectangle {
                 radius: 12

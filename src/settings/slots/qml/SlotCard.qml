@@ -66,41 +66,55 @@ Rectangle {
             }
         }
 
+        // The fields side by side while each has room for its label; on a narrow card
+        // the fee goes under the threshold. The switch stays at the right. Placed by hand:
+        // a layout inside a closed shift card misses the fee field turning visible.
         RowLayout {
             Layout.fillWidth: true
             spacing: 10
-            CustomTextFormField {
-                id: threshold
-                objectName: "slotThreshold"
+            Item {
+                id: fields
+                readonly property bool roomy: fields.width >= 360
+                readonly property bool withFee: card.controller.feeEnabled
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
-                label: "Order Threshold"
-                inputMethodHints: Qt.ImhDigitsOnly
-                text: card.slot.threshold
-                onTextChanged: {
-                    const kept = card.controller.setThreshold(card.slot.id, threshold.text)
-                    if (kept !== threshold.text)
-                        threshold.text = kept
+                implicitHeight: !fields.withFee ? threshold.implicitHeight
+                              : fields.roomy ? Math.max(threshold.implicitHeight, fee.implicitHeight)
+                              : threshold.implicitHeight + 8 + fee.implicitHeight
+                CustomTextFormField {
+                    id: threshold
+                    objectName: "slotThreshold"
+                    width: fields.withFee && fields.roomy ? (fields.width - 10) / 2 : fields.width
+                    label: "Order Threshold"
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    text: card.slot.threshold
+                    onTextChanged: {
+                        const kept = card.controller.setThreshold(card.slot.id, threshold.text)
+                        if (kept !== threshold.text)
+                            threshold.text = kept
+                    }
                 }
-            }
-            CustomTextFormField {
-                id: fee
-                objectName: "slotFee"
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignTop
-                visible: card.controller.feeEnabled
-                label: "Collection Fee"
-                inputMethodHints: Qt.ImhFormattedNumbersOnly
-                text: card.slot.fee
-                onTextChanged: {
-                    const kept = card.controller.setFee(card.slot.id, fee.text)
-                    if (kept !== fee.text)
-                        fee.text = kept
+                CustomTextFormField {
+                    id: fee
+                    objectName: "slotFee"
+                    x: fields.roomy ? threshold.width + 10 : 0
+                    y: fields.roomy ? 0 : threshold.implicitHeight + 8
+                    width: threshold.width
+                    visible: fields.withFee
+                    label: "Collection Fee"
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    text: card.slot.fee
+                    onTextChanged: {
+                        const kept = card.controller.setFee(card.slot.id, fee.text)
+                        if (kept !== fee.text)
+                            fee.text = kept
+                    }
                 }
             }
             Switch {
                 id: toggle
                 objectName: "slotAvailable"
+                Layout.alignment: Qt.AlignTop
                 Accessible.name: "Available"
                 checked: card.slot.available
                 onToggled: card.controller.setAvailable(card.slot.id, toggle.checked)
