@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Velto.Shell
 
 // A window that shows one page with its arguments, under the snack bars, prompts
@@ -13,6 +14,12 @@ ApplicationWindow {
 
     visible: true
     color: Theme.colors.scaffoldBackground
+    // The style's colours follow the theme, as in the application's root window.
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.primary: Theme.primary
+    Material.accent: Theme.accent
+    Material.background: Theme.background
+    Material.foreground: Theme.foreground
 
     Loader {
         id: loader
