@@ -87,6 +87,10 @@ PagedListPage {
         anchors.fill: parent
         active: false
         source: "LabTestFormDialog.qml"
-        onLoaded: mappingDialog.item.discarded.connect(form => testsController.discardMappingForm(form))
+    }
+    Connections {
+        target: mappingDialog.item
+        ignoreUnknownSignals: true
+        function onDiscarded(form: LabTestFormController) { testsController.discardMappingForm(form) }
     }
 }
