@@ -150,6 +150,50 @@ private slots:
         QTRY_COMPARE(find("totalTests")->property("text").toString(), QStringLiteral("40 total tests"));
     }
 
+    // The card's switch and buttons answer a press and, once the keyboard reaches them,
+    // Space and Enter; the switch shows the row's state and moves only with the reloaded row.
+    void cardActions_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("key"); // 0: a press
+        QTest::addColumn<QString>("opens"); // "": the mapping is switched
+        QTest::newRow("switch pressed") << "cardActiveSwitch" << 0 << "";
+        QTest::newRow("switch by Space") << "cardActiveSwitch" << int(Qt::Key_Space) << "";
+        QTest::newRow("edit by Enter") << "cardEdit" << int(Qt::Key_Return) << "labTestForm";
+        QTest::newRow("remove pressed") << "cardRemove" << 0 << "confirmDialog";
+        QTest::newRow("remove by Enter") << "cardRemove" << int(Qt::Key_Enter) << "confirmDialog";
+    }
+    void cardActions()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, key);
+        QFETCH(QString, opens);
+        open(1280);
+        QVERIFY(inCard("T-CBC", "cardActiveSwitch")->property("checked").toBool());
+        QQuickItem *target = inCard("T-CBC", action);
+        QVERIFY(target && target->activeFocusOnTab());
+        m_h.stub.clearRequests();
+        if (key == 0) {
+            click(target);
+        } else {
+            target->forceActiveFocus(Qt::TabFocusReason);
+            QVERIFY(target->hasActiveFocus());
+            QTest::keyClick(m_view.window(), Qt::Key(key));
+        }
+        const QString toggle = QStringLiteral("/svc/catalog/toggleMapping/LAB-001/T-CBC");
+        if (opens.isEmpty()) {
+            QTRY_COMPARE(m_h.stub.requestsTo(toggle).size(), 1);
+            QTRY_VERIFY(inCard("T-CBC", "cardActiveSwitch") && !inCard("T-CBC", "cardActiveSwitch")->property("checked").toBool());
+        } else if (opens == QLatin1String("confirmDialog")) {
+            QTRY_VERIFY(find(opens) && find(opens)->property("opened").toBool());
+            QCOMPARE(find(opens)->property("title").toString(), QStringLiteral("Remove Mapping"));
+        } else {
+            QTRY_VERIFY(shown(opens));
+        }
+        if (!opens.isEmpty())
+            QCOMPARE(m_h.stub.requestsTo(toggle).size(), 0);
+    }
+
     void mappingFormInItsDialog()
     {
         open(1280);

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Velto.Shell
@@ -30,13 +32,20 @@ Item {
     signal edited()
     signal removed()
 
+    // The row's lists, read once per row: the views below index them.
+    readonly property var chips: card.row.chips
+    readonly property var serviceChips: card.row.serviceChips
+    property labTestServiceChip noService // what the unused places show
+    readonly property iconGlyph tagGlyph: IconHelper.getLucideIcon("tag")
+    readonly property iconGlyph clockGlyph: IconHelper.getLucideIcon("clock")
+    readonly property int chipSize: card.windowWidth < 400 ? 8 : 9
+
     // A small pill in a colour: the text in it on a faint tint of it.
     component StatusChip: Rectangle {
         id: statusChip
-        required property string text
-        required property color tint
-        // 8 below 400 px of window width, else 9.
-        property int size: statusChip.Window.width > 0 && statusChip.Window.width < 400 ? 8 : 9
+        property string text
+        property color tint
+        property int size: 9
         implicitWidth: chipText.implicitWidth + 12
         implicitHeight: chipText.implicitHeight + 4
         radius: 8
@@ -53,29 +62,43 @@ Item {
         }
     }
 
-    // A compact icon button on a tint of its colour; the label is its tooltip.
-    component CompactAction: AbstractButton {
+    // A compact icon button on a tint of its colour; the label is its tooltip. Drawn from
+    // plain items: a scrolling list shows three of them a card.
+    component CompactAction: Rectangle {
         id: action
         required property string label
         required property iconGlyph glyph
         required property color tint
+        signal clicked()
         implicitWidth: 30
         implicitHeight: 30
-        focusPolicy: Qt.StrongFocus
+        radius: 8
+        color: Theme.withOpacity(action.tint, actionPointer.containsMouse ? 0.2 : 0.1)
+        border.width: action.activeFocus ? 2 : 0
+        border.color: Theme.colors.borderFocus
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
         Accessible.name: action.label
-        ToolTip.visible: action.hovered
-        ToolTip.text: action.label
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
-        background: Rectangle {
-            radius: 8
-            color: Theme.withOpacity(action.tint, action.hovered ? 0.2 : 0.1)
-            border.width: action.visualFocus ? 2 : 0
-            border.color: Theme.colors.borderFocus
-        }
-        contentItem: AppIcon {
-            glyph: action.glyph
-            size: 14
+        Accessible.onPressAction: action.clicked()
+        Keys.onSpacePressed: action.clicked()
+        Keys.onReturnPressed: action.clicked()
+        Keys.onEnterPressed: action.clicked()
+        Text {
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            text: action.glyph.text
+            font.family: action.glyph.family
+            font.pixelSize: 14
             color: action.tint
+        }
+        MouseArea {
+            id: actionPointer
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: action.clicked()
+            // The tip is made on the first hover, not with every card.
+            onContainsMouseChanged: actionPointer.containsMouse ? action.ToolTip.show(action.label) : action.ToolTip.hide()
         }
     }
 
@@ -164,13 +187,19 @@ Item {
                     Flow {
                         width: titles.width
                         spacing: 4
+                        // Five places (department, mapping, inactive, fasting, specimen)
+                        // that a reused card refills instead of making new chips.
                         Repeater {
-                            model: card.row.chips
+                            model: Math.max(5, card.chips.length)
                             delegate: StatusChip {
-                                required property labTestChip modelData
+                                id: statusChip
+                                required property int index
+                                readonly property bool used: statusChip.index < card.chips.length
                                 objectName: "cardChip"
-                                text: modelData.text
-                                tint: modelData.color
+                                visible: statusChip.used
+                                text: statusChip.used ? card.chips[statusChip.index].text : ""
+                                tint: statusChip.used ? card.chips[statusChip.index].color : "transparent"
+                                size: card.chipSize
                             }
                         }
                     }
@@ -218,10 +247,12 @@ Item {
                     x: 8
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 4
-                    AppIcon {
+                    Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        glyph: IconHelper.getLucideIcon("tag")
-                        size: 11
+                        textFormat: Text.PlainText
+                        text: card.tagGlyph.text
+                        font.family: card.tagGlyph.family
+                        font.pixelSize: 11
                         color: Theme.colors.primary
                     }
                     Text {
@@ -238,57 +269,65 @@ Item {
                 }
             }
 
-            // The prices per service type.
+            // The prices per service type, in three places (one per type) that a reused
+            // card refills.
             Flow {
-                visible: card.row.serviceChips.length > 0
+                visible: card.serviceChips.length > 0
                 width: content.width
                 spacing: 6
                 Repeater {
-                    model: card.row.serviceChips
+                    model: Math.max(3, card.serviceChips.length)
                     delegate: Rectangle {
                         id: serviceChip
-                        required property labTestServiceChip modelData
-                        objectName: "cardService:" + serviceChip.modelData.code
-                        width: serviceRow.implicitWidth + 12
-                        height: serviceRow.implicitHeight + 8
+                        required property int index
+                        readonly property bool used: serviceChip.index < card.serviceChips.length
+                        readonly property labTestServiceChip chip: serviceChip.used ? card.serviceChips[serviceChip.index]
+                                                                                   : card.noService
+                        objectName: "cardService:" + serviceChip.chip.code
+                        visible: serviceChip.used
+                        width: priceBox.x + priceBox.width + 6
+                        height: 24
                         radius: 8
-                        color: Theme.withOpacity(serviceChip.modelData.color, 0.12)
-                        Row {
-                            id: serviceRow
-                            anchors.centerIn: parent
-                            spacing: 6
-                            AppIcon {
-                                anchors.verticalCenter: parent.verticalCenter
-                                glyph: serviceChip.modelData.glyph
-                                size: 12
-                                color: serviceChip.modelData.color
-                            }
+                        color: Theme.withOpacity(serviceChip.chip.color, 0.12)
+                        Text {
+                            id: serviceGlyph
+                            x: 6
+                            anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
+                            text: serviceChip.chip.glyph.text
+                            font.family: serviceChip.chip.glyph.family
+                            font.pixelSize: 12
+                            color: serviceChip.chip.color
+                        }
+                        Text {
+                            id: serviceTitle
+                            x: serviceGlyph.x + serviceGlyph.implicitWidth + 6
+                            anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
+                            text: serviceChip.chip.title
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 11
+                            font.weight: Font.Medium
+                            color: serviceChip.chip.color
+                        }
+                        Rectangle {
+                            id: priceBox
+                            x: serviceTitle.x + serviceTitle.implicitWidth + 6
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: priceTag.implicitWidth + 10
+                            height: priceTag.implicitHeight + 2
+                            radius: 6
+                            color: serviceChip.chip.color
                             Text {
-                                anchors.verticalCenter: parent.verticalCenter
+                                id: priceTag
+                                objectName: "cardServicePrice"
+                                anchors.centerIn: parent
                                 textFormat: Text.PlainText
-                                text: serviceChip.modelData.title
+                                text: serviceChip.chip.price
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 11
-                                font.weight: Font.Medium
-                                color: serviceChip.modelData.color
-                            }
-                            Rectangle {
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: priceTag.implicitWidth + 10
-                                height: priceTag.implicitHeight + 2
-                                radius: 6
-                                color: serviceChip.modelData.color
-                                Text {
-                                    id: priceTag
-                                    objectName: "cardServicePrice"
-                                    anchors.centerIn: parent
-                                    textFormat: Text.PlainText
-                                    text: serviceChip.modelData.price
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: 10
-                                    font.weight: Font.Bold
-                                    color: "white"
-                                }
+                                font.pixelSize: 10
+                                font.weight: Font.Bold
+                                color: "white"
                             }
                         }
                     }
@@ -313,10 +352,12 @@ Item {
                             id: timeRow
                             anchors.centerIn: parent
                             spacing: 4
-                            AppIcon {
+                            Text {
                                 anchors.verticalCenter: parent.verticalCenter
-                                glyph: IconHelper.getLucideIcon("clock")
-                                size: 11
+                                textFormat: Text.PlainText
+                                text: card.clockGlyph.text
+                                font.family: card.clockGlyph.family
+                                font.pixelSize: 11
                                 color: Theme.colors.primary
                             }
                             Text {
@@ -341,21 +382,57 @@ Item {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 6
-                    // The switch at half size, in the room a half-size one takes.
+                    // The switch at half size. It follows the reloaded row, never its own
+                    // press: a press only tells the list.
                     Item {
+                        id: activeSwitch
+                        readonly property bool checked: card.row.active
+                        objectName: "cardActiveSwitch"
                         visible: card.row.mapped && card.canEdit
                         anchors.verticalCenter: parent.verticalCenter
-                        width: activeSwitch.implicitWidth * 0.5
-                        height: activeSwitch.implicitHeight * 0.5
-                        Switch {
-                            id: activeSwitch
-                            objectName: "cardActiveSwitch"
+                        width: 27
+                        height: 24
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.CheckBox
+                        Accessible.name: "Active"
+                        Accessible.checkable: true
+                        Accessible.checked: activeSwitch.checked
+                        Accessible.onPressAction: card.toggled()
+                        Accessible.onToggleAction: card.toggled()
+                        Keys.onSpacePressed: card.toggled()
+                        Keys.onReturnPressed: card.toggled()
+                        Keys.onEnterPressed: card.toggled()
+                        Rectangle {
+                            anchors.fill: parent
+                            visible: activeSwitch.activeFocus
+                            radius: 6
+                            color: "transparent"
+                            border.width: 2
+                            border.color: Theme.colors.borderFocus
+                        }
+                        Rectangle {
+                            id: track
                             anchors.centerIn: parent
-                            scale: 0.5
-                            // It follows the reloaded row, never its own press.
-                            checkable: false
-                            checked: card.row.active
-                            Accessible.name: "Active"
+                            width: 19
+                            height: 7
+                            radius: 3.5
+                            color: activeSwitch.checked ? Theme.withOpacity(Theme.accent, 0.5)
+                                                        : Theme.dark ? Theme.withOpacity("white", 0.3)
+                                                                     : Theme.withOpacity("black", 0.38)
+                        }
+                        Rectangle {
+                            x: activeSwitch.checked ? track.x + track.width - 10 : track.x
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 10
+                            height: 10
+                            radius: 5
+                            color: activeSwitch.checked ? Theme.accent : Theme.dark ? "#BDBDBD" : "#FAFAFA"
+                            border.width: 0.5
+                            border.color: Theme.withOpacity("black", 0.2)
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
                             onClicked: card.toggled()
                         }
                     }

@@ -21,8 +21,12 @@ PagedListPage {
     controller: LabTestsScreenController {
         id: testsController
         labId: page.labId
-        onMappingFormOpened: form => mappingDialog.show(form)
+        onMappingFormOpened: form => {
+            mappingDialog.active = true
+            mappingDialog.item.show(form)
+        }
     }
+    // The card's file is read on the loader's thread while the first tests are asked for.
     rowSource: Qt.resolvedUrl("LabTestRow.qml")
     loadingMoreText: "Loading more tests..."
     searchHint: "Search tests..."
@@ -46,9 +50,12 @@ PagedListPage {
             padding: page.wide ? 16 : 8
         }
     }
+    // The sheet's file is read on the first press: its controls are no part of the list's
+    // first frame.
     filterPanel: Component {
-        LabTestFilter {
-            values: testsController.filters
+        Loader {
+            focus: true
+            Component.onCompleted: setSource("LabTestFilter.qml", { values: testsController.filters })
         }
     }
     barTool: Component {
@@ -74,8 +81,16 @@ PagedListPage {
         }
     }
 
-    LabTestFormDialog {
+    // The mapping form and its frames are made when a card first asks for them.
+    Loader {
         id: mappingDialog
-        onDiscarded: form => testsController.discardMappingForm(form)
+        anchors.fill: parent
+        active: false
+        source: "LabTestFormDialog.qml"
+    }
+    Connections {
+        target: mappingDialog.item
+        ignoreUnknownSignals: true
+        function onDiscarded(form: LabTestFormController) { testsController.discardMappingForm(form) }
     }
 }

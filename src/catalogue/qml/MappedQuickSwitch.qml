@@ -16,6 +16,8 @@ AbstractButton {
     property bool wide: false
     readonly property var mapped: quick.controller.mapped
     readonly property color tint: quick.mapped === true ? "#4CAF50" : quick.mapped === false ? "#FF9800" : "#9E9E9E"
+    // The menu, made on the first press: it is no part of the list's first frame.
+    property Menu menu: null
 
     objectName: "mappedQuickSwitch"
     implicitHeight: 48
@@ -24,10 +26,14 @@ AbstractButton {
     implicitWidth: quick.contentItem.implicitWidth + quick.leftPadding + quick.rightPadding
     focusPolicy: Qt.StrongFocus
     Accessible.name: "Filter by mapping status"
-    ToolTip.visible: quick.hovered && !menu.visible
+    ToolTip.visible: quick.hovered && !(quick.menu && quick.menu.visible)
     ToolTip.text: "Filter by mapping status"
     HoverHandler { cursorShape: Qt.PointingHandCursor }
-    onClicked: menu.open()
+    onClicked: {
+        if (!quick.menu)
+            quick.menu = menuComponent.createObject(quick) as Menu
+        quick.menu.open()
+    }
 
     background: Rectangle {
         radius: Theme.radiusMedium
@@ -59,43 +65,46 @@ AbstractButton {
         }
     }
 
-    Menu {
-        id: menu
-        objectName: "mappedQuickMenu"
-        y: quick.height
-        Repeater {
-            model: [
-                { label: "All Tests", value: undefined, color: "#9E9E9E", name: "quickAll" },
-                { label: "Mapped Only", value: true, color: "#4CAF50", name: "quickMapped" },
-                { label: "Unmapped Only", value: false, color: "#FF9800", name: "quickUnmapped" }
-            ]
-            delegate: MenuItem {
-                id: item
-                required property var modelData
-                objectName: item.modelData.name
-                text: item.modelData.label
-                checkable: true
-                checked: quick.mapped === item.modelData.value
-                Accessible.name: item.modelData.label
-                contentItem: Row {
-                    spacing: 10
-                    leftPadding: 8
-                    Rectangle {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 10
-                        height: 10
-                        radius: 5
-                        color: item.modelData.color
+    Component {
+        id: menuComponent
+        Menu {
+            objectName: "mappedQuickMenu"
+            y: quick.height
+            Repeater {
+                model: [
+                    { label: "All Tests", value: undefined, color: "#9E9E9E", name: "quickAll" },
+                    { label: "Mapped Only", value: true, color: "#4CAF50", name: "quickMapped" },
+                    { label: "Unmapped Only", value: false, color: "#FF9800", name: "quickUnmapped" }
+                ]
+                delegate: MenuItem {
+                    id: item
+                    required property var modelData
+                    objectName: item.modelData.name
+                    text: item.modelData.label
+                    checkable: true
+                    checked: quick.mapped === item.modelData.value
+                    Accessible.name: item.modelData.label
+                    contentItem: Row {
+                        spacing: 10
+                        leftPadding: 8
+                        Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 10
+                            height: 10
+                            radius: 5
+                            color: item.modelData.color
+                        }
+                        AppText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            style: Theme.text.bodyMedium
+                            font.weight: item.checked ? Font.DemiBold : Font.Normal
+                            text: item.modelData.label
+                        }
                     }
-                    AppText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        style: Theme.text.bodyMedium
-                        font.weight: item.checked ? Font.DemiBold : Font.Normal
-                        text: item.modelData.label
-                    }
+                    onTriggered: quick.controller.setMappedFilter(item.modelData.value)
                 }
-                onTriggered: quick.controller.setMappedFilter(item.modelData.value)
             }
         }
     }
 }
+
