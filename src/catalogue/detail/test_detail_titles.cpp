@@ -1,6 +1,7 @@
 #include "test_detail_titles.h"
 
 #include <array>
+#include <string>
 
 namespace velto::testtitles {
 
@@ -12,7 +13,10 @@ template <Enumeration E, std::size_t N>
 QString titleOf(E value, const std::array<const char *, N> &titles)
 {
     static_assert(N == std::tuple_size_v<std::remove_cvref_t<decltype(enumValues<E>())>>);
-    return QString::fromUtf8(titles[enumIndex(value)]);
+    // With the length given: GCC 12 at -O3 misreads the byte view's own scan for the end
+    // of a string in this table as reading past it (-Warray-bounds).
+    const char *title = titles[enumIndex(value)];
+    return QString::fromUtf8(title, qsizetype(std::char_traits<char>::length(title)));
 }
 
 constexpr std::array<const char *, 24> kSubTypes{
