@@ -163,6 +163,9 @@ const std::pair<QString, int> lucideTable[] = {
         {u"play-circle-2"_s, 0xE080},
         {u"shield"_s, 0xE158},
         {u"banknote"_s, 0xE052},
+        // The default icons of the UPI and online payment methods.
+        {u"qrcode"_s, 0xE1DF},
+        {u"smartphone"_s, 0xE163},
         {u"pause-circle-2"_s, 0xE07F},
         {u"shield-check"_s, 0xE1FF},
 };

@@ -1,6 +1,6 @@
 // The revenue trend's model: which days are plotted, the axes for odd data (negative,
-// all zero, one day), the bottom labels' steps, the figures, and the touched day's
-// tooltip.
+// all zero, one day), the bottom labels' steps, the figures, the touched day's tooltip
+// and the move to a new set of days.
 
 #include "lab_sales_report.h"
 #include "sales_chart_model.h"
@@ -181,6 +181,46 @@ private slots:
         chart.touchAt(1000);
         chart.setDays(december(rising(3)));
         QCOMPARE(chart.touched(), -1);
+    }
+
+    // A new set of days moves the dots and the curve from where they stood to their new
+    // places over 150 ms, every step between the two; the first set and a resize show at
+    // once, and a day beyond the old ones starts where the old curve ended.
+    void newDaysMoveIntoPlace()
+    {
+        SalesChartModel chart;
+        chart.setPlotWidth(300);
+        chart.setPlotHeight(200);
+        chart.setDays(december({1000, 2000, 3000}));
+        QVERIFY(!chart.animating());
+        QCOMPARE(chart.shownAt(2), chart.pointAt(2));
+        const QList<QPointF> old{chart.shownAt(0), chart.shownAt(1), chart.shownAt(2)};
+
+        QElapsedTimer clock;
+        QList<double> shares; // of the first dot's way down, at each step
+        QObject::connect(&chart, &SalesChartModel::curveChanged, &chart, [&] {
+            const double way = chart.pointAt(0).y() - old.at(0).y();
+            shares.append((chart.shownAt(0).y() - old.at(0).y()) / way);
+        });
+        clock.start();
+        chart.setDays(december({3000, 2000, 1000, 1500}));
+        QVERIFY(chart.animating());
+        QCOMPARE(chart.shownAt(0), old.at(0));
+        QCOMPARE(chart.shownAt(3), old.at(2));
+        QCOMPARE(chart.dots().at(3).toMap().value("y").toReal(), old.at(2).y());
+        QVERIFY(chart.linePath().startsWith("M 0.00 " + QString::number(old.at(0).y(), 'f', 2)));
+        QTRY_VERIFY(!chart.animating());
+        QVERIFY2(clock.elapsed() >= 140, qPrintable(QString::number(clock.elapsed())));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(chart.shownAt(i), chart.pointAt(i));
+        QVERIFY(shares.size() > 3);
+        QCOMPARE(shares.last(), 1.0);
+        for (int i = 1; i < shares.size(); ++i)
+            QVERIFY(shares.at(i) >= shares.at(i - 1) && shares.at(i) <= 1.0);
+
+        chart.setPlotWidth(600);
+        QVERIFY(!chart.animating());
+        QCOMPARE(chart.dots().at(3).toMap().value("x").toReal(), 600.0);
     }
 
     // The curve passes through every point; each handle follows the slope between the

@@ -1,7 +1,7 @@
 // The sales report page loaded offscreen against the demo finance with a fixed clock: the
 // layout at 600/601 and 900/901 px, a period picked from the chips and from the dropdown,
-// the tooltip of the day under the pointer, and the error view with "Retry". With
-// VELTO_SCREENSHOT_DIR set, pictures.
+// the tooltip of the day under the pointer, the refresh icon turning while a reload
+// runs, and the error view with "Retry". With VELTO_SCREENSHOT_DIR set, pictures.
 
 #include "clock.h"
 #include "router.h"
@@ -140,6 +140,24 @@ private slots:
         QCOMPARE(m_view.text("tooltipDate"), QStringLiteral("16/12"));
         QVERIFY(m_view.text("tooltipAmount").startsWith(QStringLiteral("₹")));
         QVERIFY(m_view.text("tooltipOrders").endsWith(QStringLiteral(" orders")));
+    }
+
+    // The refresh icon turns once while a reload runs and turns back when it ends.
+    void refreshIconTurnsWhileReloading()
+    {
+        openReport(1280);
+        const test::StubHandler demo = m_h.stub.handler("POST", kPath);
+        m_h.stub.on("POST", kPath, [demo](const test::RecordedRequest &r) {
+            test::StubReply reply = demo(r);
+            reply.delayMs = 1500;
+            return reply;
+        });
+        QQuickItem *icon = item("refreshIcon");
+        QVERIFY(icon);
+        QCOMPARE(icon->rotation(), 0.0);
+        click("refreshButton");
+        QTRY_COMPARE_WITH_TIMEOUT(icon->rotation(), 360.0, 1400);
+        QTRY_COMPARE_WITH_TIMEOUT(icon->rotation(), 0.0, 15000);
     }
 
     void errorAndRetry()

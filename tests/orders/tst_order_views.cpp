@@ -1,15 +1,17 @@
 // The order pages loaded offscreen against the demo orders: the list with its pages and
 // search, the order page's layouts at the window-class bounds, the denial without the
 // capability, the error view of a failing user-id lookup, an event pressed through the
-// real confirmation dialog, the SLA sheet, a window taller than its rows going on to the
-// last page, the footer while a page comes and a flick that prints no warning. With
-// VELTO_SCREENSHOT_DIR set, pictures.
+// real confirmation dialog, the SLA sheet, the agent card's Track or Live, a window
+// taller than its rows going on to the last page, the footer while a page comes and a
+// flick that prints no warning. With VELTO_SCREENSHOT_DIR set, pictures.
 
 #include "data_helper.h"
 #include "find_named.h"
 #include "lab_order_ui_config_notifier.h"
+#include "location_tracker_notifier.h"
 #include "order/lab_order_api.h"
 #include "order_card_row.h"
+#include "preferences.h"
 #include "fonts.h"
 #include "theme.h"
 #include "widget_helper.h"
@@ -22,6 +24,7 @@
 #include <QQuickItem>
 #include <nlohmann/json.hpp>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
@@ -562,6 +565,38 @@ private slots:
         for (const test::RecordedRequest &r : m_h.stub.requests())
             QVERIFY2(!r.path.startsWith(QLatin1String("/markup-")), qPrintable(r.path));
         m_h.stub.remove("GET", path);
+    }
+
+    // On an order assigned to the signed-in user the agent card offers Track, and shows
+    // Live with its dot while this device reports its position: the page reads the stored
+    // flag when it opens.
+    void agentCardFollowsTheTracker_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("tracker running") << true << "Live";
+        QTest::newRow("tracker stopped") << false << "Track";
+    }
+    void agentCardFollowsTheTracker()
+    {
+        QFETCH(bool, running);
+        QFETCH(QString, label);
+        const QString orderId = QStringLiteral("ORD-2026-001044"); // home collection with a phlebotomist
+        nlohmann::ordered_json order = test::await(LabOrderApi().getLabOrder("LAB-001", orderId)).data->toJson();
+        order["phlebotomist"]["id"] = "USR-ADMIN-1"; // the signed-in user
+        const QString path = test::OrderHarness::orderPath(orderId);
+        m_h.stub.on("GET", path, test::StubReply::envelope(QByteArray::fromStdString(order.dump())));
+        Preferences::open()->setValue(QLatin1String(LocationTrackerNotifier::preferenceKey), running);
+        const auto restore = qScopeGuard([&] {
+            Preferences::open()->remove(QLatin1String(LocationTrackerNotifier::preferenceKey));
+            LocationTrackerNotifier::instance()->checkTrackingStatus();
+            m_h.stub.remove("GET", path);
+        });
+
+        openOrder(orderId, 1280, 1600);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("trackChip"), 15000);
+        QCOMPARE(item("trackChip")->property("label").toString(), label);
+        QCOMPARE(shown("liveDot"), running);
     }
 
     // A list card and the order page's header read the one order UI configuration: the

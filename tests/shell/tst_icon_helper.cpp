@@ -39,6 +39,8 @@ void TestIconHelper::getLucideIcon_data()
     QTest::newRow("suffixed name") << "calendar-arrow-right-2" << 0xE304;
     QTest::newRow("activity") << "activity" << 0xE038;
     QTest::newRow("badge-percent") << "badge-percent" << 0xE479;
+    QTest::newRow("qrcode (UPI payments)") << "qrcode" << 0xE1DF;
+    QTest::newRow("smartphone (online payments)") << "smartphone" << 0xE163;
 }
 
 void TestIconHelper::getLucideIcon()
@@ -102,14 +104,14 @@ void TestIconHelper::shippedFontsDrawEveryGlyph()
     QCOMPARE(material.familyName(), QString("Material Icons"));
 
     const QStringList names = IconHelper::lucideNames();
-    QCOMPARE(names.size(), 149);
+    QCOMPARE(names.size(), 151);
     QSet<int> distinct;
     for (const QString &name : names) {
         const int cp = IconHelper::getLucideIcon(name).codePoint;
         distinct.insert(cp);
         QVERIFY2(lucide.supportsCharacter(char32_t(cp)), qPrintable(name));
     }
-    QCOMPARE(distinct.size(), 134);
+    QCOMPARE(distinct.size(), 136);
     for (const char *name : {"home", "settings", "search", "user", "shopping_cart", "other"}) {
         const int cp = IconHelper::getIcon(QString::fromLatin1(name), "Material").codePoint;
         QVERIFY2(material.supportsCharacter(char32_t(cp)), name);

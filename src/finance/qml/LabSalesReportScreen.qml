@@ -91,10 +91,17 @@ Page {
         visible: !sales.loading && sales.hasReport
         spacing: 0
 
-        RefreshAppBar {
+        CustomAppBar {
+            id: appBar
             Layout.fillWidth: true
             title: ""
-            onRefresh: sales.refresh()
+            actions: [
+                SalesReportRefreshButton {
+                    refreshing: sales.refreshing
+                    color: appBar.contentColor
+                    onClicked: sales.refresh()
+                }
+            ]
         }
 
         RefreshOverlay {

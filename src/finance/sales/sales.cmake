@@ -17,6 +17,7 @@ qt_target_qml_sources(finance
         qml/SalesReportPaymentMethods.qml
         qml/SalesReportPeriodCard.qml
         qml/SalesReportPipeline.qml
+        qml/SalesReportRefreshButton.qml
         qml/SalesReportRevenueChart.qml
         qml/SalesReportSummaryGrid.qml
         qml/SalesReportTopTests.qml

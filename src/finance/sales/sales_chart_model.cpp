@@ -3,6 +3,7 @@
 #include "display_format.h"
 #include "lab_sales_report.h"
 
+#include <QVariantAnimation>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -35,6 +36,10 @@ SalesChartModel::~SalesChartModel() = default;
 
 void SalesChartModel::setDays(const QList<DailySales> &days)
 {
+    // Where the dots stand now: a new set of days moves on from there.
+    QList<QPointF> from;
+    for (int i = 0; i < m_days.size(); ++i)
+        from.append(m_from.at(i) + (m_to.at(i) - m_from.at(i)) * m_progress);
     // Days without a revenue are left out without a gap; a revenue of 0 is a day.
     QList<Day> kept;
     for (const DailySales &d : days) {
@@ -49,6 +54,33 @@ void SalesChartModel::setDays(const QList<DailySales> &days)
     for (const Day &d : m_days)
         revenues.append(d.revenue);
     m_range = rangeOf(revenues);
+    m_to.clear();
+    for (int i = 0; i < m_days.size(); ++i)
+        m_to.append(fractionAt(i));
+    if (m_animation)
+        m_animation->stop();
+    if (!from.isEmpty() && !m_to.isEmpty() && m_animationMs > 0) {
+        // Days beyond the old ones start where the old curve ended.
+        while (from.size() < m_to.size())
+            from.append(from.last());
+        from.resize(m_to.size());
+        m_from = from;
+        m_progress = 0;
+        if (!m_animation) {
+            m_animation = new QVariantAnimation(this);
+            m_animation->setStartValue(0.0);
+            m_animation->setEndValue(1.0);
+            connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+                m_progress = value.toDouble();
+                redrawCurve();
+            });
+        }
+        m_animation->setDuration(m_animationMs);
+        m_animation->start();
+    } else {
+        m_from = m_to;
+        m_progress = 1;
+    }
     if (m_touched >= m_days.size())
         setTouched(-1);
     emit pointsChanged();
@@ -127,31 +159,54 @@ qreal SalesChartModel::yOf(double value) const
     return m_height - (value - m_range.minY) / (m_range.maxY - m_range.minY) * m_height;
 }
 
+QPointF SalesChartModel::fractionAt(int position) const
+{
+    return {(position - m_range.minX) / (m_range.maxX - m_range.minX),
+            (m_days.at(position).revenue - m_range.minY) / (m_range.maxY - m_range.minY)};
+}
+
 QPointF SalesChartModel::pointAt(int position) const
 {
-    const double x = (position - m_range.minX) / (m_range.maxX - m_range.minX) * m_width;
-    return {x, yOf(m_days.at(position).revenue)};
+    const QPointF f = m_to.at(position);
+    return {f.x() * m_width, m_height - f.y() * m_height};
+}
+
+QPointF SalesChartModel::shownAt(int position) const
+{
+    const QPointF f = m_from.at(position) + (m_to.at(position) - m_from.at(position)) * m_progress;
+    return {f.x() * m_width, m_height - f.y() * m_height};
+}
+
+bool SalesChartModel::animating() const
+{
+    return m_animation && m_animation->state() == QAbstractAnimation::Running;
 }
 
 void SalesChartModel::relayout()
 {
+    redrawCurve();
+    emit geometryChanged();
+}
+
+void SalesChartModel::redrawCurve()
+{
     QList<QPointF> points;
     points.reserve(m_days.size());
     for (int i = 0; i < m_days.size(); ++i)
-        points.append(pointAt(i));
+        points.append(shownAt(i));
     m_linePath = smoothPath(points, kSmoothness);
     m_areaPath = points.isEmpty() ? QString()
                                   : m_linePath + QStringLiteral(" L ") + number(points.last().x()) + u' ' +
                                         number(m_height) + QStringLiteral(" L ") + number(points.first().x()) + u' ' +
                                         number(m_height) + QStringLiteral(" Z");
-    emit geometryChanged();
+    emit curveChanged();
 }
 
 QVariantList SalesChartModel::dots() const
 {
     QVariantList dots;
     for (int i = 0; i < m_days.size(); ++i) {
-        const QPointF p = pointAt(i);
+        const QPointF p = shownAt(i);
         dots.append(QVariantMap{{QStringLiteral("x"), p.x()}, {QStringLiteral("y"), p.y()}});
     }
     return dots;

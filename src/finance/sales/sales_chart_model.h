@@ -7,6 +7,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class QVariantAnimation;
+
 namespace velto {
 
 struct DailySales;
@@ -14,13 +16,15 @@ struct DailySales;
 // The revenue trend of the sales report: which days are plotted, the axes' range, the
 // smoothed curve and its dots in the plot's pixels, the axis labels, the three figures
 // under the chart and the tooltip of the touched day. The view only draws what it says.
+// A new set of days moves the curve and its dots from where they stood to their new
+// places over 150 ms at a constant rate; the first set and a resize show at once.
 //
 // Properties for QML:
 //   empty                    no day with a revenue: the card takes no space
 //   count                    the plotted days (the last 30 of those with a revenue)
 //   plotWidth, plotHeight    the plot's size in pixels, set by the view
-//   linePath, areaPath       SVG paths of the curve and of the area under it
-//   dots                     [{x, y}] per plotted day
+//   linePath, areaPath       SVG paths of the curve and of the area under it (moving)
+//   dots                     [{x, y}] per plotted day (moving)
 //   gridLines                [y] of the dashed horizontal lines, bottom to top
 //   gridPath                 the same lines as SVG path data
 //   leftLabels               [{y, text}] at the grid lines ("₹12.5K")
@@ -39,9 +43,9 @@ class SalesChartModel : public QObject
     Q_PROPERTY(int count READ count NOTIFY pointsChanged)
     Q_PROPERTY(qreal plotWidth READ plotWidth WRITE setPlotWidth NOTIFY geometryChanged)
     Q_PROPERTY(qreal plotHeight READ plotHeight WRITE setPlotHeight NOTIFY geometryChanged)
-    Q_PROPERTY(QString linePath READ linePath NOTIFY geometryChanged)
-    Q_PROPERTY(QString areaPath READ areaPath NOTIFY geometryChanged)
-    Q_PROPERTY(QVariantList dots READ dots NOTIFY geometryChanged)
+    Q_PROPERTY(QString linePath READ linePath NOTIFY curveChanged)
+    Q_PROPERTY(QString areaPath READ areaPath NOTIFY curveChanged)
+    Q_PROPERTY(QVariantList dots READ dots NOTIFY curveChanged)
     Q_PROPERTY(QVariantList gridLines READ gridLines NOTIFY geometryChanged)
     Q_PROPERTY(QString gridPath READ gridPath NOTIFY geometryChanged)
     Q_PROPERTY(QVariantList leftLabels READ leftLabels NOTIFY geometryChanged)
@@ -107,8 +111,14 @@ public:
     QString tooltipAmount() const;
     QString tooltipOrders() const;
 
-    // The pixel position of a day, and of a value on the vertical axis.
+    // How long a new set of days takes to move into place, in ms (0: at once).
+    void setAnimationDuration(int ms) { m_animationMs = ms; }
+    bool animating() const;
+
+    // The pixel position of a day once in place, and of a value on the vertical axis.
     QPointF pointAt(int position) const;
+    // Where a day's dot is drawn now, on its way to pointAt().
+    QPointF shownAt(int position) const;
     qreal yOf(double value) const;
     // The day nearest to `x` horizontally, -1 without days.
     Q_INVOKABLE int nearest(qreal x) const;
@@ -118,11 +128,15 @@ public:
 signals:
     void pointsChanged();
     void geometryChanged();
+    void curveChanged();
     void touchedChanged();
 
 private:
     void relayout();
+    void redrawCurve();
     void setTouched(int position);
+    // A day's place in the plot as fractions of its width and height (0, 0 bottom left).
+    QPointF fractionAt(int position) const;
 
     QList<Day> m_days;
     Range m_range;
@@ -131,6 +145,12 @@ private:
     QString m_linePath;
     QString m_areaPath;
     int m_touched = -1;
+    // The moving curve: each day's fractions at the start and the end of the move.
+    QList<QPointF> m_from;
+    QList<QPointF> m_to;
+    double m_progress = 1;
+    int m_animationMs = 150;
+    QVariantAnimation *m_animation = nullptr;
 };
 
 } // namespace velto

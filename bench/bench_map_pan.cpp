@@ -1,0 +1,205 @@
+// Map panning benchmark, offscreen: the map view at 1280 x 800 with tiles from the demo's
+// tile route on loopback (served from a thread of its own, as a tile server would answer
+// from its machine). The view first pans until the tile cache is full, then keeps panning
+// east, 24 px a frame as a steady drag, until 1,000 more tiles have arrived; each move is
+// timed to its frame. Prints the median and worst frame, the worst frame's own work
+// (polish, sync and render, without the wait for the frame's turn), the tiles held, and
+// the resident memory before and after the 1,000 tiles. Run by hand, in a Release build:
+// ./bench_map_pan [runs]
+
+#include "bench_timing.h"
+#include "list_bench.h"
+#include "tile_map_item.h"
+
+#include "demo_data.h"
+#include "find_named.h"
+#include "stub_backend.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QScopeGuard>
+#include <QSet>
+#include <QTextStream>
+#include <QThread>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <algorithm>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Velto_MapsPlugin)
+
+using namespace velto;
+
+namespace {
+
+const char *kWindow = R"(
+import QtQuick
+import QtQuick.Controls
+import Velto.Maps
+ApplicationWindow {
+    id: window
+    property string tileUrl
+    width: 1280; height: 800; visible: true
+    MapView { anchors.fill: parent; tileUrl: window.tileUrl }
+}
+)";
+
+constexpr int kStep = 24;        // px a frame
+constexpr int kMeasuredTiles = 1000;
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+QString ms(double value)
+{
+    return QString::number(value, 'f', 1);
+}
+
+QString mb(qint64 kb)
+{
+    return QString::number(double(kb) / 1024.0, 'f', 1) + QStringLiteral(" MB");
+}
+
+struct Run
+{
+    double median = 0;
+    double worst = 0;
+    double worstWork = 0;
+    int frames = 0;
+    int held = 0;
+    int capacity = 0;
+    qint64 rssBefore = 0;
+    qint64 rssAfter = 0;
+};
+
+Run panOnce(const QString &tileUrl)
+{
+    Run run;
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(kWindow, QUrl());
+    std::unique_ptr<QObject> root(component.createWithInitialProperties({{QStringLiteral("tileUrl"), tileUrl}}));
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    auto *map = window ? qobject_cast<TileMapItem *>(findNamed(window, QStringLiteral("tileMap"))) : nullptr;
+    if (!map) {
+        QTextStream(stderr) << component.errorString();
+        return run;
+    }
+    map->setZoom(14);
+    map->setCenterLatitude(12.9716);
+    map->setCenterLongitude(77.5946);
+
+    int frames = 0;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 workStart = 0;
+    double lastWork = 0;
+    QObject::connect(window, &QQuickWindow::afterAnimating, window, [&] { workStart = clock.nsecsElapsed(); });
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        lastWork = double(clock.nsecsElapsed() - workStart) / 1e6;
+        ++frames;
+    });
+    QSet<quint64> arrived;
+    QObject::connect(&map->cache(), &TileCache::tileReady, map, [&](const TileKey &key) {
+        arrived.insert((quint64(quint32(key.x)) << 32) | quint32(key.y));
+    });
+    const auto held = [map] {
+        for (const TileKey &key : map->visibleTiles())
+            if (!map->cache().image(key))
+                return false;
+        return true;
+    };
+    bench::waitUntil([&] { return frames > 1 && held(); });
+
+    // One move and its frame; the tiles that come meanwhile are drawn in later frames.
+    QList<double> walls;
+    double worstWork = 0;
+    const auto move = [&] {
+        const int before = frames;
+        QElapsedTimer frame;
+        frame.start();
+        map->panBy(kStep, 0);
+        bench::waitUntil([&] { return frames > before; });
+        walls.append(double(frame.nsecsElapsed()) / 1e6);
+        worstWork = std::max(worstWork, lastWork);
+    };
+    // Until the cache is full: from here on each new tile pushes an old one out.
+    while (map->cache().heldCount() < map->cache().capacity())
+        move();
+    walls.clear();
+    worstWork = 0;
+    arrived.clear();
+    run.rssBefore = residentKb();
+    while (arrived.size() < kMeasuredTiles)
+        move();
+    run.rssAfter = residentKb();
+    run.median = median(walls);
+    run.worst = *std::max_element(walls.begin(), walls.end());
+    run.worstWork = worstWork;
+    run.frames = int(walls.size());
+    run.held = map->cache().heldCount();
+    run.capacity = map->cache().capacity();
+    return run;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Material");
+    QGuiApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+
+    // The tiles come from a thread of their own: drawing them is the server's work.
+    QThread backendThread;
+    backendThread.start();
+    QObject backendHome;
+    backendHome.moveToThread(&backendThread);
+    std::unique_ptr<test::StubBackend> stub;
+    QString tileUrl;
+    QMetaObject::invokeMethod(&backendHome, [&] {
+        stub = std::make_unique<test::StubBackend>();
+        stub->start();
+        test::installDemoMaps(*stub);
+        tileUrl = stub->baseUrl() + QStringLiteral("/tiles/{z}/{x}/{y}.png");
+    }, Qt::BlockingQueuedConnection);
+    const auto stopBackend = qScopeGuard([&] {
+        QMetaObject::invokeMethod(&backendHome, [&] { stub.reset(); }, Qt::BlockingQueuedConnection);
+        backendThread.quit();
+        backendThread.wait();
+    });
+
+    QList<double> medians, worsts, worstWorks;
+    QList<Run> all;
+    for (int i = 0; i < runs; ++i) {
+        const Run run = panOnce(tileUrl);
+        if (run.frames == 0)
+            return 1;
+        medians.append(run.median);
+        worsts.append(run.worst);
+        worstWorks.append(run.worstWork);
+        all.append(run);
+    }
+
+    QTextStream out(stdout);
+    out << "pan east " << kStep << " px a frame at zoom 14, 1280 x 800, cache full, until " << kMeasuredTiles
+        << " more tiles arrived (" << runs << " runs, medians):\n";
+    out << "  frames a run:                      " << all.last().frames << "\n";
+    out << "  frame, median:                     " << ms(median(medians)) << " ms\n";
+    out << "  worst frame:                       " << ms(median(worsts)) << " ms (worst of all runs "
+        << ms(*std::max_element(worsts.begin(), worsts.end())) << " ms)\n";
+    out << "  of which the frame's own work:     " << ms(median(worstWorks)) << " ms\n";
+    out << "  tiles held after:                  " << all.last().held << " of " << all.last().capacity << "\n";
+    for (int i = 0; i < all.size(); ++i)
+        out << "  resident memory, run " << (i + 1) << ":            " << mb(all.at(i).rssBefore) << " before, "
+            << mb(all.at(i).rssAfter) << " after\n";
+    return 0;
+}
