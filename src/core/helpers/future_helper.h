@@ -23,7 +23,8 @@ void whenFinished(const QFuture<void> &future, QObject *owner, std::function<voi
 // std::exception arrives as "unknown error"); neither runs once `owner`
 // has been destroyed, nor after a cancellation. They run on the application's thread, at
 // once when the future finishes there (or has already finished). An owner that lives on a
-// worker thread with an event loop of its own is continued on that thread instead.
+// worker thread with an event loop of its own is continued on that thread instead (call
+// it there).
 template <typename T, typename Done>
 void continueWith(const QFuture<T> &future, QObject *owner, Done done,
                   std::function<void(const std::exception &)> failed = {})
