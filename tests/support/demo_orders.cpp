@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <map>
+#include <map>
 #include <memory>
 
 namespace velto::test {
@@ -453,6 +454,8 @@ struct DemoOrders
 {
     Json orders = Json::array();
     int nextId = 90001;
+    // The last position each agent's device reported, as the location service keeps it.
+    std::map<std::string, Json> reported;
 
     Json *find(const QString &id)
     {
@@ -786,6 +789,8 @@ void installDemoOrders(StubBackend &backend, int olderOrders)
     });
     backend.onPrefix("GET", QStringLiteral("/svc/location/getLocation/"), [demo](const RecordedRequest &r) {
         const std::string user = r.path.section(u'/', -1).toStdString();
+        if (const auto it = demo->reported.find(user); it != demo->reported.end())
+            return StubReply::json(envelopeOf(it->second));
         for (const Json &o : demo->orders) {
             for (const char *role : {"phlebotomist", "technician"}) {
                 if (o[role].is_object() && o[role]["id"] == user && o[role]["location"].is_object())
@@ -794,7 +799,13 @@ void installDemoOrders(StubBackend &backend, int olderOrders)
         }
         return failure("No recent location for this agent", 404);
     });
-    backend.onPrefix("PUT", QStringLiteral("/svc/location/updateLocation/"), [](const RecordedRequest &) {
+    backend.onPrefix("PUT", QStringLiteral("/svc/location/updateLocation/"), [demo](const RecordedRequest &r) {
+        const Json body = Json::parse(r.body.toStdString(), nullptr, false);
+        if (!body.is_object() || !body.contains("coords") || !body["coords"].is_object())
+            return failure("The position has no coords", 400);
+        Json flat = body["coords"];
+        flat["timestamp"] = body.value("timestamp", Json());
+        demo->reported[r.path.section(u'/', -1).toStdString()] = flat;
         return StubReply::json(R"({"success":true,"message":"Location updated","data":null})");
     });
     backend.on("POST", QStringLiteral("/svc/support/tickets"), [demo](const RecordedRequest &r) {

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QMutex>
 #include <QStringList>
 #include <QtGlobal>
 
 namespace velto::test {
 
 // Collects every console line a test's code prints (and still passes it on), so a test
-// can assert what was printed and that no secret was.
+// can assert what was printed and that no secret was. Lines may come from other threads:
+// read them with printed() or count() while such a thread runs, with lines() after.
 class LogCapture
 {
 public:
@@ -16,25 +18,37 @@ public:
     LogCapture &operator=(const LogCapture &) = delete;
 
     static QStringList &lines() { return s_lines; }
-    static void clear() { s_lines.clear(); }
-    // Whether some line begins with the text.
-    static bool printed(const QString &start)
+    static void clear()
     {
+        QMutexLocker lock(&s_lock);
+        s_lines.clear();
+    }
+    // Whether some line begins with the text.
+    static bool printed(const QString &start) { return count(start) > 0; }
+    // How many lines begin with the text.
+    static int count(const QString &start)
+    {
+        QMutexLocker lock(&s_lock);
+        int n = 0;
         for (const QString &line : std::as_const(s_lines))
             if (line.startsWith(start))
-                return true;
-        return false;
+                ++n;
+        return n;
     }
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        s_lines << message;
+        {
+            QMutexLocker lock(&s_lock);
+            s_lines << message;
+        }
         if (s_previous)
             s_previous(type, context, message);
     }
     static inline QStringList s_lines;
     static inline QtMessageHandler s_previous = nullptr;
+    static inline QMutex s_lock;
 };
 
 } // namespace velto::test

@@ -12,7 +12,8 @@ namespace velto {
 
 namespace detail {
 // Runs `ready` once `future` has a value, or `failed` (when given) with its failure, on the
-// application's thread, unless `owner` has been destroyed by then.
+// application's thread (or the owner's, for an owner on a worker thread), unless `owner`
+// has been destroyed by then.
 void whenFinished(const QFuture<void> &future, QObject *owner, std::function<void()> ready,
                   std::function<void(const std::exception &)> failed);
 } // namespace detail
@@ -21,7 +22,9 @@ void whenFinished(const QFuture<void> &future, QObject *owner, std::function<voi
 // the value (nothing for QFuture<void>), `failed` the failure (one that is no
 // std::exception arrives as "unknown error"); neither runs once `owner`
 // has been destroyed, nor after a cancellation. They run on the application's thread, at
-// once when the future finishes there (or has already finished).
+// once when the future finishes there (or has already finished). An owner that lives on a
+// worker thread with an event loop of its own is continued on that thread instead (call
+// it there).
 template <typename T, typename Done>
 void continueWith(const QFuture<T> &future, QObject *owner, Done done,
                   std::function<void(const std::exception &)> failed = {})

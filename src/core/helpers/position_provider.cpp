@@ -18,16 +18,20 @@ PositionProvider::SourceFactory &factory()
     return f;
 }
 
-QString errorText(QGeoPositionInfoSource::Error error)
+PositionError errorOf(QGeoPositionInfoSource::Error error)
 {
+    using Reason = PositionError::Reason;
     switch (error) {
-    case QGeoPositionInfoSource::AccessError: return QStringLiteral("access to the position was refused");
-    case QGeoPositionInfoSource::ClosedError: return QStringLiteral("the position source is switched off");
-    case QGeoPositionInfoSource::UpdateTimeoutError: return QStringLiteral("no position within the time limit");
+    case QGeoPositionInfoSource::AccessError:
+        return {Reason::AccessDenied, QStringLiteral("access to the position was refused")};
+    case QGeoPositionInfoSource::ClosedError:
+        return {Reason::SwitchedOff, QStringLiteral("the position source is switched off")};
+    case QGeoPositionInfoSource::UpdateTimeoutError:
+        return {Reason::Timeout, QStringLiteral("no position within the time limit")};
     case QGeoPositionInfoSource::NoError: break;
     case QGeoPositionInfoSource::UnknownSourceError: break;
     }
-    return QStringLiteral("the position source failed");
+    return {Reason::Failed, QStringLiteral("the position source failed")};
 }
 
 double attribute(const QGeoPositionInfo &info, QGeoPositionInfo::Attribute which)
@@ -36,6 +40,11 @@ double attribute(const QGeoPositionInfo &info, QGeoPositionInfo::Attribute which
 }
 
 } // namespace
+
+PositionError::PositionError(Reason reason, const QString &what)
+    : std::runtime_error(what.toStdString()), m_reason(reason)
+{
+}
 
 void PositionProvider::setSourceFactory(SourceFactory f)
 {
@@ -54,8 +63,8 @@ QFuture<PositionFix> PositionProvider::currentPosition(int timeoutMs)
 {
     auto promise = std::make_shared<QPromise<PositionFix>>();
     promise->start();
-    const auto fail = [promise](const QString &why) {
-        promise->setException(std::make_exception_ptr(std::runtime_error(why.toStdString())));
+    const auto fail = [promise](const PositionError &why) {
+        promise->setException(std::make_exception_ptr(why));
         promise->finish();
     };
 
@@ -70,7 +79,7 @@ QFuture<PositionFix> PositionProvider::currentPosition(int timeoutMs)
             m_source->setPreferredPositioningMethods(QGeoPositionInfoSource::AllPositioningMethods);
     }
     if (!m_source) {
-        fail(QStringLiteral("no position source on this machine"));
+        fail({PositionError::Reason::NoSource, QStringLiteral("no position source on this machine")});
         return promise->future();
     }
 
@@ -103,7 +112,7 @@ QFuture<PositionFix> PositionProvider::currentPosition(int timeoutMs)
                                     return;
                                 *done = true;
                                 disconnectAll();
-                                fail(errorText(error));
+                                fail(errorOf(error));
                             });
     m_source->requestUpdate(timeoutMs);
     return promise->future();

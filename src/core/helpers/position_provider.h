@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <functional>
+#include <stdexcept>
 
 class QGeoPositionInfoSource;
 
@@ -15,6 +16,19 @@ namespace velto {
 // core, below every screen, so that a background reporter on a thread of its own can make
 // its own provider there without the screens' code. Each provider makes its own position
 // source in the thread that asks.
+// Why a fix could not be had, for callers that tell the cases apart (a reporter that maps
+// them to "switched off" and "refused").
+class PositionError : public std::runtime_error
+{
+public:
+    enum class Reason { NoSource, SwitchedOff, AccessDenied, Timeout, Failed };
+    PositionError(Reason reason, const QString &what);
+    Reason reason() const { return m_reason; }
+
+private:
+    Reason m_reason;
+};
+
 class PositionProvider : public QObject
 {
     Q_OBJECT
@@ -27,7 +41,7 @@ public:
     explicit PositionProvider(QObject *parent = nullptr);
     ~PositionProvider() override;
 
-    // One fix with the most accurate method the source has. Fails (std::runtime_error)
+    // One fix with the most accurate method the source has. Fails (PositionError)
     // when there is no source, access is refused, the source fails or gives nothing
     // within timeoutMs.
     QFuture<PositionFix> currentPosition(int timeoutMs = 15000);

@@ -9,6 +9,7 @@
 #include "url_encoding.h"
 
 #include <QCoreApplication>
+#include <QFutureWatcher>
 #include <QHostAddress>
 #include <QHttpMultiPart>
 #include <QLoggingCategory>
@@ -18,6 +19,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPromise>
+#include <QThread>
+#include <QThreadStorage>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -94,6 +97,15 @@ bool saying() { return lcNet().isInfoEnabled(); }
 
 QFuture<HttpResult> ready(HttpResult result) { return QtFuture::makeReadyFuture(std::move(result)); }
 
+// A worker thread with an event loop of its own (the background position reporter)
+// sends from there: on its own network manager and answer queue, with the session's
+// headers read on the application's thread, the session store's one owner.
+bool onAppThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
 qsizetype g_workerDecodeBytes = 256 * 1024;
 
 // The console line of a finished exchange; for a JSON answer it is built with the decode.
@@ -146,8 +158,8 @@ Decoded decodeBody(const QByteArray &body, int status, bool withLine)
 }
 
 // Answers reach their callers in the order their replies finished, also when a large
-// body is still being decoded on a worker: a later answer waits for it. All on the UI
-// thread.
+// body is still being decoded on a worker: a later answer waits for it. One queue per
+// sending thread.
 class AnswerQueue
 {
 public:
@@ -160,7 +172,7 @@ public:
 
     static AnswerQueue &instance()
     {
-        static AnswerQueue queue;
+        static thread_local AnswerQueue queue;
         return queue;
     }
 
@@ -299,7 +311,7 @@ void fire(const std::shared_ptr<QPromise<HttpResult>> &promise, QNetworkRequest 
             return;
         }
         const bool line = saying();
-        if (result.body.size() < g_workerDecodeBytes) {
+        if (result.body.size() < g_workerDecodeBytes || !onAppThread()) {
             const Decoded decoded = decodeBody(result.body, result.status, line);
             AnswerQueue::instance().settle(slot, decoded.apply(std::move(result)), decoded.line);
             return;
@@ -360,14 +372,22 @@ public:
 
 QNetworkAccessManager &ApiService::network()
 {
-    static QNetworkAccessManager *manager = [] {
+    const auto make = [] {
         auto *nam = new QNetworkAccessManager();
         // Our own timers decide time-outs; TLS verification stays as Qt sets it (on).
         nam->setTransferTimeout(0);
         nam->setCookieJar(new NoCookieJar(nam));
         return nam;
-    }();
-    return *manager;
+    };
+    if (onAppThread()) {
+        static QNetworkAccessManager *manager = make();
+        return *manager;
+    }
+    // A manager serves only its own thread; this one goes when its thread ends.
+    static QThreadStorage<QNetworkAccessManager *> perThread;
+    if (!perThread.hasLocalData())
+        perThread.setLocalData(make());
+    return *perThread.localData();
 }
 
 void ApiService::setTimeouts(int connectMs, int receiveMs)
@@ -443,41 +463,66 @@ QFuture<HttpResult> ApiService::send(Method method, const QString &endpoint, con
 
     // Continuations run where the awaited step finished: every step finishes on the UI
     // thread, and a ready step then costs no extra trip through the event loop.
-    LocalStorage::getToken()
-        .onFailed([](const std::exception &) { return std::optional<QString>(); })
-        .then([=](const std::optional<QString> &token) {
-            if (tokenless)
-                say(QStringLiteral("the endpoint is whitelisted for not to send bearer token"));
-            else if (!token || token->isEmpty())
-                say(QStringLiteral("No token found in api service"));
-            DeviceHelper::getSessionDeviceId()
-                .then([=](const QString &deviceId) {
-                    QNetworkRequest request(url);
-                    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-                    QStringList headerLine{QStringLiteral("Content-Type: application/json")};
-                    if (!tokenless && token && !token->isEmpty()) {
-                        request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
-                        headerLine << QStringLiteral("Authorization: %1").arg(QLatin1String(kMask));
-                    }
-                    request.setRawHeader("X-Device-Type", "desktop");
-                    request.setRawHeader("X-Device-Id", deviceId.toUtf8());
-                    headerLine << QStringLiteral("X-Device-Type: desktop")
-                               << QStringLiteral("X-Device-Id: %1").arg(deviceId);
-                    say(QStringLiteral("➡️ [%1] %2").arg(QString::fromLatin1(verb), url.toString()));
-                    say(QStringLiteral("Headers: {%1}").arg(headerLine.join(QStringLiteral(", "))));
-                    if (!bodyLine.isEmpty())
-                        say(QStringLiteral("Body: ") + bodyLine);
-                    fire(promise, request, verb, payload, formCopy.get());
-                })
-                .onFailed([promise](const std::exception &e) {
-                    say(QStringLiteral("🚨 Unknown Error: %1").arg(QString::fromUtf8(e.what())));
-                    HttpResult r;
-                    r.failure = HttpResult::Failure::Transport;
-                    r.errorText = QString::fromUtf8(e.what());
-                    promise->addResult(r);
-                    promise->finish();
-                });
-        });
+    const auto prepare = [=](const std::function<void(const QNetworkRequest &)> &launch) {
+        LocalStorage::getToken()
+            .onFailed([](const std::exception &) { return std::optional<QString>(); })
+            .then([=](const std::optional<QString> &token) {
+                if (tokenless)
+                    say(QStringLiteral("the endpoint is whitelisted for not to send bearer token"));
+                else if (!token || token->isEmpty())
+                    say(QStringLiteral("No token found in api service"));
+                DeviceHelper::getSessionDeviceId()
+                    .then([=](const QString &deviceId) {
+                        QNetworkRequest request(url);
+                        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+                        QStringList headerLine{QStringLiteral("Content-Type: application/json")};
+                        if (!tokenless && token && !token->isEmpty()) {
+                            request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+                            headerLine << QStringLiteral("Authorization: %1").arg(QLatin1String(kMask));
+                        }
+                        request.setRawHeader("X-Device-Type", "desktop");
+                        request.setRawHeader("X-Device-Id", deviceId.toUtf8());
+                        headerLine << QStringLiteral("X-Device-Type: desktop")
+                                   << QStringLiteral("X-Device-Id: %1").arg(deviceId);
+                        say(QStringLiteral("➡️ [%1] %2").arg(QString::fromLatin1(verb), url.toString()));
+                        say(QStringLiteral("Headers: {%1}").arg(headerLine.join(QStringLiteral(", "))));
+                        if (!bodyLine.isEmpty())
+                            say(QStringLiteral("Body: ") + bodyLine);
+                        launch(request);
+                    })
+                    .onFailed([promise](const std::exception &e) {
+                        say(QStringLiteral("🚨 Unknown Error: %1").arg(QString::fromUtf8(e.what())));
+                        HttpResult r;
+                        r.failure = HttpResult::Failure::Transport;
+                        r.errorText = QString::fromUtf8(e.what());
+                        promise->addResult(r);
+                        promise->finish();
+                    });
+            });
+    };
+    if (onAppThread()) {
+        prepare([=](const QNetworkRequest &request) { fire(promise, request, verb, payload, formCopy.get()); });
+        return future;
+    }
+    auto prepared = std::make_shared<QPromise<QNetworkRequest>>();
+    prepared->start();
+    // Watched on this thread's manager: when the thread ends first, the request is dropped.
+    auto *watcher = new QFutureWatcher<QNetworkRequest>(&network());
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [=] {
+        watcher->deleteLater();
+        if (watcher->future().resultCount() > 0)
+            fire(promise, watcher->future().result(), verb, payload, formCopy.get());
+    });
+    watcher->setFuture(prepared->future());
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [prepare, prepared] {
+            prepare([prepared](const QNetworkRequest &request) {
+                prepared->addResult(request);
+                prepared->finish();
+            });
+        },
+        Qt::QueuedConnection);
     return future;
 }
 

@@ -3,6 +3,7 @@
 #include "app_config.h"
 #include "config_api.h"
 #include "environment.h"
+#include "future_helper.h"
 #include "local_storage.h"
 #include "log_masking.h"
 #include "preferences.h"
@@ -13,6 +14,7 @@
 #include "stub_backend.h"
 
 #include <QElapsedTimer>
+#include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QScopeGuard>
@@ -20,6 +22,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <nlohmann/json.hpp>
@@ -173,6 +176,39 @@ private slots:
         }
         QCOMPARE(ids.size(), 1);
         m_stub.remove("GET", "/");
+        test::await(LocalStorage::saveToken(QString()));
+    }
+
+    // A thread with an event loop of its own (the background position reporter) sends from
+    // there: the answer, in order, reaches it on that thread, with the session's token.
+    void sendsFromAWorkerThread()
+    {
+        test::await(LocalStorage::saveToken(QStringLiteral("worker-tok-9")));
+        m_stub.on("GET", "/w/a", StubReply::json(R"({"success":true,"message":"","data":{"id":"a"}})"));
+        m_stub.on("GET", "/w/b", StubReply::json(R"({"success":true,"message":"","data":{"id":"b"}})"));
+        QThread worker;
+        worker.start();
+        QObject owner;
+        owner.moveToThread(&worker);
+        QMutex lock;
+        QStringList answered;
+        QList<QThread *> answeredOn;
+        QMetaObject::invokeMethod(&owner, [&] {
+            for (const char *path : {"/w/a", "/w/b"}) {
+                continueWith(ApiService().get<Item>(QString::fromLatin1(path), &readItem), &owner,
+                             [&](const ApiResponse<Item> &r) {
+                                 QMutexLocker locked(&lock);
+                                 answered << (r.data ? r.data->id : QStringLiteral("none"));
+                                 answeredOn << QThread::currentThread();
+                             });
+            }
+        });
+        QTRY_VERIFY([&] { QMutexLocker locked(&lock); return answered.size() == 2; }());
+        worker.quit();
+        worker.wait();
+        QCOMPARE(answered, QStringList({"a", "b"}));
+        QCOMPARE(answeredOn, QList<QThread *>({&worker, &worker}));
+        QCOMPARE(m_stub.lastRequest().header("Authorization"), QByteArray("Bearer worker-tok-9"));
         test::await(LocalStorage::saveToken(QString()));
     }
 

@@ -1,0 +1,242 @@
+#include "background_task_handler.h"
+
+#include "api_service.h"
+#include "app_thread_call.h"
+#include "environment.h"
+#include "future_helper.h"
+#include "local_storage.h"
+#include "order/location_api.h"
+#include "position_provider.h"
+
+#include <QLoggingCategory>
+#include <QPromise>
+#include <QTimer>
+#include <nlohmann/json.hpp>
+
+namespace velto {
+
+Q_LOGGING_CATEGORY(lcReporter, "velto.maps")
+
+namespace {
+
+void say(const QString &line)
+{
+    qCInfo(lcReporter).noquote() << line;
+}
+
+template <typename T> void failWith(QPromise<T> &promise, const QString &message)
+{
+    promise.setException(std::make_exception_ptr(std::runtime_error(message.toStdString())));
+    promise.finish();
+}
+
+QString stamp(const QDateTime &time)
+{
+    return time.toString(Qt::ISODateWithMs);
+}
+
+} // namespace
+
+BackgroundTaskHandler::BackgroundTaskHandler(ReporterTimings timings, QObject *parent)
+    : QObject(parent), m_timings(timings), m_positions(new PositionProvider(this))
+{
+}
+
+BackgroundTaskHandler::~BackgroundTaskHandler() = default;
+
+std::unique_ptr<TaskHandler> startCallback(ReporterTimings timings)
+{
+    return std::make_unique<BackgroundTaskHandler>(timings);
+}
+
+bool BackgroundTaskHandler::retryTimerActive() const
+{
+    return _retryTimer && _retryTimer->isActive();
+}
+
+QFuture<void> BackgroundTaskHandler::onStart(const QDateTime &time, const QString &starter)
+{
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    continueWith(
+        askAppThread(&LocalStorage::getUserId), this,
+        [this, promise, time, starter](const QString &id) {
+            _userId = id;
+            say(QStringLiteral("Task started at %1 by %2").arg(stamp(time), starter));
+            continueWith(
+                checkLocationPermissions(), this, [promise] { promise->finish(); },
+                [promise](const std::exception &e) {
+                    failWith(*promise, QString::fromUtf8(e.what()));
+                });
+        },
+        [promise](const std::exception &e) { failWith(*promise, QString::fromUtf8(e.what())); });
+    return promise->future();
+}
+
+QFuture<void> BackgroundTaskHandler::checkLocationPermissions()
+{
+    // The desktop has no permission to ask for: the position source's answer to one
+    // request tells whether the service is off or access is refused. A source that gives
+    // nothing in time cannot tell, which counts as allowed.
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    continueWith(
+        getCurrentLocation(), this, [promise](const PositionFix &) { promise->finish(); },
+        [promise](const std::exception &e) {
+            const auto *error = dynamic_cast<const PositionError *>(&e);
+            const auto reason = error ? error->reason() : PositionError::Reason::Failed;
+            switch (reason) {
+            case PositionError::Reason::NoSource:
+            case PositionError::Reason::SwitchedOff:
+                failWith(*promise, QStringLiteral("Location services are disabled."));
+                return;
+            case PositionError::Reason::AccessDenied:
+                failWith(*promise, QStringLiteral("Location permission denied."));
+                return;
+            case PositionError::Reason::Timeout:
+            case PositionError::Reason::Failed:
+                break;
+            }
+            promise->finish();
+        });
+    return promise->future();
+}
+
+void BackgroundTaskHandler::initializeBackgroundAppConfig()
+{
+    // The environment file is read once by the application and only read after that; the
+    // stored remote configuration may change between reports and is read again here, into
+    // this task's own configuration.
+    if (!Environment::isLoaded()) {
+        say(QStringLiteral(
+            "Failed to load AppConfig in background: the environment file is not loaded"));
+        return;
+    }
+    AppConfig fresh;
+    fresh.loadStored();
+    m_config = std::move(fresh);
+    say(QStringLiteral("Background AppConfig loaded."));
+}
+
+QFuture<PositionFix> BackgroundTaskHandler::getCurrentLocation()
+{
+    return m_positions->currentPosition(m_timings.fixTimeoutMs);
+}
+
+QFuture<PositionFix> BackgroundTaskHandler::_getPositionWithRetry()
+{
+    auto promise = std::make_shared<QPromise<PositionFix>>();
+    promise->start();
+    attemptFix(promise, 1);
+    return promise->future();
+}
+
+void BackgroundTaskHandler::attemptFix(const std::shared_ptr<QPromise<PositionFix>> &promise,
+                                       int attempt)
+{
+    continueWith(
+        getCurrentLocation(), this,
+        [promise](const PositionFix &fix) {
+            promise->addResult(fix);
+            promise->finish();
+        },
+        [this, promise, attempt](const std::exception &) {
+            if (attempt >= 3) {
+                failWith(*promise, QStringLiteral("Failed to fetch location after 3 attempts."));
+                return;
+            }
+            say(QStringLiteral("Location fetch failed, retrying... attempt #%1").arg(attempt));
+            QTimer::singleShot(m_timings.attemptPauseMs, this,
+                               [this, promise, attempt] { attemptFix(promise, attempt + 1); });
+        });
+}
+
+QFuture<void> BackgroundTaskHandler::onRepeatEvent(const QDateTime &)
+{
+    auto done = std::make_shared<QPromise<void>>();
+    done->start();
+    initializeBackgroundAppConfig();
+    continueWith(
+        _getPositionWithRetry(), this, [this, done](const PositionFix &fix) { send(fix, done); },
+        [this, done](const std::exception &e) {
+            reportFailed(QString::fromUtf8(e.what()), QStringLiteral("_getPositionWithRetry"),
+                         done);
+        });
+    return done->future();
+}
+
+void BackgroundTaskHandler::send(const PositionFix &fix,
+                                 const std::shared_ptr<QPromise<void>> &done)
+{
+    // The session may have ended or changed hands since the start: a position goes out
+    // only under the user who is signed in now, and only if that is the user read at start
+    // (the stored token is the current user's).
+    continueWith(
+        askAppThread(&LocalStorage::getUserId), this,
+        [this, fix, done](const QString &stored) {
+            if (!_userId || stored != *_userId) {
+                say(QStringLiteral("Location report skipped: the signed-in user is not the one "
+                                   "this task started for."));
+                done->finish();
+                return;
+            }
+            const Json body = formatLocationData(fix, *_userId);
+            say(QStringLiteral("Sending location data to backend: ") +
+                QString::fromStdString(body.dump()));
+            continueWith(
+                LocationApi(ApiService(&m_config), &m_config).updateLocation(*_userId, body), this,
+                [done](const ApiResponse<Json> &) { done->finish(); },
+                [this, done](const std::exception &e) {
+                    reportFailed(QString::fromUtf8(e.what()),
+                                 QStringLiteral("LocationApi.updateLocation"), done);
+                });
+        },
+        [done](const std::exception &) {
+            say(QStringLiteral("Location report skipped: no signed-in user is stored."));
+            done->finish();
+        });
+}
+
+void BackgroundTaskHandler::reportFailed(const QString &error, const QString &where,
+                                         const std::shared_ptr<QPromise<void>> &done)
+{
+    say(QStringLiteral("Location or HTTP error: ") + error);
+    say(QStringLiteral("Stack trace: at ") + where);
+    _retryLocation();
+    done->finish();
+}
+
+void BackgroundTaskHandler::_retryLocation()
+{
+    if (retryTimerActive())
+        return;
+    if (!_retryTimer) {
+        _retryTimer = new QTimer(this);
+        connect(_retryTimer, &QTimer::timeout, this, [this] {
+            say(QStringLiteral("Retrying location fetch..."));
+            // Only probes the source: the next repeat event reports again.
+            continueWith(
+                _getPositionWithRetry(), this,
+                [this](const PositionFix &) {
+                    say(QStringLiteral("Location fetched successfully on retry."));
+                    _retryTimer->stop();
+                },
+                [](const std::exception &e) {
+                    say(QStringLiteral("Retry failed: ") + QString::fromUtf8(e.what()));
+                });
+        });
+    }
+    _retryTimer->start(m_timings.retryIntervalMs);
+}
+
+QFuture<void> BackgroundTaskHandler::onDestroy(const QDateTime &time, bool timeout)
+{
+    say(QStringLiteral("Task destroyed at %1 due to timeout: %2")
+            .arg(stamp(time), timeout ? QStringLiteral("true") : QStringLiteral("false")));
+    say(QStringLiteral("Stopping geolocation services."));
+    if (_retryTimer)
+        _retryTimer->stop();
+    return QtFuture::makeReadyFuture();
+}
+
+} // namespace velto
