@@ -56,7 +56,7 @@ ColumnLayout {
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
                     font.weight: Font.DemiBold
-                    color: tab.controller.hasFile ? Theme.colors.primary : Theme.colors.textPrimary
+                    color: tab.controller.hasFile ? Theme.ink.primary : Theme.colors.textPrimary
                 }
                 Text {
                     Layout.fillWidth: true
@@ -123,7 +123,7 @@ ColumnLayout {
             AppIcon {
                 glyph: IconHelper.getLucideIcon("alert-circle")
                 size: 16
-                color: Theme.colors.error
+                color: Theme.ink.error
             }
             Text {
                 objectName: "bulkFailureText"
@@ -133,7 +133,7 @@ ColumnLayout {
                 text: tab.controller.failureText
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
-                color: Theme.colors.error
+                color: Theme.ink.error
             }
         }
     }

@@ -28,7 +28,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 glyph: IconHelper.getLucideIcon("info")
                 size: 16
-                color: Theme.colors.info
+                color: Theme.ink.info
             }
             Text {
                 textFormat: Text.PlainText
@@ -36,7 +36,7 @@ Rectangle {
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
-                color: Theme.colors.info
+                color: Theme.ink.info
             }
         }
         Repeater {

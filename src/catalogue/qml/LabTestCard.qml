@@ -149,7 +149,7 @@ Item {
                         anchors.centerIn: parent
                         iconData: card.row.icon
                         size: 18
-                        color: Theme.colors.primary
+                        color: Theme.ink.primary
                     }
                 }
                 Column {
@@ -218,7 +218,7 @@ Item {
                         font.family: Theme.fontFamily
                         font.pixelSize: 15
                         font.weight: Font.Bold
-                        color: Theme.colors.primary
+                        color: Theme.ink.primary
                     }
                     Text {
                         objectName: "cardOptions"
@@ -253,7 +253,7 @@ Item {
                         text: card.tagGlyph.text
                         font.family: card.tagGlyph.family
                         font.pixelSize: 11
-                        color: Theme.colors.primary
+                        color: Theme.ink.primary
                     }
                     Text {
                         objectName: "cardAliases"
@@ -264,7 +264,7 @@ Item {
                         maximumLineCount: 1
                         font.family: Theme.fontFamily
                         font.pixelSize: 11
-                        color: Theme.colors.primary
+                        color: Theme.ink.primary
                     }
                 }
             }
@@ -358,14 +358,14 @@ Item {
                                 text: card.clockGlyph.text
                                 font.family: card.clockGlyph.family
                                 font.pixelSize: 11
-                                color: Theme.colors.primary
+                                color: Theme.ink.primary
                             }
                             Text {
                                 textFormat: Text.PlainText
                                 text: card.row.reportingTime
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 11
-                                color: Theme.colors.primary
+                                color: Theme.ink.primary
                             }
                         }
                     }

@@ -216,7 +216,7 @@ SheetFrame {
                         AppText {
                             objectName: "effectivePrice:" + serviceCard.code
                             style: Theme.text.titleSmall
-                            color: serviceCard.modelData.offerActive ? "#2E7D32" : Theme.colors.primary
+                            color: serviceCard.modelData.offerActive ? "#2E7D32" : Theme.ink.primary
                             text: serviceCard.modelData.effectiveText
                         }
                     }

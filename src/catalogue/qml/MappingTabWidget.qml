@@ -49,7 +49,7 @@ Item {
                 text: heading.badge
                 font.family: Theme.fontFamily
                 font.pixelSize: 11
-                color: Theme.colors.primary
+                color: Theme.ink.primary
             }
         }
     }
@@ -414,7 +414,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             glyph: IconHelper.getLucideIcon("info")
                             size: 16
-                            color: Theme.colors.info
+                            color: Theme.ink.info
                         }
                         Text {
                             id: instructionText

@@ -73,7 +73,7 @@ Item {
                     AppIcon {
                         glyph: IconHelper.getLucideIcon("flask-conical")
                         size: 16
-                        color: Theme.colors.primary
+                        color: Theme.ink.primary
                     }
                     Text {
                         Layout.fillWidth: true

@@ -125,7 +125,7 @@ Rectangle {
                 AppIcon {
                     glyph: IconHelper.getLucideIcon("alert-circle")
                     size: 14
-                    color: Theme.colors.error
+                    color: Theme.ink.error
                 }
                 Text {
                     Layout.fillWidth: true
@@ -134,12 +134,12 @@ Rectangle {
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
-                    color: Theme.colors.error
+                    color: Theme.ink.error
                 }
                 AppIcon {
                     glyph: IconHelper.getLucideIcon(card.expanded ? "chevron-up" : "chevron-down")
                     size: 16
-                    color: Theme.colors.error
+                    color: Theme.ink.error
                 }
             }
         }

@@ -17,7 +17,7 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
         glyph: IconHelper.getLucideIcon("alert-circle")
         size: 48
-        color: Theme.colors.error
+        color: Theme.ink.error
     }
     AppText {
         objectName: "errorText"

@@ -38,12 +38,12 @@ AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             glyph: IconHelper.getLucideIcon("check")
             size: 14
-            color: Theme.colors.primary
+            color: Theme.ink.primary
         }
         AppText {
             anchors.verticalCenter: parent.verticalCenter
             style: Theme.text.labelLarge
-            color: chip.selected ? Theme.colors.primary : Theme.colors.textPrimary
+            color: chip.selected ? Theme.ink.primary : Theme.colors.textPrimary
             text: chip.text
         }
     }

@@ -75,7 +75,7 @@ Item {
                 Layout.alignment: Qt.AlignRight
                 style: Theme.text.bodySmall
                 font.weight: Font.Bold
-                color: Theme.colors.primary
+                color: Theme.ink.primary
                 text: row.item.percent ?? ""
             }
             AppText {

@@ -28,7 +28,7 @@ Rectangle {
             AppIcon {
                 glyph: IconHelper.getLucideIcon("circle-check-big")
                 size: 20
-                color: Theme.colors.success
+                color: Theme.ink.success
             }
             AppText {
                 style: Theme.text.titleSmall
@@ -63,7 +63,7 @@ Rectangle {
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
             style: Theme.text.bodySmall
-            color: Theme.colors.error
+            color: Theme.ink.error
             text: card.result.errors ?? ""
         }
     }

@@ -40,13 +40,13 @@ Page {
                     anchors.verticalCenter: parent.verticalCenter
                     glyph: tab.glyph
                     size: 18
-                    color: tab.checked ? Theme.colors.primary : Theme.colors.textSecondary
+                    color: tab.checked ? Theme.ink.primary : Theme.colors.textSecondary
                 }
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     style: Theme.text.labelLarge
                     font.weight: tab.checked ? Font.DemiBold : Font.Medium
-                    color: tab.checked ? Theme.colors.primary : Theme.colors.textSecondary
+                    color: tab.checked ? Theme.ink.primary : Theme.colors.textSecondary
                     text: tab.text
                 }
             }

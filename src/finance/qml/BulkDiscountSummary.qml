@@ -87,7 +87,7 @@ ColumnLayout {
                     textFormat: Text.PlainText
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
-                    color: Theme.colors.secondary
+                    color: Theme.ink.secondary
                     text: chip.modelData
                 }
             }

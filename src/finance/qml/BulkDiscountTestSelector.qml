@@ -99,7 +99,7 @@ ColumnLayout {
                     AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         style: Theme.text.labelMedium
-                        color: Theme.colors.primary
+                        color: Theme.ink.primary
                         text: chip.modelData.label
                     }
                     ToolIconButton {

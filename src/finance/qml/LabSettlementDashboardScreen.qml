@@ -45,7 +45,7 @@ Page {
             Layout.alignment: Qt.AlignHCenter
             glyph: IconHelper.lucide(57747)
             size: 48
-            color: Theme.colors.error
+            color: Theme.ink.error
         }
         Text {
             Layout.alignment: Qt.AlignHCenter
@@ -173,7 +173,7 @@ Page {
                                     font.family: Theme.fontFamily
                                     font.pixelSize: 14
                                     font.weight: Font.DemiBold
-                                    color: Theme.colors.primary
+                                    color: Theme.ink.primary
                                     horizontalAlignment: Text.AlignHCenter
                                     verticalAlignment: Text.AlignVCenter
                                 }

@@ -70,7 +70,7 @@ Page {
                     Layout.alignment: Qt.AlignHCenter
                     glyph: IconHelper.lucide(57747)
                     size: 48
-                    color: Theme.colors.error
+                    color: Theme.ink.error
                 }
                 Text {
                     objectName: "listErrorText"

@@ -48,7 +48,7 @@ AbstractButton {
                 visible: !button.exporting
                 glyph: IconHelper.getLucideIcon("download")
                 size: 16
-                color: Theme.colors.primary
+                color: Theme.ink.primary
             }
             BusyIndicator {
                 objectName: "downloadSpinner"
@@ -68,7 +68,7 @@ AbstractButton {
             font.family: Theme.fontFamily
             font.pixelSize: 13
             font.weight: Font.DemiBold
-            color: Theme.colors.primary
+            color: Theme.ink.primary
         }
     }
 }

@@ -102,7 +102,7 @@ SettlementCard {
                             font.family: Theme.fontFamily
                             font.pixelSize: 14
                             font.weight: Font.Bold
-                            color: Theme.colors.accent
+                            color: Theme.ink.accent
                         }
                         Rectangle {
                             Layout.alignment: Qt.AlignRight
@@ -156,7 +156,7 @@ SettlementCard {
             font.family: Theme.fontFamily
             font.pixelSize: 16
             font.weight: Font.Bold
-            color: Theme.colors.accent
+            color: Theme.ink.accent
         }
     }
 }

@@ -53,7 +53,7 @@ SettlementCard {
             font.family: Theme.fontFamily
             font.pixelSize: 14
             font.weight: Font.DemiBold
-            color: Theme.colors.primary
+            color: Theme.ink.primary
         }
         delegate: ItemDelegate {
             id: entry
@@ -76,13 +76,13 @@ SettlementCard {
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
                     font.weight: entry.selected ? Font.DemiBold : Font.Normal
-                    color: entry.selected ? Theme.colors.primary : Theme.colors.textPrimary
+                    color: entry.selected ? Theme.ink.primary : Theme.colors.textPrimary
                 }
                 AppIcon {
                     visible: entry.selected
                     glyph: IconHelper.getLucideIcon("check")
                     size: 16
-                    color: Theme.colors.primary
+                    color: Theme.ink.primary
                 }
             }
         }

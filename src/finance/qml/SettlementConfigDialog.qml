@@ -22,7 +22,7 @@ AppDialog {
             Layout.topMargin: Theme.spacingLarge
             glyph: IconHelper.getLucideIcon("settings")
             size: 20
-            color: Theme.colors.primary
+            color: Theme.ink.primary
         }
         Text {
             Layout.fillWidth: true

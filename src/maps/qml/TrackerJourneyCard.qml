@@ -39,7 +39,7 @@ Rectangle {
         }
         RowLayout {
             spacing: 8
-            AppIcon { glyph: IconHelper.getLucideIcon("navigation"); size: 16; color: Theme.colors.primary }
+            AppIcon { glyph: IconHelper.getLucideIcon("navigation"); size: 16; color: Theme.ink.primary }
             AppText {
                 objectName: "currentText"
                 Layout.fillWidth: true
@@ -52,7 +52,7 @@ Rectangle {
         RowLayout {
             visible: card.destinationText.length > 0
             spacing: 8
-            AppIcon { glyph: IconHelper.getLucideIcon("map-pin"); size: 16; color: Theme.colors.error }
+            AppIcon { glyph: IconHelper.getLucideIcon("map-pin"); size: 16; color: Theme.ink.error }
             AppText {
                 objectName: "destinationText"
                 Layout.fillWidth: true

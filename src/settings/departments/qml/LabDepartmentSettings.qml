@@ -55,7 +55,7 @@ ColumnLayout {
                 AppIcon {
                     glyph: IconHelper.getLucideIcon("building-2")
                     size: 20
-                    color: Theme.colors.primary
+                    color: Theme.ink.primary
                 }
                 AppText {
                     Layout.fillWidth: true
@@ -123,7 +123,7 @@ ColumnLayout {
                         anchors.centerIn: parent
                         style: Theme.text.labelMedium
                         font.weight: Font.DemiBold
-                        color: Theme.colors.primary
+                        color: Theme.ink.primary
                         text: departments.selectedCount + "/" + departments.total + " selected"
                     }
                 }

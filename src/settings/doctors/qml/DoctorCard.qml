@@ -34,7 +34,7 @@ Rectangle {
             AppIcon {
                 glyph: IconHelper.getLucideIcon("stethoscope")
                 size: 18
-                color: Theme.colors.primary
+                color: Theme.ink.primary
             }
             AppText {
                 Layout.fillWidth: true

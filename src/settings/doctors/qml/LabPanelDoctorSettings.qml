@@ -94,7 +94,7 @@ Item {
                     AppIcon {
                         glyph: IconHelper.lucide(57764)
                         size: 18
-                        color: Theme.colors.primary
+                        color: Theme.ink.primary
                     }
                     AppText {
                         Layout.fillWidth: true

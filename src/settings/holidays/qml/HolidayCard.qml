@@ -30,7 +30,7 @@ Rectangle {
             AppIcon {
                 glyph: IconHelper.lucide(card.glyph)
                 size: 20
-                color: Theme.colors.primary
+                color: Theme.ink.primary
             }
             AppText {
                 Layout.fillWidth: true

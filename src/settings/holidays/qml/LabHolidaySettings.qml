@@ -65,12 +65,12 @@ ColumnLayout {
                     AppIcon {
                         glyph: IconHelper.lucide(57463)
                         size: 18
-                        color: Theme.colors.error
+                        color: Theme.ink.error
                     }
                     AppText {
                         Layout.fillWidth: true
                         wrapMode: Text.Wrap
-                        color: Theme.colors.error
+                        color: Theme.ink.error
                         text: holidays.loadError
                     }
                     AppButton {

@@ -36,7 +36,7 @@ Rectangle {
                 anchors.centerIn: parent
                 glyph: IconHelper.getLucideIcon("user")
                 size: 20
-                color: Theme.colors.primary
+                color: Theme.ink.primary
             }
         }
         ColumnLayout {
@@ -51,7 +51,7 @@ Rectangle {
             AppText {
                 visible: card.row.disabled
                 style: Theme.text.bodySmall
-                color: Theme.colors.error
+                color: Theme.ink.error
                 text: "Disabled"
             }
         }

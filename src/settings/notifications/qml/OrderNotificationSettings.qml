@@ -114,12 +114,12 @@ ColumnLayout {
                             AppIcon {
                                 glyph: IconHelper.lucide(tab.modelData.glyph)
                                 size: 18
-                                color: tab.checked ? Theme.colors.primary : Theme.withOpacity(Theme.scheme.onSurface, 0.6)
+                                color: tab.checked ? Theme.ink.primary : Theme.withOpacity(Theme.scheme.onSurface, 0.6)
                             }
                             AppText {
                                 style: Theme.text.labelLarge
                                 font.weight: tab.checked ? Font.DemiBold : Font.Medium
-                                color: tab.checked ? Theme.colors.primary : Theme.withOpacity(Theme.scheme.onSurface, 0.6)
+                                color: tab.checked ? Theme.ink.primary : Theme.withOpacity(Theme.scheme.onSurface, 0.6)
                                 text: tab.modelData.channel
                             }
                         }

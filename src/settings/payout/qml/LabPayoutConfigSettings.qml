@@ -58,7 +58,7 @@ ColumnLayout {
                 anchors.centerIn: parent
                 glyph: IconHelper.lucide(57426)
                 size: 20
-                color: Theme.colors.primary
+                color: Theme.ink.primary
             }
         }
         AppText {

@@ -62,12 +62,12 @@ ColumnLayout {
                 Layout.alignment: Qt.AlignHCenter
                 glyph: IconHelper.lucide(tile.glyph)
                 size: 22
-                color: tile.chosen ? Theme.colors.primary : Theme.colors.textMuted
+                color: tile.chosen ? Theme.ink.primary : Theme.colors.textMuted
             }
             AppText {
                 Layout.alignment: Qt.AlignHCenter
                 font.weight: tile.chosen ? Font.DemiBold : Font.Normal
-                color: tile.chosen ? Theme.colors.primary : Theme.colors.textMuted
+                color: tile.chosen ? Theme.ink.primary : Theme.colors.textMuted
                 text: tile.label
             }
         }
@@ -147,7 +147,7 @@ ColumnLayout {
         AppText {
             visible: form.bank
             style: Theme.text.labelMedium
-            color: Theme.colors.primary
+            color: Theme.ink.primary
             text: "Account Type"
         }
         OutlinedDropdown {

@@ -32,7 +32,7 @@ Rectangle {
             AppIcon {
                 glyph: IconHelper.lucide(card.view.methodGlyph ?? 57860)
                 size: 22
-                color: Theme.colors.primary
+                color: Theme.ink.primary
             }
             AppText {
                 objectName: "payoutMethodTitle"

@@ -53,7 +53,7 @@ Rectangle {
                         anchors.centerIn: parent
                         glyph: IconHelper.lucide(57479)
                         size: 18
-                        color: Theme.colors.primary
+                        color: Theme.ink.primary
                     }
                 }
                 AppText {
