@@ -72,6 +72,8 @@ SettlementCard {
 
             Shape {
                 anchors.fill: parent
+                // The paths are triangulated off the frame, so a resize waits for no one.
+                asynchronous: true
                 ShapePath {
                     strokeColor: Theme.withOpacity(Theme.colors.border, Theme.dark ? 0.5 : 0.18)
                     strokeWidth: 1
@@ -95,17 +97,18 @@ SettlementCard {
                 }
             }
 
+            // One dot per day, made once per set of days: a resize only moves them.
             Repeater {
-                model: card.chart ? card.chart.dots : []
+                model: card.chart ? card.chart.count : 0
                 delegate: Rectangle {
                     id: dot
-                    required property var modelData
                     required property int index
+                    readonly property point place: card.chart.dotPlaces[dot.index] ?? Qt.point(0, 0)
                     readonly property bool touched: card.chart.touched === dot.index
                     readonly property real ring: dot.touched ? 2 : 1
                     readonly property real size: 2 * ((dot.touched ? 5 : 3) + dot.ring)
-                    x: dot.modelData.x - dot.size / 2
-                    y: dot.modelData.y - dot.size / 2
+                    x: dot.place.x * plot.width - dot.size / 2
+                    y: dot.place.y * plot.height - dot.size / 2
                     width: dot.size
                     height: dot.size
                     radius: dot.size / 2
@@ -134,11 +137,11 @@ SettlementCard {
         }
 
         Repeater {
-            model: card.chart ? card.chart.leftLabels : []
+            model: card.chart ? card.chart.leftPlaces : []
             delegate: Text {
                 required property var modelData
                 x: 0
-                y: plot.y + modelData.y - height / 2
+                y: plot.y + modelData.at * plot.height - height / 2
                 width: 40
                 textFormat: Text.PlainText
                 text: modelData.text
@@ -149,11 +152,11 @@ SettlementCard {
             }
         }
         Repeater {
-            model: card.chart ? card.chart.bottomLabels : []
+            model: card.chart ? card.chart.bottomPlaces : []
             delegate: Text {
                 required property var modelData
                 objectName: "dayLabel"
-                x: plot.x + modelData.x - width / 2
+                x: plot.x + modelData.at * plot.width - width / 2
                 y: plot.y + plot.height + 8
                 textFormat: Text.PlainText
                 text: modelData.text

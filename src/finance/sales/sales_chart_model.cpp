@@ -73,6 +73,7 @@ void SalesChartModel::setDays(const QList<DailySales> &days)
             connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
                 m_progress = value.toDouble();
                 redrawCurve();
+                emit placesChanged();
             });
         }
         m_animation->setDuration(m_animationMs);
@@ -85,6 +86,7 @@ void SalesChartModel::setDays(const QList<DailySales> &days)
         setTouched(-1);
     emit pointsChanged();
     relayout();
+    emit placesChanged();
     emit touchedChanged();
 }
 
@@ -171,9 +173,14 @@ QPointF SalesChartModel::pointAt(int position) const
     return {f.x() * m_width, m_height - f.y() * m_height};
 }
 
+QPointF SalesChartModel::shownFractionAt(int position) const
+{
+    return m_from.at(position) + (m_to.at(position) - m_from.at(position)) * m_progress;
+}
+
 QPointF SalesChartModel::shownAt(int position) const
 {
-    const QPointF f = m_from.at(position) + (m_to.at(position) - m_from.at(position)) * m_progress;
+    const QPointF f = shownFractionAt(position);
     return {f.x() * m_width, m_height - f.y() * m_height};
 }
 
@@ -252,6 +259,44 @@ QVariantList SalesChartModel::bottomLabels() const
         if (i % step != 0 && i != n - 1)
             continue;
         labels.append(QVariantMap{{QStringLiteral("x"), pointAt(i).x()}, {QStringLiteral("text"), m_days.at(i).label}});
+    }
+    return labels;
+}
+
+QVariantList SalesChartModel::dotPlaces() const
+{
+    QVariantList places;
+    places.reserve(m_days.size());
+    for (int i = 0; i < m_days.size(); ++i) {
+        const QPointF f = shownFractionAt(i);
+        places.append(QPointF(f.x(), 1 - f.y()));
+    }
+    return places;
+}
+
+QVariantList SalesChartModel::leftPlaces() const
+{
+    QVariantList labels;
+    if (m_days.isEmpty())
+        return labels;
+    for (int k = 0; k <= kGridSteps; ++k) {
+        const double value = m_range.minY + k * m_range.interval;
+        labels.append(QVariantMap{{QStringLiteral("at"), 1 - double(k) / kGridSteps},
+                                  {QStringLiteral("text"), rupees(value)}});
+    }
+    return labels;
+}
+
+QVariantList SalesChartModel::bottomPlaces() const
+{
+    QVariantList labels;
+    const int n = count();
+    const int step = labelStep(n);
+    for (int i = 0; i < n; ++i) {
+        if (i % step != 0 && i != n - 1)
+            continue;
+        labels.append(
+            QVariantMap{{QStringLiteral("at"), m_to.at(i).x()}, {QStringLiteral("text"), m_days.at(i).label}});
     }
     return labels;
 }
