@@ -70,23 +70,50 @@ SettlementCard {
                 }
             }
 
+            // The dashed grid: lines drawn once, longer than any plot and cut at its edge,
+            // so a resize only moves them.
+            Repeater {
+                model: card.chart ? card.chart.leftPlaces : []
+                delegate: Item {
+                    required property var modelData
+                    y: modelData.at * plot.height - 1
+                    width: plot.width
+                    height: 2
+                    clip: true
+                    Shape {
+                        width: 8192
+                        height: 2
+                        ShapePath {
+                            strokeColor: Theme.withOpacity(Theme.colors.border, Theme.dark ? 0.5 : 0.18)
+                            strokeWidth: 1
+                            strokeStyle: ShapePath.DashLine
+                            dashPattern: [4, 4]
+                            fillColor: "transparent"
+                            startX: 0
+                            startY: 1
+                            PathLine { x: 8192; y: 1 }
+                        }
+                    }
+                }
+            }
+            // The area in a fixed square scaled to the plot: a resize redraws no fill.
             Shape {
-                anchors.fill: parent
-                // The paths are triangulated off the frame, so a resize waits for no one.
-                asynchronous: true
-                ShapePath {
-                    strokeColor: Theme.withOpacity(Theme.colors.border, Theme.dark ? 0.5 : 0.18)
-                    strokeWidth: 1
-                    strokeStyle: ShapePath.DashLine
-                    dashPattern: [4, 4]
-                    fillColor: "transparent"
-                    PathSvg { path: card.chart ? card.chart.gridPath : "" }
+                width: 1000
+                height: 1000
+                transform: Scale {
+                    xScale: plot.width / 1000
+                    yScale: plot.height / 1000
                 }
                 ShapePath {
                     strokeColor: "transparent"
                     fillColor: Theme.withOpacity(card.lineColor, 0.1)
-                    PathSvg { path: card.chart ? card.chart.areaPath : "" }
+                    PathSvg { path: card.chart ? card.chart.areaShape : "" }
                 }
+            }
+            Shape {
+                anchors.fill: parent
+                // The line is triangulated off the frame, so a resize waits for no one.
+                asynchronous: true
                 ShapePath {
                     strokeColor: card.lineColor
                     strokeWidth: 2.5

@@ -195,6 +195,21 @@ void SalesChartModel::relayout()
     emit geometryChanged();
 }
 
+namespace {
+
+// The curve through `points` closed along the bottom at `bottom`.
+QString closedPath(const QString &line, const QList<QPointF> &points, qreal bottom)
+{
+    return points.isEmpty() ? QString()
+                            : line + QStringLiteral(" L ") + number(points.last().x()) + u' ' + number(bottom) +
+                                  QStringLiteral(" L ") + number(points.first().x()) + u' ' + number(bottom) +
+                                  QStringLiteral(" Z");
+}
+
+constexpr qreal kShapeSide = 1000;
+
+} // namespace
+
 void SalesChartModel::redrawCurve()
 {
     QList<QPointF> points;
@@ -202,11 +217,19 @@ void SalesChartModel::redrawCurve()
     for (int i = 0; i < m_days.size(); ++i)
         points.append(shownAt(i));
     m_linePath = smoothPath(points, kSmoothness);
-    m_areaPath = points.isEmpty() ? QString()
-                                  : m_linePath + QStringLiteral(" L ") + number(points.last().x()) + u' ' +
-                                        number(m_height) + QStringLiteral(" L ") + number(points.first().x()) + u' ' +
-                                        number(m_height) + QStringLiteral(" Z");
+    m_areaPath = closedPath(m_linePath, points, m_height);
     emit curveChanged();
+}
+
+QString SalesChartModel::areaShape() const
+{
+    QList<QPointF> points;
+    points.reserve(m_days.size());
+    for (int i = 0; i < m_days.size(); ++i) {
+        const QPointF f = shownFractionAt(i);
+        points.append(QPointF(f.x(), 1 - f.y()) * kShapeSide);
+    }
+    return closedPath(smoothPath(points, kSmoothness), points, kShapeSide);
 }
 
 QVariantList SalesChartModel::dots() const

@@ -33,6 +33,8 @@ struct DailySales;
 //                            and height from its top left (moving, unchanged by a resize)
 //   leftPlaces, bottomPlaces the labels as [{at, text}], `at` a fraction of the plot's
 //                            height from the top or of its width from the left
+//   areaShape                the area under the curve as SVG path data in a 1000 px square
+//                            (moving): the view scales it to the plot
 // A resize changes the pixel lists only: a view that scales the fractions keeps its items.
 //   averageText, peakText    compact amounts without "₹"; ordersText the order count
 //   touched                  the touched day's position, -1 when none
@@ -56,6 +58,7 @@ class SalesChartModel : public QObject
     Q_PROPERTY(QVariantList leftLabels READ leftLabels NOTIFY geometryChanged)
     Q_PROPERTY(QVariantList bottomLabels READ bottomLabels NOTIFY geometryChanged)
     Q_PROPERTY(QVariantList dotPlaces READ dotPlaces NOTIFY placesChanged)
+    Q_PROPERTY(QString areaShape READ areaShape NOTIFY placesChanged)
     Q_PROPERTY(QVariantList leftPlaces READ leftPlaces NOTIFY pointsChanged)
     Q_PROPERTY(QVariantList bottomPlaces READ bottomPlaces NOTIFY pointsChanged)
     Q_PROPERTY(QString averageText READ averageText NOTIFY pointsChanged)
@@ -112,6 +115,7 @@ public:
     QVariantList leftLabels() const;
     QVariantList bottomLabels() const;
     QVariantList dotPlaces() const;
+    QString areaShape() const;
     QVariantList leftPlaces() const;
     QVariantList bottomPlaces() const;
     QString averageText() const;
