@@ -217,6 +217,9 @@ private slots:
         for (int k = 0; k < bottom.size(); ++k)
             QVERIFY(qAbs(bottomPlaces.at(k).toMap().value("at").toReal() * 580 -
                          bottom.at(k).toMap().value("x").toReal()) < 1e-9);
+        // The area in its 1000 px square runs from the first day to the last along the bottom.
+        QVERIFY(chart.areaShape().startsWith("M 0.00 "));
+        QVERIFY(chart.areaShape().endsWith("L 1000.00 1000.00 L 0.00 1000.00 Z"));
     }
 
     // A new set of days moves the dots and the curve from where they stood to their new
