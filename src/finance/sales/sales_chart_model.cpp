@@ -261,29 +261,30 @@ QString SalesChartModel::gridPath() const
     return path.trimmed();
 }
 
-QVariantList SalesChartModel::leftLabels() const
+namespace {
+
+// Labels at fractions of the plot as labels at pixels: `at` times `size` under `key`.
+QVariantList scaled(const QVariantList &places, const QString &key, qreal size)
 {
     QVariantList labels;
-    if (m_days.isEmpty())
-        return labels;
-    for (int k = 0; k <= kGridSteps; ++k) {
-        const double value = m_range.minY + k * m_range.interval;
-        labels.append(QVariantMap{{QStringLiteral("y"), yOf(value)}, {QStringLiteral("text"), rupees(value)}});
+    for (const QVariant &place : places) {
+        const QVariantMap p = place.toMap();
+        labels.append(QVariantMap{{key, p.value(QStringLiteral("at")).toReal() * size},
+                                  {QStringLiteral("text"), p.value(QStringLiteral("text"))}});
     }
     return labels;
 }
 
+} // namespace
+
+QVariantList SalesChartModel::leftLabels() const
+{
+    return scaled(leftPlaces(), QStringLiteral("y"), m_height);
+}
+
 QVariantList SalesChartModel::bottomLabels() const
 {
-    QVariantList labels;
-    const int n = count();
-    const int step = labelStep(n);
-    for (int i = 0; i < n; ++i) {
-        if (i % step != 0 && i != n - 1)
-            continue;
-        labels.append(QVariantMap{{QStringLiteral("x"), pointAt(i).x()}, {QStringLiteral("text"), m_days.at(i).label}});
-    }
-    return labels;
+    return scaled(bottomPlaces(), QStringLiteral("x"), m_width);
 }
 
 QVariantList SalesChartModel::dotPlaces() const
