@@ -183,6 +183,45 @@ private slots:
         QCOMPARE(chart.touched(), -1);
     }
 
+    // The places the view scales by the plot's size are the pixel lists' fractions, and a
+    // resize leaves them as they are, so the view keeps its dots and labels.
+    void placesScaleToThePlot()
+    {
+        SalesChartModel chart;
+        chart.setPlotWidth(290);
+        chart.setPlotHeight(200);
+        chart.setDays(december(rising(31)));
+        QSignalSpy places(&chart, &SalesChartModel::placesChanged);
+        QSignalSpy points(&chart, &SalesChartModel::pointsChanged);
+        chart.setPlotWidth(580);
+        chart.setPlotHeight(100);
+        QCOMPARE(places.size(), 0);
+        QCOMPARE(points.size(), 0);
+
+        const QVariantList dots = chart.dots();
+        QCOMPARE(chart.dotPlaces().size(), dots.size());
+        for (int i = 0; i < dots.size(); ++i) {
+            const QPointF f = chart.dotPlaces().at(i).toPointF();
+            QVERIFY(qAbs(f.x() * 580 - dots.at(i).toMap().value("x").toReal()) < 1e-9);
+            QVERIFY(qAbs(f.y() * 100 - dots.at(i).toMap().value("y").toReal()) < 1e-9);
+        }
+        const QVariantList left = chart.leftLabels();
+        const QVariantList leftPlaces = chart.leftPlaces();
+        QCOMPARE(texts(leftPlaces), texts(left));
+        for (int k = 0; k < left.size(); ++k)
+            QVERIFY(qAbs(leftPlaces.at(k).toMap().value("at").toReal() * 100 -
+                         left.at(k).toMap().value("y").toReal()) < 1e-9);
+        const QVariantList bottom = chart.bottomLabels();
+        const QVariantList bottomPlaces = chart.bottomPlaces();
+        QCOMPARE(texts(bottomPlaces), texts(bottom));
+        for (int k = 0; k < bottom.size(); ++k)
+            QVERIFY(qAbs(bottomPlaces.at(k).toMap().value("at").toReal() * 580 -
+                         bottom.at(k).toMap().value("x").toReal()) < 1e-9);
+        // The area in its 1000 px square runs from the first day to the last along the bottom.
+        QVERIFY(chart.areaShape().startsWith("M 0.00 "));
+        QVERIFY(chart.areaShape().endsWith("L 1000.00 1000.00 L 0.00 1000.00 Z"));
+    }
+
     // A new set of days moves the dots and the curve from where they stood to their new
     // places over 150 ms, every step between the two; the first set and a resize show at
     // once, and a day beyond the old ones starts where the old curve ended.

@@ -70,21 +70,50 @@ SettlementCard {
                 }
             }
 
+            // The dashed grid: lines drawn once, longer than any plot and cut at its edge,
+            // so a resize only moves them.
+            Repeater {
+                model: card.chart ? card.chart.leftPlaces : []
+                delegate: Item {
+                    required property var modelData
+                    y: modelData.at * plot.height - 1
+                    width: plot.width
+                    height: 2
+                    clip: true
+                    Shape {
+                        width: 8192
+                        height: 2
+                        ShapePath {
+                            strokeColor: Theme.withOpacity(Theme.colors.border, Theme.dark ? 0.5 : 0.18)
+                            strokeWidth: 1
+                            strokeStyle: ShapePath.DashLine
+                            dashPattern: [4, 4]
+                            fillColor: "transparent"
+                            startX: 0
+                            startY: 1
+                            PathLine { x: 8192; y: 1 }
+                        }
+                    }
+                }
+            }
+            // The area in a fixed square scaled to the plot: a resize redraws no fill.
             Shape {
-                anchors.fill: parent
-                ShapePath {
-                    strokeColor: Theme.withOpacity(Theme.colors.border, Theme.dark ? 0.5 : 0.18)
-                    strokeWidth: 1
-                    strokeStyle: ShapePath.DashLine
-                    dashPattern: [4, 4]
-                    fillColor: "transparent"
-                    PathSvg { path: card.chart ? card.chart.gridPath : "" }
+                width: 1000
+                height: 1000
+                transform: Scale {
+                    xScale: plot.width / 1000
+                    yScale: plot.height / 1000
                 }
                 ShapePath {
                     strokeColor: "transparent"
                     fillColor: Theme.withOpacity(card.lineColor, 0.1)
-                    PathSvg { path: card.chart ? card.chart.areaPath : "" }
+                    PathSvg { path: card.chart ? card.chart.areaShape : "" }
                 }
+            }
+            Shape {
+                anchors.fill: parent
+                // The line is triangulated off the frame, so a resize waits for no one.
+                asynchronous: true
                 ShapePath {
                     strokeColor: card.lineColor
                     strokeWidth: 2.5
@@ -95,17 +124,18 @@ SettlementCard {
                 }
             }
 
+            // One dot per day, made once per set of days: a resize only moves them.
             Repeater {
-                model: card.chart ? card.chart.dots : []
+                model: card.chart ? card.chart.count : 0
                 delegate: Rectangle {
                     id: dot
-                    required property var modelData
                     required property int index
+                    readonly property point place: card.chart.dotPlaces[dot.index] ?? Qt.point(0, 0)
                     readonly property bool touched: card.chart.touched === dot.index
                     readonly property real ring: dot.touched ? 2 : 1
                     readonly property real size: 2 * ((dot.touched ? 5 : 3) + dot.ring)
-                    x: dot.modelData.x - dot.size / 2
-                    y: dot.modelData.y - dot.size / 2
+                    x: dot.place.x * plot.width - dot.size / 2
+                    y: dot.place.y * plot.height - dot.size / 2
                     width: dot.size
                     height: dot.size
                     radius: dot.size / 2
@@ -134,11 +164,11 @@ SettlementCard {
         }
 
         Repeater {
-            model: card.chart ? card.chart.leftLabels : []
+            model: card.chart ? card.chart.leftPlaces : []
             delegate: Text {
                 required property var modelData
                 x: 0
-                y: plot.y + modelData.y - height / 2
+                y: plot.y + modelData.at * plot.height - height / 2
                 width: 40
                 textFormat: Text.PlainText
                 text: modelData.text
@@ -149,11 +179,11 @@ SettlementCard {
             }
         }
         Repeater {
-            model: card.chart ? card.chart.bottomLabels : []
+            model: card.chart ? card.chart.bottomPlaces : []
             delegate: Text {
                 required property var modelData
                 objectName: "dayLabel"
-                x: plot.x + modelData.x - width / 2
+                x: plot.x + modelData.at * plot.width - width / 2
                 y: plot.y + plot.height + 8
                 textFormat: Text.PlainText
                 text: modelData.text

@@ -73,6 +73,7 @@ void SalesChartModel::setDays(const QList<DailySales> &days)
             connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
                 m_progress = value.toDouble();
                 redrawCurve();
+                emit placesChanged();
             });
         }
         m_animation->setDuration(m_animationMs);
@@ -85,6 +86,7 @@ void SalesChartModel::setDays(const QList<DailySales> &days)
         setTouched(-1);
     emit pointsChanged();
     relayout();
+    emit placesChanged();
     emit touchedChanged();
 }
 
@@ -171,9 +173,14 @@ QPointF SalesChartModel::pointAt(int position) const
     return {f.x() * m_width, m_height - f.y() * m_height};
 }
 
+QPointF SalesChartModel::shownFractionAt(int position) const
+{
+    return m_from.at(position) + (m_to.at(position) - m_from.at(position)) * m_progress;
+}
+
 QPointF SalesChartModel::shownAt(int position) const
 {
-    const QPointF f = m_from.at(position) + (m_to.at(position) - m_from.at(position)) * m_progress;
+    const QPointF f = shownFractionAt(position);
     return {f.x() * m_width, m_height - f.y() * m_height};
 }
 
@@ -188,6 +195,21 @@ void SalesChartModel::relayout()
     emit geometryChanged();
 }
 
+namespace {
+
+// The curve through `points` closed along the bottom at `bottom`.
+QString closedPath(const QString &line, const QList<QPointF> &points, qreal bottom)
+{
+    return points.isEmpty() ? QString()
+                            : line + QStringLiteral(" L ") + number(points.last().x()) + u' ' + number(bottom) +
+                                  QStringLiteral(" L ") + number(points.first().x()) + u' ' + number(bottom) +
+                                  QStringLiteral(" Z");
+}
+
+constexpr qreal kShapeSide = 1000;
+
+} // namespace
+
 void SalesChartModel::redrawCurve()
 {
     QList<QPointF> points;
@@ -195,11 +217,19 @@ void SalesChartModel::redrawCurve()
     for (int i = 0; i < m_days.size(); ++i)
         points.append(shownAt(i));
     m_linePath = smoothPath(points, kSmoothness);
-    m_areaPath = points.isEmpty() ? QString()
-                                  : m_linePath + QStringLiteral(" L ") + number(points.last().x()) + u' ' +
-                                        number(m_height) + QStringLiteral(" L ") + number(points.first().x()) + u' ' +
-                                        number(m_height) + QStringLiteral(" Z");
+    m_areaPath = closedPath(m_linePath, points, m_height);
     emit curveChanged();
+}
+
+QString SalesChartModel::areaShape() const
+{
+    QList<QPointF> points;
+    points.reserve(m_days.size());
+    for (int i = 0; i < m_days.size(); ++i) {
+        const QPointF f = shownFractionAt(i);
+        points.append(QPointF(f.x(), 1 - f.y()) * kShapeSide);
+    }
+    return closedPath(smoothPath(points, kSmoothness), points, kShapeSide);
 }
 
 QVariantList SalesChartModel::dots() const
@@ -231,19 +261,57 @@ QString SalesChartModel::gridPath() const
     return path.trimmed();
 }
 
+namespace {
+
+// Labels at fractions of the plot as labels at pixels: `at` times `size` under `key`.
+QVariantList scaled(const QVariantList &places, const QString &key, qreal size)
+{
+    QVariantList labels;
+    for (const QVariant &place : places) {
+        const QVariantMap p = place.toMap();
+        labels.append(QVariantMap{{key, p.value(QStringLiteral("at")).toReal() * size},
+                                  {QStringLiteral("text"), p.value(QStringLiteral("text"))}});
+    }
+    return labels;
+}
+
+} // namespace
+
 QVariantList SalesChartModel::leftLabels() const
+{
+    return scaled(leftPlaces(), QStringLiteral("y"), m_height);
+}
+
+QVariantList SalesChartModel::bottomLabels() const
+{
+    return scaled(bottomPlaces(), QStringLiteral("x"), m_width);
+}
+
+QVariantList SalesChartModel::dotPlaces() const
+{
+    QVariantList places;
+    places.reserve(m_days.size());
+    for (int i = 0; i < m_days.size(); ++i) {
+        const QPointF f = shownFractionAt(i);
+        places.append(QPointF(f.x(), 1 - f.y()));
+    }
+    return places;
+}
+
+QVariantList SalesChartModel::leftPlaces() const
 {
     QVariantList labels;
     if (m_days.isEmpty())
         return labels;
     for (int k = 0; k <= kGridSteps; ++k) {
         const double value = m_range.minY + k * m_range.interval;
-        labels.append(QVariantMap{{QStringLiteral("y"), yOf(value)}, {QStringLiteral("text"), rupees(value)}});
+        labels.append(QVariantMap{{QStringLiteral("at"), 1 - double(k) / kGridSteps},
+                                  {QStringLiteral("text"), rupees(value)}});
     }
     return labels;
 }
 
-QVariantList SalesChartModel::bottomLabels() const
+QVariantList SalesChartModel::bottomPlaces() const
 {
     QVariantList labels;
     const int n = count();
@@ -251,7 +319,8 @@ QVariantList SalesChartModel::bottomLabels() const
     for (int i = 0; i < n; ++i) {
         if (i % step != 0 && i != n - 1)
             continue;
-        labels.append(QVariantMap{{QStringLiteral("x"), pointAt(i).x()}, {QStringLiteral("text"), m_days.at(i).label}});
+        labels.append(
+            QVariantMap{{QStringLiteral("at"), m_to.at(i).x()}, {QStringLiteral("text"), m_days.at(i).label}});
     }
     return labels;
 }

@@ -29,6 +29,13 @@ struct DailySales;
 //   gridPath                 the same lines as SVG path data
 //   leftLabels               [{y, text}] at the grid lines ("₹12.5K")
 //   bottomLabels             [{x, text}] the days shown under the plot ("7/3")
+//   dotPlaces                [QPointF] each dot's place as fractions of the plot's width
+//                            and height from its top left (moving, unchanged by a resize)
+//   leftPlaces, bottomPlaces the labels as [{at, text}], `at` a fraction of the plot's
+//                            height from the top or of its width from the left
+//   areaShape                the area under the curve as SVG path data in a 1000 px square
+//                            (moving): the view scales it to the plot
+// A resize changes the pixel lists only: a view that scales the fractions keeps its items.
 //   averageText, peakText    compact amounts without "₹"; ordersText the order count
 //   touched                  the touched day's position, -1 when none
 //   tooltipDate, tooltipAmount, tooltipOrders   its three lines ("7/3", "₹12.9K", "15 orders")
@@ -50,6 +57,10 @@ class SalesChartModel : public QObject
     Q_PROPERTY(QString gridPath READ gridPath NOTIFY geometryChanged)
     Q_PROPERTY(QVariantList leftLabels READ leftLabels NOTIFY geometryChanged)
     Q_PROPERTY(QVariantList bottomLabels READ bottomLabels NOTIFY geometryChanged)
+    Q_PROPERTY(QVariantList dotPlaces READ dotPlaces NOTIFY placesChanged)
+    Q_PROPERTY(QString areaShape READ areaShape NOTIFY placesChanged)
+    Q_PROPERTY(QVariantList leftPlaces READ leftPlaces NOTIFY pointsChanged)
+    Q_PROPERTY(QVariantList bottomPlaces READ bottomPlaces NOTIFY pointsChanged)
     Q_PROPERTY(QString averageText READ averageText NOTIFY pointsChanged)
     Q_PROPERTY(QString peakText READ peakText NOTIFY pointsChanged)
     Q_PROPERTY(QString ordersText READ ordersText NOTIFY pointsChanged)
@@ -103,6 +114,10 @@ public:
     QString gridPath() const;
     QVariantList leftLabels() const;
     QVariantList bottomLabels() const;
+    QVariantList dotPlaces() const;
+    QString areaShape() const;
+    QVariantList leftPlaces() const;
+    QVariantList bottomPlaces() const;
     QString averageText() const;
     QString peakText() const;
     QString ordersText() const;
@@ -129,6 +144,7 @@ signals:
     void pointsChanged();
     void geometryChanged();
     void curveChanged();
+    void placesChanged();
     void touchedChanged();
 
 private:
@@ -137,6 +153,8 @@ private:
     void setTouched(int position);
     // A day's place in the plot as fractions of its width and height (0, 0 bottom left).
     QPointF fractionAt(int position) const;
+    // Where a day's dot is drawn now, as fractions (0, 0 bottom left).
+    QPointF shownFractionAt(int position) const;
 
     QList<Day> m_days;
     Range m_range;
