@@ -132,7 +132,14 @@ FocusScope {
                 activeFocusOnTab: true
                 focus: true
                 // Follow the marked agent, so the arrows start from it.
-                currentIndex: controller.options.findIndex(o => o.value === controller.selectedValue)
+                currentIndex: {
+                    const options = controller.options
+                    for (let i = 0; i < options.length; ++i) {
+                        if (options[i].value === controller.selectedValue)
+                            return i
+                    }
+                    return -1
+                }
                 function markCurrent() {
                     if (list.currentIndex >= 0 && list.currentIndex < controller.options.length)
                         controller.select(controller.options[list.currentIndex].value)

@@ -44,7 +44,8 @@ SheetFrame {
         visible: !controller.hasFile
         enabled: !controller.uploading
         Layout.fillWidth: true
-        implicitHeight: uploadColumn.implicitHeight + 2 * 20
+        padding: 20
+        implicitHeight: implicitContentHeight + topPadding + bottomPadding
         focusPolicy: Qt.StrongFocus
         Accessible.name: "Tap to upload PDF report"
         onClicked: controller.pickAndUpload()
@@ -54,42 +55,38 @@ SheetFrame {
             color: Theme.withOpacity(controller.uploadError.length > 0 ? Theme.colors.error : Theme.colors.primary, 0.05)
             border.color: controller.uploadError.length > 0 ? Theme.colors.error : Theme.colors.border
         }
-        contentItem: Item {
-            ColumnLayout {
-                id: uploadColumn
-                anchors.centerIn: parent
-                spacing: 6
-                AppIcon {
-                    Layout.alignment: Qt.AlignHCenter
-                    visible: !controller.uploading
-                    glyph: IconHelper.getLucideIcon("upload")
-                    size: 28
-                    color: controller.uploadError.length > 0 ? Theme.ink.error : Theme.ink.primary
-                }
-                BusyIndicator {
-                    Layout.alignment: Qt.AlignHCenter
-                    visible: controller.uploading
-                    running: controller.uploading
-                }
-                Text {
-                    textFormat: Text.PlainText
-                    Layout.alignment: Qt.AlignHCenter
-                    text: controller.uploading ? "Uploading…" : "Tap to upload PDF report"
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 14
-                    font.weight: Font.DemiBold
-                    color: Theme.colors.textPrimary
-                }
-                Text {
-                    textFormat: Text.PlainText
-                    objectName: "uploadNote"
-                    visible: !controller.uploading
-                    Layout.alignment: Qt.AlignHCenter
-                    text: controller.uploadError.length > 0 ? controller.uploadError : "PDF files only"
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 12
-                    color: controller.uploadError.length > 0 ? Theme.ink.error : Theme.colors.textSecondary
-                }
+        contentItem: ColumnLayout {
+            spacing: 6
+            AppIcon {
+                Layout.alignment: Qt.AlignHCenter
+                visible: !controller.uploading
+                glyph: IconHelper.getLucideIcon("upload")
+                size: 28
+                color: controller.uploadError.length > 0 ? Theme.ink.error : Theme.ink.primary
+            }
+            BusyIndicator {
+                Layout.alignment: Qt.AlignHCenter
+                visible: controller.uploading
+                running: controller.uploading
+            }
+            Text {
+                textFormat: Text.PlainText
+                Layout.alignment: Qt.AlignHCenter
+                text: controller.uploading ? "Uploading…" : "Tap to upload PDF report"
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+                color: Theme.colors.textPrimary
+            }
+            Text {
+                textFormat: Text.PlainText
+                objectName: "uploadNote"
+                visible: !controller.uploading
+                Layout.alignment: Qt.AlignHCenter
+                text: controller.uploadError.length > 0 ? controller.uploadError : "PDF files only"
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                color: controller.uploadError.length > 0 ? Theme.ink.error : Theme.colors.textSecondary
             }
         }
     }
