@@ -1,3 +1,4 @@
+#include "color_helper.h"
 #include "find_named.h"
 #include "fonts.h"
 #include "preferences.h"
@@ -242,10 +243,11 @@ void TestWidgetHelper::confirm()
     QCOMPARE(ok->property("text").toString(), QString("Confirm"));
     const velto::ThemeData theme = velto::buildLightTheme();
     const auto labelColour = [](QQuickItem *button) {
-        return button->property("contentItem").value<QQuickItem *>()->property("color").value<QColor>();
+        return button->property("contentItem").value<QQuickItem *>()->property("color").value<QColor>().rgba();
     };
-    QCOMPARE(labelColour(cancel), theme.scheme.error);
-    QCOMPARE(labelColour(ok), theme.scheme.primary);
+    // The answers' colours, made readable on the dialog's surface.
+    QCOMPARE(labelColour(cancel), velto::ColorHelper::readable(theme.scheme.error, theme.colors.surface).rgba());
+    QCOMPARE(labelColour(ok), velto::ColorHelper::readable(theme.scheme.primary, theme.colors.surface).rgba());
 
     if (action == "escape")
         QTest::keyClick(m_window, Qt::Key_Escape);

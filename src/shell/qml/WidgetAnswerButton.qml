@@ -12,7 +12,8 @@ AppButton {
         textFormat: Text.PlainText
         text: answerButton.text
         font: answerButton.font
-        color: answerButton.labelColour
+        // Readable on the dialog's surface whatever colour the answer is given.
+        color: ColorHelper.readable(answerButton.labelColour, Theme.colors.surface)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

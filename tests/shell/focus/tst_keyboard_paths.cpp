@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(window()->activeFocusItem()->objectName(), QString("confirmOk"));
         QTRY_VERIFY(m_view.item("focusRingFrame")->isVisible());
         if (!qEnvironmentVariableIsEmpty("VELTO_SCREENSHOT_DIR"))
-            QVERIFY(m_view.save(QStringLiteral("keyboard-confirm-dialog-%1.png").arg(dark ? "dark" : "light")));
+            QVERIFY(m_view.save(QStringLiteral("keyboard-confirm-dialog-%1").arg(dark ? "dark" : "light")));
         QTest::keyClick(window(), Qt::Key_Return);
         QTRY_COMPARE(window()->property("answer"), QVariant(true));
         // The focus is back on the button that asked.

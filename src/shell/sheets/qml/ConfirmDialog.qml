@@ -83,7 +83,8 @@ AppDialog {
                     contentItem: Text {
                         text: acceptButton.text
                         font: acceptButton.font
-                        color: dialog.acceptFilled ? "white" : dialog.acceptColour
+                        color: dialog.acceptFilled ? ColorHelper.readable("white", dialog.acceptColour)
+                                                   : ColorHelper.readable(dialog.acceptColour, Theme.colors.surface)
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }
