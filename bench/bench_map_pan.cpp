@@ -50,17 +50,6 @@ ApplicationWindow {
 constexpr int kStep = 24;        // px a frame
 constexpr int kMeasuredTiles = 1000;
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
-
-QString ms(double value)
-{
-    return QString::number(value, 'f', 1);
-}
-
 QString mb(qint64 kb)
 {
     return QString::number(double(kb) / 1024.0, 'f', 1) + QStringLiteral(" MB");

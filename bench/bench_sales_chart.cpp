@@ -5,6 +5,7 @@
 // (polish, sync and render, without the wait for the frame's turn). Run by hand, in a
 // Release build: ./bench_sales_chart [runs]
 
+#include "bench_timing.h"
 #include "fonts.h"
 #include "lab_sales_report.h"
 #include "list_bench.h"
@@ -60,17 +61,6 @@ QList<DailySales> yearOfDays()
         days.append(d);
     }
     return days;
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
-
-QString ms(double value)
-{
-    return QString::number(value, 'f', 1);
 }
 
 } // namespace

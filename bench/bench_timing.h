@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QList>
+#include <QString>
 
 #include <algorithm>
 #include <functional>
@@ -33,4 +35,17 @@ inline qint64 residentKb()
             return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
+}
+
+// The middle value (the upper of the two middles for an even count), or 0 for none.
+inline double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+// Milliseconds as printed: one decimal.
+inline QString ms(double value)
+{
+    return QString::number(value, 'f', 1);
 }

@@ -49,17 +49,6 @@ ApplicationWindow {
 }
 )";
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
-
-QString ms(double value)
-{
-    return QString::number(value, 'f', 1);
-}
-
 struct Window
 {
     std::unique_ptr<QQmlEngine> engine = std::make_unique<QQmlEngine>();
