@@ -1,7 +1,7 @@
 #include "test_detail_titles.h"
 
 #include <array>
-#include <string>
+#include <string_view>
 
 namespace velto::testtitles {
 
@@ -10,36 +10,36 @@ namespace {
 // One title per value, in the enumeration's order; the sizes are checked against the
 // enumerations' tables.
 template <Enumeration E, std::size_t N>
-QString titleOf(E value, const std::array<const char *, N> &titles)
+QString titleOf(E value, const std::array<std::string_view, N> &titles)
 {
     static_assert(N == std::tuple_size_v<std::remove_cvref_t<decltype(enumValues<E>())>>);
-    // With the length given: GCC 12 at -O3 misreads the byte view's own scan for the end
-    // of a string in this table as reading past it (-Warray-bounds).
-    const char *title = titles[enumIndex(value)];
-    return QString::fromUtf8(title, qsizetype(std::char_traits<char>::length(title)));
+    // Views with their lengths: GCC 12 at -O3 misread a scan for the end of a C string in
+    // these tables as reading past them (-Warray-bounds).
+    const std::string_view title = titles[enumIndex(value)];
+    return QString::fromUtf8(title.data(), qsizetype(title.size()));
 }
 
-constexpr std::array<const char *, 24> kSubTypes{
+constexpr std::array<std::string_view, 24> kSubTypes{
     "X-Ray", "CT Scan", "MRI Scan", "Ultrasound", "Mammogram", "DEXA Scan", "Fluoroscopy", "PET CT",
     "ECG - Resting", "ECG - Portable/Home", "Echocardiography", "Treadmill Test", "Holter Monitoring",
     "Ambulatory BP Monitoring", "Stress Echo", "Hematology", "Biochemistry", "Microbiology", "Hormone Testing",
     "Genetic Testing", "Immunology", "Toxicology", "Procedure", "Consultation"};
 
-constexpr std::array<const char *, 5> kWorkflows{"Sample Based", "Imaging", "Device Based", "Procedure",
+constexpr std::array<std::string_view, 5> kWorkflows{"Sample Based", "Imaging", "Device Based", "Procedure",
                                                  "Consultation"};
 
-constexpr std::array<const char *, 7> kContrasts{"Iodine-Based Contrast", "Gadolinium-Based Contrast",
+constexpr std::array<std::string_view, 7> kContrasts{"Iodine-Based Contrast", "Gadolinium-Based Contrast",
                                                  "Barium Contrast",       "Microbubble Contrast",
                                                  "Oral Iodine",           "Double Contrast Barium",
                                                  "Not Applicable"};
 
-constexpr std::array<const char *, 6> kPregnancy{"Safe during pregnancy", "Safe with precaution", "Not recommended",
+constexpr std::array<std::string_view, 6> kPregnancy{"Safe during pregnancy", "Safe with precaution", "Not recommended",
                                                  "Contraindicated",       "Depends on trimester", "Not Applicable"};
 
-constexpr std::array<const char *, 8> kReportFormats{"PDF Report", "DICOM Images",   "CD/DVD",       "Email",
+constexpr std::array<std::string_view, 8> kReportFormats{"PDF Report", "DICOM Images",   "CD/DVD",       "Email",
                                                      "WhatsApp",   "Patient Portal", "Printed Copy", "USB Drive"};
 
-constexpr std::array<const char *, 8> kConsents{"General Consent",
+constexpr std::array<std::string_view, 8> kConsents{"General Consent",
                                                 "Contrast Media Consent",
                                                 "Sedation Consent",
                                                 "Invasive Procedure Consent",
@@ -48,7 +48,7 @@ constexpr std::array<const char *, 8> kConsents{"General Consent",
                                                 "MRI Safety Consent",
                                                 "Holter Monitoring Consent"};
 
-constexpr std::array<const char *, 58> kContraindications{
+constexpr std::array<std::string_view, 58> kContraindications{
     "Pregnancy", "Pregnancy - First Trimester", "Breastfeeding", "Pacemaker/ICD", "Acute Myocardial Infarction",
     "Acute MI with Complications", "Unstable Angina", "Severe Aortic Stenosis", "Severe Hypertension",
     "Hypertrophic Cardiomyopathy", "Left Main Coronary Artery Disease", "Critical Coronary Stenosis",
