@@ -3,6 +3,11 @@
 # Warnings for our own code; third-party headers come in as SYSTEM includes.
 function(velto_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
+    if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # In a unity batch every source is an included file, where GCC takes a class of
+        # the source's own that holds a type of its anonymous namespace for a header's.
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
     if(VELTO_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
         # GCC 12 at -O2/-O3 reports these through std::string and std::optional inlining
@@ -14,19 +19,55 @@ function(velto_warnings target)
 endfunction()
 
 # velto_add_test(<name> SOURCES <files...> [LIBS <targets...>] [TIMEOUT <s>])
-# One Qt Test executable per test file, run headless with a fixed time zone.
+# One Qt Test class per test file (<name>.cpp), run headless with a fixed time zone. The
+# test compiles as an object library <name>, with its own libraries and definitions; the
+# tests of one folder of tests/ link into one program (velto_add_test_program), and
+# <name> in the build folder is a link to it that runs this test alone, in a process of
+# its own. One program per folder instead of per test saves a link and its steps a test.
 function(velto_add_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
-    qt_add_executable(${name} ${ARG_SOURCES})
+    if(NOT VELTO_TEST_PROGRAM)
+        message(FATAL_ERROR "velto_add_test(${name}): the folder has no test program")
+    endif()
+    set(test_file ${ARG_SOURCES})
+    list(FILTER test_file INCLUDE REGEX "(^|/)${name}\\.cpp$")
+    if(NOT test_file)
+        # The program finds a test by its file's name.
+        message(FATAL_ERROR "velto_add_test(${name}): ${name}.cpp is not among its sources")
+    endif()
+    add_library(${name} OBJECT ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test velto_test_support ${ARG_LIBS})
     velto_warnings(${name})
-    add_test(NAME ${name} COMMAND ${name})
+    set(link ${CMAKE_CURRENT_BINARY_DIR}/${name})
+    set_property(GLOBAL APPEND PROPERTY VELTO_TESTS_${VELTO_TEST_PROGRAM} ${name})
+    set_property(GLOBAL APPEND PROPERTY VELTO_TEST_LINKS_${VELTO_TEST_PROGRAM} ${link})
+    add_test(NAME ${name} COMMAND ${link})
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${ARG_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LC_ALL=C.UTF-8;QML_IMPORT_PATH=${CMAKE_BINARY_DIR}/qml;QT_QUICK_CONTROLS_STYLE=Material")
+endfunction()
+
+# velto_add_test_program(<program>)
+# The program of the tests added under VELTO_TEST_PROGRAM <program>, and each test's link
+# to it.
+function(velto_add_test_program program)
+    get_property(tests GLOBAL PROPERTY VELTO_TESTS_${program})
+    if(NOT tests)
+        return()
+    endif()
+    get_property(links GLOBAL PROPERTY VELTO_TEST_LINKS_${program})
+    qt_add_executable(${program} ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
+    target_link_libraries(${program} PRIVATE velto_test_support ${tests})
+    velto_warnings(${program})
+    foreach(link ${links})
+        add_custom_command(TARGET ${program} POST_BUILD
+            COMMAND ${CMAKE_COMMAND} -E rm -f ${link}
+            COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:${program}> ${link}
+            VERBATIM)
+    endforeach()
 endfunction()
 
 # velto_add_view_test(<name> SOURCES <files...> [LIBS <targets...>] [TIMEOUT <s>])
@@ -45,6 +86,22 @@ endfunction()
 # Marks a QML module for linting; velto_add_qmllint_test() lints them all in one test.
 function(velto_qmllint module_target)
     set_property(GLOBAL APPEND PROPERTY VELTO_QML_MODULES ${module_target})
+endfunction()
+
+# The QML cache of every module: compiled to C++ ahead of time (the QML functions run as
+# native code) in optimised builds; in Debug builds, the tests' builds, byte code only,
+# which compiles several times faster and runs the same QML through the interpreter.
+function(velto_qml_cache_mode)
+    if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+        set(default OFF)
+    else()
+        set(default ON)
+    endif()
+    option(VELTO_QML_AOT "Compile QML functions to C++ ahead of time" ${default})
+    if(NOT VELTO_QML_AOT)
+        get_property(modules GLOBAL PROPERTY VELTO_QML_MODULES)
+        set_property(TARGET ${modules} APPEND PROPERTY QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    endif()
 endfunction()
 
 # One CTest case that runs qmllint over every marked module that has QML files

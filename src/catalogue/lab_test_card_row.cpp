@@ -1,6 +1,7 @@
 #include "lab_test_card_row.h"
 
 #include "catalogue/lab_test_list.h"
+#include "catalogue_tones.h"
 #include "enum_traits.h"
 #include "icon_helper.h"
 #include "money_format.h"
@@ -16,13 +17,6 @@ namespace labtests {
 
 namespace {
 // Primary shades of the Material palette, and the specimen chip's pink.
-constexpr QRgb kGreen = 0xFF4CAF50;
-constexpr QRgb kBlue = 0xFF2196F3;
-constexpr QRgb kPurple = 0xFF9C27B0;
-constexpr QRgb kOrange = 0xFFFF9800;
-constexpr QRgb kGrey = 0xFF9E9E9E;
-constexpr QRgb kRed = 0xFFF44336;
-constexpr QRgb kPink = 0xFFEC4899;
 } // namespace
 
 QString formatReportingTime(qint64 hours)
@@ -63,10 +57,10 @@ QString priceText(const PriceSummary &prices)
 QColor serviceTypeColour(const QString &wire)
 {
     if (wire == QLatin1String("HOME_COLLECTION"))
-        return QColor::fromRgba(kGreen);
+        return QColor::fromRgba(tones::green);
     if (wire == QLatin1String("LAB_VISIT"))
-        return QColor::fromRgba(kBlue);
-    return QColor::fromRgba(kPurple);
+        return QColor::fromRgba(tones::blue);
+    return QColor::fromRgba(tones::purple);
 }
 
 IconGlyph serviceTypeIcon(const QString &wire)
@@ -78,10 +72,10 @@ IconGlyph serviceTypeIcon(const QString &wire)
     return IconHelper::getLucideIcon(QStringLiteral("truck"));
 }
 
-QColor departmentColour() { return QColor::fromRgba(kPurple); }
-QColor mappedColour() { return QColor::fromRgba(kGreen); }
-QColor unmappedColour() { return QColor::fromRgba(kOrange); }
-QColor neutralColour() { return QColor::fromRgba(kGrey); }
+QColor departmentColour() { return QColor::fromRgba(tones::purple); }
+QColor mappedColour() { return QColor::fromRgba(tones::green); }
+QColor unmappedColour() { return QColor::fromRgba(tones::orange); }
+QColor neutralColour() { return QColor::fromRgba(tones::grey); }
 
 } // namespace labtests
 
@@ -127,11 +121,11 @@ LabTestCardRow LabTestCardRow::of(const LabTestList &row, const UIConfigResolver
                                       : LabTestChip{QStringLiteral("Inactive"), neutralColour()});
     }
     if (row.status == QStringLiteral("INACTIVE"))
-        card.chips.append({QStringLiteral("Inactive"), QColor::fromRgba(kRed)});
+        card.chips.append({QStringLiteral("Inactive"), QColor::fromRgba(tones::red)});
     if (row.fastingRequired.value_or(false))
-        card.chips.append({QStringLiteral("Fasting"), QColor::fromRgba(kOrange)});
+        card.chips.append({QStringLiteral("Fasting"), QColor::fromRgba(tones::orange)});
     if (row.specimenRequired.value_or(false))
-        card.chips.append({QStringLiteral("Specimen"), QColor::fromRgba(kPink)});
+        card.chips.append({QStringLiteral("Specimen"), QColor::fromRgba(tones::pink)});
 
     const PriceSummary prices = priceSummary(row);
     card.priceText = labtests::priceText(prices);

@@ -1,5 +1,6 @@
 #include "lab_test_query.h"
 
+#include "catalogue_tones.h"
 #include "enums.h"
 #include "semantic_colors.h"
 
@@ -9,11 +10,6 @@ namespace velto {
 
 namespace {
 
-constexpr QRgb kGreen = 0xFF4CAF50;
-constexpr QRgb kBlue = 0xFF2196F3;
-constexpr QRgb kPurple = 0xFF9C27B0;
-constexpr QRgb kOrange = 0xFFFF9800;
-constexpr QRgb kGrey = 0xFF9E9E9E;
 
 FilterLook look(QRgb colour, const char *icon)
 {
@@ -30,9 +26,9 @@ FilterSpecs makeSpecs()
     mapped.choices = {{QStringLiteral("All Tests"), QStringLiteral("all")},
                       {QStringLiteral("Mapped Tests"), QStringLiteral("true"), QStringLiteral("Mapped")},
                       {QStringLiteral("Unmapped Tests"), QStringLiteral("false"), QStringLiteral("Unmapped")}};
-    mapped.looks = {{QStringLiteral("all"), look(kGrey, "list-ordered")},
-                    {QStringLiteral("true"), look(kGreen, "check-circle")},
-                    {QStringLiteral("false"), look(kOrange, "circle")}};
+    mapped.looks = {{QStringLiteral("all"), look(tones::grey, "list-ordered")},
+                    {QStringLiteral("true"), look(tones::green, "check-circle")},
+                    {QStringLiteral("false"), look(tones::orange, "circle")}};
     mapped.icon = QStringLiteral("link");
     mapped.layout = Layout::Rows;
     mapped.checkMark = true;
@@ -44,12 +40,12 @@ FilterSpecs makeSpecs()
     FilterSpec department{.key = labtestkeys::department, .kind = Kind::Single, .wire = labtestkeys::department,
                           .label = QStringLiteral("Department")};
     department.choices = enumChoices<ELabDepartment>();
-    department.looks = {{QStringLiteral("PATHOLOGY"), look(kPurple, "microscope")},
-                        {QStringLiteral("RADIOLOGY"), look(kPurple, "scan-line")},
-                        {QStringLiteral("CARDIOLOGY"), look(kPurple, "heart-pulse")},
-                        {QStringLiteral("NEUROLOGY"), look(kPurple, "brain")},
-                        {QStringLiteral("PULMONOLOGY"), look(kPurple, "activity")},
-                        {QStringLiteral("GASTROENTEROLOGY"), look(kPurple, "pill")}};
+    department.looks = {{QStringLiteral("PATHOLOGY"), look(tones::purple, "microscope")},
+                        {QStringLiteral("RADIOLOGY"), look(tones::purple, "scan-line")},
+                        {QStringLiteral("CARDIOLOGY"), look(tones::purple, "heart-pulse")},
+                        {QStringLiteral("NEUROLOGY"), look(tones::purple, "brain")},
+                        {QStringLiteral("PULMONOLOGY"), look(tones::purple, "activity")},
+                        {QStringLiteral("GASTROENTEROLOGY"), look(tones::purple, "pill")}};
     department.icon = QStringLiteral("building");
     department.layout = Layout::Rows;
     department.checkMark = true;
@@ -59,9 +55,9 @@ FilterSpecs makeSpecs()
     FilterSpec serviceTypes{.key = labtestkeys::serviceTypes, .kind = Kind::Multiple,
                             .wire = labtestkeys::serviceTypes, .label = QStringLiteral("Service Types")};
     serviceTypes.choices = enumChoices<ELabServiceType>();
-    serviceTypes.looks = {{QStringLiteral("HOME_COLLECTION"), look(kGreen, "home")},
-                          {QStringLiteral("LAB_VISIT"), look(kBlue, "building-2")},
-                          {QStringLiteral("HOME_VISIT_WITH_EQUIPMENT"), look(kPurple, "truck")}};
+    serviceTypes.looks = {{QStringLiteral("HOME_COLLECTION"), look(tones::green, "home")},
+                          {QStringLiteral("LAB_VISIT"), look(tones::blue, "building-2")},
+                          {QStringLiteral("HOME_VISIT_WITH_EQUIPMENT"), look(tones::purple, "truck")}};
     serviceTypes.tab = QStringLiteral("Service");
     serviceTypes.icon = QStringLiteral("package");
     serviceTypes.layout = Layout::Rows;

@@ -58,9 +58,7 @@ LabTestsScreenController::LabTestsScreenController(QObject *parent)
 
 void LabTestsScreenController::openBulkMapping()
 {
-    AppContext *context = AppContext::current();
-    Navigator *navigator = context ? context->navigator() : Router::instance();
-    navigator->push(QStringLiteral("/labs/") + Router::segment(m_query.labId) + QStringLiteral("/tests/bulk-mapping"));
+    AppContext::currentNavigator()->push(QStringLiteral("/labs/") + Router::segment(m_query.labId) + QStringLiteral("/tests/bulk-mapping"));
 }
 
 void LabTestsScreenController::restyle()

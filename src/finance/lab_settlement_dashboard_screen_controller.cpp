@@ -19,12 +19,6 @@ namespace velto {
 
 namespace {
 
-Navigator *navigator()
-{
-    AppContext *context = AppContext::current();
-    return context ? context->navigator() : Router::instance();
-}
-
 // A configuration value as the dialog shows it: "-" when missing or null, "Yes"/"No" for
 // a flag, a text as it is, a number as the backend wrote it (7, 2.5, 500.0).
 QString configValue(const Json &config, const char *key)
@@ -196,7 +190,7 @@ void LabSettlementDashboardScreenController::refresh()
 
 void LabSettlementDashboardScreenController::openList() const
 {
-    navigator()->push(QStringLiteral("/labs/") + pathSegment(m_labId) + QStringLiteral("/settlements/list"));
+    AppContext::currentNavigator()->push(QStringLiteral("/labs/") + pathSegment(m_labId) + QStringLiteral("/settlements/list"));
 }
 
 void LabSettlementDashboardScreenController::openRow(int index) const
@@ -206,7 +200,7 @@ void LabSettlementDashboardScreenController::openRow(int index) const
     const QString id = m_recent.at(index).toMap().value(QStringLiteral("settlementId")).toString();
     if (id.isEmpty())
         return;
-    navigator()->push(QStringLiteral("/labs/") + pathSegment(m_labId) + QStringLiteral("/settlements/") +
+    AppContext::currentNavigator()->push(QStringLiteral("/labs/") + pathSegment(m_labId) + QStringLiteral("/settlements/") +
                       pathSegment(id));
 }
 

@@ -25,12 +25,6 @@ namespace {
 
 constexpr int kLastStep = 3;
 
-Navigator *navigator()
-{
-    AppContext *context = AppContext::current();
-    return context ? context->navigator() : Router::instance();
-}
-
 std::optional<double> numberOf(const QVariant &value)
 {
     bool ok = false;
@@ -293,7 +287,7 @@ void LabFormController::save(const Lab &body)
             finish();
             if (reply.success && reply.data) {
                 WidgetHelper::instance()->showToast(reply.message, QStringLiteral("success"));
-                navigator()->go(savedLocation());
+                AppContext::currentNavigator()->go(savedLocation());
                 return;
             }
             WidgetHelper::instance()->showToast(reply.message, QStringLiteral("error"));

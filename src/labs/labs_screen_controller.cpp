@@ -8,12 +8,6 @@ namespace velto {
 
 namespace {
 
-Navigator *navigator()
-{
-    AppContext *context = AppContext::current();
-    return context ? context->navigator() : Router::instance();
-}
-
 } // namespace
 
 LabsScreenController::LabsScreenController(QObject *parent)
@@ -61,12 +55,12 @@ void LabsScreenController::openLab(int row)
     // The lab's page replaces the list: it is a destination of its own, not a page above it.
     const QString location = rowLocation(row);
     if (!location.isEmpty())
-        navigator()->go(location);
+        AppContext::currentNavigator()->go(location);
 }
 
 void LabsScreenController::createLab()
 {
-    navigator()->push(QStringLiteral("/lab/create"));
+    AppContext::currentNavigator()->push(QStringLiteral("/lab/create"));
 }
 
 } // namespace velto

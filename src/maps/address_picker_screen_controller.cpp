@@ -13,7 +13,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcPicker, "velto.maps")
 
-void say(const QString &line)
+void sayPicker(const QString &line)
 {
     qCInfo(lcPicker).noquote() << redactMapKey(line);
 }
@@ -108,18 +108,18 @@ void AddressPickerScreenController::start()
 void AddressPickerScreenController::getCurrentLocation()
 {
     setLoading(true);
-    say(QStringLiteral("Getting current location on init"));
-    say(QStringLiteral("Asking the device for its current position"));
+    sayPicker(QStringLiteral("Getting current location on init"));
+    sayPicker(QStringLiteral("Asking the device for its current position"));
     continueWith(
         m_positions->currentPosition(m_positionTimeoutMs), this,
         [this](const PositionFix &fix) {
-            say(QStringLiteral("Location retrieved: ") + fixText(fix));
+            sayPicker(QStringLiteral("Location retrieved: ") + fixText(fix));
             updateLocation(normalizedPoint(fix.latitude, fix.longitude));
             setLoading(false);
         },
         [this](const std::exception &e) {
-            say(QStringLiteral("Error getting location: ") + QString::fromUtf8(e.what()));
-            say(QStringLiteral("Falling back to IP-based location on desktop"));
+            sayPicker(QStringLiteral("Error getting location: ") + QString::fromUtf8(e.what()));
+            sayPicker(QStringLiteral("Falling back to IP-based location on desktop"));
             getDesktopFallbackLocation([this] {
                 promptEnableLocation();
                 setLoading(false);
@@ -133,18 +133,18 @@ void AddressPickerScreenController::getDesktopFallbackLocation(std::function<voi
         m_maps.ipLocation(), this,
         [this, then](const IpAnswer &answer) {
             if (!answer.success) {
-                say(QStringLiteral("IP location service answered %1: %2")
+                sayPicker(QStringLiteral("IP location service answered %1: %2")
                         .arg(answer.status)
                         .arg(QString::fromUtf8(answer.body)));
             } else if (!answer.latitude || !answer.longitude) {
-                say(QStringLiteral("IP location service: the coordinates of its answer could not be read"));
+                sayPicker(QStringLiteral("IP location service: the coordinates of its answer could not be read"));
             } else {
                 updateLocation(normalizedPoint(*answer.latitude, *answer.longitude));
             }
             then();
         },
         [then](const std::exception &e) {
-            say(QStringLiteral("Failed to get desktop fallback location: ") + QString::fromUtf8(e.what()));
+            sayPicker(QStringLiteral("Failed to get desktop fallback location: ") + QString::fromUtf8(e.what()));
             then();
         });
 }
@@ -181,7 +181,7 @@ void AddressPickerScreenController::getAddressFromLatLng(const GeoPoint &point)
             m_selectedAddress = answer.formattedAddress.value_or(QStringLiteral("Unknown location"));
             emit selectionChanged();
         },
-        [](const std::exception &e) { say(QStringLiteral("Error fetching address: ") + QString::fromUtf8(e.what())); });
+        [](const std::exception &e) { sayPicker(QStringLiteral("Error fetching address: ") + QString::fromUtf8(e.what())); });
 }
 
 void AddressPickerScreenController::pick(double latitude, double longitude)

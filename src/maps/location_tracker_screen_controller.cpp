@@ -16,7 +16,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcTracker, "velto.maps")
 
-void say(const QString &line)
+void sayTracker(const QString &line)
 {
     qCInfo(lcTracker).noquote() << redactMapKey(line);
 }
@@ -122,7 +122,7 @@ void LocationTrackerScreenController::start()
         continueWith(
             m_channel->connect(), this, [this] { initializeTracking(); },
             [this](const std::exception &e) {
-                say(QStringLiteral("WebSocket connect failed: ") + QString::fromUtf8(e.what()));
+                sayTracker(QStringLiteral("WebSocket connect failed: ") + QString::fromUtf8(e.what()));
                 initializeTracking();
             });
     }
@@ -232,7 +232,7 @@ void LocationTrackerScreenController::fetchRoute()
             if (generation != m_routeGeneration)
                 return;
             if (answer.status != QLatin1String("OK")) {
-                say(QStringLiteral("Directions API error: ") + answer.status);
+                sayTracker(QStringLiteral("Directions API error: ") + answer.status);
                 return;
             }
             if (!answer.hasLeg)
@@ -243,7 +243,7 @@ void LocationTrackerScreenController::fetchRoute()
                 m_route = answer.path;
             emit routeChanged();
         },
-        [](const std::exception &e) { say(QStringLiteral("Error fetching route: ") + QString::fromUtf8(e.what())); });
+        [](const std::exception &e) { sayTracker(QStringLiteral("Error fetching route: ") + QString::fromUtf8(e.what())); });
 }
 
 void LocationTrackerScreenController::toggleFullScreen()

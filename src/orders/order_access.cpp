@@ -12,11 +12,7 @@ CapabilityService *capabilities()
     return context ? &context->capabilities() : nullptr;
 }
 
-Navigator *navigator()
-{
-    AppContext *context = AppContext::current();
-    return context ? context->navigator() : Router::instance();
-}
+Navigator *navigator() { return AppContext::currentNavigator(); }
 
 bool canViewOrders()
 {

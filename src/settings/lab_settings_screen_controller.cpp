@@ -13,12 +13,6 @@ namespace velto {
 
 namespace {
 
-Navigator *navigator()
-{
-    AppContext *context = AppContext::current();
-    return context ? context->navigator() : Router::instance();
-}
-
 struct Card
 {
     const char *title;
@@ -110,7 +104,7 @@ bool LabSettingsScreenController::openCard(int index)
     const QString route = all.at(index).toMap().value(QStringLiteral("route")).toString();
     if (route.isEmpty())
         return false;
-    navigator()->push(route);
+    AppContext::currentNavigator()->push(route);
     return true;
 }
 

@@ -24,6 +24,8 @@ AppContext::~AppContext()
 
 AppContext *AppContext::current() { return g_current; }
 
+Navigator *AppContext::currentNavigator() { return g_current ? g_current->navigator() : Router::instance(); }
+
 Navigator *AppContext::navigator() const { return m_router; }
 
 void AppContext::publish()

@@ -31,6 +31,8 @@ public:
     void publish();
     // The published context, or null (views loaded without an application, as in tests).
     static AppContext *current();
+    // The current context's navigator, else the application's router.
+    static Navigator *currentNavigator();
 
     AuthContext authContext();
     Navigator *navigator() const;

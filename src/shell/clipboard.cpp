@@ -22,19 +22,19 @@ public:
     }
 };
 
-Clipboard *installed = nullptr;
+Clipboard *g_installedClipboard = nullptr;
 
 } // namespace
 
 Clipboard *Clipboard::instance()
 {
     static SystemClipboard system;
-    return installed ? installed : &system;
+    return g_installedClipboard ? g_installedClipboard : &system;
 }
 
 void Clipboard::setInstance(Clipboard *clipboard)
 {
-    installed = clipboard;
+    g_installedClipboard = clipboard;
 }
 
 } // namespace velto

@@ -5,17 +5,17 @@
 namespace velto {
 
 namespace {
-Prompter *installed = nullptr;
+Prompter *g_installedPrompter = nullptr;
 }
 
 Prompter *Prompter::instance()
 {
-    return installed ? installed : WidgetHelper::instance();
+    return g_installedPrompter ? g_installedPrompter : WidgetHelper::instance();
 }
 
 void Prompter::setInstance(Prompter *prompter)
 {
-    installed = prompter;
+    g_installedPrompter = prompter;
 }
 
 std::optional<QString> Prompter::acceptedText(const QString &typed)

@@ -15,7 +15,7 @@ public:
     bool open(const QUrl &url) override { return QDesktopServices::openUrl(url); }
 };
 
-UrlLauncher *installed = nullptr;
+UrlLauncher *g_installedLauncher = nullptr;
 
 } // namespace
 
@@ -28,12 +28,12 @@ bool UrlLauncher::launch(const QUrl &url)
 UrlLauncher *UrlLauncher::instance()
 {
     static DesktopUrlLauncher desktop;
-    return installed ? installed : &desktop;
+    return g_installedLauncher ? g_installedLauncher : &desktop;
 }
 
 void UrlLauncher::setInstance(UrlLauncher *launcher)
 {
-    installed = launcher;
+    g_installedLauncher = launcher;
 }
 
 } // namespace velto

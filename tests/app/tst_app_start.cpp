@@ -2,6 +2,7 @@
 #include "find_named.h"
 #include "local_storage.h"
 #include "preferences.h"
+#include "test_main.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -108,5 +109,5 @@ void TestAppStart::quitAndExitEndTheApplication()
     QCOMPARE(QCoreApplication::exec(), code);
 }
 
-QTEST_MAIN(TestAppStart)
+VELTO_TEST_MAIN(TestAppStart)
 #include "tst_app_start.moc"

@@ -1,5 +1,6 @@
 #include "environment.h"
 #include "local_storage.h"
+#include "test_main.h"
 #include "user_api.h"
 
 #include "async_wait.h"
@@ -146,5 +147,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPrograms)
+VELTO_TEST_GUILESS_MAIN(TestPrograms)
 #include "tst_programs.moc"

@@ -7,6 +7,7 @@
 #include "bulk_mapping_screen_controller.h"
 #include "fake_file_dialogs.h"
 #include "record_changes.h"
+#include "test_main.h"
 #include "widget_helper.h"
 
 #include "catalogue_harness.h"
@@ -339,5 +340,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBulkMapping)
+VELTO_TEST_MAIN(TestBulkMapping)
 #include "tst_bulk_mapping.moc"

@@ -5,6 +5,7 @@
 
 #include "fake_file_dialogs.h"
 #include "router.h"
+#include "test_main.h"
 #include "theme.h"
 #include "view_window.h"
 
@@ -197,5 +198,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCataloguePagesViews)
+VELTO_TEST_MAIN(TestCataloguePagesViews)
 #include "tst_catalogue_pages_views.moc"

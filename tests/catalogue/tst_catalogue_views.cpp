@@ -5,6 +5,7 @@
 
 #include "find_named.h"
 #include "router.h"
+#include "test_main.h"
 #include "theme.h"
 #include "view_window.h"
 
@@ -249,5 +250,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCatalogueViews)
+VELTO_TEST_MAIN(TestCatalogueViews)
 #include "tst_catalogue_views.moc"

@@ -4,6 +4,7 @@
 
 #include "catalogue/lab_test_list.h"
 #include "lab_test_card_row.h"
+#include "test_main.h"
 #include "theme_data.h"
 
 #include <QtTest>
@@ -152,5 +153,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLabTestCard)
+VELTO_TEST_MAIN(TestLabTestCard)
 #include "tst_lab_test_card.moc"

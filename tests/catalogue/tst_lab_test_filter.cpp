@@ -4,6 +4,7 @@
 
 #include "lab_test_filter_controller.h"
 #include "lab_test_query.h"
+#include "test_main.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -129,5 +130,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLabTestFilter)
+VELTO_TEST_MAIN(TestLabTestFilter)
 #include "tst_lab_test_filter.moc"

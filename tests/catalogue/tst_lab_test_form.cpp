@@ -6,6 +6,7 @@
 #include "catalogue/lab_test_list.h"
 #include "form_model.h"
 #include "lab_test_form_controller.h"
+#include "test_main.h"
 #include "widget_helper.h"
 
 #include <QSignalSpy>
@@ -21,7 +22,7 @@ namespace {
 const char *kTest = R"({"id":"T-LIPID","name":"Lipid Profile","iconFamily":"Lucide","iconName":"flask-conical",
                         "serviceTypes":["HOME_COLLECTION","LAB_VISIT"]})";
 
-LabTestList test(const char *mapping = nullptr, const char *serviceTypes = nullptr)
+LabTestList sampleTest(const char *mapping = nullptr, const char *serviceTypes = nullptr)
 {
     Json j = Json::parse(kTest);
     if (mapping)
@@ -87,7 +88,7 @@ private slots:
     {
         QFETCH(QStringList, edits);
         QFETCH(QString, prices);
-        LabTestFormController form(test(), QStringLiteral("LAB-001"));
+        LabTestFormController form(sampleTest(), QStringLiteral("LAB-001"));
         form.toggleServiceType(QStringLiteral("LAB_VISIT"));
         for (const QString &edit : edits)
             form.updatePricing(QStringLiteral("LAB_VISIT"), edit.section(u'=', 0, 0), edit.section(u'=', 1));
@@ -99,7 +100,7 @@ private slots:
 
     void toggleStartsOver()
     {
-        LabTestFormController form(test(), QStringLiteral("LAB-001"));
+        LabTestFormController form(sampleTest(), QStringLiteral("LAB-001"));
         const QString key = LabTestFormController::fieldKey(ELabServiceType::HOME_COLLECTION, QStringLiteral("basePrice"));
         form.toggleServiceType(QStringLiteral("HOME_COLLECTION"));
         QCOMPARE(form.form()->text(key), QStringLiteral("0.0"));
@@ -149,7 +150,7 @@ private slots:
         QFETCH(QString, fieldError);
         QFETCH(QString, message);
         QFETCH(QString, kind);
-        LabTestFormController form(test(), QStringLiteral("LAB-001"));
+        LabTestFormController form(sampleTest(), QStringLiteral("LAB-001"));
         for (const QString &step : setup) {
             const QString key = step.section(u'=', 0, 0);
             const QString value = step.section(u'=', 1);
@@ -218,7 +219,7 @@ private slots:
         QFETCH(QString, mapping);
         QFETCH(QString, body);
         const QByteArray m = mapping.toUtf8();
-        LabTestFormController form(test(mapping.isEmpty() ? nullptr : m.constData()), QStringLiteral("LAB-001"));
+        LabTestFormController form(sampleTest(mapping.isEmpty() ? nullptr : m.constData()), QStringLiteral("LAB-001"));
         QCOMPARE(form.editing(), !mapping.isEmpty());
         QCOMPARE(form.title(), mapping.isEmpty() ? QStringLiteral("Add Mapping") : QStringLiteral("Edit Mapping"));
         form.toggleServiceType(QStringLiteral("LAB_VISIT"));
@@ -228,7 +229,7 @@ private slots:
     void startsFromTheMapping()
     {
         LabTestFormController form(
-            test(R"({"id":"M-7","reportingTimeInHours":6,"pricing":{"LAB_VISIT":{"basePrice":150,"offerPrice":0,
+            sampleTest(R"({"id":"M-7","reportingTimeInHours":6,"pricing":{"LAB_VISIT":{"basePrice":150,"offerPrice":0,
                      "serviceTypePriority":2},"HOME_COLLECTION":{"basePrice":99.95,"offerPrice":80}}})"),
             QStringLiteral("LAB-001"));
         const auto text = [&](const char *code, const char *field) {
@@ -248,15 +249,15 @@ private slots:
 
     void withoutServiceTypes()
     {
-        LabTestFormController form(test(nullptr, "[]"), QStringLiteral("LAB-001"));
+        LabTestFormController form(sampleTest(nullptr, "[]"), QStringLiteral("LAB-001"));
         QVERIFY(!form.hasServiceTypes());
-        LabTestFormController absent(test(nullptr, "null"), QStringLiteral("LAB-001"));
+        LabTestFormController absent(sampleTest(nullptr, "null"), QStringLiteral("LAB-001"));
         QVERIFY(!absent.hasServiceTypes());
     }
 
     void instructionsAndParameters()
     {
-        LabTestFormController form(test(R"({"instructions":["Fast"],"parameters":[{"name":"HDL"}]})"), "LAB-001");
+        LabTestFormController form(sampleTest(R"({"instructions":["Fast"],"parameters":[{"name":"HDL"}]})"), "LAB-001");
         form.addInstruction(QStringLiteral("   "));
         form.addInstruction(QStringLiteral("  Drink water  "));
         QCOMPARE(form.instructions(), (QStringList{"Fast", "Drink water"}));
@@ -275,5 +276,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLabTestForm)
+VELTO_TEST_MAIN(TestLabTestForm)
 #include "tst_lab_test_form.moc"

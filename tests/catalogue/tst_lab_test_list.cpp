@@ -7,6 +7,7 @@
 #include "lab_test_form_controller.h"
 #include "lab_tests_screen_controller.h"
 #include "router.h"
+#include "test_main.h"
 #include "widget_helper.h"
 
 #include "catalogue_harness.h"
@@ -420,5 +421,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLabTestList)
+VELTO_TEST_MAIN(TestLabTestList)
 #include "tst_lab_test_list.moc"

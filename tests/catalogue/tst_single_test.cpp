@@ -7,6 +7,7 @@
 #include "lab_test_form_controller.h"
 #include "single_test_screen_controller.h"
 #include "test_analytics.h"
+#include "test_main.h"
 #include "widget_helper.h"
 
 #include "catalogue_harness.h"
@@ -449,5 +450,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSingleTest)
+VELTO_TEST_MAIN(TestSingleTest)
 #include "tst_single_test.moc"

@@ -6,6 +6,7 @@
 #include "dashboard_rules.h"
 #include "dashboard_view.h"
 #include "json_value.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -257,5 +258,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDashboardRules)
+VELTO_TEST_GUILESS_MAIN(TestDashboardRules)
 #include "tst_dashboard_rules.moc"

@@ -7,6 +7,7 @@
 #include "app_context.h"
 #include "clock.h"
 #include "router.h"
+#include "test_main.h"
 #include "theme.h"
 #include "widget_helper.h"
 
@@ -419,5 +420,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDashboardViews)
+VELTO_TEST_MAIN(TestDashboardViews)
 #include "tst_dashboard_views.moc"

@@ -4,6 +4,7 @@
 #include "dashboard_api.h"
 #include "lab_dashboard.h"
 #include "provider_dashboard.h"
+#include "test_main.h"
 
 #include "demo_data.h"
 #include "stub_backend.h"
@@ -86,5 +87,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDemoDashboards)
+VELTO_TEST_GUILESS_MAIN(TestDemoDashboards)
 #include "tst_demo_dashboards.moc"

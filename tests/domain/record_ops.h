@@ -8,6 +8,7 @@
 #include "in_app_notification.h"
 #include "login_response.h"
 #include "option.h"
+#include "record.h"
 #include "search_response.h"
 #include "shared_records.h"
 #include "user.h"

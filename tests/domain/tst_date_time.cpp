@@ -1,4 +1,5 @@
 #include "date_time.h"
+#include "test_main.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -120,5 +121,5 @@ void TestDateTime::qDateTimeBridge()
     QCOMPARE(DateTime::fromQDateTime(local.toQDateTime()), local);
 }
 
-QTEST_GUILESS_MAIN(TestDateTime)
+VELTO_TEST_GUILESS_MAIN(TestDateTime)
 #include "tst_date_time.moc"

@@ -1,4 +1,5 @@
 #include "enums.h"
+#include "test_main.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -225,5 +226,5 @@ void TestEnums::textForm()
     QCOMPARE(enumText(EContrastType::bariumAir), QStringLiteral("EContrastType.bariumAir"));
 }
 
-QTEST_GUILESS_MAIN(TestEnums)
+VELTO_TEST_GUILESS_MAIN(TestEnums)
 #include "tst_enums.moc"

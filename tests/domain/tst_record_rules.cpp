@@ -5,6 +5,7 @@
 #include "enums.h"
 #include "record.h"
 #include "record_ops.h"
+#include "test_main.h"
 
 #include <QSet>
 #include <QTest>
@@ -471,5 +472,5 @@ void TestRecordRules::qmlMap()
     QCOMPARE(probe.value("pricing").toMap().value("LAB_VISIT").toMap().value("longitude").toDouble(), 2.0);
 }
 
-QTEST_GUILESS_MAIN(TestRecordRules)
+VELTO_TEST_GUILESS_MAIN(TestRecordRules)
 #include "tst_record_rules.moc"

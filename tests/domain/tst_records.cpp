@@ -2,6 +2,7 @@
 // cases that its definition singles out.
 
 #include "record_ops.h"
+#include "test_main.h"
 
 #include <QFile>
 #include <QTest>
@@ -173,5 +174,5 @@ void TestRecords::searchPageRowsReadByTheCaller()
                 .isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestRecords)
+VELTO_TEST_GUILESS_MAIN(TestRecords)
 #include "tst_records.moc"

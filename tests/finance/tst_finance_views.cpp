@@ -4,6 +4,7 @@
 // VELTO_SCREENSHOT_DIR set, pictures.
 
 #include "router.h"
+#include "test_main.h"
 #include "theme.h"
 #include "view_window.h"
 #include "widget_helper.h"
@@ -235,5 +236,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFinanceViews)
+VELTO_TEST_MAIN(TestFinanceViews)
 #include "tst_finance_views.moc"

@@ -4,6 +4,7 @@
 
 #include "lab_sales_report.h"
 #include "sales_chart_model.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -273,5 +274,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSalesChart)
+VELTO_TEST_GUILESS_MAIN(TestSalesChart)
 #include "tst_sales_chart.moc"

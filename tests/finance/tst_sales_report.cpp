@@ -9,6 +9,7 @@
 #include "router.h"
 #include "sales_chart_model.h"
 #include "sales_report_api.h"
+#include "test_main.h"
 #include "widget_helper.h"
 
 #include "async_wait.h"
@@ -382,5 +383,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSalesReport)
+VELTO_TEST_MAIN(TestSalesReport)
 #include "tst_sales_report.moc"

@@ -5,6 +5,7 @@
 
 #include "clock.h"
 #include "router.h"
+#include "test_main.h"
 #include "theme.h"
 #include "view_window.h"
 
@@ -191,5 +192,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSalesReportViews)
+VELTO_TEST_MAIN(TestSalesReportViews)
 #include "tst_sales_report_views.moc"

@@ -5,6 +5,7 @@
 
 #include "form_model.h"
 #include "lab_settlement_detail_screen_controller.h"
+#include "test_main.h"
 #include "url_launcher.h"
 #include "widget_helper.h"
 
@@ -356,5 +357,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSettlementDetail)
+VELTO_TEST_MAIN(TestSettlementDetail)
 #include "tst_settlement_detail.moc"

@@ -4,6 +4,7 @@
 
 #include "lab_settlement_list_screen_controller.h"
 #include "router.h"
+#include "test_main.h"
 
 #include "finance_harness.h"
 #include "stub_backend.h"
@@ -217,5 +218,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSettlementList)
+VELTO_TEST_MAIN(TestSettlementList)
 #include "tst_settlement_list.moc"

@@ -4,6 +4,7 @@
 
 #include "lab_settlement_dashboard_screen_controller.h"
 #include "router.h"
+#include "test_main.h"
 
 #include "finance_harness.h"
 #include "stub_backend.h"
@@ -202,5 +203,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSettlementOverview)
+VELTO_TEST_MAIN(TestSettlementOverview)
 #include "tst_settlement_overview.moc"

@@ -7,6 +7,7 @@
 #include "lab_documents.h"
 #include "lab_form_controller.h"
 #include "router.h"
+#include "test_main.h"
 
 #include "async_wait.h"
 #include "demo_data.h"
@@ -362,5 +363,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLabForm)
+VELTO_TEST_MAIN(TestLabForm)
 #include "tst_lab_form.moc"

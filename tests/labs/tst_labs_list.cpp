@@ -8,6 +8,7 @@
 #include "lab_filter_controller.h"
 #include "labs_screen_controller.h"
 #include "router.h"
+#include "test_main.h"
 #include "theme_data.h"
 
 #include "async_wait.h"
@@ -386,5 +387,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLabsList)
+VELTO_TEST_MAIN(TestLabsList)
 #include "tst_labs_list.moc"

@@ -5,6 +5,7 @@
 #include "environment.h"
 #include "position_provider.h"
 #include "router.h"
+#include "test_main.h"
 #include "theme.h"
 
 #include "demo_data.h"
@@ -291,5 +292,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLabsViews)
+VELTO_TEST_MAIN(TestLabsViews)
 #include "tst_labs_views.moc"

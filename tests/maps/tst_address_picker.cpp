@@ -5,6 +5,7 @@
 
 #include "address_picker_screen_controller.h"
 #include "position_provider.h"
+#include "test_main.h"
 #include "widget_helper.h"
 
 #include "async_wait.h"
@@ -228,5 +229,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAddressPicker)
+VELTO_TEST_MAIN(TestAddressPicker)
 #include "tst_address_picker.moc"

@@ -9,6 +9,7 @@
 #include "location_tracker_notifier.h"
 #include "location_tracker_screen_controller.h"
 #include "preferences.h"
+#include "test_main.h"
 #include "websocket_service.h"
 
 #include "async_wait.h"
@@ -305,5 +306,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLocationTracker)
+VELTO_TEST_MAIN(TestLocationTracker)
 #include "tst_location_tracker.moc"

@@ -5,8 +5,9 @@
 
 #include "environment.h"
 #include "position_provider.h"
-#include "tile_map_item.h"
+#include "test_main.h"
 #include "theme.h"
+#include "tile_map_item.h"
 #include "websocket_service.h"
 
 #include "demo_data.h"
@@ -185,5 +186,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMapsViews)
+VELTO_TEST_MAIN(TestMapsViews)
 #include "tst_maps_views.moc"

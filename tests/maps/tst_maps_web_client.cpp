@@ -4,6 +4,7 @@
 // service's statuses.
 
 #include "maps_web_client.h"
+#include "test_main.h"
 
 #include "async_wait.h"
 #include "demo_data.h"
@@ -225,5 +226,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMapsWebClient)
+VELTO_TEST_MAIN(TestMapsWebClient)
 #include "tst_maps_web_client.moc"

@@ -15,6 +15,7 @@
 #include "position_reporter_agent.h"
 #include "preferences.h"
 #include "session_harness.h"
+#include "test_main.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -422,5 +423,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPositionReporter)
+VELTO_TEST_GUILESS_MAIN(TestPositionReporter)
 #include "tst_position_reporter.moc"

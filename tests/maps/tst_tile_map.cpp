@@ -5,6 +5,7 @@
 
 #include "geo_point.h"
 #include "polyline_decoder.h"
+#include "test_main.h"
 #include "tile_map_item.h"
 
 #include "demo_data.h"
@@ -209,5 +210,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTileMap)
+VELTO_TEST_MAIN(TestTileMap)
 #include "tst_tile_map.moc"

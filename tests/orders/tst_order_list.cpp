@@ -6,6 +6,7 @@
 #include "lab_orders_screen_controller.h"
 #include "order/lab_order_api.h"
 #include "order_access.h"
+#include "test_main.h"
 #include "widget_helper.h"
 
 #include "order_harness.h"
@@ -355,5 +356,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOrderList)
+VELTO_TEST_GUILESS_MAIN(TestOrderList)
 #include "tst_order_list.moc"

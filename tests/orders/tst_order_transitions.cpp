@@ -3,11 +3,12 @@
 // back. Then the actions card: its lists, its tools toggle, its busy flags, the sheet
 // routing and the presses that do not open a sheet.
 
-#include "order_actions_card_controller.h"
-#include "order_transition_runner.h"
 #include "order/lab_order_api.h"
 #include "order/order_event_endpoint.h"
 #include "order_access.h"
+#include "order_actions_card_controller.h"
+#include "order_transition_runner.h"
+#include "test_main.h"
 #include "widget_helper.h"
 
 #include "order_harness.h"
@@ -476,5 +477,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOrderTransitions)
+VELTO_TEST_GUILESS_MAIN(TestOrderTransitions)
 #include "tst_order_transitions.moc"

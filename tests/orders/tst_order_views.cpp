@@ -7,12 +7,13 @@
 
 #include "data_helper.h"
 #include "find_named.h"
+#include "fonts.h"
 #include "lab_order_ui_config_notifier.h"
 #include "location_tracker_notifier.h"
 #include "order/lab_order_api.h"
 #include "order_card_row.h"
 #include "preferences.h"
-#include "fonts.h"
+#include "test_main.h"
 #include "theme.h"
 #include "widget_helper.h"
 
@@ -690,5 +691,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOrderViews)
+VELTO_TEST_MAIN(TestOrderViews)
 #include "tst_order_views.moc"

@@ -3,9 +3,10 @@
 // that end in the error view (a failing user-id lookup included), the capability gate,
 // the last load winning, and the window classes.
 
-#include "single_order_screen_controller.h"
 #include "order/lab_order_api.h"
 #include "order_access.h"
+#include "single_order_screen_controller.h"
+#include "test_main.h"
 
 #include "order_harness.h"
 
@@ -183,5 +184,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSingleOrder)
+VELTO_TEST_GUILESS_MAIN(TestSingleOrder)
 #include "tst_single_order.moc"

@@ -4,6 +4,7 @@
 
 #include "clock.h"
 #include "sla_status_controller.h"
+#include "test_main.h"
 
 #include "order_harness.h"
 
@@ -183,5 +184,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSlaStatus)
+VELTO_TEST_GUILESS_MAIN(TestSlaStatus)
 #include "tst_sla_status.moc"

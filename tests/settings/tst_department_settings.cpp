@@ -6,6 +6,7 @@
 #include "lab_department_settings_controller.h"
 #include "lab_settings_screen_controller.h"
 #include "session_harness.h"
+#include "test_main.h"
 #include "widget_helper.h"
 
 #include <nlohmann/json.hpp>
@@ -180,5 +181,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDepartmentSettings)
+VELTO_TEST_GUILESS_MAIN(TestDepartmentSettings)
 #include "tst_department_settings.moc"

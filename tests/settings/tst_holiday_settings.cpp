@@ -6,6 +6,7 @@
 #include "date_picker_controller.h"
 #include "lab_holiday_settings_controller.h"
 #include "session_harness.h"
+#include "test_main.h"
 #include "widget_helper.h"
 
 #include <nlohmann/json.hpp>
@@ -212,5 +213,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHolidaySettings)
+VELTO_TEST_GUILESS_MAIN(TestHolidaySettings)
 #include "tst_holiday_settings.moc"

@@ -6,6 +6,7 @@
 #include "order_api.h"
 #include "order_notification_settings_controller.h"
 #include "session_harness.h"
+#include "test_main.h"
 #include "widget_helper.h"
 
 #include <nlohmann/json.hpp>
@@ -204,5 +205,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNotificationSettings)
+VELTO_TEST_GUILESS_MAIN(TestNotificationSettings)
 #include "tst_notification_settings.moc"

@@ -4,6 +4,7 @@
 
 #include "lab_order_settings_controller.h"
 #include "session_harness.h"
+#include "test_main.h"
 #include "widget_helper.h"
 
 #include <nlohmann/json.hpp>
@@ -197,5 +198,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOrderSettings)
+VELTO_TEST_GUILESS_MAIN(TestOrderSettings)
 #include "tst_order_settings.moc"

@@ -5,6 +5,7 @@
 #include "form_model.h"
 #include "lab_panel_doctor_settings_controller.h"
 #include "session_harness.h"
+#include "test_main.h"
 #include "widget_helper.h"
 
 #include <nlohmann/json.hpp>
@@ -177,5 +178,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPanelDoctorSettings)
+VELTO_TEST_GUILESS_MAIN(TestPanelDoctorSettings)
 #include "tst_panel_doctor_settings.moc"

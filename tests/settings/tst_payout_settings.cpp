@@ -4,6 +4,7 @@
 
 #include "lab_payout_config_settings_controller.h"
 #include "session_harness.h"
+#include "test_main.h"
 #include "widget_helper.h"
 
 #include <nlohmann/json.hpp>
@@ -312,5 +313,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPayoutSettings)
+VELTO_TEST_GUILESS_MAIN(TestPayoutSettings)
 #include "tst_payout_settings.moc"

@@ -8,6 +8,7 @@
 #include "find_named.h"
 #include "router.h"
 #include "session_harness.h"
+#include "test_main.h"
 #include "theme.h"
 #include "view_window.h"
 
@@ -569,5 +570,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSettingsViews)
+VELTO_TEST_MAIN(TestSettingsViews)
 #include "tst_settings_views.moc"

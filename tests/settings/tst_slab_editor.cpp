@@ -4,6 +4,7 @@
 
 #include "session_harness.h"
 #include "slab_editor_controller.h"
+#include "test_main.h"
 #include "widget_helper.h"
 
 #include <nlohmann/json.hpp>
@@ -405,5 +406,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSlabEditor)
+VELTO_TEST_GUILESS_MAIN(TestSlabEditor)
 #include "tst_slab_editor.moc"

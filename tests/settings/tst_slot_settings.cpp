@@ -3,6 +3,7 @@
 
 #include "lab_appointment_slot_settings_controller.h"
 #include "session_harness.h"
+#include "test_main.h"
 #include "widget_helper.h"
 
 #include <nlohmann/json.hpp>
@@ -176,5 +177,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSlotSettings)
+VELTO_TEST_GUILESS_MAIN(TestSlotSettings)
 #include "tst_slot_settings.moc"

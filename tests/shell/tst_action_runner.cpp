@@ -1,4 +1,5 @@
 #include "action_runner.h"
+#include "test_main.h"
 
 #include "api_service.h"
 #include "environment.h"
@@ -227,5 +228,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstActionRunner)
+VELTO_TEST_MAIN(TstActionRunner)
 #include "tst_action_runner.moc"

@@ -7,6 +7,7 @@
 #include "notification_notifier.h"
 #include "preferences.h"
 #include "router.h"
+#include "test_main.h"
 #include "websocket_service.h"
 
 #include "async_wait.h"
@@ -191,5 +192,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAppContext)
+VELTO_TEST_MAIN(TestAppContext)
 #include "tst_app_context.moc"

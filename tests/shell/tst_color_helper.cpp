@@ -1,4 +1,5 @@
 #include "color_helper.h"
+#include "test_main.h"
 #include "theme_data.h"
 
 #include <QTest>
@@ -272,5 +273,5 @@ void TestColorHelper::themeTextPairs()
              qPrintable(QString::number(ColorHelper::contrast(text, ground), 'f', 2)));
 }
 
-QTEST_GUILESS_MAIN(TestColorHelper)
+VELTO_TEST_GUILESS_MAIN(TestColorHelper)
 #include "tst_color_helper.moc"

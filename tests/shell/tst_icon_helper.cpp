@@ -1,6 +1,7 @@
 #include "custom_icon.h"
 #include "fonts.h"
 #include "icon_helper.h"
+#include "test_main.h"
 
 #include <QFont>
 #include <QRawFont>
@@ -118,5 +119,5 @@ void TestIconHelper::shippedFontsDrawEveryGlyph()
     }
 }
 
-QTEST_MAIN(TestIconHelper)
+VELTO_TEST_MAIN(TestIconHelper)
 #include "tst_icon_helper.moc"

@@ -3,6 +3,7 @@
 #include "preferences.h"
 #include "root_services.h"
 #include "router.h"
+#include "test_main.h"
 #include "theme.h"
 
 #include <QPointer>
@@ -356,5 +357,5 @@ void TestRootView::followsTheThemeChoice()
     QTRY_COMPARE(m_window->color(), velto::lightThemeColors().scaffoldBackground);
 }
 
-QTEST_MAIN(TestRootView)
+VELTO_TEST_MAIN(TestRootView)
 #include "tst_root_view.moc"

@@ -1,4 +1,5 @@
 #include "route_table.h"
+#include "test_main.h"
 
 #include <QTest>
 
@@ -171,5 +172,5 @@ void TestRouteTable::unmatchable()
     QVERIFY(m.pages.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestRouteTable)
+VELTO_TEST_GUILESS_MAIN(TestRouteTable)
 #include "tst_route_table.moc"

@@ -1,4 +1,5 @@
 #include "router.h"
+#include "test_main.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -269,5 +270,5 @@ void TestRouter::observerFollowsEveryPageChange()
                                          "pop /labs/7 <- /labs/7/orders/9", "go /login <- /labs/7"}));
 }
 
-QTEST_GUILESS_MAIN(TestRouter)
+VELTO_TEST_GUILESS_MAIN(TestRouter)
 #include "tst_router.moc"

@@ -1,6 +1,7 @@
 #include "color_helper.h"
 #include "local_storage.h"
 #include "preferences.h"
+#include "test_main.h"
 #include "theme.h"
 
 #include <QSettings>
@@ -219,5 +220,5 @@ void TestTheme::colorScheme()
     check(velto::buildDarkTheme(), darkRgb, darkOpacity);
 }
 
-QTEST_GUILESS_MAIN(TestTheme)
+VELTO_TEST_GUILESS_MAIN(TestTheme)
 #include "tst_theme.moc"

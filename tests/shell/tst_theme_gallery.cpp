@@ -2,6 +2,7 @@
 #include "find_named.h"
 #include "fonts.h"
 #include "preferences.h"
+#include "test_main.h"
 #include "theme.h"
 
 #include <QDir>
@@ -81,5 +82,5 @@ void TestThemeGallery::gallery()
     }
 }
 
-QTEST_MAIN(TestThemeGallery)
+VELTO_TEST_MAIN(TestThemeGallery)
 #include "tst_theme_gallery.moc"

@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "preferences.h"
 #include "prompter.h"
+#include "test_main.h"
 #include "theme.h"
 #include "widget_helper.h"
 
@@ -417,5 +418,5 @@ void TestWidgetHelper::askText()
     QTRY_VERIFY(!find("textDialog"));
 }
 
-QTEST_MAIN(TestWidgetHelper)
+VELTO_TEST_MAIN(TestWidgetHelper)
 #include "tst_widget_helper.moc"

@@ -4,6 +4,7 @@
 // reset or change their password; their sign-in records still come from the demo
 // session, with the status kept here.
 #include "demo_data.h"
+#include "demo_wire.h"
 
 #include "stub_backend.h"
 
@@ -81,13 +82,9 @@ struct State
     }
 };
 
-QByteArray envelope(const Json &data, bool success = true, const QString &message = QString())
-{
-    return QByteArray::fromStdString(
-        Json{{"success", success}, {"message", message.toStdString()}, {"data", data}}.dump());
-}
+using demo::envelope;
 
-StubReply refuse(const QString &message) { return StubReply::json(envelope(nullptr, false, message)); }
+StubReply refuse(const QString &message) { return StubReply::json(envelope(nullptr, false, message.toStdString())); }
 
 Json parse(const RecordedRequest &r)
 {
@@ -258,7 +255,7 @@ void installDemoAccount(StubBackend &backend)
                            {"phone", a.phone.toStdString()},
                            {"status", a.status.toStdString()},
                            {"roles", {"LAB_ADMIN"}}};
-        return StubReply::json(envelope(user, true, QStringLiteral("Account created successfully")));
+        return StubReply::json(envelope(user, true, "Account created successfully"));
     });
 
     backend.on("GET", QStringLiteral("/user/auth/v1/pending-verifications"), [state](const RecordedRequest &r) {
@@ -282,7 +279,7 @@ void installDemoAccount(StubBackend &backend)
         --p->remainingResendAttempt;
         p->code = newCode();
         deliver(*account, *p);
-        return StubReply::json(envelope(nullptr, true, QStringLiteral("Security code sent")));
+        return StubReply::json(envelope(nullptr, true, "Security code sent"));
     });
 
     backend.on("POST", QStringLiteral("/user/auth/v1/verify-security-code"), [state](const RecordedRequest &r) {
@@ -306,7 +303,7 @@ void installDemoAccount(StubBackend &backend)
                                      [&](const Pending &q) { return q.userId == userId && q.type == type; })) {
             a->status = QStringLiteral("ACTIVE");
         }
-        return StubReply::json(envelope(nullptr, true, QStringLiteral("Verified successfully")));
+        return StubReply::json(envelope(nullptr, true, "Verified successfully"));
     });
 
     backend.on("POST", QStringLiteral("/user/auth/v1/validate-principle"), [state](const RecordedRequest &r) {
@@ -321,7 +318,7 @@ void installDemoAccount(StubBackend &backend)
         state->pending.removeIf([&](const Pending &q) { return q.userId == a->id && q.type == type; });
         state->resetVerified.remove(a->id);
         addPending(*state, *a, mode, type);
-        return StubReply::json(envelope(a->id.toStdString(), true, QStringLiteral("Verification code sent")));
+        return StubReply::json(envelope(a->id.toStdString(), true, "Verification code sent"));
     });
 
     // The unauthenticated form names the user and carries no code ("otp": null), so it is
@@ -337,18 +334,18 @@ void installDemoAccount(StubBackend &backend)
             return refuse(QStringLiteral("Password is required"));
         a->password = password;
         state->resetVerified.remove(userId);
-        return StubReply::json(envelope(nullptr, true, QStringLiteral("Password updated successfully")));
+        return StubReply::json(envelope(nullptr, true, "Password updated successfully"));
     });
 
     backend.on("POST", QStringLiteral("/user/auth/v1/update-password-authenticated"), [state](const RecordedRequest &r) {
         Account *a = state->byId(bearerSubject(r));
         if (!a)
-            return StubReply::json(envelope(nullptr, false, QStringLiteral("Unauthorized")), 401);
+            return StubReply::json(envelope(nullptr, false, "Unauthorized"), 401);
         const QString password = text(parse(r), "password");
         if (password.isEmpty())
             return refuse(QStringLiteral("Password is required"));
         a->password = password;
-        return StubReply::json(envelope(nullptr, true, QStringLiteral("Password updated successfully")));
+        return StubReply::json(envelope(nullptr, true, "Password updated successfully"));
     });
 }
 

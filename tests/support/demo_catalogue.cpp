@@ -3,6 +3,7 @@
 // and the bulk mapping calls. Mappings change as the app maps, toggles
 // and deletes them; everything is kept in memory for the life of the demo backend.
 #include "demo_data.h"
+#include "demo_wire.h"
 
 #include "stub_backend.h"
 
@@ -239,10 +240,7 @@ const char *kRowKeys[] = {"id", "category", "parentId", "name", "aliases", "avai
                           "fastingRequired", "appointmentRequired", "status", "department", "mapping", "iconFamily",
                           "iconName", "serviceTypes", "workflowType", "testSubType"};
 
-QByteArray envelope(const Json &data, bool success = true, const std::string &message = "")
-{
-    return QByteArray::fromStdString(Json{{"success", success}, {"message", message}, {"data", data}}.dump());
-}
+using demo::envelope;
 
 QByteArray raw(bool success, const std::string &message)
 {
@@ -290,7 +288,7 @@ struct Catalogue
     }
 };
 
-bool matches(const Json &test, const Json &search)
+bool testMatches(const Json &test, const Json &search)
 {
     const auto text = [&](const char *key) {
         const auto it = search.find(key);
@@ -335,7 +333,7 @@ void installDemoCatalogue(StubBackend &backend, int extraTests)
         // The catalogue's order (the date of creation) unless a field is named.
         std::vector<const Json *> found;
         for (const auto &t : state->tests)
-            if (matches(t, search))
+            if (testMatches(t, search))
                 found.push_back(&t);
         const std::string sortOn = search.value("sortOn", Json()).is_string() ? search["sortOn"].get<std::string>() : "";
         const auto textOf = [&sortOn](const Json &t) {

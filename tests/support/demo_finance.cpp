@@ -1,6 +1,7 @@
 // The demo lab's finance: settlements with their statistics and configuration, a
 // payment that can be recorded, the sales report and the bulk discount logs of "LAB-001".
 #include "demo_data.h"
+#include "demo_wire.h"
 #include "stub_backend.h"
 
 #include <nlohmann/json.hpp>
@@ -16,10 +17,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-QByteArray text(const Json &json)
-{
-    return QByteArray::fromStdString(json.dump());
-}
+using demo::text;
 
 // A whole amount with commas between thousands, as the backend writes its ready texts.
 std::string display(double amount)
@@ -27,9 +25,9 @@ std::string display(double amount)
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(qint64(amount)).toStdString();
 }
 
-StubReply envelope(const Json &data, const char *message = "")
+StubReply succeeded(const Json &data, const char *message = "")
 {
-    return StubReply::json(text(Json{{"success", true}, {"message", message}, {"data", data}}));
+    return StubReply::json(demo::envelope(data, true, message));
 }
 
 Json order(const char *id, const char *collectedBy, double amount)
@@ -160,7 +158,7 @@ void installDemoFinance(StubBackend &backend)
         Json pageRows = Json::array();
         for (int i = (page - 1) * size; i >= 0 && i < total && i < page * size; ++i)
             pageRows.push_back(rows[size_t(i)]);
-        return envelope(Json{{"pageNo", page}, {"totalCount", total},
+        return succeeded(Json{{"pageNo", page}, {"totalCount", total},
                              {"totalPages", size > 0 ? (total + size - 1) / size : 1}, {"rows", pageRows}});
     });
     backend.onPrefix("GET", base + u'/', [settlements](const RecordedRequest &r) {
@@ -192,7 +190,7 @@ void installDemoFinance(StubBackend &backend)
     });
 
     backend.on("GET", QStringLiteral("/svc/provider/labs/settlement/LAB-001/settlement-config"),
-               envelope(Json{{"settlementPeriodDays", 30}, {"commissionPercentage", 12.5},
+               succeeded(Json{{"settlementPeriodDays", 30}, {"commissionPercentage", 12.5},
                              {"minimumSettlementAmount", 500.0}, {"autoSettle", true},
                              {"settlementMode", "BANK_TRANSFER"}, {"requiresInvoice", true},
                              {"invoicePreference", "MONTHLY_CONSOLIDATED"},
@@ -284,7 +282,7 @@ void installDemoFinance(StubBackend &backend)
     }));
     const QString logsPath = QStringLiteral("/svc/catalog/lab-test/map/discount-logs/LAB-001");
     backend.on("GET", logsPath, [logs](const RecordedRequest &) {
-        return envelope(Json{{"logs", *logs}, {"page", 1}, {"pageSize", 20}, {"totalItems", logs->size()},
+        return succeeded(Json{{"logs", *logs}, {"page", 1}, {"pageSize", 20}, {"totalItems", logs->size()},
                              {"totalPages", 1}});
     });
     backend.onPrefix("GET", logsPath + u'/', [logs](const RecordedRequest &r) {
@@ -312,7 +310,7 @@ void installDemoFinance(StubBackend &backend)
             flat["pageSize"] = 20;
             flat["totalItems"] = items.size();
             flat["totalPages"] = 1;
-            return envelope(flat);
+            return succeeded(flat);
         }
         return StubReply::json(R"({"success":false,"message":"Discount log not found","data":null})");
     });
@@ -329,7 +327,7 @@ void installDemoFinance(StubBackend &backend)
                                                     body.value("department", Json(nullptr)),
                                                     body.value("serviceTypes", Json(nullptr)), applied, 5, 5,
                                                     now.c_str()));
-        return envelope(Json{{"labId", "LAB-001"}, {"totalMappings", 5}, {"updatedMappings", 5},
+        return succeeded(Json{{"labId", "LAB-001"}, {"totalMappings", 5}, {"updatedMappings", 5},
                              {"skippedMappings", 0}, {"updatedByProviderId", "u-admin-001"},
                              {"errors", Json::array()}},
                         "Discount applied");

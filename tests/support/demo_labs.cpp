@@ -3,6 +3,7 @@
 // account, the operational status and the panel doctors of each lab. Changes made
 // through the app are kept in memory for the life of the demo backend.
 #include "demo_data.h"
+#include "demo_wire.h"
 
 #include "stub_backend.h"
 
@@ -93,10 +94,7 @@ const char *kDoctors = R"json([
   "address":"Koramangala, Bengaluru","isActive":false,"createdAt":"2024-05-20T08:00:00Z","updatedAt":"2025-01-02T08:00:00Z"}
 ])json";
 
-QByteArray envelope(const Json &data, bool success = true, const std::string &message = "")
-{
-    return QByteArray::fromStdString(Json{{"success", success}, {"message", message}, {"data", data}}.dump());
-}
+using demo::envelope;
 
 struct Labs
 {

@@ -2,6 +2,7 @@
 // orders: the lab's phlebotomists and technicians, reassignment of an assigned agent and
 // reschedule requests (kept as changes over the demo orders until the backend stops).
 #include "demo_data.h"
+#include "demo_wire.h"
 #include "stub_backend.h"
 
 #include <QDateTime>
@@ -18,7 +19,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const QString kOrders = QStringLiteral("/svc/labOrder");
+using demo::kOrders;
 
 Json option(const char *label, const char *value)
 {

@@ -3,6 +3,7 @@
 // move an order through a small workflow, so the order screens can be walked end to end.
 
 #include "demo_data.h"
+#include "demo_wire.h"
 
 #include "order/order_event_endpoint.h"
 #include "stub_backend.h"
@@ -27,7 +28,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Registry paths of tests/data/app_config.json, which the demo serves.
-const QString kOrders = QStringLiteral("/svc/labOrder");
+using demo::kOrders;
 
 struct EventDef
 {

@@ -3,6 +3,7 @@
 // land: a lab administrator on its lab (by its entity), a provider user on the route its
 // access descriptor names, and an account that waits for verification.
 #include "demo_data.h"
+#include "demo_wire.h"
 
 #include "stub_backend.h"
 
@@ -159,10 +160,7 @@ Json navigationOf(const DemoAccount &account)
     return nav;
 }
 
-QByteArray envelope(const Json &data, bool success = true, const char *message = "")
-{
-    return Json{{"success", success}, {"message", message}, {"data", data}}.dump().c_str();
-}
+using demo::envelope;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The demo lab's settings: order configuration, notification switches, appointment
 // slots, holidays, fee slabs and the slot collection fee setting of "LAB-001".
 #include "demo_data.h"
+#include "demo_wire.h"
 #include "stub_backend.h"
 
 #include <nlohmann/json.hpp>
@@ -13,10 +14,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-QByteArray text(const Json &json)
-{
-    return QByteArray::fromStdString(json.dump());
-}
+using demo::text;
 
 StubReply saved(const char *message = "Saved successfully")
 {

@@ -5,6 +5,7 @@
 // users with the ids the screen adds, each reloading page 1 with the server's message.
 
 #include "lab_users_screen_controller.h"
+#include "test_main.h"
 #include "user_filter_controller.h"
 #include "user_form_controller.h"
 #include "widget_helper.h"
@@ -387,5 +388,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLabUsers)
+VELTO_TEST_MAIN(TestLabUsers)
 #include "tst_lab_users.moc"

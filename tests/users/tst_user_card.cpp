@@ -1,6 +1,7 @@
 // How a staff user reads on its card: the name, the initials, the contact line, the role
 // chips and the status chip's text and colour.
 
+#include "test_main.h"
 #include "user.h"
 #include "user_card.h"
 
@@ -105,5 +106,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUserCard)
+VELTO_TEST_GUILESS_MAIN(TestUserCard)
 #include "tst_user_card.moc"

@@ -4,6 +4,7 @@
 // always passing the form's own rule) and no second submit while a save runs.
 
 #include "password_generator.h"
+#include "test_main.h"
 #include "user.h"
 #include "user_form_controller.h"
 #include "validation_helper.h"
@@ -291,5 +292,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUserForm)
+VELTO_TEST_GUILESS_MAIN(TestUserForm)
 #include "tst_user_form.moc"

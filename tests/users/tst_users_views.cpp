@@ -5,6 +5,7 @@
 
 #include "find_named.h"
 #include "router.h"
+#include "test_main.h"
 #include "theme.h"
 #include "view_window.h"
 
@@ -194,5 +195,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUsersViews)
+VELTO_TEST_MAIN(TestUsersViews)
 #include "tst_users_views.moc"

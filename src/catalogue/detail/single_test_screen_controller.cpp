@@ -4,6 +4,7 @@
 #include "catalog_api.h"
 #include "catalogue/lab_test_list.h"
 #include "catalogue_answer.h"
+#include "catalogue_tones.h"
 #include "display_format.h"
 #include "enum_traits.h"
 #include "future_helper.h"
@@ -35,14 +36,6 @@ const QString kErrorPrefix = QStringLiteral("An error occurred: ");
 const QString kToggle = QStringLiteral("toggle");
 
 // Primary shades of the Material palette that the page's chips and tiles use.
-const QColor kGreen(0x4C, 0xAF, 0x50);
-const QColor kBlue(0x21, 0x96, 0xF3);
-const QColor kPurple(0x9C, 0x27, 0xB0);
-const QColor kOrange(0xFF, 0x98, 0x00);
-const QColor kGrey(0x9E, 0x9E, 0x9E);
-const QColor kRed(0xF4, 0x43, 0x36);
-const QColor kTeal(0x00, 0x96, 0x88);
-const QColor kAmber(0xFF, 0xC1, 0x07);
 
 bool filled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
 
@@ -323,20 +316,20 @@ QVariantMap SingleTestScreenController::header() const
     if (t.department) {
         const QString wire = enumWireText(*t.department);
         chip(enumTitle(*t.department),
-             resolver ? resolver->getDepartmentColor(wire, Theme::instance()->data()) : kPurple);
+             resolver ? resolver->getDepartmentColor(wire, Theme::instance()->data()) : QColor(tones::purple));
     }
     if (t.mapping)
-        yes(t.mapping->active) ? chip(QStringLiteral("Active"), kGreen) : chip(QStringLiteral("Inactive"), kGrey);
+        yes(t.mapping->active) ? chip(QStringLiteral("Active"), QColor(tones::green)) : chip(QStringLiteral("Inactive"), QColor(tones::grey));
     if (yes(t.fastingRequired))
-        chip(QStringLiteral("Fasting Required"), kOrange);
+        chip(QStringLiteral("Fasting Required"), QColor(tones::orange));
     if (yes(t.specimenRequired))
-        chip(QStringLiteral("Specimen Required"), kPurple);
+        chip(QStringLiteral("Specimen Required"), QColor(tones::purple));
     if (yes(t.isPackage))
-        chip(QStringLiteral("Package"), kAmber);
+        chip(QStringLiteral("Package"), QColor(tones::amber));
     if (t.testSubType)
-        chip(testtitles::subType(*t.testSubType), kTeal);
+        chip(testtitles::subType(*t.testSubType), QColor(tones::teal));
     if (yes(t.prescriptionRequired))
-        chip(QStringLiteral("Prescription Required"), kRed);
+        chip(QStringLiteral("Prescription Required"), QColor(tones::red));
 
     // Every priced service type, whether or not the test still offers it.
     QVariantList prices;
@@ -400,7 +393,7 @@ QVariantMap SingleTestScreenController::mappingView() const
     return entry({{"mapped", true},
                   {"active", active},
                   {"statusText", active ? QStringLiteral("Active") : QStringLiteral("Inactive")},
-                  {"statusColor", active ? kGreen : kRed},
+                  {"statusColor", active ? QColor(tones::green) : QColor(tones::red)},
                   {"reportingTime", testdetail::reportingTimeText(m.reportingTimeInHours)},
                   {"pricingCards", cards},
                   {"pricingEmpty", pricingEmpty},
@@ -423,15 +416,15 @@ QVariantMap SingleTestScreenController::overviewView() const
         tiles.append(entry({{"label", label}, {"value", value}, {"color", color}}));
     };
     // Only the exact upper-case code reads as active.
-    tile(QStringLiteral("Status"), orNa(t.status), t.status == QStringLiteral("ACTIVE") ? kGreen : kRed);
+    tile(QStringLiteral("Status"), orNa(t.status), t.status == QStringLiteral("ACTIVE") ? QColor(tones::green) : QColor(tones::red));
     tile(QStringLiteral("Category"), orNa(t.category), primary);
-    tile(QStringLiteral("Sample Type"), orNa(t.sampleType), kPurple);
+    tile(QStringLiteral("Sample Type"), orNa(t.sampleType), QColor(tones::purple));
     if (t.mapping) {
-        tile(QStringLiteral("Reporting Time"), testdetail::reportingTimeText(t.mapping->reportingTimeInHours), kBlue);
+        tile(QStringLiteral("Reporting Time"), testdetail::reportingTimeText(t.mapping->reportingTimeInHours), QColor(tones::blue));
         // Always the plural here, as the tile has always read.
         tile(QStringLiteral("Instructions"),
              QString::number(t.mapping->instructions.value_or(QList<QString>()).size()) + QStringLiteral(" items"),
-             kOrange);
+             QColor(tones::orange));
     }
 
     QVariantList details;
@@ -449,7 +442,7 @@ QVariantMap SingleTestScreenController::overviewView() const
     };
     section("Overview", t.overview, primary, "file-text");
     section("Useful For", t.usefulFor, colours().secondary, "star");
-    section("Pre-Test Information", t.preTestInfo, kOrange, "clipboard-list");
+    section("Pre-Test Information", t.preTestInfo, QColor(tones::orange), "clipboard-list");
     return entry({{"tiles", tiles}, {"details", details}, {"sections", sections}});
 }
 
@@ -488,21 +481,21 @@ QVariantMap SingleTestScreenController::analyticsView() const
                {"glyph", glyph("shopping-cart")}}),
         entry({{"label", QStringLiteral("Revenue")},
                {"value", QStringLiteral("₹%1K").arg(roundHalfUp(s.totalRevenue / 1000.0))},
-               {"color", kGreen},
+               {"color", QColor(tones::green)},
                {"glyph", glyph("indian-rupee")}}),
         entry({{"label", QStringLiteral("Patients")},
                {"value", QString::number(s.totalPatients)},
-               {"color", kBlue},
+               {"color", QColor(tones::blue)},
                {"glyph", glyph("users")}}),
         entry({{"label", QStringLiteral("Avg. Value")},
                {"value", money::formatWhole(s.averageOrderValue)},
-               {"color", kOrange},
+               {"color", QColor(tones::orange)},
                {"glyph", QVariant::fromValue(IconHelper::lucide(0xE191))}}), // trending-up
     };
     const QVariantList orderStatus{
-        entry({{"label", QStringLiteral("Completed")}, {"count", QString::number(s.completedOrders)}, {"color", kGreen}}),
-        entry({{"label", QStringLiteral("Pending")}, {"count", QString::number(s.pendingOrders)}, {"color", kOrange}}),
-        entry({{"label", QStringLiteral("Cancelled")}, {"count", QString::number(s.cancelledOrders)}, {"color", kRed}}),
+        entry({{"label", QStringLiteral("Completed")}, {"count", QString::number(s.completedOrders)}, {"color", QColor(tones::green)}}),
+        entry({{"label", QStringLiteral("Pending")}, {"count", QString::number(s.pendingOrders)}, {"color", QColor(tones::orange)}}),
+        entry({{"label", QStringLiteral("Cancelled")}, {"count", QString::number(s.cancelledOrders)}, {"color", QColor(tones::red)}}),
     };
     QVariantList performance;
     for (const TestPerformance &p : m_analytics->performanceMetrics) {
@@ -510,19 +503,19 @@ QVariantMap SingleTestScreenController::analyticsView() const
                                   {"value", display_format::fixed(p.value, 1) + p.unit},
                                   {"change", display_format::fixed(p.change, 1) + u'%'},
                                   {"up", p.change >= 0},
-                                  {"color", p.change >= 0 ? kGreen : kRed}}));
+                                  {"color", p.change >= 0 ? QColor(tones::green) : QColor(tones::red)}}));
     }
     return entry({{"keyMetrics", keyMetrics},
                   {"orderStatus", orderStatus},
                   {"performance", performance},
-                  {"statusColor", kPurple},
-                  {"performanceColor", kTeal}});
+                  {"statusColor", QColor(tones::purple)},
+                  {"performanceColor", QColor(tones::teal)}});
 }
 
 QVariantMap SingleTestScreenController::palette()
 {
-    return entry({{"green", kGreen}, {"blue", kBlue}, {"purple", kPurple}, {"orange", kOrange},
-                  {"grey", kGrey}, {"red", kRed}, {"teal", kTeal}, {"amber", kAmber}});
+    return entry({{"green", QColor(tones::green)}, {"blue", QColor(tones::blue)}, {"purple", QColor(tones::purple)}, {"orange", QColor(tones::orange)},
+                  {"grey", QColor(tones::grey)}, {"red", QColor(tones::red)}, {"teal", QColor(tones::teal)}, {"amber", QColor(tones::amber)}});
 }
 
 bool SingleTestScreenController::toggling() const { return m_runner->isBusy(kToggle); }

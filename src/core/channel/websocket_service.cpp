@@ -25,7 +25,7 @@ namespace velto {
 
 namespace {
 
-void say(const QString &line)
+void sayStomp(const QString &line)
 {
     qCInfo(lcStomp).noquote() << line;
 }
@@ -117,7 +117,7 @@ QFuture<void> WebSocketService::connect()
         }
         if (!session) {
             m_wanted = false; // nothing to reopen on a resume
-            say(QStringLiteral("WebSocket: No auth data found, skipping connection."));
+            sayStomp(QStringLiteral("WebSocket: No auth data found, skipping connection."));
         } else {
             try {
                 start(*session);
@@ -157,7 +157,7 @@ void WebSocketService::start(const LoginResponse &session)
     m_client = client;
 
     QObject::connect(client, &StompClient::connecting, this,
-                     [] { say(QStringLiteral("Connecting to WebSocket...")); });
+                     [] { sayStomp(QStringLiteral("Connecting to WebSocket...")); });
     QObject::connect(client, &StompClient::connected, this, [this, generation] {
         if (isCurrent(generation))
             onConnect();
@@ -166,18 +166,18 @@ void WebSocketService::start(const LoginResponse &session)
     // socket error): it is printed, but the flag belongs to the active client.
     QObject::connect(client, &StompClient::errorFrame, this,
                      [this, generation](const StompFrame &frame) {
-                         say(QStringLiteral("STOMP Error: ") + QString::fromUtf8(frame.body));
+                         sayStomp(QStringLiteral("STOMP Error: ") + QString::fromUtf8(frame.body));
                          if (isCurrent(generation))
                              setConnected(false);
                      });
     QObject::connect(client, &StompClient::disconnectReceipt, this, [this, generation] {
-        say(QStringLiteral("WebSocket Disconnected"));
+        sayStomp(QStringLiteral("WebSocket Disconnected"));
         if (isCurrent(generation))
             setConnected(false);
     });
     QObject::connect(client, &StompClient::socketError, this,
                      [this, generation](const QString &error) {
-                         say(QStringLiteral("WebSocket Error: ") + error);
+                         sayStomp(QStringLiteral("WebSocket Error: ") + error);
                          if (isCurrent(generation))
                              setConnected(false);
                      });
@@ -218,7 +218,7 @@ bool WebSocketService::isLive(const Handle &handle) const
 
 void WebSocketService::onConnect()
 {
-    say(QStringLiteral("Connected to WebSocket"));
+    sayStomp(QStringLiteral("Connected to WebSocket"));
     setConnected(true);
     if (m_session) {
         const QString personal = QStringLiteral("/topic/user_") + m_session->id;
@@ -246,13 +246,13 @@ void WebSocketService::subscribeToTopic(const QString &destination, bool isNotif
                                         TrackingCallback onTracking)
 {
     if (find(destination)) {
-        say(QStringLiteral("Already subscribed to: ") + destination);
+        sayStomp(QStringLiteral("Already subscribed to: ") + destination);
         return;
     }
     m_subscriptions.append({destination, std::nullopt, isNotification, std::move(onTracking)});
     if (m_client && m_client->isConnected())
         m_subscriptions.last().handle = subscribeOnClient(m_subscriptions.last());
-    say(QStringLiteral("Subscribed to topic: ") + destination);
+    sayStomp(QStringLiteral("Subscribed to topic: ") + destination);
 }
 
 void WebSocketService::unsubscribeFromTopic(const QString &destination)
@@ -263,10 +263,10 @@ void WebSocketService::unsubscribeFromTopic(const QString &destination)
         if (const auto &handle = m_subscriptions[i].handle; handle && isLive(*handle))
             m_client->unsubscribe(handle->id);
         m_subscriptions.removeAt(i);
-        say(QStringLiteral("Unsubscribed from: ") + destination);
+        sayStomp(QStringLiteral("Unsubscribed from: ") + destination);
         return;
     }
-    say(QStringLiteral("Not subscribed to: ") + destination);
+    sayStomp(QStringLiteral("Not subscribed to: ") + destination);
 }
 
 void WebSocketService::disconnect()
@@ -292,18 +292,18 @@ void WebSocketService::didChangeAppLifecycleState(LifecycleState state)
 {
     switch (state) {
     case LifecycleState::resumed:
-        say(QStringLiteral("App Resumed: Checking WebSocket connection..."));
+        sayStomp(QStringLiteral("App Resumed: Checking WebSocket connection..."));
         // Only a channel that a session opened comes back: the first activation at start
         // comes before the stored session has been checked.
         if (!m_connected && m_wanted) {
-            say(QStringLiteral("WebSocket not connected, reconnecting..."));
+            sayStomp(QStringLiteral("WebSocket not connected, reconnecting..."));
             connect().onFailed(this, [](const std::exception &e) {
-                say(QStringLiteral("WebSocket connect failed: ") + errorText(e));
+                sayStomp(QStringLiteral("WebSocket connect failed: ") + errorText(e));
             });
         }
         break;
     case LifecycleState::paused:
-        say(QStringLiteral("App Paused: Disconnecting WebSocket..."));
+        sayStomp(QStringLiteral("App Paused: Disconnecting WebSocket..."));
         close(m_wanted);
         break;
     default:
@@ -320,13 +320,13 @@ void WebSocketService::handleFrame(const StompFrame &frame, bool isNotification,
         try {
             onTracking(LocationHelper::parseLocationTrackingMessage(frame.body));
         } catch (const std::exception &e) {
-            say(QStringLiteral("Error parsing tracking data: ") + errorText(e));
+            sayStomp(QStringLiteral("Error parsing tracking data: ") + errorText(e));
         } catch (...) {
-            say(QStringLiteral("Error parsing tracking data: unknown error"));
+            sayStomp(QStringLiteral("Error parsing tracking data: unknown error"));
         }
         return;
     }
-    say(QStringLiteral("Received in-app notification: ") + QString::fromUtf8(frame.body));
+    sayStomp(QStringLiteral("Received in-app notification: ") + QString::fromUtf8(frame.body));
     try {
         const Json json = parseOutsideJson(frame.body);
         if (json.is_discarded())
@@ -337,7 +337,7 @@ void WebSocketService::handleFrame(const StompFrame &frame, bool isNotification,
         if (isNotification)
             notifications()->addNotification(notification);
     } catch (const std::exception &e) {
-        say(QStringLiteral("Dropped in-app notification: ") + errorText(e));
+        sayStomp(QStringLiteral("Dropped in-app notification: ") + errorText(e));
     }
 }
 

@@ -1,19 +1,14 @@
 #include "api_response.h"
 
 #include "log_masking.h"
-
-#include <QLoggingCategory>
+#include "net_log.h"
 
 #include <nlohmann/json.hpp>
 
 namespace velto {
 
-Q_DECLARE_LOGGING_CATEGORY(lcNet)
-
-namespace {
-void say(const QString &line) { qCInfo(lcNet).noquote() << line; }
-bool saying() { return lcNet().isInfoEnabled(); }
-} // namespace
+using netlog::say;
+using netlog::saying;
 
 namespace envelope {
 

@@ -6,6 +6,7 @@
 #include "json_limits.h"
 #include "local_storage.h"
 #include "log_masking.h"
+#include "net_log.h"
 #include "url_encoding.h"
 
 #include <QCoreApplication>
@@ -91,9 +92,8 @@ bool isLoopback(const QString &host)
     return !address.isNull() && address.isLoopback();
 }
 
-void say(const QString &line) { qCInfo(lcNet).noquote() << line; }
-// Lines whose text costs work (masking re-parses a body) are only built when shown.
-bool saying() { return lcNet().isInfoEnabled(); }
+using netlog::say;
+using netlog::saying;
 
 QFuture<HttpResult> ready(HttpResult result) { return QtFuture::makeReadyFuture(std::move(result)); }
 

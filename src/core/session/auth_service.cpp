@@ -21,7 +21,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcToken) // "velto.auth"
 
 namespace {
 
-void say(const QString &line) { qCInfo(lcToken).noquote() << line; }
+void sayToken(const QString &line) { qCInfo(lcToken).noquote() << line; }
 
 QFuture<void> ready() { return QtFuture::makeReadyFuture(); }
 
@@ -37,11 +37,11 @@ QFuture<void> guarded(const std::function<QFuture<void>()> &step, const QString 
     try {
         running = step();
     } catch (const std::exception &e) {
-        say(label + errorText(e));
+        sayToken(label + errorText(e));
         return ready();
     }
-    return running.onFailed([label](const std::exception &e) { say(label + errorText(e)); })
-        .onFailed([label] { say(label + QStringLiteral("unknown error")); });
+    return running.onFailed([label](const std::exception &e) { sayToken(label + errorText(e)); })
+        .onFailed([label] { sayToken(label + QStringLiteral("unknown error")); });
 }
 
 AppConfig *configOf(const AuthContext &context)
@@ -117,7 +117,7 @@ QFuture<void> AuthService::signIn(const QString &username, const QString &passwo
                     context.authState->invalidateUserData();
                 }
                 AuthService(context).redirectLoggedInUser().onFailed([](const std::exception &e) {
-                    say(QStringLiteral("Redirect failed: ") + errorText(e));
+                    sayToken(QStringLiteral("Redirect failed: ") + errorText(e));
                 });
             });
         })
@@ -132,11 +132,11 @@ QFuture<bool> AuthService::refreshToken(const QString &refreshToken) const
         .refreshToken(body)
         .then([](const ApiResponse<LoginResponse> &response) -> QFuture<bool> {
             if (!response.success) {
-                say(QStringLiteral("Refresh token failed: ") + response.message);
+                sayToken(QStringLiteral("Refresh token failed: ") + response.message);
                 return QtFuture::makeReadyFuture(false);
             }
             if (!response.data) {
-                say(QStringLiteral("Refresh token response data is null"));
+                sayToken(QStringLiteral("Refresh token response data is null"));
                 return QtFuture::makeReadyFuture(false);
             }
             return LocalStorage::storeSession(*response.data).then([] { return true; });
@@ -195,7 +195,7 @@ QFuture<QString> AuthService::resolveLanding(const LoginResponse &record) const
             return landingRoute(record);
         })
         .onFailed([record](const std::exception &e) {
-            say(QStringLiteral("Access descriptor landing failed: ") + errorText(e));
+            sayToken(QStringLiteral("Access descriptor landing failed: ") + errorText(e));
             return landingRoute(record);
         });
 }
@@ -241,7 +241,7 @@ void AuthService::signOutLocally() const
     if (m_context.access)
         m_context.access->clear();
     LocalStorage::logout(m_context.config).onFailed([](const std::exception &e) {
-        say(QStringLiteral("Local sign-out failed: ") + errorText(e));
+        sayToken(QStringLiteral("Local sign-out failed: ") + errorText(e));
     });
     if (m_context.navigator)
         m_context.navigator->go(QStringLiteral("/login"));
@@ -255,7 +255,7 @@ void AuthService::handOver() const
     // A token without a readable sign-in record (an interrupted write) would otherwise
     // leave the user on the splash screen: sign out and ask for a new sign-in.
     redirectLoggedInUser().onFailed([context](const std::exception &e) {
-        say(QStringLiteral("Stored session is not usable: ") + errorText(e));
+        sayToken(QStringLiteral("Stored session is not usable: ") + errorText(e));
         AuthService(context).signOutLocally();
     });
 }
@@ -273,29 +273,29 @@ QFuture<void> AuthService::start() const
             return LocalStorage::getRefreshToken().then([context, token](const std::optional<QString> &refresh) {
                 const AuthService service(context);
                 if (!token || token->isEmpty()) {
-                    say(QStringLiteral("token not found"));
+                    sayToken(QStringLiteral("token not found"));
                     service.signOutLocally();
                     return ready();
                 }
-                say(QStringLiteral("Token found"));
+                sayToken(QStringLiteral("Token found"));
                 if (DataHelper::isValidToken(*token)) {
-                    say(QStringLiteral("token is valid"));
+                    sayToken(QStringLiteral("token is valid"));
                     service.handOver();
                     return ready();
                 }
                 if (!refresh || refresh->isEmpty()) {
-                    say(QStringLiteral("Invalid token"));
+                    sayToken(QStringLiteral("Invalid token"));
                     service.signOutLocally();
                     return ready();
                 }
-                say(QStringLiteral("token invalid and refresh token is present"));
+                sayToken(QStringLiteral("token invalid and refresh token is present"));
                 return service.refreshToken(*refresh).then([context](bool renewed) {
                     const AuthService service(context);
                     if (renewed) {
-                        say(QStringLiteral("token refreshed"));
+                        sayToken(QStringLiteral("token refreshed"));
                         service.handOver();
                     } else {
-                        say(QStringLiteral("token refresh failed"));
+                        sayToken(QStringLiteral("token refresh failed"));
                         service.signOutLocally();
                     }
                 });
@@ -305,11 +305,11 @@ QFuture<void> AuthService::start() const
         // Nothing may leave the user on the splash page: a step that failed (a renewed
         // session that could not be stored, say) ends on the sign-in page.
         .onFailed([context](const std::exception &e) {
-            say(QStringLiteral("Start failed: ") + errorText(e));
+            sayToken(QStringLiteral("Start failed: ") + errorText(e));
             AuthService(context).signOutLocally();
         })
         .onFailed([context] {
-            say(QStringLiteral("Start failed: unknown error"));
+            sayToken(QStringLiteral("Start failed: unknown error"));
             AuthService(context).signOutLocally();
         });
 }

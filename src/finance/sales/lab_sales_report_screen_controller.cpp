@@ -30,12 +30,6 @@ constexpr ReportPeriodType kPeriods[] = {
 };
 constexpr int kPeriodCount = int(std::size(kPeriods));
 
-Navigator *navigator()
-{
-    AppContext *context = AppContext::current();
-    return context ? context->navigator() : Router::instance();
-}
-
 // The file as a whole or not at all: a failed write leaves no half report behind.
 QString writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -222,21 +216,21 @@ void LabSalesReportScreenController::setExporting(bool exporting)
 
 void LabSalesReportScreenController::openTests() const
 {
-    navigator()->go(QStringLiteral("/labs/") + pathSegment(m_labId) + QStringLiteral("/tests"));
+    AppContext::currentNavigator()->go(QStringLiteral("/labs/") + pathSegment(m_labId) + QStringLiteral("/tests"));
 }
 
 void LabSalesReportScreenController::openOrders() const
 {
     if (!m_report || !m_report->labId || m_report->labId->isEmpty())
         return;
-    navigator()->go(QStringLiteral("/labs/") + pathSegment(*m_report->labId) + QStringLiteral("/orders"));
+    AppContext::currentNavigator()->go(QStringLiteral("/labs/") + pathSegment(*m_report->labId) + QStringLiteral("/orders"));
 }
 
 void LabSalesReportScreenController::follow(const QString &link) const
 {
     const QString location = sales_report_view::inAppLink(link);
     if (!location.isEmpty())
-        navigator()->go(location);
+        AppContext::currentNavigator()->go(location);
 }
 
 } // namespace velto

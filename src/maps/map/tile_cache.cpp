@@ -1,5 +1,7 @@
 #include "tile_cache.h"
 
+#include "maps_web_client.h"
+
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -11,12 +13,6 @@ namespace velto {
 namespace {
 
 Q_LOGGING_CATEGORY(lcTiles, "velto.maps")
-
-bool isLoopback(const QUrl &url)
-{
-    const QString host = url.host();
-    return host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") || host == QLatin1String("::1");
-}
 
 // Failed tiles are not asked again in this run; the set is forgotten before it grows large.
 constexpr int kFailedLimit = 1024;
@@ -57,8 +53,7 @@ void TileCache::setUrlTemplate(const QString &urlTemplate)
     m_failed.clear();
     m_queue.clear();
     const QUrl url(QString(urlTemplate).replace(QLatin1Char('{'), QLatin1Char('_')).replace(QLatin1Char('}'), QLatin1Char('_')));
-    m_templateUsable = url.isValid() && (url.scheme() == QLatin1String("https") ||
-                                         (url.scheme() == QLatin1String("http") && isLoopback(url)));
+    m_templateUsable = url.isValid() && isSafeMapsAddress(url);
     if (!urlTemplate.isEmpty() && !m_templateUsable)
         qCWarning(lcTiles).noquote() << "Map tiles need an https address; none are fetched";
 }

@@ -23,7 +23,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcMaps, "velto.maps")
 
-void say(const QString &line)
+void sayPlaces(const QString &line)
 {
     qCInfo(lcMaps).noquote() << redactMapKey(line);
 }
@@ -39,11 +39,6 @@ QNetworkAccessManager *network()
     return manager;
 }
 
-bool isLoopback(const QUrl &url)
-{
-    const QString host = url.host();
-    return host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") || host == QLatin1String("::1");
-}
 
 std::runtime_error failure(const QString &text)
 {
@@ -103,6 +98,14 @@ QString redactMapKey(QString text)
     return text.replace(key, QStringLiteral("\\1***"));
 }
 
+bool isSafeMapsAddress(const QUrl &url)
+{
+    const QString host = url.host();
+    const bool loopback =
+        host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") || host == QLatin1String("::1");
+    return url.scheme() == QLatin1String("https") || (url.scheme() == QLatin1String("http") && loopback);
+}
+
 MapsWebClient::Settings MapsWebClient::configured()
 {
     const AppConfig &config = AppConfig::instance();
@@ -130,15 +133,14 @@ QFuture<MapsWebClient::Reply> MapsWebClient::get(const QUrl &base, const QString
     };
     if (needsKey && m_settings.key.isEmpty()) {
         if (!*m_saidNoKey)
-            say(QStringLiteral("Maps: GOOGLE_MAP_API_KEY is not set, the maps services are not asked"));
+            sayPlaces(QStringLiteral("Maps: GOOGLE_MAP_API_KEY is not set, the maps services are not asked"));
         *m_saidNoKey = true;
         refuse(QStringLiteral("the maps key is not set"));
         return future;
     }
     // The key rides in the query: never over plain http to another computer.
-    if (!base.isValid() || base.host().isEmpty() ||
-        !(base.scheme() == QLatin1String("https") || (base.scheme() == QLatin1String("http") && isLoopback(base)))) {
-        say(QStringLiteral("Maps: the service address must be https, nothing was sent"));
+    if (!base.isValid() || base.host().isEmpty() || !isSafeMapsAddress(base)) {
+        sayPlaces(QStringLiteral("Maps: the service address must be https, nothing was sent"));
         refuse(QStringLiteral("the service address must be https"));
         return future;
     }
@@ -156,18 +158,18 @@ QFuture<MapsWebClient::Reply> MapsWebClient::get(const QUrl &base, const QString
     // A plain request: none of the backend's headers (token, device id) go to a third party.
     QNetworkRequest request(url);
     request.setRawHeader("Accept", "application/json");
-    say(QStringLiteral("Maps request: GET ") + url.toString());
+    sayPlaces(QStringLiteral("Maps request: GET ") + url.toString());
     QNetworkReply *reply = network()->get(request);
     auto shared = std::make_shared<QPromise<Reply>>(std::move(promise));
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, shared] {
         reply->deleteLater();
         const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!statusAttribute.isValid()) {
-            say(QStringLiteral("Maps error: ") + reply->errorString());
+            sayPlaces(QStringLiteral("Maps error: ") + reply->errorString());
             shared->setException(std::make_exception_ptr(failure(reply->errorString())));
         } else {
             Reply answer{statusAttribute.toInt(), reply->readAll()};
-            say(QStringLiteral("Maps response: %1 %2").arg(answer.status).arg(reply->url().toString()));
+            sayPlaces(QStringLiteral("Maps response: %1 %2").arg(answer.status).arg(reply->url().toString()));
             shared->addResult(answer);
         }
         shared->finish();

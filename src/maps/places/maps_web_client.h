@@ -49,6 +49,9 @@ struct IpAnswer
 // Replaces the value of every "key=" in a text (a URL, an error naming a URL) with "***".
 QString redactMapKey(QString text);
 
+// Whether a maps address may be used: https, or plain http to this computer only.
+bool isSafeMapsAddress(const QUrl &url);
+
 // A plain client of the maps platform's web services (directions, places autocomplete,
 // place details, text search) and of the IP location service. None of the backend's
 // headers go with its requests; the key travels in the query, so a service address must

@@ -19,7 +19,7 @@ Q_LOGGING_CATEGORY(lcReporter, "velto.maps")
 
 namespace {
 
-void say(const QString &line)
+void sayReporter(const QString &line)
 {
     qCInfo(lcReporter).noquote() << line;
 }
@@ -62,7 +62,7 @@ QFuture<void> BackgroundTaskHandler::onStart(const QDateTime &time, const QStrin
         askAppThread(&LocalStorage::getUserId), this,
         [this, promise, time, starter](const QString &id) {
             _userId = id;
-            say(QStringLiteral("Task started at %1 by %2").arg(stamp(time), starter));
+            sayReporter(QStringLiteral("Task started at %1 by %2").arg(stamp(time), starter));
             continueWith(
                 checkLocationPermissions(), this, [promise] { promise->finish(); },
                 [promise](const std::exception &e) {
@@ -108,14 +108,14 @@ void BackgroundTaskHandler::initializeBackgroundAppConfig()
     // stored remote configuration may change between reports and is read again here, into
     // this task's own configuration.
     if (!Environment::isLoaded()) {
-        say(QStringLiteral(
+        sayReporter(QStringLiteral(
             "Failed to load AppConfig in background: the environment file is not loaded"));
         return;
     }
     AppConfig fresh;
     fresh.loadStored();
     m_config = std::move(fresh);
-    say(QStringLiteral("Background AppConfig loaded."));
+    sayReporter(QStringLiteral("Background AppConfig loaded."));
 }
 
 QFuture<PositionFix> BackgroundTaskHandler::getCurrentLocation()
@@ -145,7 +145,7 @@ void BackgroundTaskHandler::attemptFix(const std::shared_ptr<QPromise<PositionFi
                 failWith(*promise, QStringLiteral("Failed to fetch location after 3 attempts."));
                 return;
             }
-            say(QStringLiteral("Location fetch failed, retrying... attempt #%1").arg(attempt));
+            sayReporter(QStringLiteral("Location fetch failed, retrying... attempt #%1").arg(attempt));
             QTimer::singleShot(m_timings.attemptPauseMs, this,
                                [this, promise, attempt] { attemptFix(promise, attempt + 1); });
         });
@@ -175,13 +175,13 @@ void BackgroundTaskHandler::send(const PositionFix &fix,
         askAppThread(&LocalStorage::getUserId), this,
         [this, fix, done](const QString &stored) {
             if (!_userId || stored != *_userId) {
-                say(QStringLiteral("Location report skipped: the signed-in user is not the one "
+                sayReporter(QStringLiteral("Location report skipped: the signed-in user is not the one "
                                    "this task started for."));
                 done->finish();
                 return;
             }
             const Json body = formatLocationData(fix, *_userId);
-            say(QStringLiteral("Sending location data to backend: ") +
+            sayReporter(QStringLiteral("Sending location data to backend: ") +
                 QString::fromStdString(body.dump()));
             continueWith(
                 LocationApi(ApiService(&m_config), &m_config).updateLocation(*_userId, body), this,
@@ -192,7 +192,7 @@ void BackgroundTaskHandler::send(const PositionFix &fix,
                 });
         },
         [done](const std::exception &) {
-            say(QStringLiteral("Location report skipped: no signed-in user is stored."));
+            sayReporter(QStringLiteral("Location report skipped: no signed-in user is stored."));
             done->finish();
         });
 }
@@ -200,8 +200,8 @@ void BackgroundTaskHandler::send(const PositionFix &fix,
 void BackgroundTaskHandler::reportFailed(const QString &error, const QString &where,
                                          const std::shared_ptr<QPromise<void>> &done)
 {
-    say(QStringLiteral("Location or HTTP error: ") + error);
-    say(QStringLiteral("Stack trace: at ") + where);
+    sayReporter(QStringLiteral("Location or HTTP error: ") + error);
+    sayReporter(QStringLiteral("Stack trace: at ") + where);
     _retryLocation();
     done->finish();
 }
@@ -213,16 +213,16 @@ void BackgroundTaskHandler::_retryLocation()
     if (!_retryTimer) {
         _retryTimer = new QTimer(this);
         connect(_retryTimer, &QTimer::timeout, this, [this] {
-            say(QStringLiteral("Retrying location fetch..."));
+            sayReporter(QStringLiteral("Retrying location fetch..."));
             // Only probes the source: the next repeat event reports again.
             continueWith(
                 _getPositionWithRetry(), this,
                 [this](const PositionFix &) {
-                    say(QStringLiteral("Location fetched successfully on retry."));
+                    sayReporter(QStringLiteral("Location fetched successfully on retry."));
                     _retryTimer->stop();
                 },
                 [](const std::exception &e) {
-                    say(QStringLiteral("Retry failed: ") + QString::fromUtf8(e.what()));
+                    sayReporter(QStringLiteral("Retry failed: ") + QString::fromUtf8(e.what()));
                 });
         });
     }
@@ -231,9 +231,9 @@ void BackgroundTaskHandler::_retryLocation()
 
 QFuture<void> BackgroundTaskHandler::onDestroy(const QDateTime &time, bool timeout)
 {
-    say(QStringLiteral("Task destroyed at %1 due to timeout: %2")
+    sayReporter(QStringLiteral("Task destroyed at %1 due to timeout: %2")
             .arg(stamp(time), timeout ? QStringLiteral("true") : QStringLiteral("false")));
-    say(QStringLiteral("Stopping geolocation services."));
+    sayReporter(QStringLiteral("Stopping geolocation services."));
     if (_retryTimer)
         _retryTimer->stop();
     return QtFuture::makeReadyFuture();

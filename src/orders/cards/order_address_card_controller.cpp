@@ -15,11 +15,6 @@ namespace {
 // The web map's directions service.
 constexpr const char *kDirections = "https://www.google.com/maps/dir/";
 
-void showError(const QString &text)
-{
-    WidgetHelper::instance()->showToast(text, QStringLiteral("error"));
-}
-
 } // namespace
 
 OrderAddressCardController::OrderAddressCardController(QObject *parent) : QObject(parent) {}
@@ -59,7 +54,7 @@ void OrderAddressCardController::navigate()
     QPointer<OrderAddressCardController> self(this);
     const QString failure = launchNavigation(m_order->customerLocation);
     if (!failure.isEmpty())
-        showError(QStringLiteral("Error opening maps: ") + failure);
+        WidgetHelper::instance()->showToast(QStringLiteral("Error opening maps: ") + failure, QStringLiteral("error"));
     if (!self)
         return;
     m_navigating = false;
@@ -69,7 +64,7 @@ void OrderAddressCardController::navigate()
 QString OrderAddressCardController::launchNavigation(const std::optional<Location> &location)
 {
     if (!location) {
-        showError(QStringLiteral("Location not available"));
+        WidgetHelper::instance()->showToast(QStringLiteral("Location not available"), QStringLiteral("error"));
         return QString();
     }
     if (!UrlLauncher::launch(directionsLink(*location)))

@@ -26,11 +26,6 @@ QVariantMap row(const char *key, const QString &label, const QString &value, con
                        {QStringLiteral("icon"), QVariant::fromValue(icon)}};
 }
 
-void showError(const QString &text)
-{
-    WidgetHelper::instance()->showToast(text, QStringLiteral("error"));
-}
-
 } // namespace
 
 OrderPatientCardController::OrderPatientCardController(QObject *parent) : QObject(parent) {}
@@ -114,7 +109,7 @@ void OrderPatientCardController::contact(QUrl (*link)(const QString &), bool &bu
         return;
     const std::optional<QString> number = resolvePhone(*m_order);
     if (!number) {
-        showError(QStringLiteral("Phone number not available"));
+        WidgetHelper::instance()->showToast(QStringLiteral("Phone number not available"), QStringLiteral("error"));
         return;
     }
     busy = true;
@@ -123,7 +118,7 @@ void OrderPatientCardController::contact(QUrl (*link)(const QString &), bool &bu
     const QUrl uri = link(*number);
     QPointer<OrderPatientCardController> self(this);
     if (!uri.isValid() || !UrlLauncher::launch(uri))
-        showError(failure);
+        WidgetHelper::instance()->showToast(failure, QStringLiteral("error"));
     if (!self)
         return;
     busy = false;

@@ -176,9 +176,7 @@ void PagedListController::openRow(int row)
     const QString location = rowLocation(row);
     if (location.isEmpty())
         return;
-    AppContext *context = AppContext::current();
-    Navigator *navigator = context ? context->navigator() : Router::instance();
-    navigator->push(location);
+    AppContext::currentNavigator()->push(location);
 }
 
 } // namespace velto

@@ -4,6 +4,7 @@
 #include "catalog_api.h"
 #include "client_fixture.h"
 #include "lab_test_list.h"
+#include "test_main.h"
 
 using namespace velto;
 using namespace velto::test;
@@ -356,5 +357,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCatalogApi)
+VELTO_TEST_GUILESS_MAIN(TestCatalogApi)
 #include "tst_catalog_api.moc"

@@ -3,6 +3,7 @@
 
 #include "../catalogue/client_fixture.h"
 #include "dashboard_api.h"
+#include "test_main.h"
 
 using namespace velto;
 using namespace velto::test;
@@ -87,5 +88,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDashboardApi)
+VELTO_TEST_GUILESS_MAIN(TestDashboardApi)
 #include "tst_dashboard_api.moc"

@@ -5,6 +5,7 @@
 #include "client_harness.h"
 #include "sales_report_api.h"
 #include "settlement_api.h"
+#include "test_main.h"
 
 #include <QFile>
 #include <QUrl>
@@ -299,5 +300,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFinanceClients)
+VELTO_TEST_GUILESS_MAIN(TestFinanceClients)
 #include "tst_finance_clients.moc"

@@ -6,6 +6,7 @@
 #include "discount_log_envelope.h"
 #include "sales_report_api.h"
 #include "settlement_api.h"
+#include "test_main.h"
 
 using namespace velto;
 using namespace velto::test;
@@ -76,5 +77,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFinanceDemo)
+VELTO_TEST_GUILESS_MAIN(TestFinanceDemo)
 #include "tst_finance_demo.moc"

@@ -6,6 +6,7 @@
 #include "demo_data.h"
 #include "lab_api.h"
 #include "lab_test_list.h"
+#include "test_main.h"
 
 using namespace velto;
 using namespace velto::test;
@@ -128,5 +129,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDemoLabData)
+VELTO_TEST_GUILESS_MAIN(TestDemoLabData)
 #include "tst_demo_lab_data.moc"

@@ -3,6 +3,7 @@
 
 #include "../catalogue/client_fixture.h"
 #include "lab_api.h"
+#include "test_main.h"
 
 using namespace velto;
 using namespace velto::test;
@@ -232,5 +233,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLabApi)
+VELTO_TEST_GUILESS_MAIN(TestLabApi)
 #include "tst_lab_api.moc"

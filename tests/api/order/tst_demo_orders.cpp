@@ -7,6 +7,7 @@
 #include "order/lab_order_list_item.h"
 #include "order/order_event_endpoint.h"
 #include "order/sla_api.h"
+#include "test_main.h"
 
 #include "app_config.h"
 #include "environment.h"
@@ -125,5 +126,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDemoOrders)
+VELTO_TEST_GUILESS_MAIN(TestDemoOrders)
 #include "tst_demo_orders.moc"

@@ -11,6 +11,7 @@
 #include "order/receipt_api.h"
 #include "order/sla_api.h"
 #include "order/support_api.h"
+#include "test_main.h"
 
 #include "app_config.h"
 #include "environment.h"
@@ -380,5 +381,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOrderClients)
+VELTO_TEST_GUILESS_MAIN(TestOrderClients)
 #include "tst_order_clients.moc"

@@ -1,6 +1,7 @@
 // The event-to-path table: every code, and a code outside it; the remarks rule.
 
 #include "order/order_event_endpoint.h"
+#include "test_main.h"
 
 #include <QTest>
 
@@ -75,5 +76,5 @@ void TestOrderEventEndpoint::table()
     QCOMPARE(OrderEventEndpoint::alwaysRequiresRemarks(code), remarks);
 }
 
-QTEST_GUILESS_MAIN(TestOrderEventEndpoint)
+VELTO_TEST_GUILESS_MAIN(TestOrderEventEndpoint)
 #include "tst_order_event_endpoint.moc"

@@ -6,6 +6,7 @@
 #include "config_api.h"
 #include "order_api.h"
 #include "provider_api.h"
+#include "test_main.h"
 
 #include <QFile>
 #include <QUrl>
@@ -279,5 +280,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSettingsClients)
+VELTO_TEST_GUILESS_MAIN(TestSettingsClients)
 #include "tst_settings_clients.moc"

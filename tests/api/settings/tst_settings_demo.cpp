@@ -6,6 +6,7 @@
 #include "demo_data.h"
 #include "order_api.h"
 #include "provider_api.h"
+#include "test_main.h"
 
 using namespace velto;
 using namespace velto::test;
@@ -62,5 +63,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSettingsDemo)
+VELTO_TEST_GUILESS_MAIN(TestSettingsDemo)
 #include "tst_settings_demo.moc"

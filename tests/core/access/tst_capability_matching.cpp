@@ -1,6 +1,7 @@
 #include "capability_authorizer.h"
 #include "capability_helper.h"
 #include "capability_matcher.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -115,5 +116,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCapabilityMatching)
+VELTO_TEST_GUILESS_MAIN(TstCapabilityMatching)
 #include "tst_capability_matching.moc"

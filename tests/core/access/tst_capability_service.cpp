@@ -4,6 +4,7 @@
 #include "environment.h"
 #include "local_storage.h"
 #include "preferences.h"
+#include "test_main.h"
 
 #include "async_wait.h"
 #include "stub_backend.h"
@@ -282,5 +283,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCapabilityService)
+VELTO_TEST_GUILESS_MAIN(TstCapabilityService)
 #include "tst_capability_service.moc"

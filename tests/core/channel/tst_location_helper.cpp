@@ -1,4 +1,5 @@
 #include "location_helper.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -97,5 +98,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLocationHelper)
+VELTO_TEST_GUILESS_MAIN(TestLocationHelper)
 #include "tst_location_helper.moc"

@@ -1,4 +1,5 @@
 #include "notification_notifier.h"
+#include "test_main.h"
 #include "websocket_service.h"
 
 #include <QAbstractItemModelTester>
@@ -106,5 +107,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNotificationNotifier)
+VELTO_TEST_GUILESS_MAIN(TestNotificationNotifier)
 #include "tst_notification_notifier.moc"

@@ -1,4 +1,5 @@
 #include "stomp_client.h"
+#include "test_main.h"
 
 #include "stomp_broker_stub.h"
 
@@ -356,5 +357,5 @@ private slots:
 
 };
 
-QTEST_GUILESS_MAIN(TestStompClient)
+VELTO_TEST_GUILESS_MAIN(TestStompClient)
 #include "tst_stomp_client.moc"

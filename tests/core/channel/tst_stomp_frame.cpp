@@ -1,4 +1,5 @@
 #include "stomp_frame.h"
+#include "test_main.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -262,5 +263,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStompFrame)
+VELTO_TEST_GUILESS_MAIN(TestStompFrame)
 #include "tst_stomp_frame.moc"

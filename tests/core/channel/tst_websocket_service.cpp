@@ -3,6 +3,7 @@
 #include "local_storage.h"
 #include "notification_notifier.h"
 #include "preferences.h"
+#include "test_main.h"
 #include "websocket_service.h"
 
 #include "async_wait.h"
@@ -424,5 +425,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWebSocketService)
+VELTO_TEST_GUILESS_MAIN(TestWebSocketService)
 #include "tst_websocket_service.moc"

@@ -1,6 +1,7 @@
 #include "app_config.h"
 #include "environment.h"
 #include "preferences.h"
+#include "test_main.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -204,5 +205,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAppConfig)
+VELTO_TEST_GUILESS_MAIN(TestAppConfig)
 #include "tst_app_config.moc"

@@ -2,6 +2,7 @@
 #include "device_helper.h"
 #include "preferences.h"
 #include "secure_storage_helper.h"
+#include "test_main.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -191,5 +192,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstDeviceIdentity)
+VELTO_TEST_GUILESS_MAIN(TstDeviceIdentity)
 #include "tst_device_identity.moc"

@@ -1,6 +1,7 @@
 #include "data_helper.h"
 #include "date_helper.h"
 #include "responsive_context.h"
+#include "test_main.h"
 #include "validation_helper.h"
 
 #include <QColor>
@@ -233,5 +234,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstFormattingHelpers)
+VELTO_TEST_GUILESS_MAIN(TstFormattingHelpers)
 #include "tst_formatting_helpers.moc"

@@ -1,4 +1,5 @@
 #include "future_helper.h"
+#include "test_main.h"
 
 #include <QPromise>
 #include <QThread>
@@ -81,5 +82,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstFutureHelper)
+VELTO_TEST_GUILESS_MAIN(TstFutureHelper)
 #include "tst_future_helper.moc"

@@ -1,5 +1,6 @@
 // The position provider over a recorded NMEA source: a fix, and each way it fails.
 #include "position_provider.h"
+#include "test_main.h"
 
 #include "async_wait.h"
 
@@ -82,5 +83,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPositionProvider)
+VELTO_TEST_GUILESS_MAIN(TestPositionProvider)
 #include "tst_position_provider.moc"

@@ -7,6 +7,7 @@
 #include "local_storage.h"
 #include "log_masking.h"
 #include "preferences.h"
+#include "test_main.h"
 #include "url_encoding.h"
 
 #include "async_wait.h"
@@ -612,5 +613,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestApiService)
+VELTO_TEST_GUILESS_MAIN(TestApiService)
 #include "tst_api_service.moc"

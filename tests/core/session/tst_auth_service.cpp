@@ -6,6 +6,7 @@
 #include "environment.h"
 #include "local_storage.h"
 #include "preferences.h"
+#include "test_main.h"
 
 #include "async_wait.h"
 #include "recording_navigator.h"
@@ -274,5 +275,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAuthService)
+VELTO_TEST_GUILESS_MAIN(TestAuthService)
 #include "tst_auth_service.moc"

@@ -4,6 +4,7 @@
 #include "environment.h"
 #include "local_storage.h"
 #include "preferences.h"
+#include "test_main.h"
 
 #include "async_wait.h"
 #include "stub_backend.h"
@@ -226,5 +227,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSession)
+VELTO_TEST_GUILESS_MAIN(TestSession)
 #include "tst_session.moc"

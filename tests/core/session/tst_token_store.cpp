@@ -4,6 +4,7 @@
 #include "local_storage.h"
 #include "preferences.h"
 #include "protected_store.h"
+#include "test_main.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -206,5 +207,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstTokenStore)
+VELTO_TEST_GUILESS_MAIN(TstTokenStore)
 #include "tst_token_store.moc"

@@ -13,6 +13,7 @@
 #include "protected_store.h"
 #include "recording_navigator.h"
 #include "stub_backend.h"
+#include "test_main.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -51,6 +52,10 @@ class TstTokenStoreUnreachable : public QObject
     StubBackend m_stub;
 
     QString prefsPath() const { return m_dir.filePath(QStringLiteral("prefs.ini")); }
+
+public:
+    // Before the application object, so nothing has connected to the session bus yet.
+    static void initMain() { qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/velto-test-bus"); }
 
 private slots:
     void initTestCase()
@@ -120,12 +125,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/velto-test-bus");
-    QCoreApplication app(argc, argv);
-    TstTokenStoreUnreachable test;
-    return QTest::qExec(&test, argc, argv);
-}
+VELTO_TEST_GUILESS_MAIN(TstTokenStoreUnreachable)
 
 #include "tst_token_store_unreachable.moc"

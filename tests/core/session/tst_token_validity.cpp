@@ -1,4 +1,5 @@
 #include "data_helper.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -66,5 +67,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTokenValidity)
+VELTO_TEST_GUILESS_MAIN(TestTokenValidity)
 #include "tst_token_validity.moc"

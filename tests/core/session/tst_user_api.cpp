@@ -2,6 +2,7 @@
 #include "environment.h"
 #include "local_storage.h"
 #include "preferences.h"
+#include "test_main.h"
 #include "user_api.h"
 
 #include "async_wait.h"
@@ -199,5 +200,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUserApi)
+VELTO_TEST_GUILESS_MAIN(TestUserApi)
 #include "tst_user_api.moc"

@@ -2,6 +2,7 @@
 // back, the cases their definitions single out, the mapping body and the import result.
 
 #include "../record_checks.h"
+#include "test_main.h"
 
 #include "import_result.h"
 #include "lab_test.h"
@@ -268,5 +269,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCatalogueRecords)
+VELTO_TEST_GUILESS_MAIN(TestCatalogueRecords)
 #include "tst_catalogue_records.moc"

@@ -4,6 +4,7 @@
 #include "lab_dashboard.h"
 #include "provider_dashboard.h"
 #include "read_error.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -242,5 +243,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDashboardRecords)
+VELTO_TEST_GUILESS_MAIN(TestDashboardRecords)
 #include "tst_dashboard_records.moc"

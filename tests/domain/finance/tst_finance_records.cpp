@@ -6,6 +6,7 @@
 #include "lab_sales_report.h"
 #include "record_checks.h"
 #include "settlement_records.h"
+#include "test_main.h"
 
 #include <QDateTime>
 
@@ -451,5 +452,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFinanceRecords)
+VELTO_TEST_GUILESS_MAIN(TestFinanceRecords)
 #include "tst_finance_records.moc"

@@ -2,6 +2,7 @@
 // and the cases their definitions single out.
 
 #include "../record_checks.h"
+#include "test_main.h"
 
 #include "lab.h"
 #include "lab_availability.h"
@@ -219,5 +220,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLabRecords)
+VELTO_TEST_GUILESS_MAIN(TestLabRecords)
 #include "tst_lab_records.moc"

@@ -3,6 +3,7 @@
 // patch, and the cases that the records single out.
 
 #include "order_record_ops.h"
+#include "test_main.h"
 
 #include <QTest>
 
@@ -391,5 +392,5 @@ void TestOrderRecords::payloadComparesDeeply()
     QCOMPARE(dumped(b.toJson()["payload"]), QByteArray(R"({"phone":"+91","nested":{"x":[1,{"y":2}]},"lat":12.97})"));
 }
 
-QTEST_GUILESS_MAIN(TestOrderRecords)
+VELTO_TEST_GUILESS_MAIN(TestOrderRecords)
 #include "tst_order_records.moc"

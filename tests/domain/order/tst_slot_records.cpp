@@ -3,6 +3,7 @@
 
 #include "order_record_ops.h"
 #include "record.h"
+#include "test_main.h"
 
 #include <QTest>
 
@@ -113,5 +114,5 @@ void TestSlotRecords::holidayEquality()
     QCOMPARE(qHash(Holiday::fromJson(a.toJson())), qHash(a));
 }
 
-QTEST_GUILESS_MAIN(TestSlotRecords)
+VELTO_TEST_GUILESS_MAIN(TestSlotRecords)
 #include "tst_slot_records.moc"

@@ -4,6 +4,7 @@
 #include "fee_slabs.h"
 #include "order_config_records.h"
 #include "record_checks.h"
+#include "test_main.h"
 
 using namespace velto;
 using namespace velto::test;
@@ -141,5 +142,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSettingsRecords)
+VELTO_TEST_GUILESS_MAIN(TestSettingsRecords)
 #include "tst_settings_records.moc"

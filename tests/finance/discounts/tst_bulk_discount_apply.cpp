@@ -5,6 +5,7 @@
 #include "apply_discount_tab_controller.h"
 #include "catalog_api.h"
 #include "mapped_test_selector_controller.h"
+#include "test_main.h"
 #include "widget_helper.h"
 
 #include "async_wait.h"
@@ -391,5 +392,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBulkDiscountApply)
+VELTO_TEST_MAIN(TestBulkDiscountApply)
 #include "tst_bulk_discount_apply.moc"

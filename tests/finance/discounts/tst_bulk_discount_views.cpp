@@ -5,6 +5,7 @@
 // VELTO_SCREENSHOT_DIR set, pictures.
 
 #include "router.h"
+#include "test_main.h"
 #include "theme.h"
 #include "view_window.h"
 
@@ -227,5 +228,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBulkDiscountViews)
+VELTO_TEST_MAIN(TestBulkDiscountViews)
 #include "tst_bulk_discount_views.moc"

@@ -4,6 +4,7 @@
 
 #include "bulk_discount_log_detail_screen_controller.h"
 #include "discount_logs_tab_controller.h"
+#include "test_main.h"
 
 #include "discount_harness.h"
 #include "stub_backend.h"
@@ -303,5 +304,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDiscountLogs)
+VELTO_TEST_MAIN(TestDiscountLogs)
 #include "tst_discount_logs.moc"

@@ -3,6 +3,7 @@
 
 #include "bulk_discount.h"
 #include "discount_texts.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -147,5 +148,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDiscountTexts)
+VELTO_TEST_GUILESS_MAIN(TestDiscountTexts)
 #include "tst_discount_texts.moc"

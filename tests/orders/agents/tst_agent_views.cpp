@@ -7,6 +7,7 @@
 #include "order/lab_order_api.h"
 #include "order_access.h"
 #include "router.h"
+#include "test_main.h"
 #include "theme.h"
 #include "widget_helper.h"
 
@@ -365,5 +366,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAgentViews)
+VELTO_TEST_MAIN(TestAgentViews)
 #include "tst_agent_views.moc"

@@ -3,9 +3,10 @@
 // outcome); then the agent selectors' lists, failure and retry.
 
 #include "agent_selector_controller.h"
-#include "order_agent_card_controller.h"
 #include "order/lab_order_api.h"
+#include "order_agent_card_controller.h"
 #include "router.h"
+#include "test_main.h"
 #include "widget_helper.h"
 
 #include "../order_harness.h"
@@ -280,5 +281,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOrderAgents)
+VELTO_TEST_GUILESS_MAIN(TestOrderAgents)
 #include "tst_order_agents.moc"

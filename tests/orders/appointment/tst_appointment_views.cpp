@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "order/lab_order_api.h"
 #include "order_access.h"
+#include "test_main.h"
 #include "theme.h"
 #include "widget_helper.h"
 
@@ -276,5 +277,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAppointmentViews)
+VELTO_TEST_MAIN(TestAppointmentViews)
 #include "tst_appointment_views.moc"

@@ -2,9 +2,10 @@
 // reminder, the reschedule request (confirmation, remarks, body, outcome), and the panel's
 // dates and slots, including answers that arrive late or fail.
 
+#include "order/lab_order_api.h"
 #include "order_appointment_card_controller.h"
 #include "slot_widget_controller.h"
-#include "order/lab_order_api.h"
+#include "test_main.h"
 #include "widget_helper.h"
 
 #include "../order_harness.h"
@@ -297,5 +298,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOrderAppointment)
+VELTO_TEST_GUILESS_MAIN(TestOrderAppointment)
 #include "tst_order_appointment.moc"

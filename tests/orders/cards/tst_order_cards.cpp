@@ -4,15 +4,16 @@
 
 #include "data_helper.h"
 #include "find_named.h"
-#include "icon_helper.h"
 #include "fonts.h"
+#include "icon_helper.h"
+#include "order/lab_order_api.h"
 #include "order_address_card_controller.h"
 #include "order_card_format.h"
 #include "order_header_widget_controller.h"
 #include "order_origin_helper.h"
 #include "order_patient_card_controller.h"
 #include "order_tests_card_controller.h"
-#include "order/lab_order_api.h"
+#include "test_main.h"
 #include "theme.h"
 #include "uiconfig_resolver.h"
 #include "widget_helper.h"
@@ -596,5 +597,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOrderCards)
+VELTO_TEST_MAIN(TestOrderCards)
 #include "tst_order_cards.moc"

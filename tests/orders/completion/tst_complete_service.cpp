@@ -3,6 +3,7 @@
 
 #include "complete_service_controller.h"
 #include "order/lab_order_api.h"
+#include "test_main.h"
 #include "widget_helper.h"
 
 #include "../order_harness.h"
@@ -230,5 +231,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCompleteService)
+VELTO_TEST_GUILESS_MAIN(TestCompleteService)
 #include "tst_complete_service.moc"

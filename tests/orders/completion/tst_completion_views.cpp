@@ -4,6 +4,7 @@
 
 #include "fonts.h"
 #include "order/lab_order_api.h"
+#include "test_main.h"
 #include "theme.h"
 
 #include "../order_harness.h"
@@ -251,5 +252,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCompletionViews)
+VELTO_TEST_MAIN(TestCompletionViews)
 #include "tst_completion_views.moc"

@@ -2,6 +2,7 @@
 #include "file_viewer_controller.h"
 #include "fonts.h"
 #include "order_harness.h"
+#include "test_main.h"
 #include "theme.h"
 
 #include "file_name_fuzz.h"
@@ -415,5 +416,5 @@ void TestFileViewer::screenshots()
     }
 }
 
-QTEST_MAIN(TestFileViewer)
+VELTO_TEST_MAIN(TestFileViewer)
 #include "tst_file_viewer.moc"

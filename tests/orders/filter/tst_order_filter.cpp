@@ -8,6 +8,7 @@
 #include "fonts.h"
 #include "lab_order_filter_controller.h"
 #include "lab_orders_screen_controller.h"
+#include "test_main.h"
 #include "theme.h"
 
 #include "order_harness.h"
@@ -558,5 +559,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOrderFilter)
+VELTO_TEST_MAIN(TestOrderFilter)
 #include "tst_order_filter.moc"

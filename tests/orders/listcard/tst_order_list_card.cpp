@@ -1,14 +1,15 @@
 // The order list's cards: the wordings and colours worked out per row, and the event
 // buttons against the demo orders with a prompter that answers as each case says.
 
-#include "lab_order_card_controller.h"
-#include "lab_orders_screen_controller.h"
-#include "order_card_row.h"
 #include "color_helper.h"
 #include "data_helper.h"
+#include "lab_order_card_controller.h"
+#include "lab_orders_screen_controller.h"
 #include "order/lab_order_api.h"
 #include "order/lab_order_list_item.h"
 #include "order_access.h"
+#include "order_card_row.h"
+#include "test_main.h"
 #include "uiconfig_resolver.h"
 #include "widget_helper.h"
 
@@ -528,5 +529,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOrderListCard)
+VELTO_TEST_GUILESS_MAIN(TestOrderListCard)
 #include "tst_order_list_card.moc"

@@ -1,13 +1,14 @@
 #include "collect_payment_sheet_controller.h"
-#include "order_actions_card_controller.h"
 #include "financial_summary_controller.h"
 #include "fonts.h"
 #include "json_value.h"
 #include "money_format.h"
 #include "order/lab_order_api.h"
 #include "order_access.h"
+#include "order_actions_card_controller.h"
 #include "order_harness.h"
 #include "order_payment_breakdown_card_controller.h"
+#include "test_main.h"
 #include "theme.h"
 #include "widget_helper.h"
 
@@ -715,5 +716,5 @@ void TestOrderMoney::screenshots()
     QVERIFY(m_view.window()->grabWindow().save(QDir(dir).filePath(QStringLiteral("order-payment-card-phone.png"))));
 }
 
-QTEST_MAIN(TestOrderMoney)
+VELTO_TEST_MAIN(TestOrderMoney)
 #include "tst_order_money.moc"

@@ -3,6 +3,7 @@
 
 #include "fonts.h"
 #include "order/lab_order_api.h"
+#include "test_main.h"
 #include "theme.h"
 
 #include "../order_harness.h"
@@ -231,5 +232,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNoteViews)
+VELTO_TEST_MAIN(TestNoteViews)
 #include "tst_note_views.moc"

@@ -2,9 +2,10 @@
 // support stub: what each validates, sends and shows.
 
 #include "internal_note_controller.h"
-#include "raise_dispute_controller.h"
 #include "json_value.h"
 #include "order/lab_order_api.h"
+#include "raise_dispute_controller.h"
+#include "test_main.h"
 #include "widget_helper.h"
 
 #include "../order_harness.h"
@@ -212,5 +213,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOrderNotes)
+VELTO_TEST_GUILESS_MAIN(TestOrderNotes)
 #include "tst_order_notes.moc"

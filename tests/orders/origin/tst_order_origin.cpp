@@ -1,4 +1,5 @@
 #include "order_origin_helper.h"
+#include "test_main.h"
 
 #include <QTest>
 
@@ -28,5 +29,5 @@ private slots:
     void channelLabelOfNothingIsNothing() { QVERIFY(OrderOriginHelper::channelLabel(QString()).isNull()); }
 };
 
-QTEST_GUILESS_MAIN(TestOrderOrigin)
+VELTO_TEST_GUILESS_MAIN(TestOrderOrigin)
 #include "tst_order_origin.moc"

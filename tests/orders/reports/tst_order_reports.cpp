@@ -6,6 +6,7 @@
 #include "order/lab_order_api.h"
 #include "order_access.h"
 #include "order_harness.h"
+#include "test_main.h"
 #include "theme.h"
 #include "widget_helper.h"
 
@@ -450,5 +451,5 @@ void TestOrderReports::screenshots()
     QVERIFY(window->grabWindow().save(QDir(dir).filePath(QStringLiteral("order-report-sheet-phone.png"))));
 }
 
-QTEST_MAIN(TestOrderReports)
+VELTO_TEST_MAIN(TestOrderReports)
 #include "tst_order_reports.moc"

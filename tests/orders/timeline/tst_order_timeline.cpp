@@ -9,6 +9,7 @@
 #include "order/lab_order_api.h"
 #include "order_access.h"
 #include "order_timeline_widget_controller.h"
+#include "test_main.h"
 #include "theme.h"
 
 #include "order_harness.h"
@@ -344,5 +345,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOrderTimeline)
+VELTO_TEST_MAIN(TestOrderTimeline)
 #include "tst_order_timeline.moc"

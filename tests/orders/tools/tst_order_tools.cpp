@@ -2,10 +2,11 @@
 // recording launcher and clipboard show what left the app), the utility requests, the
 // file-view checks and the links that are allowed to leave.
 
+#include "order/lab_order_api.h"
 #include "order_actions_card_controller.h"
 #include "order_tools_controller.h"
-#include "order/lab_order_api.h"
 #include "router.h"
+#include "test_main.h"
 #include "widget_helper.h"
 
 #include "../order_harness.h"
@@ -393,5 +394,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOrderTools)
+VELTO_TEST_GUILESS_MAIN(TestOrderTools)
 #include "tst_order_tools.moc"

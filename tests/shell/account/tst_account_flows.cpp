@@ -10,6 +10,7 @@
 #include "reset_password_screen_controller.h"
 #include "router.h"
 #include "signup_controller.h"
+#include "test_main.h"
 #include "user_api.h"
 #include "user_verification_controller.h"
 #include "user_verification_screen_controller.h"
@@ -434,5 +435,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAccountFlows)
+VELTO_TEST_GUILESS_MAIN(TestAccountFlows)
 #include "tst_account_flows.moc"

@@ -4,6 +4,7 @@
 #include "forgot_password_controller.h"
 #include "reset_password_controller.h"
 #include "signup_controller.h"
+#include "test_main.h"
 #include "verification_card_model.h"
 #include "widget_helper.h"
 
@@ -219,5 +220,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAccountForms)
+VELTO_TEST_GUILESS_MAIN(TestAccountForms)
 #include "tst_account_forms.moc"

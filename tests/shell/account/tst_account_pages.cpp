@@ -9,6 +9,7 @@
 #include "preferences.h"
 #include "reset_password_screen_controller.h"
 #include "router.h"
+#include "test_main.h"
 #include "theme.h"
 #include "user_verification_controller.h"
 #include "websocket_service.h"
@@ -470,5 +471,5 @@ void TestAccountPages::screenshots()
     Theme::instance()->setTheme(Theme::Light);
 }
 
-QTEST_MAIN(TestAccountPages)
+VELTO_TEST_MAIN(TestAccountPages)
 #include "tst_account_pages.moc"

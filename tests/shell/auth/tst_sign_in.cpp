@@ -10,6 +10,7 @@
 #include "notification_notifier.h"
 #include "preferences.h"
 #include "router.h"
+#include "test_main.h"
 #include "theme.h"
 #include "websocket_service.h"
 
@@ -399,5 +400,5 @@ void TestSignIn::screenshots()
     save(QStringLiteral("signed-in-landing-1280-light"));
 }
 
-QTEST_MAIN(TestSignIn)
+VELTO_TEST_MAIN(TestSignIn)
 #include "tst_sign_in.moc"

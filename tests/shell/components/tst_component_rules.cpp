@@ -1,8 +1,9 @@
 #include "custom_text_form_field_controller.h"
 #include "error_state_controller.h"
-#include "sheet_presenter.h"
 #include "in_app_notification_style.h"
 #include "notification_notifier.h"
+#include "sheet_presenter.h"
+#include "test_main.h"
 
 #include <QJSEngine>
 #include <QJSValue>
@@ -195,5 +196,5 @@ void TestComponentRules::notificationColours()
     QCOMPARE(notificationProvider().lifeSpan(), 5000);
 }
 
-QTEST_MAIN(TestComponentRules)
+VELTO_TEST_MAIN(TestComponentRules)
 #include "tst_component_rules.moc"

@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "date_time.h"
 #include "display_format.h"
+#include "test_main.h"
 
 #include <QtTest>
 
@@ -188,5 +189,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDisplayFormat)
+VELTO_TEST_GUILESS_MAIN(TestDisplayFormat)
 #include "tst_display_format.moc"

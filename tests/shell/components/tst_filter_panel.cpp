@@ -1,8 +1,9 @@
-#include "sheet_presenter.h"
 #include "fonts.h"
-#include "view_window.h"
 #include "preferences.h"
+#include "sheet_presenter.h"
+#include "test_main.h"
 #include "theme.h"
+#include "view_window.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -334,5 +335,5 @@ void TestFilterPanel::screenshots()
     }
 }
 
-QTEST_MAIN(TestFilterPanel)
+VELTO_TEST_MAIN(TestFilterPanel)
 #include "tst_filter_panel.moc"

@@ -4,6 +4,7 @@
 #include "notification_notifier.h"
 #include "preferences.h"
 #include "router.h"
+#include "test_main.h"
 #include "theme.h"
 
 #include <QDir>
@@ -228,5 +229,5 @@ void TestNotificationOverlay::screenshots()
     }
 }
 
-QTEST_MAIN(TestNotificationOverlay)
+VELTO_TEST_MAIN(TestNotificationOverlay)
 #include "tst_notification_overlay.moc"

@@ -3,6 +3,7 @@
 
 #include "date_picker_controller.h"
 #include "find_named.h"
+#include "test_main.h"
 #include "view_window.h"
 
 #include <QSignalSpy>
@@ -165,5 +166,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPickers)
+VELTO_TEST_MAIN(TestPickers)
 #include "tst_pickers.moc"

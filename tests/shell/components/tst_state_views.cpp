@@ -1,10 +1,11 @@
 #include "capability_auth.h"
 #include "capability_service.h"
 #include "find_named.h"
-#include "view_window.h"
 #include "fonts.h"
 #include "preferences.h"
+#include "test_main.h"
 #include "theme.h"
+#include "view_window.h"
 
 #include "async_wait.h"
 
@@ -326,5 +327,5 @@ void TestStateViews::screenshots()
     }
 }
 
-QTEST_MAIN(TestStateViews)
+VELTO_TEST_MAIN(TestStateViews)
 #include "tst_state_views.moc"

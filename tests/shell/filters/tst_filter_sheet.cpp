@@ -5,11 +5,12 @@
 
 #include "filter_sheet_controller.h"
 #include "fonts.h"
-#include "view_window.h"
 #include "preferences.h"
 #include "shared_records.h"
 #include "test_filter_specs.h"
+#include "test_main.h"
 #include "theme.h"
+#include "view_window.h"
 
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -274,5 +275,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFilterSheet)
+VELTO_TEST_MAIN(TestFilterSheet)
 #include "tst_filter_sheet.moc"

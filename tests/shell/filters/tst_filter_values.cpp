@@ -4,6 +4,7 @@
 #include "filter_values.h"
 #include "list_filters.h"
 #include "test_filter_specs.h"
+#include "test_main.h"
 
 #include <QTest>
 
@@ -145,5 +146,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFilterValues)
+VELTO_TEST_GUILESS_MAIN(TestFilterValues)
 #include "tst_filter_values.moc"

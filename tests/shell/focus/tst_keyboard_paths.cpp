@@ -3,6 +3,7 @@
 // view, and the focus ring follows the control the keyboard is on.
 
 #include "fonts.h"
+#include "test_main.h"
 #include "theme.h"
 #include "view_window.h"
 
@@ -198,5 +199,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKeyboardPaths)
+VELTO_TEST_MAIN(TestKeyboardPaths)
 #include "tst_keyboard_paths.moc"

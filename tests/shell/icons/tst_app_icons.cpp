@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "icon_helper.h"
 #include "preferences.h"
+#include "test_main.h"
 #include "theme.h"
 #include "velto_icon.h"
 
@@ -362,5 +363,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAppIcons)
+VELTO_TEST_MAIN(TestAppIcons)
 #include "tst_app_icons.moc"

@@ -8,6 +8,7 @@
 #include "paged_list_controller.h"
 #include "paged_rows_model.h"
 #include "record_screen_controller.h"
+#include "test_main.h"
 
 #include <QAbstractItemModelTester>
 #include <QPromise>
@@ -361,5 +362,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestListKit)
+VELTO_TEST_GUILESS_MAIN(TestListKit)
 #include "tst_list_kit.moc"

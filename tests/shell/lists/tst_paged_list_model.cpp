@@ -5,6 +5,7 @@
 // hand.
 
 #include "paged_list_model.h"
+#include "test_main.h"
 
 #include <QAbstractItemModelTester>
 #include <QPromise>
@@ -337,5 +338,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPagedListModel)
+VELTO_TEST_GUILESS_MAIN(TestPagedListModel)
 #include "tst_paged_list_model.moc"

@@ -9,6 +9,7 @@
 #include "nav_destination_model.h"
 #include "profile_menu_controller.h"
 #include "provider_shell_controller.h"
+#include "test_main.h"
 
 #include <QAbstractItemModelTester>
 #include <QtTest>
@@ -408,5 +409,5 @@ void TestNavDestinations::initial()
     QCOMPARE(ProfileMenuController::initialOf(name), initial);
 }
 
-QTEST_GUILESS_MAIN(TestNavDestinations)
+VELTO_TEST_GUILESS_MAIN(TestNavDestinations)
 #include "tst_nav_destinations.moc"

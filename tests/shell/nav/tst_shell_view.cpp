@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "preferences.h"
 #include "root_view_session.h"
+#include "test_main.h"
 #include "theme.h"
 
 #include <QScopeGuard>
@@ -688,5 +689,5 @@ void TestShellView::screenshots()
     QMetaObject::invokeMethod(find("moreSheet"), "close");
 }
 
-QTEST_MAIN(TestShellView)
+VELTO_TEST_MAIN(TestShellView)
 #include "tst_shell_view.moc"

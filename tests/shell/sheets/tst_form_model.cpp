@@ -1,12 +1,13 @@
 // The form model: its rules, the messages a check sets and an edit clears, and form
 // fields that show them by binding (offscreen).
 
-#include "form_model.h"
 #include "fonts.h"
-#include "view_window.h"
+#include "form_model.h"
 #include "preferences.h"
+#include "test_main.h"
 #include "theme.h"
 #include "validation_helper.h"
+#include "view_window.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -167,5 +168,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormModel)
+VELTO_TEST_MAIN(TestFormModel)
 #include "tst_form_model.moc"

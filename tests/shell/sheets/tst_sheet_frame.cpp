@@ -3,9 +3,10 @@
 // and the focus goes back to where it was.
 
 #include "fonts.h"
-#include "view_window.h"
 #include "preferences.h"
+#include "test_main.h"
 #include "theme.h"
+#include "view_window.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -187,5 +188,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSheetFrame)
+VELTO_TEST_MAIN(TestSheetFrame)
 #include "tst_sheet_frame.moc"

@@ -5,6 +5,7 @@
 #include "entity_ui_config.h"
 #include "environment.h"
 #include "lab_order_ui_config_notifier.h"
+#include "test_main.h"
 #include "theme_data.h"
 #include "uiconfig_resolver.h"
 
@@ -267,5 +268,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUiConfig)
+VELTO_TEST_MAIN(TestUiConfig)
 #include "tst_ui_config.moc"

@@ -12,6 +12,7 @@
 #include "log_capture.h"
 #include "preferences.h"
 #include "stub_backend.h"
+#include "test_main.h"
 #include "update_fakes.h"
 
 #include <QDir>
@@ -385,5 +386,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDesktopUpdate)
+VELTO_TEST_MAIN(TestDesktopUpdate)
 #include "tst_desktop_update.moc"

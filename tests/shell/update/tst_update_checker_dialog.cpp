@@ -12,9 +12,10 @@
 #include "installer_seams.h"
 #include "preferences.h"
 #include "stub_backend.h"
-#include "update_fakes.h"
+#include "test_main.h"
 #include "theme.h"
 #include "update_checker_dialog_controller.h"
+#include "update_fakes.h"
 #include "widget_helper.h"
 
 #include <QDir>
@@ -358,5 +359,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUpdateCheckerDialog)
+VELTO_TEST_MAIN(TestUpdateCheckerDialog)
 #include "tst_update_checker_dialog.moc"
