@@ -114,6 +114,14 @@ int main(int argc, char *argv[])
         for (int w = 430; w <= 1280; w += 10)
             widths.append(w);
         for (const int width : widths) {
+            // Each resize starts from an idle window: the offscreen platform answers a size
+            // change with an expose and a render, then renders once more on the update the
+            // resize asked for; without the pause that second render would be counted into
+            // the next resize's time.
+            QElapsedTimer idle;
+            idle.start();
+            while (idle.elapsed() < 25)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             const int before = frames;
             QElapsedTimer frame;
             frame.start();
