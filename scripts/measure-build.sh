@@ -63,6 +63,7 @@ awk -F'\t' 'NR > 1 {
     else if (out ~ /\.o$/) kind = "library compile"
     else if (out ~ /\.gch$/) kind = "precompiled header"
     else if (out ~ /\.a$/) kind = "archive"
+    else if (out ~ /_autogen\//) kind = "generate (moc, rcc, qmlcachegen, ...)"
     else if (out !~ /\./ || out ~ /velto-/) kind = "link"
     else kind = "generate (moc, rcc, qmlcachegen, ...)"
     sum[kind] += t; n[kind]++
