@@ -20,10 +20,11 @@ endfunction()
 
 # velto_add_test(<name> SOURCES <files...> [LIBS <targets...>] [TIMEOUT <s>])
 # One Qt Test class per test file (<name>.cpp), run headless with a fixed time zone. The
-# test compiles as an object library <name>, with its own libraries and definitions; the
-# tests of one folder of tests/ link into one program (velto_add_test_program), and
-# <name> in the build folder is a link to it that runs this test alone, in a process of
-# its own. One program per folder instead of per test saves a link and its steps a test.
+# tests of one folder of tests/ compile into one program (velto_add_test_program), in unity
+# batches, with every library any of them names (and VELTO_TEST_LIBS, the folder's own);
+# <name> in the build folder is a link to the program that runs this test alone, in a
+# process of its own. What a test's folder adds for it afterwards (include folders,
+# definitions, dependencies) goes on the interface library <name>, which the program takes.
 function(velto_add_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     if(NOT ARG_TIMEOUT)
@@ -32,17 +33,22 @@ function(velto_add_test name)
     if(NOT VELTO_TEST_PROGRAM)
         message(FATAL_ERROR "velto_add_test(${name}): the folder has no test program")
     endif()
-    set(test_file ${ARG_SOURCES})
-    list(FILTER test_file INCLUDE REGEX "(^|/)${name}\\.cpp$")
+    set(sources)
+    foreach(source ${ARG_SOURCES})
+        get_filename_component(source ${source} ABSOLUTE)
+        list(APPEND sources ${source})
+    endforeach()
+    set(test_file ${sources})
+    list(FILTER test_file INCLUDE REGEX "/${name}\\.cpp$")
     if(NOT test_file)
         # The program finds a test by its file's name.
         message(FATAL_ERROR "velto_add_test(${name}): ${name}.cpp is not among its sources")
     endif()
-    add_library(${name} OBJECT ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt6::Test velto_test_support ${ARG_LIBS})
-    velto_warnings(${name})
-    set(link ${CMAKE_CURRENT_BINARY_DIR}/${name})
+    add_library(${name} INTERFACE)
     set_property(GLOBAL APPEND PROPERTY VELTO_TESTS_${VELTO_TEST_PROGRAM} ${name})
+    set_property(GLOBAL APPEND PROPERTY VELTO_TEST_SOURCES_${VELTO_TEST_PROGRAM} ${sources})
+    set_property(GLOBAL APPEND PROPERTY VELTO_TEST_LIBS_${VELTO_TEST_PROGRAM} ${VELTO_TEST_LIBS} ${ARG_LIBS})
+    set(link ${CMAKE_CURRENT_BINARY_DIR}/${name})
     set_property(GLOBAL APPEND PROPERTY VELTO_TEST_LINKS_${VELTO_TEST_PROGRAM} ${link})
     add_test(NAME ${name} COMMAND ${link})
     set_tests_properties(${name} PROPERTIES
@@ -52,16 +58,28 @@ endfunction()
 
 # velto_add_test_program(<program>)
 # The program of the tests added under VELTO_TEST_PROGRAM <program>, and each test's link
-# to it.
+# to it. Its test files compile in unity batches, so the Qt, Qt Test and JSON headers and
+# their templates are compiled once a batch: a test file's helpers sit in an anonymous
+# namespace with names no other test file of the folder uses.
 function(velto_add_test_program program)
     get_property(tests GLOBAL PROPERTY VELTO_TESTS_${program})
     if(NOT tests)
         return()
     endif()
+    get_property(sources GLOBAL PROPERTY VELTO_TEST_SOURCES_${program})
+    get_property(libs GLOBAL PROPERTY VELTO_TEST_LIBS_${program})
     get_property(links GLOBAL PROPERTY VELTO_TEST_LINKS_${program})
-    qt_add_executable(${program} ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
-    target_link_libraries(${program} PRIVATE velto_test_support ${tests})
+    list(REMOVE_DUPLICATES sources)
+    list(REMOVE_DUPLICATES libs)
+    set(main ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
+    qt_add_executable(${program} ${main} ${sources})
+    set_source_files_properties(${main} TARGET_DIRECTORY ${program} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    set_target_properties(${program} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    target_link_libraries(${program} PRIVATE Qt6::Test velto_test_support ${libs} ${tests})
     velto_warnings(${program})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${program} PRIVATE -Wno-subobject-linkage)
+    endif()
     foreach(link ${links})
         add_custom_command(TARGET ${program} POST_BUILD
             COMMAND ${CMAKE_COMMAND} -E rm -f ${link}

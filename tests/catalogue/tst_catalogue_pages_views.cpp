@@ -15,15 +15,13 @@
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Velto_CataloguePlugin)
 
 using namespace velto;
 
 namespace {
 const QUrl kTestPage(QStringLiteral("qrc:/qt/qml/Velto/Catalogue/qml/SingleTestScreen.qml"));
 const QUrl kBulkPage(QStringLiteral("qrc:/qt/qml/Velto/Catalogue/qml/BulkMappingScreen.qml"));
-const QUrl kListPage(QStringLiteral("qrc:/qt/qml/Velto/Catalogue/qml/LabTestsScreen.qml"));
+const QUrl kListPageInCataloguePagesViews(QStringLiteral("qrc:/qt/qml/Velto/Catalogue/qml/LabTestsScreen.qml"));
 const QStringList kCbcTabs{"Mapping", "Overview", "Analytics", "Details", "Useful For", "Specimen", "FAQs", "Parameters"};
 } // namespace
 
@@ -143,7 +141,7 @@ private slots:
     void listLeadsToTheBulkPage()
     {
         Router::instance()->go(QStringLiteral("/labs/LAB-001/tests"));
-        QVERIFY(m_view.openPage(kListPage, {{"labId", "LAB-001"}}, {1280, 900}));
+        QVERIFY(m_view.openPage(kListPageInCataloguePagesViews, {{"labId", "LAB-001"}}, {1280, 900}));
         QTRY_VERIFY_WITH_TIMEOUT(shown("bulkMappingButton"), 15000);
         click("bulkMappingButton");
         QTRY_COMPARE(Router::instance()->currentLocation(), QStringLiteral("/labs/LAB-001/tests/bulk-mapping"));

@@ -18,8 +18,6 @@
 
 #include <algorithm>
 
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Velto_CataloguePlugin)
 
 using namespace velto;
 

@@ -67,7 +67,7 @@ Json parse(const char *text)
     return Json::parse(text);
 }
 
-QString dumped(const Json &value)
+QString dumpedText(const Json &value)
 {
     return QString::fromStdString(value.dump());
 }
@@ -240,8 +240,8 @@ void TestRecordRules::absentNullAndDefaults()
     const User null = User::fromJson(parse(R"({"id": "u1", "email": null, "roles": null})"));
     QCOMPARE(absent, null);
     QCOMPARE(absent.email, std::nullopt);
-    QCOMPARE(dumped(absent.toJson().at("email")), QString("null"));
-    QCOMPARE(dumped(absent.toJson().at("roles")), QString("[]")); // default: empty list
+    QCOMPARE(dumpedText(absent.toJson().at("email")), QString("null"));
+    QCOMPARE(dumpedText(absent.toJson().at("roles")), QString("[]")); // default: empty list
 
     // An empty text is a text.
     QCOMPARE(User::fromJson(parse(R"({"id": ""})")).id, QString(""));
@@ -267,10 +267,10 @@ void TestRecordRules::emptyListIsNotNull()
     QCOMPARE(absent.authorities, std::nullopt);
     QCOMPARE(empty.authorities, QList<QString>());
     QVERIFY(absent != empty);
-    QCOMPARE(dumped(absent.toJson().at("authorities")), QString("null"));
-    QCOMPARE(dumped(empty.toJson().at("authorities")), QString("[]"));
+    QCOMPARE(dumpedText(absent.toJson().at("authorities")), QString("null"));
+    QCOMPARE(dumpedText(empty.toJson().at("authorities")), QString("[]"));
     // Lists with a default are never null.
-    QCOMPARE(dumped(absent.toJson().at("capabilities")), QString("[]"));
+    QCOMPARE(dumpedText(absent.toJson().at("capabilities")), QString("[]"));
 }
 
 void TestRecordRules::writesExactlyTheRecordKeysInOrder_data()
@@ -304,7 +304,7 @@ void TestRecordRules::writesExactlyTheRecordKeysInOrder()
     const Json out = record == u"Probe" ? Probe::fromJson(in).toJson() : recordOps(record).readWrite(in);
     QCOMPARE(keysOf(out).join(u' '), keys);
     if (record == u"Probe") // read under its own key only: "order" is not it
-        QCOMPARE(dumped(out.at("orderSequence")), QString("null"));
+        QCOMPARE(dumpedText(out.at("orderSequence")), QString("null"));
 }
 
 void TestRecordRules::listOrderCountsMapOrderDoesNot()
@@ -375,26 +375,26 @@ void TestRecordRules::kindsRoundTrip()
         "pricing": {"LAB_VISIT": {"altitude": null, "latitude": 1.0, "longitude": 2.0}},
         "departments": ["RADIOLOGY", "PATHOLOGY"], "status": "BUSY"})");
     const Probe probe = Probe::fromJson(in);
-    QCOMPARE(dumped(probe.toJson()), dumped(in));
-    QCOMPARE(QString::fromStdString(probe.toJsonText()), dumped(in));
+    QCOMPARE(dumpedText(probe.toJson()), dumpedText(in));
+    QCOMPARE(QString::fromStdString(probe.toJsonText()), dumpedText(in));
     QCOMPARE(Probe::fromJson(probe.toJson()), probe);
 
     // Texts that need escaping, and numbers at the edges, come out as the tree writer's dump.
     Json tricky = parse(R"({"latitude": 1e21, "longitude": -1.5e-7, "altitude": 0.1, "heading": 100000,
                             "speed": 123456789.125, "accuracy": -0.0})");
     QCOMPARE(QString::fromStdString(recordOps("LiveLocation").jsonText(tricky)),
-             dumped(recordOps("LiveLocation").readWrite(tricky)));
+             dumpedText(recordOps("LiveLocation").readWrite(tricky)));
     User user;
     user.id = QStringLiteral("q\"uote \\ back\nline\ttab \x01 \u00e9 \u20b9 \U0001F600 \x7f");
     user.roles = {QStringLiteral("</script>")};
-    QCOMPARE(QString::fromStdString(user.toJsonText()), dumped(user.toJson()));
+    QCOMPARE(QString::fromStdString(user.toJsonText()), dumpedText(user.toJson()));
     QCOMPARE(User::fromJson(Json::parse(user.toJsonText())), user);
 
     const Probe unset = Probe::fromJson(parse(R"({"discountType": "PERCENTAGE", "status": "busy"})"));
-    QCOMPARE(dumped(unset.toJson().at("preset")), QString("null"));
-    QCOMPARE(dumped(unset.toJson().at("status")), QString(R"("ACCEPTING_ORDERS")")); // a field's own reader
+    QCOMPARE(dumpedText(unset.toJson().at("preset")), QString("null"));
+    QCOMPARE(dumpedText(unset.toJson().at("status")), QString(R"("ACCEPTING_ORDERS")")); // a field's own reader
     QVERIFY(readError("Probe", parse(R"({"discountType": "FIXED", "status": 3})")));
-    QCOMPARE(dumped(unset.toJson().at("discountType")), QString(R"("PERCENTAGE")"));
+    QCOMPARE(dumpedText(unset.toJson().at("discountType")), QString(R"("PERCENTAGE")"));
 }
 
 void TestRecordRules::copyWith()
@@ -447,14 +447,14 @@ void TestRecordRules::credentialsAreMaskedInDisplayOnly()
     QVERIFY2(!text.contains(u"secret"), qPrintable(text));
     QVERIFY(text.startsWith(u"LoginResponse(token: ***, type: Bearer, refreshToken: ***, id: 1,"));
     QCOMPARE(r.toVariantMap().value("token").toString(), QStringLiteral("***"));
-    QCOMPARE(dumped(r.toJson().at("token")), QString(R"("secret-access")")); // JSON is unchanged
-    QCOMPARE(dumped(r.toJson().at("refreshToken")), QString(R"("secret-refresh")"));
+    QCOMPARE(dumpedText(r.toJson().at("token")), QString(R"("secret-access")")); // JSON is unchanged
+    QCOMPARE(dumpedText(r.toJson().at("refreshToken")), QString(R"("secret-refresh")"));
 
     const User withPassword = User::fromJson(parse(R"({"id": "u", "password": "Hunter2!"})"));
     QVERIFY(withPassword.toString().contains(u"password: ***,"));
     QVERIFY(!withPassword.toString().contains(u"Hunter2"));
     QVERIFY(User::fromJson(parse(R"({"id": "u"})")).toString().contains(u"password: null,"));
-    QCOMPARE(dumped(withPassword.toJson().at("password")), QString(R"("Hunter2!")"));
+    QCOMPARE(dumpedText(withPassword.toJson().at("password")), QString(R"("Hunter2!")"));
 }
 
 void TestRecordRules::qmlMap()

@@ -2,6 +2,7 @@
 // cases that its definition singles out.
 
 #include "record_ops.h"
+#include "record_checks.h"
 #include "test_main.h"
 
 #include <QFile>
@@ -12,17 +13,12 @@ using namespace velto::test;
 
 namespace {
 
-Json fixtures()
+Json sharedFixtures()
 {
     QFile file(QStringLiteral(VELTO_TEST_DATA_DIR "/records/round_trip.json"));
     if (!file.open(QIODevice::ReadOnly))
         return Json::object();
     return Json::parse(file.readAll().toStdString());
-}
-
-QByteArray dumped(const Json &value)
-{
-    return QByteArray::fromStdString(value.dump());
 }
 
 } // namespace
@@ -42,7 +38,7 @@ void TestRecords::roundTrip_data()
 {
     QTest::addColumn<QString>("record");
     QTest::addColumn<QByteArray>("json");
-    const Json all = fixtures();
+    const Json all = sharedFixtures();
     QCOMPARE(all.size(), size_t(19)); // every record of this folder; NavItem inside AccessDescriptor
     for (const auto &[name, value] : all.items())
         QTest::newRow(name.c_str()) << QString::fromStdString(name) << dumped(value);

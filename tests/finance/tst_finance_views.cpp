@@ -19,8 +19,6 @@
 
 #include <nlohmann/json.hpp>
 
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Velto_FinancePlugin)
 
 using namespace velto;
 using Json = nlohmann::ordered_json;

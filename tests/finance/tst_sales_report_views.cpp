@@ -18,15 +18,13 @@
 
 #include <nlohmann/json.hpp>
 
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Velto_FinancePlugin)
 
 using namespace velto;
 using Json = nlohmann::ordered_json;
 
 namespace {
 const QUrl kReport(QStringLiteral("qrc:/qt/qml/Velto/Finance/qml/LabSalesReportScreen.qml"));
-const QString kPath = QStringLiteral("/svc/salesReport/lab/LAB-001");
+const QString kSalesReportPath = QStringLiteral("/svc/salesReport/lab/LAB-001");
 } // namespace
 
 class TestSalesReportViews : public QObject
@@ -42,7 +40,7 @@ class TestSalesReportViews : public QObject
     void save(const QString &name) { QVERIFY(m_view.save(name)); }
     QString lastType() const
     {
-        return QString::fromStdString(Json::parse(m_h.lastBodyTo(kPath).toStdString())["type"].get<std::string>());
+        return QString::fromStdString(Json::parse(m_h.lastBodyTo(kSalesReportPath).toStdString())["type"].get<std::string>());
     }
 
     void openReport(int width, int height = 900)
@@ -147,8 +145,8 @@ private slots:
     void refreshIconTurnsWhileReloading()
     {
         openReport(1280);
-        const test::StubHandler demo = m_h.stub.handler("POST", kPath);
-        m_h.stub.on("POST", kPath, [demo](const test::RecordedRequest &r) {
+        const test::StubHandler demo = m_h.stub.handler("POST", kSalesReportPath);
+        m_h.stub.on("POST", kSalesReportPath, [demo](const test::RecordedRequest &r) {
             test::StubReply reply = demo(r);
             reply.delayMs = 1500;
             return reply;
@@ -163,7 +161,7 @@ private slots:
 
     void errorAndRetry()
     {
-        m_h.stub.on("POST", kPath, test::StubReply::json(R"({"message":"down"})", 503));
+        m_h.stub.on("POST", kSalesReportPath, test::StubReply::json(R"({"message":"down"})", 503));
         QVERIFY(m_view.openPage(kReport, {{"labId", "LAB-001"}}, {1280, 900}));
         QTRY_VERIFY_WITH_TIMEOUT(shown("reportError"), 15000);
         save("sales-report-error-1280-light");

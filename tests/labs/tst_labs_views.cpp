@@ -21,8 +21,6 @@
 
 #include <set>
 
-Q_IMPORT_QML_PLUGIN(Velto_LabsPlugin)
-Q_IMPORT_QML_PLUGIN(Velto_MapsPlugin)
 
 using namespace velto;
 using Json = nlohmann::ordered_json;
@@ -32,7 +30,7 @@ namespace {
 const QUrl kLabsPage(QStringLiteral("qrc:/qt/qml/Velto/Labs/qml/LabsScreen.qml"));
 const QUrl kCreatePage(QStringLiteral("qrc:/qt/qml/Velto/Labs/qml/CreateLabScreen.qml"));
 const QUrl kEditPage(QStringLiteral("qrc:/qt/qml/Velto/Labs/qml/EditLabScreen.qml"));
-const QString kSearchPath = QStringLiteral("/svc/lab/searchLabs");
+const QString kSearchPathInLabsViews = QStringLiteral("/svc/lab/searchLabs");
 
 // Every warning printed while a page is open (QML's among them).
 QStringList g_warnings;
@@ -146,7 +144,7 @@ private slots:
     // With no lab at all the empty view offers "Create Lab", which opens the wizard.
     void emptyLeadsToTheWizard()
     {
-        m_h.stub.on("POST", kSearchPath, labsAnswer(Json::array()));
+        m_h.stub.on("POST", kSearchPathInLabsViews, labsAnswer(Json::array()));
         Router::instance()->go(QStringLiteral("/labs"));
         open(1280);
         QTRY_VERIFY_WITH_TIMEOUT(m_view.shown("labsEmpty"), 15000);
@@ -166,7 +164,7 @@ private slots:
         QImage(8, 8, QImage::Format_RGB32).save(path);
         Json lab = {{"id", "LAB-F"}, {"name", "File logo lab"}, {"active", true}, {"status", "ACTIVE"},
                     {"logoPath", QUrl::fromLocalFile(path).toString().toStdString()}};
-        m_h.stub.on("POST", kSearchPath, labsAnswer(Json::array({lab})));
+        m_h.stub.on("POST", kSearchPathInLabsViews, labsAnswer(Json::array({lab})));
         open(1280);
         QTRY_VERIFY_WITH_TIMEOUT(shownCards().size() == 1, 15000);
         QQuickItem *logo = m_view.item(QStringLiteral("labLogo"), shownCards().first());
@@ -189,7 +187,7 @@ private slots:
         QVERIFY(m_view.click(QStringLiteral("filterApply")));
         QTRY_COMPARE(shownCards().size(), 1);
         QTRY_VERIFY(m_view.shown(QStringLiteral("filterDot")));
-        QVERIFY(m_h.stub.requestsTo(kSearchPath).last().body.contains(R"("status":"VERIFICATION_FAILED")"));
+        QVERIFY(m_h.stub.requestsTo(kSearchPathInLabsViews).last().body.contains(R"("status":"VERIFICATION_FAILED")"));
         QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
     }
 

@@ -22,7 +22,7 @@ using namespace velto;
 
 namespace {
 
-const QString kKey = QStringLiteral("SECRET-picker-key-9");
+const QString kKeyInAddressPicker = QStringLiteral("SECRET-picker-key-9");
 const QString kTextSearch = QStringLiteral("/maps/api/place/textsearch/json");
 const QString kAutocomplete = QStringLiteral("/maps/api/place/autocomplete/json");
 
@@ -57,7 +57,7 @@ class TestAddressPicker : public QObject
     std::unique_ptr<AddressPickerScreenController> picker(const QVariant &latitude = QVariant(), const QVariant &longitude = QVariant())
     {
         auto p = std::make_unique<AddressPickerScreenController>();
-        p->setMapsSettings({kKey, QUrl(m_stub.baseUrl()), QUrl(m_stub.baseUrl() + QStringLiteral("/ip"))});
+        p->setMapsSettings({kKeyInAddressPicker, QUrl(m_stub.baseUrl()), QUrl(m_stub.baseUrl() + QStringLiteral("/ip"))});
         p->setSearchDelay(30);
         p->setClearDelay(40);
         p->setPositionTimeout(300);
@@ -75,7 +75,7 @@ private slots:
     void cleanupTestCase()
     {
         for (const QString &line : test::LogCapture::lines())
-            QVERIFY2(!line.contains(kKey), qPrintable(line));
+            QVERIFY2(!line.contains(kKeyInAddressPicker), qPrintable(line));
         PositionProvider::setSourceFactory({});
     }
     void init()

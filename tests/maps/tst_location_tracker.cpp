@@ -26,7 +26,7 @@ using namespace velto;
 
 namespace {
 
-const QString kKey = QStringLiteral("SECRET-tracker-key-7");
+const QString kKeyInLocationTracker = QStringLiteral("SECRET-tracker-key-7");
 const QString kAgent = QStringLiteral("USR-PHL-204");
 const QString kOrder = QStringLiteral("ORD-2026-001044");
 const QString kDirections = QStringLiteral("/maps/api/directions/json");
@@ -93,7 +93,7 @@ private slots:
         QVERIFY(m_broker->start());
         Environment::loadFromText("API_BASE_URL=" + m_h.stub.baseUrl().toUtf8() + "\nWEBSOCKET_URL=" +
                                   m_broker->url().toEncoded() + "\nMAPS_API_URL=" + m_h.stub.baseUrl().toUtf8() +
-                                  "\nGOOGLE_MAP_API_KEY=" + kKey.toUtf8() + "\n");
+                                  "\nGOOGLE_MAP_API_KEY=" + kKeyInLocationTracker.toUtf8() + "\n");
         m_channel = std::make_unique<WebSocketService>(nullptr);
         m_channel->setTimings(test::fastStompTimings());
         m_channel->initialize(nullptr);
@@ -104,7 +104,7 @@ private slots:
     void cleanupTestCase()
     {
         for (const QString &line : test::LogCapture::lines())
-            QVERIFY2(!line.contains(kKey), qPrintable(line));
+            QVERIFY2(!line.contains(kKeyInLocationTracker), qPrintable(line));
         m_channel.reset();
         m_broker.reset();
         m_h.finishSession();

@@ -20,7 +20,6 @@
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
-Q_IMPORT_QML_PLUGIN(Velto_MapsPlugin)
 
 using namespace velto;
 

@@ -32,7 +32,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-const QString kAgent = QStringLiteral("USR-PHL-204");
+const QString kAgentInPositionReporter = QStringLiteral("USR-PHL-204");
 const QString kToken = QStringLiteral("agent-token-5150");
 const QString kUpdates = QStringLiteral("/svc/location/updateLocation/");
 
@@ -163,7 +163,7 @@ private slots:
     }
     void init()
     {
-        signIn(kAgent);
+        signIn(kAgentInPositionReporter);
         PositionProvider::setSourceFactory([](QObject *parent) { return nmeaSource(parent, 50); });
         m_h.stub.clearRequests();
         test::LogCapture::clear();
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(
             test::errorOf(handler.onStart(QDateTime::currentDateTime(), QStringLiteral("test"))),
             "<no error>");
-        QCOMPARE(handler.userId(), std::optional<QString>(kAgent));
+        QCOMPARE(handler.userId(), std::optional<QString>(kAgentInPositionReporter));
         const qint64 before = QDateTime::currentMSecsSinceEpoch();
         test::await(handler.onRepeatEvent(QDateTime::currentDateTime()));
         const qint64 after = QDateTime::currentMSecsSinceEpoch();
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(updates().size(), 1);
         const test::RecordedRequest sent = updates().first();
         QCOMPARE(sent.method, QByteArray("PUT"));
-        QCOMPARE(sent.path, kUpdates + kAgent);
+        QCOMPARE(sent.path, kUpdates + kAgentInPositionReporter);
         QCOMPARE(sent.header("Authorization"), "Bearer " + kToken.toUtf8());
         QVERIFY(test::LogCapture::printed(
             QStringLiteral("Sending location data to backend: {\"userId\":\"USR-PHL-204\"")));
@@ -280,9 +280,9 @@ private slots:
     {
         QTest::addColumn<QString>("atStart");  // the stored user at start, empty: none
         QTest::addColumn<QString>("atReport"); // the stored user at the report, empty: none
-        QTest::newRow("signed out since the start") << kAgent << QString();
-        QTest::newRow("another agent signed in since") << kAgent << QStringLiteral("USR-PHL-999");
-        QTest::newRow("no sign-in record at start") << QString() << kAgent;
+        QTest::newRow("signed out since the start") << kAgentInPositionReporter << QString();
+        QTest::newRow("another agent signed in since") << kAgentInPositionReporter << QStringLiteral("USR-PHL-999");
+        QTest::newRow("no sign-in record at start") << QString() << kAgentInPositionReporter;
     }
     void noReportOutsideTheStartingSession()
     {
@@ -362,7 +362,7 @@ private slots:
             QCOMPARE(madeOn, QList<QThread *>{worker});
         }
         for (const test::RecordedRequest &r : updates()) {
-            QCOMPARE(r.path, kUpdates + kAgent);
+            QCOMPARE(r.path, kUpdates + kAgentInPositionReporter);
             QCOMPARE(r.header("Authorization"), "Bearer " + kToken.toUtf8());
             const Json body = Json::parse(r.body.toStdString());
             QCOMPARE(qRound(body["coords"]["latitude"].get<double>() * 10), 286);
@@ -375,7 +375,7 @@ private slots:
         const qsizetype sentBeforeStop = updates().size();
         QVERIFY(!QTest::qWaitFor([&] { return updates().size() > sentBeforeStop; }, 400));
         // The demo backend keeps the last report as the agent's position.
-        const ApiResponse<LiveLocation> last = test::await(LocationApi().getLocation(kAgent));
+        const ApiResponse<LiveLocation> last = test::await(LocationApi().getLocation(kAgentInPositionReporter));
         QVERIFY(last.success && last.data);
         QCOMPARE(qRound(last.data->latitude * 10), 286);
     }
@@ -398,7 +398,7 @@ private slots:
                                     [] { return startCallback(kFast); });
         QVERIFY(!agent.service().isRunning());
 
-        signIn(kAgent, role);
+        signIn(kAgentInPositionReporter, role);
         m_h.grant({QStringLiteral("LAB_ORDR:VIEW")});
         if (!reports) {
             QVERIFY(!QTest::qWaitFor([&] { return agent.service().isRunning(); }, 200));
@@ -406,7 +406,7 @@ private slots:
             return;
         }
         QTRY_VERIFY(agent.service().isRunning());
-        QCOMPARE(agent.reportingFor(), kAgent);
+        QCOMPARE(agent.reportingFor(), kAgentInPositionReporter);
         QVERIFY(runningFlag());
         QVERIFY(LocationTrackerNotifier::instance()->running());
 

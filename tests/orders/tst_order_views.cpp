@@ -30,8 +30,6 @@
 #include <QtTest>
 
 
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Velto_OrdersPlugin)
 
 using namespace velto;
 

@@ -11,7 +11,7 @@
 #include <QtTest>
 
 using namespace velto;
-using State = SlaStatusController::State;
+using SlaStatusState = SlaStatusController::State;
 
 namespace {
 // A fixed "now": Monday 15 December 2026, 14:00 local time (the tests run in UTC).
@@ -29,7 +29,7 @@ class TestSlaStatus : public QObject
         auto c = std::make_unique<SlaStatusController>();
         c->setOrderId(orderId);
         c->start();
-        if (!QTest::qWaitFor([&] { return c->state() != State::Loading; }, 10000))
+        if (!QTest::qWaitFor([&] { return c->state() != SlaStatusState::Loading; }, 10000))
             qWarning("the SLA status did not come");
         return c;
     }
@@ -145,7 +145,7 @@ private slots:
     void breachedOrder()
     {
         auto c = opened(QStringLiteral("ORD-2026-001048"));
-        QCOMPARE(c->state(), State::Loaded);
+        QCOMPARE(c->state(), SlaStatusState::Loaded);
         QCOMPARE(c->banner().value("text").toString(), QString("SLA Breached"));
         QCOMPARE(c->banner().value("color").toString(), QString("error"));
         QCOMPARE(c->compliance().value("rate").toString(), QString("66.7%"));
@@ -164,7 +164,7 @@ private slots:
     void orderOnTrack()
     {
         auto c = opened(QStringLiteral("ORD-2026-001042"));
-        QCOMPARE(c->state(), State::Loaded);
+        QCOMPARE(c->state(), SlaStatusState::Loaded);
         QCOMPARE(c->banner().value("text").toString(), QString("On Track"));
         QCOMPARE(c->banner().value("activeCount").toInt(), 1);
         const QVariantMap card = c->activeSlas().value(0).toMap();
@@ -179,7 +179,7 @@ private slots:
     void failedRequest()
     {
         auto c = opened(QStringLiteral("ORD-NOPE"));
-        QCOMPARE(c->state(), State::Failed);
+        QCOMPARE(c->state(), SlaStatusState::Failed);
         QVERIFY(c->banner().isEmpty());
     }
 };

@@ -21,10 +21,10 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-const QString kGet = QStringLiteral("/svc/lab/getLab/LAB-D");
+const QString kGetInDepartmentSettings = QStringLiteral("/svc/lab/getLab/LAB-D");
 const QString kPut = QStringLiteral("/svc/lab/updateLab/LAB-D");
 
-const char *kLab = R"({"id":"LAB-D","name":"Velto Diagnostics","email":"d@velto.demo","phone":"9845000001",
+const char *kLabInDepartmentSettings = R"({"id":"LAB-D","name":"Velto Diagnostics","email":"d@velto.demo","phone":"9845000001",
  "address":{"address1":"MG Road","address2":null,"city":"Bengaluru","state":"Karnataka","country":"India","pinCode":"560001"},
  "location":{"altitude":null,"latitude":12.97,"longitude":77.59},"documents":[],"active":true,"status":"ACTIVE",
  "providerId":"PRV-9","statusLabel":"Active","logoPath":null,"createdAt":"2024-01-05T10:00:00",
@@ -69,7 +69,7 @@ private slots:
         m_h.start({});
         m_stored = std::make_shared<Json>();
         auto stored = m_stored;
-        m_h.stub.on("GET", kGet, [stored](const test::RecordedRequest &) {
+        m_h.stub.on("GET", kGetInDepartmentSettings, [stored](const test::RecordedRequest &) {
             return test::StubReply::json(
                 QByteArray::fromStdString(Json{{"success", true}, {"message", ""}, {"data", *stored}}.dump()));
         });
@@ -82,7 +82,7 @@ private slots:
     void cleanupTestCase() { m_h.finish(); }
     void init()
     {
-        *m_stored = Json::parse(kLab);
+        *m_stored = Json::parse(kLabInDepartmentSettings);
         m_h.stub.clearRequests();
     }
 
@@ -142,13 +142,13 @@ private slots:
         c->save();
         QVERIFY(saved.wait(5000));
         QCOMPARE(m_h.stub.requestsTo(kPut).size(), 1);
-        Json expected = Json::parse(kLab);
+        Json expected = Json::parse(kLabInDepartmentSettings);
         expected["departments"] = Json::array({"RADIOLOGY", "PATHOLOGY", "NEUROLOGY"});
         QCOMPARE(Json::parse(m_h.lastBodyTo(kPut).toStdString()), expected);
         QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Departments updated successfully"));
 
         h->reloadLab();
-        QTRY_COMPARE(m_h.stub.requestsTo(kGet).size(), 2);
+        QTRY_COMPARE(m_h.stub.requestsTo(kGetInDepartmentSettings).size(), 2);
         QTRY_COMPARE(h->lab()->departments->size(), 3);
         auto again = section(h.get());
         QCOMPARE(wires(again->selected()), QStringList({"RADIOLOGY", "PATHOLOGY", "NEUROLOGY"}));

@@ -21,7 +21,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-const QString kGet = QStringLiteral("/svc/provider/getLabHoliday/LAB-H");
+const QString kGetInHolidaySettings = QStringLiteral("/svc/provider/getLabHoliday/LAB-H");
 const QString kWeekly = QStringLiteral("/svc/provider/updateWeeklyHolidays");
 const QString kAdd = QStringLiteral("/svc/provider/addScheduleHoliday");
 
@@ -73,7 +73,7 @@ private slots:
     }
     void init()
     {
-        m_h.stub.on("GET", kGet, holidays(Json::array({"SUNDAY"})));
+        m_h.stub.on("GET", kGetInHolidaySettings, holidays(Json::array({"SUNDAY"})));
         m_h.stub.clearRequests();
     }
 
@@ -98,7 +98,7 @@ private slots:
         Json weekly = Json::array();
         for (const QString &day : server)
             weekly.push_back(day.toStdString());
-        m_h.stub.on("GET", kGet, holidays(weekly));
+        m_h.stub.on("GET", kGetInHolidaySettings, holidays(weekly));
         auto c = section();
         QVERIFY(c);
         QVERIFY(c->canSaveWeekly());
@@ -114,14 +114,14 @@ private slots:
         QCOMPARE(Json::parse(m_h.lastBodyTo(kWeekly).toStdString()), expected);
         QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Weekly holidays updated"));
         QVERIFY(!c->weeklyChangedFlag());
-        QTRY_COMPARE(m_h.stub.requestsTo(kGet).size(), 2);
+        QTRY_COMPARE(m_h.stub.requestsTo(kGetInHolidaySettings).size(), 2);
     }
 
     // Saving over a list that never loaded would replace the server's days with only
     // the ones ticked here.
     void failedLoadRefusesTheWeeklySave()
     {
-        m_h.stub.on("GET", kGet, test::StubReply::json("{}", 500));
+        m_h.stub.on("GET", kGetInHolidaySettings, test::StubReply::json("{}", 500));
         auto c = section();
         QVERIFY(c);
         QVERIFY(!c->canSaveWeekly());
@@ -134,7 +134,7 @@ private slots:
         QVERIFY(m_h.stub.requestsTo(kWeekly).isEmpty());
 
         // Once a load succeeds the save goes out, with the server's days kept.
-        m_h.stub.on("GET", kGet, holidays(Json::array({"SUNDAY"})));
+        m_h.stub.on("GET", kGetInHolidaySettings, holidays(Json::array({"SUNDAY"})));
         c->load();
         QTRY_VERIFY(c->canSaveWeekly());
         QVERIFY(c->loadError().isEmpty());
@@ -202,12 +202,12 @@ private slots:
                  QStringLiteral("1 Jan 2027 - 2 Jan 2027"));
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         c->addHoliday(QStringLiteral("2026-12-31"), QStringLiteral("2026-12-31"));
-        QTRY_COMPARE(m_h.stub.requestsTo(kGet).size(), 2);
+        QTRY_COMPARE(m_h.stub.requestsTo(kGetInHolidaySettings).size(), 2);
         QCOMPARE(Json::parse(m_h.lastBodyTo(kAdd).toStdString()),
                  Json::parse(R"({"vertical":"LAB_TEST","entityId":"LAB-H","start":"2026-12-31","end":"2026-12-31"})"));
         QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Holiday added"));
         c->removeHoliday(13);
-        QTRY_COMPARE(m_h.stub.requestsTo(kGet).size(), 3);
+        QTRY_COMPARE(m_h.stub.requestsTo(kGetInHolidaySettings).size(), 3);
         QCOMPARE(m_h.stub.requestsTo(QStringLiteral("/svc/provider/deleteHoliday/LAB-H/13")).size(), 1);
         QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Holiday removed"));
     }

@@ -19,8 +19,6 @@
 
 #include <algorithm>
 
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Velto_SettingsPlugin)
 
 using namespace velto;
 

@@ -19,7 +19,7 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 const QString kSlots = QStringLiteral("/svc/orderConfig/getLabSlots/LAB-S");
-const QString kUpdate = QStringLiteral("/svc/orderConfig/updateLabSlots/LAB-S");
+const QString kUpdateInSlotSettings = QStringLiteral("/svc/orderConfig/updateLabSlots/LAB-S");
 const QString kFeeFlag = QStringLiteral("/svc/entityConfig/LAB/LAB-S");
 
 const char *kShifts = R"([
@@ -51,7 +51,7 @@ private slots:
     {
         m_h.start({});
         m_h.stub.on("GET", kSlots, test::StubReply::json(kShifts));
-        m_h.stub.on("PUT", kUpdate, test::StubReply::json(R"({"success":true,"message":"Slots updated","data":null})"));
+        m_h.stub.on("PUT", kUpdateInSlotSettings, test::StubReply::json(R"({"success":true,"message":"Slots updated","data":null})"));
     }
     void cleanupTestCase() { m_h.finish(); }
     void init()
@@ -137,8 +137,8 @@ private slots:
         c->save();
         c->save();
         QTRY_VERIFY(!c->saving());
-        QCOMPARE(m_h.stub.requestsTo(kUpdate).size(), 1);
-        QCOMPARE(Json::parse(m_h.lastBodyTo(kUpdate).toStdString()), Json::parse(R"({"slots":[
+        QCOMPARE(m_h.stub.requestsTo(kUpdateInSlotSettings).size(), 1);
+        QCOMPARE(Json::parse(m_h.lastBodyTo(kUpdateInSlotSettings).toStdString()), Json::parse(R"({"slots":[
  {"id":"e1","vertical":"LAB_TEST","slotId":"S-e1","orderThreshold":4,"shift":"Evening","startAt":"05:00 PM","endAt":"06:00 PM","collectionFee":null,"available":true},
  {"id":"m1","vertical":"LAB_TEST","slotId":"S-m1","orderThreshold":null,"shift":"Morning","startAt":"07:00 AM","endAt":"08:00 AM","collectionFee":49.5,"available":true},
  {"id":"m2","vertical":"LAB_TEST","slotId":"S-m2","orderThreshold":null,"shift":"Morning","startAt":"08:00 AM","endAt":"09:00 AM","collectionFee":0.0,"available":false}]})"));
@@ -156,7 +156,7 @@ private slots:
         c->setFee(QStringLiteral("m2"), QStringLiteral("75.25"));
         c->save();
         QTRY_VERIFY(!c->saving());
-        const Json sent = Json::parse(m_h.lastBodyTo(kUpdate).toStdString())["slots"];
+        const Json sent = Json::parse(m_h.lastBodyTo(kUpdateInSlotSettings).toStdString())["slots"];
         QCOMPARE(sent.size(), size_t(1));
         QCOMPARE(sent[0]["orderThreshold"], Json(999999999));
         QCOMPARE(sent[0]["collectionFee"], Json(75.25));
@@ -166,14 +166,14 @@ private slots:
     {
         auto c = section();
         QVERIFY(c);
-        m_h.stub.on("PUT", kUpdate, test::StubReply::json(R"({"success":false,"message":"Slot busy","data":null})"));
+        m_h.stub.on("PUT", kUpdateInSlotSettings, test::StubReply::json(R"({"success":false,"message":"Slot busy","data":null})"));
         c->setAvailable(QStringLiteral("m1"), false);
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         c->save();
         QTRY_VERIFY(!c->saving());
         QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Slot busy"));
         QCOMPARE(c->changeCount(), 1);
-        m_h.stub.on("PUT", kUpdate, test::StubReply::json(R"({"success":true,"message":"Slots updated","data":null})"));
+        m_h.stub.on("PUT", kUpdateInSlotSettings, test::StubReply::json(R"({"success":true,"message":"Slots updated","data":null})"));
     }
 };
 

@@ -20,7 +20,6 @@
 #include <memory>
 #include <stdexcept>
 
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
 
 using velto::Router;
 

@@ -16,7 +16,6 @@
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
 
 // Loads the theme gallery in both themes and checks that every colour, token and glyph is
 // drawn in the theme's colours. With VELTO_SCREENSHOT_DIR set it saves a picture of each.

@@ -22,7 +22,6 @@
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
 
 using velto::WidgetHelper;
 

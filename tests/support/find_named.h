@@ -4,7 +4,7 @@
 #include <QQuickItem>
 #include <QSet>
 
-namespace detail {
+namespace findnamed {
 
 inline QObject *findNamed(QObject *root, const QString &name, QSet<QObject *> &seen)
 {
@@ -28,12 +28,12 @@ inline QObject *findNamed(QObject *root, const QString &name, QSet<QObject *> &s
     return nullptr;
 }
 
-} // namespace detail
+} // namespace findnamed
 
 // Finds a named object among QObject children and visual children alike: popups,
 // loaded pages, stack items and repeaters are reachable only one way or the other.
 inline QObject *findNamed(QObject *root, const QString &name)
 {
     QSet<QObject *> seen;
-    return detail::findNamed(root, name, seen);
+    return findnamed::findNamed(root, name, seen);
 }

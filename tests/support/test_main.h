@@ -19,7 +19,7 @@ bool registerTest(const char *sourceFile, TestEntry entry);
 // What QTEST_MAIN_WRAPPER does in main(), as a registered entry.
 #define VELTO_TEST_MAIN_WRAPPER(TestObject, ...)                                                                 \
     namespace {                                                                                                  \
-    int veltoRunTest(int argc, char *argv[])                                                                     \
+    int veltoRun##TestObject(int argc, char *argv[])                                                                     \
     {                                                                                                            \
         QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                                       \
         __VA_ARGS__                                                                                              \
@@ -27,7 +27,7 @@ bool registerTest(const char *sourceFile, TestEntry entry);
         QTEST_SET_MAIN_SOURCE_PATH                                                                               \
         return QTest::qExec(&tc, argc, argv);                                                                    \
     }                                                                                                            \
-    [[maybe_unused]] const bool veltoTestRegistered = velto::test::registerTest(__FILE__, &veltoRunTest);        \
+    [[maybe_unused]] const bool veltoRegistered##TestObject = velto::test::registerTest(__FILE__, &veltoRun##TestObject);        \
     }
 
 // In place of QTEST_MAIN and QTEST_GUILESS_MAIN, with the same application object.

@@ -189,6 +189,8 @@ SingleTestScreenController::SingleTestScreenController(QObject *parent)
 {
     m_analyticsWait->setSingleShot(true);
     m_analyticsWait->setInterval(800);
+    // A coarse timer may fire up to 5 % early; the wait is a promise of at least 800 ms.
+    m_analyticsWait->setTimerType(Qt::PreciseTimer);
     connect(m_analyticsWait, &QTimer::timeout, this, [this] {
         m_analytics = TestAnalyticsMock::getMockAnalytics();
         m_analyticsLoading = false;

@@ -16,7 +16,7 @@ const char *kAvailability = R"({"labId":"LAB-001","labName":"Velto","currentStat
                             R"("autoRevertScheduled":false})";
 const char *kDoctor = R"({"id":"PD-1","labId":"LAB-001","name":"Dr. Meera Iyer"})";
 
-StubReply answer(const RecordedRequest &r)
+StubReply answerLabApi(const RecordedRequest &r)
 {
     const QString p = r.path;
     if (p.contains(QLatin1String("searchLabs")))
@@ -36,7 +36,7 @@ StubReply answer(const RecordedRequest &r)
     return StubReply::envelope(kDoctor);
 }
 
-using Call = ClientCall<LabApi>;
+using LabApiCall = ClientCall<LabApi>;
 
 LabPayoutUpdateRequest upi()
 {
@@ -46,9 +46,9 @@ LabPayoutUpdateRequest upi()
     return r;
 }
 
-const QList<Call> &calls()
+const QList<LabApiCall> &callsLabApi()
 {
-    static const QList<Call> table = {
+    static const QList<LabApiCall> table = {
         {"getLabs", [](const LabApi &a) { return ok(a.getLabs({{"pageNumber", 1}, {"pageSize", 15}, {"active", nullptr}})); },
          "POST", "/svc/lab/searchLabs", R"({"pageNumber":1,"pageSize":15,"active":null})"},
         {"getLab", [](const LabApi &a) { return ok(a.getLab("LAB-001")); }, "GET", "/svc/lab/getLab/LAB-001", ""},
@@ -105,14 +105,14 @@ class TestLabApi : public QObject
     LabApi api() { return LabApi(ApiService(), &m_fx.config); }
 
 private slots:
-    void initTestCase() { QVERIFY(m_fx.start(QStringLiteral("VeltoProviderTest-lab-api"), &answer)); }
+    void initTestCase() { QVERIFY(m_fx.start(QStringLiteral("VeltoProviderTest-lab-api"), &answerLabApi)); }
     void init() { m_fx.reset(); }
 
-    void everyCall_data() { addCallRows(calls()); }
+    void everyCall_data() { addCallRows(callsLabApi()); }
     void everyCall()
     {
         QFETCH(int, index);
-        checkCall(calls()[index], api(), m_fx.stub);
+        checkCall(callsLabApi()[index], api(), m_fx.stub);
     }
 
     void answersAreRead()

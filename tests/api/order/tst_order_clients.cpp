@@ -72,7 +72,7 @@ struct Clients
 
 enum class Kind { Fetch, Post, List, Raw };
 
-struct Call
+struct OrderCall
 {
     const char *name;
     std::function<QFuture<QString>(const Clients &)> run;
@@ -107,12 +107,12 @@ MultipartForm reportForm()
     return form;
 }
 
-const QList<Call> &calls()
+const QList<OrderCall> &callsOrderClients()
 {
     static const QByteArray order = StubReply::envelope(fixtureText("order_full.json")).body;
     static const QByteArray file = R"({"id":"FILE-9","mime":"application/pdf","name":"report.pdf","path":"r/report.pdf",)"
                                    R"("ext":"pdf","size":13})";
-    static const QList<Call> table = {
+    static const QList<OrderCall> table = {
         {"getLabOrders", [](const Clients &c) { return answered(c.order().getLabOrders(search)); },
          "POST", "/svc/labOrder/orders", "/null/orders",
          R"({"labId":"LAB-001","pageNumber":1,"pageSize":10,"sortOn":"dateCreated","sortOrder":"desc","statuses":["SAMPLE_RECEIVED_AT_LAB"]})",
@@ -146,9 +146,9 @@ const QList<Call> &calls()
          R"({"amount":999.0,"paymentMode":"CASH","reference":null})", Kind::Post, order},
         {"collectPayment bare", [](const Clients &c) { return answered(c.order().collectPayment("LAB-001", "ORD-1")); },
          "POST", "/svc/labOrder/collect-payment/LAB-001/ORD-1", "/null/collect-payment/LAB-001/ORD-1", "{}", Kind::Post, order},
-        {"updateInternalNote", [](const Clients &c) { return answered(c.order().updateInternalNote("LAB-001", "ORD-1", "Call before the visit")); },
+        {"updateInternalNote", [](const Clients &c) { return answered(c.order().updateInternalNote("LAB-001", "ORD-1", "OrderCall before the visit")); },
          "POST", "/svc/labOrder/internal-note/LAB-001/ORD-1", "/null/internal-note/LAB-001/ORD-1",
-         R"({"note":"Call before the visit"})", Kind::Post, order},
+         R"({"note":"OrderCall before the visit"})", Kind::Post, order},
         {"deleteReport", [](const Clients &c) { return answered(c.order().deleteReport("LAB-001", "ORD-1", "RPT-5501")); },
          "POST", "/svc/labOrder/deleteReport/LAB-001/ORD-1/RPT-5501", "/null/LAB-001/ORD-1/RPT-5501", "{}", Kind::Post, order},
         {"getOrderSlots", [](const Clients &c) { return raised(c.order().getOrderSlots("LAB-001", "ORD-1", "2026-12-14")); },
@@ -199,7 +199,7 @@ const QList<Call> &calls()
     return table;
 }
 
-QString failureOf(const Call &call)
+QString failureOf(const OrderCall &call)
 {
     switch (call.kind) {
     case Kind::Fetch: return QStringLiteral("fail: Error fetching data");
@@ -241,16 +241,16 @@ private slots:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("mode");
-        for (int i = 0; i < calls().size(); ++i) {
+        for (int i = 0; i < callsOrderClients().size(); ++i) {
             for (const char *mode : {"ok", "unrouted", "http error", "malformed body", "dropped"})
-                QTest::newRow((QByteArray(calls()[i].name) + " / " + mode).constData()) << i << QString(mode);
+                QTest::newRow((QByteArray(callsOrderClients()[i].name) + " / " + mode).constData()) << i << QString(mode);
         }
     }
     void everyCall()
     {
         QFETCH(int, index);
         QFETCH(QString, mode);
-        const Call &call = calls()[index];
+        const OrderCall &call = callsOrderClients()[index];
         const bool unrouted = mode == u"unrouted";
         if (mode == u"ok" || unrouted)
             m_reply = StubReply::json(call.answer);
@@ -307,7 +307,7 @@ private slots:
         const auto page = test::await(LabOrderApi(ApiService(), &m_config).getLabOrders(search));
         QCOMPARE(page.data->rowsAs<LabOrderListItem>().value(1).id, QString("ORD-2026-001043"));
 
-        m_reply = StubReply::json(calls()[12].answer);
+        m_reply = StubReply::json(callsOrderClients()[12].answer);
         const auto shifts = test::await(LabOrderApi(ApiService(), &m_config).getOrderSlots("L", "O", "d"));
         QCOMPARE(shifts.size(), 2);
         QCOMPARE(shifts[0].slotList.value(0).collectionFee, std::optional(50.0));

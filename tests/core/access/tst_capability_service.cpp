@@ -18,7 +18,6 @@
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
-Q_IMPORT_QML_PLUGIN(Velto_CorePlugin)
 
 using namespace velto;
 using velto::test::StubBackend;

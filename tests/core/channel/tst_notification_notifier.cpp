@@ -10,7 +10,6 @@
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
-Q_IMPORT_QML_PLUGIN(Velto_CorePlugin)
 
 using namespace velto;
 

@@ -1,4 +1,5 @@
 #include "stomp_client.h"
+#include "frame_bytes.h"
 #include "test_main.h"
 
 #include "stomp_broker_stub.h"
@@ -9,15 +10,8 @@
 #include <QtTest>
 
 using namespace velto;
+using velto::test::B;
 
-namespace {
-// Literal bytes, embedded NULs included.
-template <qsizetype N>
-QByteArray B(const char (&text)[N])
-{
-    return QByteArray(text, N - 1);
-}
-} // namespace
 using velto::test::fastStompTimings;
 using velto::test::StompBrokerStub;
 

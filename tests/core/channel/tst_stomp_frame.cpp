@@ -1,19 +1,15 @@
 #include "stomp_frame.h"
+#include "frame_bytes.h"
 #include "test_main.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
 
 using namespace velto;
+using velto::test::B;
 
 namespace {
 
-// Literal bytes, embedded NULs included.
-template <qsizetype N>
-QByteArray B(const char (&text)[N])
-{
-    return QByteArray(text, N - 1);
-}
 
 // One readable line per frame, so a failing row shows what was decoded.
 QString describe(const StompFrame &frame)

@@ -13,7 +13,7 @@ using namespace velto::test;
 
 namespace {
 
-Json fixtures()
+Json catalogueFixtures()
 {
     return loadFixtures("catalogue/records.json");
 }
@@ -53,7 +53,7 @@ private slots:
     {
         QTest::addColumn<QString>("record");
         QTest::addColumn<QByteArray>("json");
-        const Json all = fixtures();
+        const Json all = catalogueFixtures();
         QCOMPARE(all.size(), size_t(9));
         for (const auto &[name, value] : all.items())
             QTest::newRow(name.c_str()) << QString::fromStdString(name) << dumped(value);
@@ -74,7 +74,7 @@ private slots:
         QCOMPARE((--written.end()).key(), std::string("recommendedSpecialist"));
         QVERIFY(written["mapping"].is_null());
         QVERIFY(written["consentFormTemplates"].is_null());
-        const Json full = fixtures()["LabTest"];
+        const Json full = catalogueFixtures()["LabTest"];
         QCOMPARE(LabTest::fromJson(full).toJson().size(), size_t(54));
         QCOMPARE(LabTest::fromJson(full).consentFormTemplates->keys(), (QList<QString>{"GENERAL", "HINDI"}));
     }

@@ -15,7 +15,7 @@ using namespace velto::test;
 
 namespace {
 
-Json fixtures()
+Json financeFixtures()
 {
     return loadFixtures("finance/records.json");
 }
@@ -50,7 +50,7 @@ class TestFinanceRecords : public QObject
 private slots:
     void roundTrip_data()
     {
-        const Json all = fixtures();
+        const Json all = financeFixtures();
         QCOMPARE(all.size(), size_t(12));
         addFixtureRows(all);
     }

@@ -14,12 +14,12 @@ using namespace velto::test;
 
 namespace {
 
-Json fixtures()
+Json labFixtures()
 {
     return loadFixtures("lab/records.json");
 }
 
-const RecordOps &ops(const QString &name)
+const RecordOps &labOps(const QString &name)
 {
     static const QHash<QString, RecordOps> all{
         {"Lab", opsFor<Lab>()},
@@ -50,7 +50,7 @@ private slots:
         QTest::addColumn<QString>("record");
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<int>("keys");
-        const Json all = fixtures();
+        const Json all = labFixtures();
         QCOMPARE(all.size(), size_t(6));
         const QHash<QString, int> keys{{"Lab", 14}, {"LabAvailabilityResponse", 18}, {"LabAvailabilityUpdateRequest", 6},
                                        {"LabPayoutConfig", 27}, {"LabPayoutUpdateRequest", 7}, {"LabPanelDoctor", 9}};
@@ -64,7 +64,7 @@ private slots:
         QFETCH(QString, record);
         QFETCH(QByteArray, json);
         QFETCH(int, keys);
-        checkRoundTrip(ops(record), record, json);
+        checkRoundTrip(labOps(record), record, json);
         QCOMPARE(Json::parse(json.constData()).size(), size_t(keys));
     }
 
@@ -123,8 +123,8 @@ private slots:
         QFETCH(QByteArray, written);
         const Json in = Json::parse(json.constData());
         if (written.startsWith('!'))
-            return checkReadFails(ops(record), in, written.mid(1));
-        QCOMPARE(dumped(ops(record).readWrite(in)), written);
+            return checkReadFails(labOps(record), in, written.mid(1));
+        QCOMPARE(dumped(labOps(record).readWrite(in)), written);
     }
 
     void numbersAreConverted()
@@ -136,7 +136,7 @@ private slots:
 
     void labCopyWithDepartments()
     {
-        const Lab lab = Lab::fromJson(fixtures()["Lab"]);
+        const Lab lab = Lab::fromJson(labFixtures()["Lab"]);
         const QList<ELabDepartment> same{ELabDepartment::PATHOLOGY, ELabDepartment::RADIOLOGY};
         QVERIFY(lab.with<&Lab::departments>(same) == lab);
         QVERIFY(!(lab.with<&Lab::departments>(QList<ELabDepartment>{ELabDepartment::RADIOLOGY, ELabDepartment::PATHOLOGY}) == lab));

@@ -3,6 +3,7 @@
 // patch, and the cases that the records single out.
 
 #include "order_record_ops.h"
+#include "record_checks.h"
 #include "test_main.h"
 
 #include <QTest>
@@ -13,11 +14,6 @@ using namespace velto;
 using namespace velto::test;
 
 namespace {
-
-QByteArray dumped(const Json &value)
-{
-    return QByteArray::fromStdString(value.dump());
-}
 
 QStringList keysOf(const Json &object)
 {

@@ -11,7 +11,7 @@ using namespace velto::test;
 
 namespace {
 
-Json fixtures()
+Json settingsFixtures()
 {
     return loadFixtures("settings/records.json");
 }
@@ -38,7 +38,7 @@ class TestSettingsRecords : public QObject
 private slots:
     void roundTrip_data()
     {
-        const Json all = fixtures();
+        const Json all = settingsFixtures();
         QCOMPARE(all.size(), size_t(7));
         addFixtureRows(all);
     }
@@ -109,7 +109,7 @@ private slots:
 
     void copiesKeepIdentity()
     {
-        const auto slab = LabCartValueFee::fromJson(fixtures()["LabCartValueFee"]);
+        const auto slab = LabCartValueFee::fromJson(settingsFixtures()["LabCartValueFee"]);
         const auto dearer = slab.with<&LabCartValueFee::fee>(149.0).with<&LabCartValueFee::active>(false);
         QCOMPARE(dearer.id, slab.id);
         QCOMPARE(dearer.labId, slab.labId);
@@ -119,16 +119,16 @@ private slots:
         QVERIFY(slab.with<&LabCartValueFee::priority>(std::nullopt).priority == std::nullopt);
         QVERIFY(slab.with<&LabCartValueFee::fee>(slab.fee) == slab);
         // Slabs that differ only in their position are different slabs.
-        const auto near = LabDistanceSlab::fromJson(fixtures()["LabDistanceSlab"]);
+        const auto near = LabDistanceSlab::fromJson(settingsFixtures()["LabDistanceSlab"]);
         QVERIFY(!(near == near.with<&LabDistanceSlab::priority>(qint64(1))));
-        const auto flipped = NotificationConfig::fromJson(fixtures()["NotificationConfig"])
+        const auto flipped = NotificationConfig::fromJson(settingsFixtures()["NotificationConfig"])
                                  .with<&NotificationConfig::active>(false);
         QVERIFY(!flipped.active);
     }
 
     void distanceRequestBody()
     {
-        const auto slab = LabDistanceSlab::fromJson(fixtures()["LabDistanceSlab"]);
+        const auto slab = LabDistanceSlab::fromJson(settingsFixtures()["LabDistanceSlab"]);
         LabDistanceFeeUpdateRequest request;
         request.slabs = {slab, slab.with<&LabDistanceSlab::fromDistance>(5.0), slab.with<&LabDistanceSlab::fromDistance>(10.0)};
         const Json body = request.toJson();

@@ -19,9 +19,6 @@
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
-Q_IMPORT_QML_PLUGIN(Velto_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Velto_OrdersPlugin)
 
 using namespace velto;
 using Json = nlohmann::ordered_json;

@@ -17,19 +17,16 @@
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
-Q_IMPORT_QML_PLUGIN(Velto_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Velto_OrdersPlugin)
 
 using namespace velto;
 using Json = nlohmann::ordered_json;
 
 namespace {
-const QString kLab = QStringLiteral("LAB-001");
-const QString kOrder = QStringLiteral("ORD-2026-001044"); // slot-0800 on 2026-12-15, reschedulable
-const QString kTransition = QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001044/transition");
-const QString kSlots = QStringLiteral("/svc/labOrder/getSlots/LAB-001/ORD-2026-001044");
-const QByteArray kCard = "Flickable { anchors.fill: parent; contentHeight: card.height + 32\n"
+const QString kLabInAppointmentViews = QStringLiteral("LAB-001");
+const QString kOrderInAppointmentViews = QStringLiteral("ORD-2026-001044"); // slot-0800 on 2026-12-15, reschedulable
+const QString kTransitionInAppointmentViews = QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001044/transition");
+const QString kSlotsInAppointmentViews = QStringLiteral("/svc/labOrder/getSlots/LAB-001/ORD-2026-001044");
+const QByteArray kCardInAppointmentViews = "Flickable { anchors.fill: parent; contentHeight: card.height + 32\n"
                          " OrderAppointmentCard { id: card; objectName: 'card'; x: 16; y: 16; width: parent.width - 32\n"
                          "  order: window.order; orderData: window.orderData } }\n"
                          "property var orderData: ({ labId: 'LAB-001', id: 'ORD-2026-001044' })\n";
@@ -47,7 +44,7 @@ class TestAppointmentViews : public QObject
 
     LabOrderItem fetch(const QString &orderId)
     {
-        return *test::await(LabOrderApi().getLabOrder(kLab, orderId)).data;
+        return *test::await(LabOrderApi().getLabOrder(kLabInAppointmentViews, orderId)).data;
     }
     QString text(const QString &name) const { return m_w.item(name)->property("text").toString(); }
     bool chosen(const QString &slot) const { return m_w.item("slot:" + slot)->property("chosen").toBool(); }
@@ -100,9 +97,9 @@ private slots:
         QFETCH(QString, time);
         QFETCH(QStringList, badges);
         QFETCH(bool, pending);
-        Json order = fetch(kOrder).toJson();
+        Json order = fetch(kOrderInAppointmentViews).toJson();
         order.merge_patch(Json::parse(patch.toStdString()));
-        QVERIFY(test::showOrderCard(m_w, kCard, orders::toVariant(LabOrderItem::fromJson(order)), 560, 600));
+        QVERIFY(test::showOrderCard(m_w, kCardInAppointmentViews, orders::toVariant(LabOrderItem::fromJson(order)), 560, 600));
         QTRY_VERIFY(m_w.shown(QStringLiteral("appointmentDate")));
         QCOMPARE(m_w.item(QStringLiteral("appointmentDate"))->property("value").toString(), date);
         QCOMPARE(m_w.shown(QStringLiteral("appointmentTime")), !time.isEmpty());
@@ -121,7 +118,7 @@ private slots:
 
     void remind()
     {
-        QVERIFY(test::showOrderCard(m_w, kCard, orders::toVariant(fetch(kOrder)), 560, 600));
+        QVERIFY(test::showOrderCard(m_w, kCardInAppointmentViews, orders::toVariant(fetch(kOrderInAppointmentViews)), 560, 600));
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         QVERIFY(m_w.click(QStringLiteral("remindChip")));
         QTRY_COMPARE(toasts.size(), 1);
@@ -138,12 +135,12 @@ private slots:
     void rescheduleThroughThePanel()
     {
         // A desktop window: the panel opens as a dialog with every slot in sight.
-        QVERIFY(test::showOrderCard(m_w, kCard, orders::toVariant(fetch(kOrder)), 1000, 800));
+        QVERIFY(test::showOrderCard(m_w, kCardInAppointmentViews, orders::toVariant(fetch(kOrderInAppointmentViews)), 1000, 800));
         QSignalSpy updated(m_w.item(QStringLiteral("card")), SIGNAL(updated(QVariant)));
         QVERIFY(m_w.click(QStringLiteral("rescheduleChip")));
         QTRY_VERIFY(m_w.shown(QStringLiteral("slot:slot-0800")));
         QVERIFY(chosen(QStringLiteral("slot-0800")));
-        QCOMPARE(m_h.stub.requestsTo(kSlots).last().query.queryItemValue(QStringLiteral("date")), QString("2026-12-15"));
+        QCOMPARE(m_h.stub.requestsTo(kSlotsInAppointmentViews).last().query.queryItemValue(QStringLiteral("date")), QString("2026-12-15"));
 
         QVERIFY(!m_w.item(QStringLiteral("slot:slot-0900"))->isEnabled());
         QVERIFY(m_w.click(QStringLiteral("slot:slot-0900")));
@@ -156,7 +153,7 @@ private slots:
         QVERIFY(m_w.shown(QStringLiteral("SlotWidget")));
         QTRY_VERIFY(chosen(QStringLiteral("slot-1700")));
         QVERIFY(!chosen(QStringLiteral("slot-0800")));
-        QVERIFY(m_h.stub.requestsTo(kTransition).isEmpty());
+        QVERIFY(m_h.stub.requestsTo(kTransitionInAppointmentViews).isEmpty());
 
         QVERIFY(m_w.click(QStringLiteral("slot:slot-1800")));
         QTRY_COMPARE(updated.size(), 1);
@@ -164,7 +161,7 @@ private slots:
         QCOMPARE(m_h.prompter.asked.at(1).title, QString("Confirm Reschedule"));
         QCOMPARE(m_h.prompter.asked.at(2).kind, QString("text"));
         QCOMPARE(m_h.prompter.asked.at(2).text, QString("Why does the appointment move?"));
-        const Json body = Json::parse(m_h.lastBodyTo(kTransition).toStdString());
+        const Json body = Json::parse(m_h.lastBodyTo(kTransitionInAppointmentViews).toStdString());
         QCOMPARE(QString::fromStdString(body["remarks"]), QString("Patient travelling"));
         QCOMPARE(QString::fromStdString(body["metadata"].dump()),
                  QString(R"({"requestedDate":"2026-12-15","requestedSlotId":"slot-1800",)"
@@ -210,8 +207,8 @@ private slots:
     // the selection and hides the mark; a day without shifts says so.
     void panel()
     {
-        const test::StubHandler demo = m_h.stub.handler("GET", kSlots);
-        m_h.stub.on("GET", kSlots, [demo](const test::RecordedRequest &r) {
+        const test::StubHandler demo = m_h.stub.handler("GET", kSlotsInAppointmentViews);
+        m_h.stub.on("GET", kSlotsInAppointmentViews, [demo](const test::RecordedRequest &r) {
             return r.query.queryItemValue(QStringLiteral("date")) == QDate::currentDate().toString(Qt::ISODate)
                        ? test::StubReply::json("[]")
                        : demo(r);
@@ -231,7 +228,7 @@ private slots:
 
         const QString tomorrow = QDate::currentDate().addDays(1).toString(Qt::ISODate);
         QVERIFY(m_w.click(QStringLiteral("date:") + tomorrow));
-        QTRY_COMPARE(m_h.stub.requestsTo(kSlots).last().query.queryItemValue(QStringLiteral("date")), tomorrow);
+        QTRY_COMPARE(m_h.stub.requestsTo(kSlotsInAppointmentViews).last().query.queryItemValue(QStringLiteral("date")), tomorrow);
         QTRY_VERIFY(m_w.shown(QStringLiteral("slot:slot-0800")));
         QVERIFY(!chosen(QStringLiteral("slot-0800")));
 
@@ -246,7 +243,7 @@ private slots:
         QVERIFY(m_w.click(QStringLiteral("date:") + QDate::currentDate().toString(Qt::ISODate)));
         QTRY_VERIFY(m_w.shown(QStringLiteral("noSlots")));
         QVERIFY(!m_w.shown(QStringLiteral("slotList")));
-        m_h.stub.remove("GET", kSlots);
+        m_h.stub.remove("GET", kSlotsInAppointmentViews);
     }
 
     // With VELTO_SCREENSHOT_DIR set (run under Xvfb): the card, light and dark; the panel
@@ -255,22 +252,22 @@ private slots:
     {
         if (qEnvironmentVariableIsEmpty("VELTO_SCREENSHOT_DIR"))
             QSKIP("VELTO_SCREENSHOT_DIR is not set");
-        Json history = fetch(kOrder).toJson();
+        Json history = fetch(kOrderInAppointmentViews).toJson();
         history.merge_patch(Json{{"reScheduleCount", 1}, {"rescheduleReason", "Patient travelling"}});
         const QVariant order = orders::toVariant(LabOrderItem::fromJson(history));
         for (const bool dark : {false, true}) {
             const QString theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
             Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
-            QVERIFY(test::showOrderCard(m_w, kCard, order, 480, 420));
+            QVERIFY(test::showOrderCard(m_w, kCardInAppointmentViews, order, 480, 420));
             QTRY_VERIFY(m_w.shown(QStringLiteral("remindChip")));
             QVERIFY(m_w.save("order-appointment-card-" + theme));
-            QVERIFY(test::showOrderCard(m_w, kCard, order, 1280, 800));
+            QVERIFY(test::showOrderCard(m_w, kCardInAppointmentViews, order, 1280, 800));
             QVERIFY(m_w.click(QStringLiteral("rescheduleChip")));
             QTRY_VERIFY(m_w.shown(QStringLiteral("slot:slot-0800")));
             QVERIFY(m_w.save("order-slot-widget-desktop-" + theme));
         }
         Theme::instance()->setTheme(Theme::Light);
-        QVERIFY(test::showOrderCard(m_w, kCard, order, 390, 844));
+        QVERIFY(test::showOrderCard(m_w, kCardInAppointmentViews, order, 390, 844));
         QVERIFY(m_w.click(QStringLiteral("rescheduleChip")));
         QTRY_VERIFY(m_w.shown(QStringLiteral("slot:slot-0800")));
         QVERIFY(m_w.save(QStringLiteral("order-slot-widget-phone-light")));

@@ -17,8 +17,8 @@ using namespace velto;
 using Json = nlohmann::ordered_json;
 
 namespace {
-const QString kLab = QStringLiteral("LAB-001");
-const QString kOrder = QStringLiteral("ORD-2026-001044"); // phlebotomist assigned, slot-0800 on 2026-12-15
+const QString kLabInOrderAppointment = QStringLiteral("LAB-001");
+const QString kOrderInOrderAppointment = QStringLiteral("ORD-2026-001044"); // phlebotomist assigned, slot-0800 on 2026-12-15
 const QString kSlots = QStringLiteral("/svc/labOrder/getSlots/LAB-001/ORD-2026-001044");
 } // namespace
 
@@ -30,7 +30,7 @@ class TestOrderAppointment : public QObject
 
     LabOrderItem fetch(const QString &orderId)
     {
-        return *test::await(LabOrderApi().getLabOrder(kLab, orderId)).data;
+        return *test::await(LabOrderApi().getLabOrder(kLabInOrderAppointment, orderId)).data;
     }
     AppointmentSlot slotOf(const QString &id)
     {
@@ -83,7 +83,7 @@ private slots:
         QFETCH(QString, time);
         QFETCH(QString, badges);
         QFETCH(bool, pending);
-        Json order = fetch(kOrder).toJson();
+        Json order = fetch(kOrderInOrderAppointment).toJson();
         order.merge_patch(Json::parse(patch.toStdString()));
         OrderAppointmentCardController card;
         card.setOrder(LabOrderItem::fromJson(order));
@@ -107,11 +107,11 @@ private slots:
     {
         QFETCH(bool, refused);
         QFETCH(QString, toast);
-        const QString path = QStringLiteral("/svc/labOrder/LAB-001/%1/utility").arg(kOrder);
+        const QString path = QStringLiteral("/svc/labOrder/LAB-001/%1/utility").arg(kOrderInOrderAppointment);
         if (refused)
             m_h.stub.on("POST", path, test::StubReply::envelope("null", false, QStringLiteral("Reminders are switched off")));
         OrderAppointmentCardController card;
-        card.setOrder(fetch(kOrder));
+        card.setOrder(fetch(kOrderInOrderAppointment));
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         QSignalSpy updated(&card, &OrderAppointmentCardController::updated);
         card.sendReminder();
@@ -142,11 +142,11 @@ private slots:
         QFETCH(QString, remarks);
         QFETCH(bool, closes);
         QFETCH(QString, sentRemarks);
-        const QString path = QStringLiteral("/svc/labOrder/LAB-001/%1/transition").arg(kOrder);
+        const QString path = QStringLiteral("/svc/labOrder/LAB-001/%1/transition").arg(kOrderInOrderAppointment);
         m_h.prompter.confirmAnswers = {confirm == 1};
         m_h.prompter.textAnswers = {remarks == u"-" ? std::optional<QString>() : std::optional<QString>(remarks)};
         OrderAppointmentCardController card;
-        card.setOrder(fetch(kOrder));
+        card.setOrder(fetch(kOrderInOrderAppointment));
         m_h.stub.clearRequests();
         QSignalSpy closed(&card, &OrderAppointmentCardController::closeSlotPanel);
         QSignalSpy updated(&card, &OrderAppointmentCardController::updated);
@@ -188,8 +188,8 @@ private slots:
     void slotPanel()
     {
         SlotWidgetController panel;
-        panel.setLabId(kLab);
-        panel.setOrderId(kOrder);
+        panel.setLabId(kLabInOrderAppointment);
+        panel.setOrderId(kOrderInOrderAppointment);
         panel.setInitialDate(QStringLiteral("2026-12-15"));
         panel.setSlotId(QStringLiteral("slot-0800"));
         QVERIFY(panel.loadingDates());
@@ -224,8 +224,8 @@ private slots:
     void startsOnTheFirstDate()
     {
         SlotWidgetController panel;
-        panel.setLabId(kLab);
-        panel.setOrderId(kOrder);
+        panel.setLabId(kLabInOrderAppointment);
+        panel.setOrderId(kOrderInOrderAppointment);
         panel.start();
         QTRY_VERIFY(!panel.loadingDates());
         QCOMPARE(panel.selectedDate(), panel.dateList().first().value);
@@ -268,8 +268,8 @@ private slots:
             return reply;
         });
         SlotWidgetController panel;
-        panel.setLabId(kLab);
-        panel.setOrderId(kOrder);
+        panel.setLabId(kLabInOrderAppointment);
+        panel.setOrderId(kOrderInOrderAppointment);
         panel.setInitialDate(QStringLiteral("2030-01-03"));
         panel.start();
         QTRY_VERIFY(!panel.loadingDates());

@@ -35,8 +35,6 @@
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Velto_OrdersPlugin)
 
 using namespace velto;
 using Json = nlohmann::ordered_json;

@@ -15,8 +15,8 @@ using namespace velto;
 using Json = nlohmann::ordered_json;
 
 namespace {
-const QString kLab = QStringLiteral("LAB-001");
-const QString kOrder = QStringLiteral("ORD-2026-001044");
+const QString kLabInCompleteService = QStringLiteral("LAB-001");
+const QString kOrderInCompleteService = QStringLiteral("ORD-2026-001044");
 const QString kComplete = QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001044/complete");
 
 CompletionForm formOf(const QVariantMap &texts)
@@ -35,7 +35,7 @@ class TestCompleteService : public QObject
 
     LabOrderItem orderOf(const QString &workflowType)
     {
-        LabOrderItem order = *test::await(LabOrderApi().getLabOrder(kLab, kOrder)).data;
+        LabOrderItem order = *test::await(LabOrderApi().getLabOrder(kLabInCompleteService, kOrderInCompleteService)).data;
         order.workflowType = workflowType;
         return order;
     }

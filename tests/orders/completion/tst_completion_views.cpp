@@ -17,15 +17,12 @@
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
-Q_IMPORT_QML_PLUGIN(Velto_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Velto_OrdersPlugin)
 
 using namespace velto;
 using Json = nlohmann::ordered_json;
 
 namespace {
-const QString kLab = QStringLiteral("LAB-001");
+const QString kLabInCompletionViews = QStringLiteral("LAB-001");
 } // namespace
 
 class TestCompletionViews : public QObject
@@ -37,7 +34,7 @@ class TestCompletionViews : public QObject
 
     LabOrderItem orderOf(const QString &id, const QString &workflowType)
     {
-        LabOrderItem order = *test::await(LabOrderApi().getLabOrder(kLab, id)).data;
+        LabOrderItem order = *test::await(LabOrderApi().getLabOrder(kLabInCompletionViews, id)).data;
         order.workflowType = workflowType;
         return order;
     }

@@ -23,8 +23,6 @@
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Velto_OrdersPlugin)
 
 Q_DECLARE_METATYPE(velto::test::StubReply)
 

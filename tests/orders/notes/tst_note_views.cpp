@@ -14,18 +14,15 @@
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
-Q_IMPORT_QML_PLUGIN(Velto_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Velto_OrdersPlugin)
 
 using namespace velto;
 using Json = nlohmann::ordered_json;
 
 namespace {
-const QString kLab = QStringLiteral("LAB-001");
-const QString kOrder = QStringLiteral("ORD-2026-001042");
-const QString kNote = QStringLiteral("/svc/labOrder/internal-note/LAB-001/ORD-2026-001042");
-const QString kTickets = QStringLiteral("/svc/support/tickets");
+const QString kLabInNoteViews = QStringLiteral("LAB-001");
+const QString kOrderInNoteViews = QStringLiteral("ORD-2026-001042");
+const QString kNoteInNoteViews = QStringLiteral("/svc/labOrder/internal-note/LAB-001/ORD-2026-001042");
+const QString kTicketsInNoteViews = QStringLiteral("/svc/support/tickets");
 } // namespace
 
 class TestNoteViews : public QObject
@@ -46,7 +43,7 @@ class TestNoteViews : public QObject
     }
     LabOrderItem fetch(const QString &orderId)
     {
-        return *test::await(LabOrderApi().getLabOrder(kLab, orderId)).data;
+        return *test::await(LabOrderApi().getLabOrder(kLabInNoteViews, orderId)).data;
     }
 
 private slots:
@@ -78,7 +75,7 @@ private slots:
     {
         QFETCH(QString, instructions);
         QFETCH(QString, text);
-        LabOrderItem order = fetch(kOrder);
+        LabOrderItem order = fetch(kOrderInNoteViews);
         order.specialInstructions = instructions;
         QVERIFY(show("InstructionsBottomSheet", order));
         QCOMPARE(shownText(QStringLiteral("instructionsText")), text);
@@ -88,7 +85,7 @@ private slots:
     // The note opens ready to edit; cleared it cannot be saved; a new text is saved.
     void internalNote()
     {
-        LabOrderItem order = fetch(kOrder);
+        LabOrderItem order = fetch(kOrderInNoteViews);
         order.internalNote = QStringLiteral("Call before 9");
         QObject *sheet = show("InternalNoteBottomSheet", order);
         QVERIFY(sheet);
@@ -99,7 +96,7 @@ private slots:
         typeInto(note, QStringLiteral("  "));
         click(item(QStringLiteral("saveNote")));
         QTRY_COMPARE(shownText(QStringLiteral("formFieldMessage"), item(QStringLiteral("noteField"))), QString("Required"));
-        QVERIFY(m_h.stub.requestsTo(kNote).isEmpty());
+        QVERIFY(m_h.stub.requestsTo(kNoteInNoteViews).isEmpty());
         typeInto(note, QStringLiteral("L"));
         typeInto(note, QStringLiteral(" "));
         click(item(QStringLiteral("saveNote"))); // the message comes back after typing
@@ -108,14 +105,14 @@ private slots:
         typeInto(note, QStringLiteral("Left arm "));
         click(item(QStringLiteral("saveNote")));
         QTRY_COMPARE(done.size(), 1);
-        QCOMPARE(QString::fromUtf8(m_h.lastBodyTo(kNote)), QString(R"({"note":"Left arm"})"));
+        QCOMPARE(QString::fromUtf8(m_h.lastBodyTo(kNoteInNoteViews)), QString(R"({"note":"Left arm"})"));
         QCOMPARE(orders::fromVariant(done.first().first())->internalNote, QString("Left arm"));
     }
 
     // The messages after Submit (again after more typing), then the ticket's id.
     void dispute()
     {
-        QObject *sheet = show("RaiseDisputeBottomSheet", fetch(kOrder));
+        QObject *sheet = show("RaiseDisputeBottomSheet", fetch(kOrderInNoteViews));
         QVERIFY(sheet);
         QQuickItem *subject = item(QStringLiteral("formFieldInput"), item(QStringLiteral("disputeSubject")));
         QQuickItem *description = item(QStringLiteral("formFieldInput"), item(QStringLiteral("disputeDescription")));
@@ -130,7 +127,7 @@ private slots:
         QTRY_COMPARE(subjectMessage(), QString("Subject must be at least 5 characters"));
         QCOMPARE(shownText(QStringLiteral("formFieldMessage"), item(QStringLiteral("disputeDescription"))),
                  QString("Please enter a description"));
-        QVERIFY(m_h.stub.requestsTo(kTickets).isEmpty());
+        QVERIFY(m_h.stub.requestsTo(kTicketsInNoteViews).isEmpty());
 
         typeInto(subject, QStringLiteral("Late sample"));
         typeInto(description, QStringLiteral("Agent came late"));
@@ -138,7 +135,7 @@ private slots:
         QTRY_VERIFY(item(QStringLiteral("ticketId"))->isVisible());
         QVERIFY(shownText(QStringLiteral("ticketId")).startsWith(QStringLiteral("TCK-")));
         QCOMPARE(item(QStringLiteral("closeDispute"))->isVisible(), true);
-        const Json sent = Json::parse(m_h.lastBodyTo(kTickets).toStdString());
+        const Json sent = Json::parse(m_h.lastBodyTo(kTicketsInNoteViews).toStdString());
         QCOMPARE(QString::fromStdString(sent.dump()),
                  QString(R"({"subject":"Late sample","description":"Agent came late","channel":"Provider App"})"));
     }
@@ -170,7 +167,7 @@ private slots:
                                            " function present() { WidgetHelper.showBottomSheetOrDialog(sheet) }\n"
                                            " Component { id: sheet\n " + sheet +
                                                " { objectName: 'sheet'; order: window.order; orderData: window.orderData } }",
-                                           orders::toVariant(fetch(kOrder)), size.width(), size.height());
+                                           orders::toVariant(fetch(kOrderInNoteViews)), size.width(), size.height());
         QVERIFY(window);
         QMetaObject::invokeMethod(window, "present");
         const QString frameName = size.width() < 600 ? QStringLiteral("presentSheet") : QStringLiteral("presentDialog");
@@ -210,7 +207,7 @@ private slots:
         const QString dir = qEnvironmentVariable("VELTO_SCREENSHOT_DIR");
         if (dir.isEmpty())
             QSKIP("VELTO_SCREENSHOT_DIR is not set");
-        LabOrderItem order = fetch(kOrder);
+        LabOrderItem order = fetch(kOrderInNoteViews);
         order.internalNote = QStringLiteral("Patient prefers the left arm; call before 9.");
         QVERIFY(show("InternalNoteBottomSheet", order, 560, 420));
         QTest::qWait(200);

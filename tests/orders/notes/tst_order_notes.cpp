@@ -17,8 +17,8 @@ using namespace velto;
 using Json = nlohmann::ordered_json;
 
 namespace {
-const QString kLab = QStringLiteral("LAB-001");
-const QString kOrder = QStringLiteral("ORD-2026-001042");
+const QString kLabInOrderNotes = QStringLiteral("LAB-001");
+const QString kOrderInOrderNotes = QStringLiteral("ORD-2026-001042");
 const QString kNote = QStringLiteral("/svc/labOrder/internal-note/LAB-001/ORD-2026-001042");
 const QString kTickets = QStringLiteral("/svc/support/tickets");
 } // namespace
@@ -31,7 +31,7 @@ class TestOrderNotes : public QObject
 
     LabOrderItem fetch(const QString &orderId)
     {
-        return *test::await(LabOrderApi().getLabOrder(kLab, orderId)).data;
+        return *test::await(LabOrderApi().getLabOrder(kLabInOrderNotes, orderId)).data;
     }
 
 private slots:
@@ -45,7 +45,7 @@ private slots:
 
     void internalNote()
     {
-        LabOrderItem order = fetch(kOrder);
+        LabOrderItem order = fetch(kOrderInOrderNotes);
         order.internalNote = QStringLiteral("Call before 9");
         InternalNoteController sheet;
         sheet.setOrder(order);
@@ -74,7 +74,7 @@ private slots:
     {
         m_h.stub.on("POST", kNote, test::StubReply::envelope("null", false, QStringLiteral("Notes are locked")));
         InternalNoteController sheet;
-        sheet.setOrder(fetch(kOrder));
+        sheet.setOrder(fetch(kOrderInOrderNotes));
         sheet.setNote(QStringLiteral("Second visit"));
         QSignalSpy saved(&sheet, &InternalNoteController::saved);
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);

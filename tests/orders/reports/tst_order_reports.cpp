@@ -26,9 +26,6 @@
 
 #include <nlohmann/json.hpp>
 
-Q_IMPORT_QML_PLUGIN(Velto_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Velto_OrdersPlugin)
 
 using namespace velto;
 using velto::test::StubReply;

@@ -20,8 +20,8 @@ using namespace velto;
 using Json = nlohmann::ordered_json;
 
 namespace {
-const QString kLab = QStringLiteral("LAB-001");
-const QString kOrder = QStringLiteral("ORD-2026-001044"); // home collection with a phlebotomist
+const QString kLabInOrderTools = QStringLiteral("LAB-001");
+const QString kOrderInOrderTools = QStringLiteral("ORD-2026-001044"); // home collection with a phlebotomist
 } // namespace
 
 class TestOrderTools : public QObject
@@ -35,7 +35,7 @@ class TestOrderTools : public QObject
 
     LabOrderItem fetch(const QString &orderId)
     {
-        return *test::await(LabOrderApi().getLabOrder(kLab, orderId)).data;
+        return *test::await(LabOrderApi().getLabOrder(kLabInOrderTools, orderId)).data;
     }
     static QVariant payloadOf(const QString &json)
     {
@@ -148,7 +148,7 @@ private slots:
         QFETCH(QString, toast);
         QFETCH(QString, copied);
 
-        Json order = fetch(kOrder).toJson();
+        Json order = fetch(kOrderInOrderTools).toJson();
         order["patient"]["phone"] = "+919845011111";
         if (!patch.isEmpty())
             order.merge_patch(Json::parse(patch.toStdString()));
@@ -173,7 +173,7 @@ private slots:
 
     void instructionsAndSheets()
     {
-        LabOrderItem order = fetch(kOrder);
+        LabOrderItem order = fetch(kOrderInOrderTools);
         order.specialInstructions.reset();
         OrderToolsController tools;
         tools.setOrder(order);
@@ -223,10 +223,10 @@ private slots:
         QFETCH(bool, fails);
         QFETCH(QString, toast);
 
-        const QString path = QStringLiteral("/svc/labOrder/LAB-001/%1/utility").arg(kOrder);
+        const QString path = QStringLiteral("/svc/labOrder/LAB-001/%1/utility").arg(kOrderInOrderTools);
         if (fails)
             m_h.stub.on("POST", path, test::StubReply::envelope("null", false, QStringLiteral("Reminders are switched off")));
-        const LabOrderItem order = fetch(kOrder); // PHLEBOTOMIST_ASSIGNED: offers the reminder tool
+        const LabOrderItem order = fetch(kOrderInOrderTools); // PHLEBOTOMIST_ASSIGNED: offers the reminder tool
         OrderToolsController tools;
         tools.setOrder(order);
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(busy.size(), 2);
         QCOMPARE(sheets.size(), 0);
         QCOMPARE(Json::parse(m_h.lastBodyTo(path).toStdString()).dump(), Json::parse(body.toStdString()).dump());
-        QCOMPARE(fetch(kOrder).toJson().dump(), order.toJson().dump()); // the order did not change
+        QCOMPARE(fetch(kOrderInOrderTools).toJson().dump(), order.toJson().dump()); // the order did not change
         m_h.stub.remove("POST", path);
     }
 
@@ -262,7 +262,7 @@ private slots:
         QFETCH(QString, payload);
         QFETCH(QString, line);
         OrderToolsController tools;
-        tools.setOrder(fetch(kOrder));
+        tools.setOrder(fetch(kOrderInOrderTools));
         QSignalSpy files(&tools, &OrderToolsController::fileViewRequested);
 
         tools.dispatchAction(QStringLiteral("VIEW_REPORT"), QStringLiteral("FILE_VIEW"), payloadOf(payload));
@@ -319,10 +319,10 @@ private slots:
         QFETCH(QStringList, outcome);
 
         // Transitions are answered here, so the demo order keeps its state for the others.
-        const QString cancel = QStringLiteral("/svc/labOrder/LAB-001/%1/cancel").arg(kOrder);
+        const QString cancel = QStringLiteral("/svc/labOrder/LAB-001/%1/cancel").arg(kOrderInOrderTools);
         m_h.stub.on("POST", cancel, test::StubReply::envelope("null", true, QStringLiteral("Cancelled")));
         m_h.prompter.textAnswers = {QStringLiteral("Wrong lab")};
-        LabOrderItem order = fetch(kOrder);
+        LabOrderItem order = fetch(kOrderInOrderTools);
         LabOrderAction action;
         action.action = code;
         action.label = code;

@@ -34,7 +34,6 @@
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
 
 using namespace velto;
 using velto::test::LogCapture;

@@ -30,7 +30,6 @@
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
 
 using namespace velto;
 using velto::test::StubReply;

@@ -19,8 +19,6 @@
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(Velto_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
 
 using namespace velto;
 

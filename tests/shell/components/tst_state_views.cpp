@@ -22,8 +22,6 @@
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(Velto_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
 
 using namespace velto;
 

@@ -18,8 +18,6 @@
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
-Q_IMPORT_QML_PLUGIN(Velto_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
 
 using namespace velto;
 using velto::test::describe;

@@ -23,7 +23,6 @@
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
 
 using velto::AppIconData;
 using velto::IconHelper;

@@ -31,7 +31,6 @@
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
 
 using velto::UpdateCheckerDialogController;
 using velto::WidgetHelper;
