@@ -202,14 +202,16 @@ private slots:
                  QStringLiteral("1 Jan 2027 - 2 Jan 2027"));
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         c->addHoliday(QStringLiteral("2026-12-31"), QStringLiteral("2026-12-31"));
+        // The add itself first: a count of reloads alone can be reached before it lands.
+        QTRY_COMPARE(m_h.stub.requestsTo(kAdd).size(), 1);
         QTRY_COMPARE(m_h.stub.requestsTo(kGetInHolidaySettings).size(), 2);
         QCOMPARE(Json::parse(m_h.lastBodyTo(kAdd).toStdString()),
                  Json::parse(R"({"vertical":"LAB_TEST","entityId":"LAB-H","start":"2026-12-31","end":"2026-12-31"})"));
-        QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Holiday added"));
+        QTRY_VERIFY(!toasts.isEmpty() && toasts.last().at(0).toString() == QStringLiteral("Holiday added"));
         c->removeHoliday(13);
+        QTRY_COMPARE(m_h.stub.requestsTo(QStringLiteral("/svc/provider/deleteHoliday/LAB-H/13")).size(), 1);
         QTRY_COMPARE(m_h.stub.requestsTo(kGetInHolidaySettings).size(), 3);
-        QCOMPARE(m_h.stub.requestsTo(QStringLiteral("/svc/provider/deleteHoliday/LAB-H/13")).size(), 1);
-        QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Holiday removed"));
+        QTRY_VERIFY(!toasts.isEmpty() && toasts.last().at(0).toString() == QStringLiteral("Holiday removed"));
     }
 };
 
