@@ -2,7 +2,7 @@
 //   1. process start to the first frame of the sign-in page (a fresh process each run),
 //   2. "Sign In" pressed to the first frame of the landed shell,
 //   3. "Sign In" pressed to the first frame of the lab home with its dashboard's data,
-//   4. resident memory after landing;
+//   4. resident memory at the first frame (sign-in page and bare form alike) and after landing;
 // and, as the floor for (1), a bare Material window with a small form started the same way.
 // Beside the wall-clock time, the processor time the process used up to that frame (all
 // its threads): on a busy machine the wall clock mostly measures the other processes.
@@ -99,6 +99,7 @@ int runBare(QApplication &app)
     QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&app] {
         report("first-frame-us", nowUs());
         report("first-frame-cpu-us", cpuUs());
+        report("first-frame-rss-kb", residentKb());
         app.exit(0);
     }, Qt::SingleShotConnection);
     return app.exec();
@@ -130,6 +131,7 @@ int runApp(QApplication &app, const QString &envFile, const QString &dir)
                 return;
             report("first-frame-us", nowUs());
             report("first-frame-cpu-us", cpuUs());
+            report("first-frame-rss-kb", residentKb());
             if (qEnvironmentVariableIsSet("VELTO_BENCH_SIGN_IN_ONLY")) {
                 app.exit(0);
                 return;
@@ -169,6 +171,7 @@ struct Run
     qint64 firstFrameCpuMs = -1;
     qint64 landedMs = -1;
     qint64 labHomeMs = -1;
+    qint64 firstFrameRssKb = -1;
     qint64 rssKb = -1;
 };
 
@@ -202,6 +205,8 @@ Run measure(const QString &mode, const QString &envFile, const QString &dir)
                 run.landedMs = value / 1000;
             else if (parts.value(0) == "lab-home-us")
                 run.labHomeMs = value / 1000;
+            else if (parts.value(0) == "first-frame-rss-kb")
+                run.firstFrameRssKb = value;
             else if (parts.value(0) == "rss-kb")
                 run.rssKb = value;
         }
@@ -253,15 +258,17 @@ int main(int argc, char *argv[])
     env.close();
 
     // The backend answers from this process's event loop while a child runs.
-    QList<qint64> bare, bareCpu, first, firstCpu, landed, labHome, rss;
+    QList<qint64> bare, bareCpu, bareRss, first, firstCpu, firstRss, landed, labHome, rss;
     QTimer::singleShot(0, &app, [&] {
         for (int i = 0; i < runs; ++i) {
             const Run floorRun = measure(QStringLiteral("bare"), envFile, dir.path());
             bare << floorRun.firstFrameMs;
             bareCpu << floorRun.firstFrameCpuMs;
+            bareRss << floorRun.firstFrameRssKb;
             const Run run = measure(QStringLiteral("app"), envFile, dir.path());
             first << run.firstFrameMs;
             firstCpu << run.firstFrameCpuMs;
+            firstRss << run.firstFrameRssKb;
             landed << run.landedMs;
             labHome << run.labHomeMs;
             rss << run.rssKb;
@@ -285,6 +292,8 @@ int main(int argc, char *argv[])
         << "\"Sign In\" pressed to the landed shell's first frame: " << median(landed) << " ms\n"
         << "\"Sign In\" pressed to the lab home with its data:     " << median(labHome) << " ms ("
         << ratio(median(labHome), signIn) << "x the sign-in page's first frame; goal <= 1.50x)\n"
+        << "resident memory at the first frame:                " << median(firstRss) / 1024 << " MB (bare form "
+        << median(bareRss) / 1024 << " MB)\n"
         << "resident memory after landing:                     " << median(rss) / 1024 << " MB\n";
     return 0;
 }
