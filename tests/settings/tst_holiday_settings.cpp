@@ -108,6 +108,8 @@ private slots:
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         c->save();
         QTRY_VERIFY(!c->saving());
+        // A save reloads; that load ends here, not in a later case's request counts.
+        QTRY_VERIFY(!c->loading());
         Json expected = Json{{"vertical", "LAB_TEST"}, {"entityId", "LAB-H"}, {"weekdays", Json::array()}};
         for (const QString &day : sent)
             expected["weekdays"].push_back(day.toStdString());
@@ -141,6 +143,8 @@ private slots:
         c->toggleDay(QStringLiteral("MONDAY"));
         c->save();
         QTRY_VERIFY(!c->saving());
+        // A save reloads; that load ends here, not in a later case's request counts.
+        QTRY_VERIFY(!c->loading());
         QCOMPARE(Json::parse(m_h.lastBodyTo(kWeekly).toStdString())["weekdays"], Json::array({"SUNDAY", "MONDAY"}));
     }
 
