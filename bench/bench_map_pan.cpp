@@ -85,16 +85,7 @@ Run panOnce(const QString &tileUrl)
     map->setCenterLatitude(12.9716);
     map->setCenterLongitude(77.5946);
 
-    int frames = 0;
-    QElapsedTimer clock;
-    clock.start();
-    qint64 workStart = 0;
-    double lastWork = 0;
-    QObject::connect(window, &QQuickWindow::afterAnimating, window, [&] { workStart = clock.nsecsElapsed(); });
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-        lastWork = double(clock.nsecsElapsed() - workStart) / 1e6;
-        ++frames;
-    });
+    const bench::FrameWatch watch(window);
     QSet<quint64> arrived;
     QObject::connect(&map->cache(), &TileCache::tileReady, map, [&](const TileKey &key) {
         arrived.insert((quint64(quint32(key.x)) << 32) | quint32(key.y));
@@ -105,19 +96,19 @@ Run panOnce(const QString &tileUrl)
                 return false;
         return true;
     };
-    bench::waitUntil([&] { return frames > 1 && held(); });
+    bench::waitUntil([&] { return watch.frames() > 1 && held(); });
 
     // One move and its frame; the tiles that come meanwhile are drawn in later frames.
     QList<double> walls;
     double worstWork = 0;
     const auto move = [&] {
-        const int before = frames;
+        const int before = watch.frames();
         QElapsedTimer frame;
         frame.start();
         map->panBy(kStep, 0);
-        bench::waitUntil([&] { return frames > before; });
+        bench::waitUntil([&] { return watch.frames() > before; });
         walls.append(double(frame.nsecsElapsed()) / 1e6);
-        worstWork = std::max(worstWork, lastWork);
+        worstWork = std::max(worstWork, watch.lastWorkMs());
     };
     // Until the cache is full: from here on each new tile pushes an old one out.
     while (map->cache().heldCount() < map->cache().capacity())

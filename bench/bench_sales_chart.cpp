@@ -94,17 +94,8 @@ int main(int argc, char *argv[])
             QTextStream(stderr) << component.errorString();
             return 1;
         }
-        int frames = 0;
-        QElapsedTimer clock;
-        clock.start();
-        qint64 workStart = 0;
-        double lastWork = 0;
-        QObject::connect(window, &QQuickWindow::afterAnimating, window, [&] { workStart = clock.nsecsElapsed(); });
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-            lastWork = double(clock.nsecsElapsed() - workStart) / 1e6;
-            ++frames;
-        });
-        bench::waitUntil([&] { return frames > 1; });
+        const bench::FrameWatch watch(window);
+        bench::waitUntil([&] { return watch.frames() > 1; });
 
         QList<double> walls;
         double worstWork = 0;
@@ -122,13 +113,13 @@ int main(int argc, char *argv[])
             idle.start();
             while (idle.elapsed() < 25)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            const int before = frames;
+            const int before = watch.frames();
             QElapsedTimer frame;
             frame.start();
             window->setWidth(width);
-            bench::waitUntil([&] { return frames > before; });
+            bench::waitUntil([&] { return watch.frames() > before; });
             walls.append(double(frame.nsecsElapsed()) / 1e6);
-            worstWork = std::max(worstWork, lastWork);
+            worstWork = std::max(worstWork, watch.lastWorkMs());
         }
         medians.append(median(walls));
         worsts.append(*std::max_element(walls.begin(), walls.end()));

@@ -53,12 +53,7 @@ struct Window
 {
     std::unique_ptr<QQmlEngine> engine = std::make_unique<QQmlEngine>();
     QQuickWindow *window = nullptr;
-    int frames = 0;
-    // The work of the last frame: from the end of its animations (then polish, sync and
-    // render) to its swap, without the wait for the frame's turn; the flick adds the move.
-    QElapsedTimer clock;
-    qint64 workStart = 0;
-    double lastWork = 0;
+    std::unique_ptr<FrameWatch> watch; // the flick adds the move to a frame's work
 
     Window()
     {
@@ -66,13 +61,8 @@ struct Window
         QQmlComponent component(engine.get());
         component.setData(kWindow, QUrl());
         window = qobject_cast<QQuickWindow *>(component.create());
-        clock.start();
-        QObject::connect(window, &QQuickWindow::afterAnimating, window, [this] { workStart = clock.nsecsElapsed(); });
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
-            lastWork = double(clock.nsecsElapsed() - workStart) / 1e6;
-            ++frames;
-        });
-        waitUntil([this] { return frames > 0; });
+        watch = std::make_unique<FrameWatch>(window);
+        waitUntil([this] { return watch->frames() > 0; });
     }
     ~Window() { delete window; }
     Window(const Window &) = delete;
@@ -85,15 +75,25 @@ struct Window
         t.start();
         QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, page), Q_ARG(QVariant, args));
         waitUntil(ready);
-        const int before = frames;
+        const int before = watch->frames();
         window->update();
-        waitUntil([&] { return frames > before; });
+        waitUntil([&] { return watch->frames() > before; });
         return double(t.nsecsElapsed()) / 1e6;
     }
     QObject *find(const QString &name) const { return findNamed(window, name); }
 };
 
 } // namespace
+
+FrameWatch::FrameWatch(QQuickWindow *window)
+{
+    m_clock.start();
+    QObject::connect(window, &QQuickWindow::afterAnimating, window, [this] { m_workStart = m_clock.nsecsElapsed(); });
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
+        m_lastWorkMs = double(m_clock.nsecsElapsed() - m_workStart) / 1e6;
+        ++m_frames;
+    });
+}
 
 bool waitUntil(const std::function<bool()> &done, int timeoutMs)
 {
@@ -166,14 +166,14 @@ void run(const ListTarget &target, int runs, QTextStream &out)
         const auto flick = [&](qreal step, QList<double> &worstWall, QList<double> &worstWork) {
             double wall = 0, work = 0;
             for (qreal y = 0; y < end; y += step) {
-                const int before = w.frames;
+                const int before = w.watch->frames();
                 QElapsedTimer frame;
                 frame.start();
                 list->setProperty("contentY", y); // the list may lay out and make rows here already
                 const double move = double(frame.nsecsElapsed()) / 1e6;
-                waitUntil([&] { return w.frames > before; });
+                waitUntil([&] { return w.watch->frames() > before; });
                 wall = std::max(wall, double(frame.nsecsElapsed()) / 1e6);
-                work = std::max(work, move + w.lastWork);
+                work = std::max(work, move + w.watch->lastWorkMs());
             }
             worstWall.append(wall);
             worstWork.append(work);

@@ -3,6 +3,7 @@
 // The list benchmarks' driver: a fresh window and engine per sample, the first frames of
 // the sign-in page and of a list page, then the list filled to 1,000 rows and flicked.
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -11,6 +12,7 @@
 #include <functional>
 
 class QObject;
+class QQuickWindow;
 
 namespace velto {
 class PagedListModel;
@@ -41,6 +43,25 @@ struct ListTarget
 // LAB-001 against the demo backend served from a thread of its own; runs the target
 // (argv[1] times, default 3) and prints medians.
 int listBenchmarkMain(int argc, char *argv[], const ListTarget &target);
+
+// Counts a window's frames and times the last one's own work: from the end of its
+// animations (then polish, sync and render) to its swap, without the wait for its turn.
+class FrameWatch
+{
+public:
+    explicit FrameWatch(QQuickWindow *window);
+    FrameWatch(const FrameWatch &) = delete;
+    FrameWatch &operator=(const FrameWatch &) = delete;
+
+    int frames() const { return m_frames; }
+    double lastWorkMs() const { return m_lastWorkMs; }
+
+private:
+    QElapsedTimer m_clock;
+    qint64 m_workStart = 0;
+    double m_lastWorkMs = 0;
+    int m_frames = 0;
+};
 
 // Sleeps until the next event (a frame, an answer) until `done` holds or the time is up.
 bool waitUntil(const std::function<bool()> &done, int timeoutMs = 30000);
