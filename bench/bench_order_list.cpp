@@ -1,9 +1,11 @@
 // Order list benchmark, offscreen, against the demo backend served from a thread of this
 // process with 1,107 orders: the list page's first frame (its skeleton) beside the sign-in
 // page's, each loaded the same way in a fresh window; then the page opened on a 100-row
-// page to its first frame with rows, the further pages (time per page), resident memory per
-// 1,000 rows, and the worst frame while flicking through the loaded rows. Every figure is
-// the median of the runs. Run by hand, in a Release build: ./bench_order_list [runs]
+// page to its first frame with rows (and the wait for the rows, with the stub's own work on
+// them), the further pages (time per page), resident memory per 1,000 rows, and the worst
+// frame while flicking through the loaded rows, with the spread of all flicked frames' own
+// work. Every figure but that spread is the median of the runs. Run by hand, in a Release
+// build: ./bench_order_list [runs]
 
 #include "demo_data.h"
 #include "lab_orders_screen_controller.h"
@@ -35,5 +37,7 @@ int main(int argc, char *argv[])
     target.route = QStringLiteral("/labs/LAB-001/orders");
     target.capabilities = R"(["LAB_ORDR:VIEW"])";
     target.install = [](test::StubBackend &stub) { test::installDemoOrders(stub, 1100); };
+    target.searchMethod = "POST";
+    target.searchPath = QStringLiteral("/svc/labOrder/orders"); // the registry fixture's orders path
     return bench::listBenchmarkMain(argc, argv, target);
 }

@@ -2,7 +2,8 @@
 //   1. process start to the first frame of the sign-in page (a fresh process each run),
 //   2. "Sign In" pressed to the first frame of the landed shell,
 //   3. "Sign In" pressed to the first frame of the lab home with its dashboard's data,
-//   4. resident memory at the first frame (sign-in page and bare form alike) and after landing;
+//   4. resident memory at the first frame (sign-in page and bare form alike), after landing
+//      and after the lab's first page of orders;
 // and, as the floor for (1), a bare Material window with a small form started the same way.
 // Beside the wall-clock time, the processor time the process used up to that frame (all
 // its threads): on a busy machine the wall clock mostly measures the other processes.
@@ -105,6 +106,19 @@ int runBare(QApplication &app)
     return app.exec();
 }
 
+// Whether the order list shows a card of its first rows.
+bool orderCardShown(QQuickWindow *window)
+{
+    auto *list = qobject_cast<QQuickItem *>(findNamed(window, QStringLiteral("ordersList")));
+    auto *content = list && list->isVisible() ? list->property("contentItem").value<QQuickItem *>() : nullptr;
+    if (!content)
+        return false;
+    const QList<QQuickItem *> rows = content->childItems();
+    return std::any_of(rows.begin(), rows.end(), [](const QQuickItem *row) {
+        return row->isVisible() && row->objectName().startsWith(QLatin1String("orderCard:"));
+    });
+}
+
 // The application as main.cpp starts it; signs in once the sign-in page is on screen.
 int runApp(QApplication &app, const QString &envFile, const QString &dir)
 {
@@ -122,6 +136,8 @@ int runApp(QApplication &app, const QString &envFile, const QString &dir)
     std::unique_ptr<QQuickWindow> window; // goes before the engine
     qint64 pressedUs = 0;
     qint64 landedUs = 0;
+    bool atLabHome = false;
+    bool ordersShown = false;
     const auto onFrame = [&] {
         auto *router = velto::Router::instance();
         if (!pressedUs && router->currentLocation() == QLatin1String("/login")) {
@@ -146,13 +162,24 @@ int runApp(QApplication &app, const QString &envFile, const QString &dir)
             report("rss-kb", residentKb());
         }
         // The administrator lands on its lab: the frame that shows the dashboard's data.
-        if (landedUs) {
+        if (landedUs && !atLabHome) {
             auto *dashboard = qobject_cast<QQuickItem *>(findNamed(window.get(), QStringLiteral("labDeskDashboard")));
             if (dashboard && dashboard->isVisible() && dashboard->height() > 0) {
                 report("lab-home-us", nowUs() - pressedUs);
-                QObject::disconnect(window.get(), &QQuickWindow::frameSwapped, nullptr, nullptr);
-                velto::LocalStorage::logout().then(&app, [&app] { app.exit(0); });
+                atLabHome = true;
+                // Then the lab's orders, as the side bar opens them.
+                router->go(QStringLiteral("/labs/LAB-001/orders"));
             }
+        } else if (atLabHome && !ordersShown) {
+            // Its first rows are drawn: the frame after them holds what they keep.
+            if (orderCardShown(window.get())) {
+                ordersShown = true;
+                window->update();
+            }
+        } else if (ordersShown) {
+            report("orders-rss-kb", residentKb());
+            QObject::disconnect(window.get(), &QQuickWindow::frameSwapped, nullptr, nullptr);
+            velto::LocalStorage::logout().then(&app, [&app] { app.exit(0); });
         }
     };
     velto::loadRootView(engine, envFile)
@@ -173,6 +200,7 @@ struct Run
     qint64 labHomeMs = -1;
     qint64 firstFrameRssKb = -1;
     qint64 rssKb = -1;
+    qint64 ordersRssKb = -1;
 };
 
 Run measure(const QString &mode, const QString &envFile, const QString &dir)
@@ -209,6 +237,8 @@ Run measure(const QString &mode, const QString &envFile, const QString &dir)
                 run.firstFrameRssKb = value;
             else if (parts.value(0) == "rss-kb")
                 run.rssKb = value;
+            else if (parts.value(0) == "orders-rss-kb")
+                run.ordersRssKb = value;
         }
     });
     QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
@@ -246,6 +276,7 @@ int main(int argc, char *argv[])
     velto::test::installDemoUiConfig(backend);
     velto::test::installDemoLabs(backend);
     velto::test::installDemoDashboards(backend);
+    velto::test::installDemoOrders(backend, velto::test::kDemoOlderOrders);
     velto::test::StompBrokerStub broker;
     if (!backend.start() || !broker.start())
         return 1;
@@ -258,7 +289,7 @@ int main(int argc, char *argv[])
     env.close();
 
     // The backend answers from this process's event loop while a child runs.
-    QList<qint64> bare, bareCpu, bareRss, first, firstCpu, firstRss, landed, labHome, rss;
+    QList<qint64> bare, bareCpu, bareRss, first, firstCpu, firstRss, landed, labHome, rss, ordersRss;
     QTimer::singleShot(0, &app, [&] {
         for (int i = 0; i < runs; ++i) {
             const Run floorRun = measure(QStringLiteral("bare"), envFile, dir.path());
@@ -272,6 +303,7 @@ int main(int argc, char *argv[])
             landed << run.landedMs;
             labHome << run.labHomeMs;
             rss << run.rssKb;
+            ordersRss << run.ordersRssKb;
         }
         app.quit();
     });
@@ -294,6 +326,7 @@ int main(int argc, char *argv[])
         << ratio(median(labHome), signIn) << "x the sign-in page's first frame; goal <= 1.50x)\n"
         << "resident memory at the first frame:                " << median(firstRss) / 1024 << " MB (bare form "
         << median(bareRss) / 1024 << " MB)\n"
-        << "resident memory after landing:                     " << median(rss) / 1024 << " MB\n";
+        << "resident memory after landing:                     " << median(rss) / 1024 << " MB\n"
+        << "resident memory after the first order page:        " << median(ordersRss) / 1024 << " MB\n";
     return 0;
 }

@@ -33,6 +33,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <memory>
 
 namespace velto::bench {
@@ -68,13 +70,17 @@ struct Window
     Window(const Window &) = delete;
     Window &operator=(const Window &) = delete;
 
-    // Shows the page and answers the milliseconds to the first frame after `ready` holds.
-    double show(const QUrl &page, const QVariantMap &args, const std::function<bool()> &ready)
+    // Shows the page and answers the milliseconds to the first frame after `ready` holds;
+    // `readyMs`, if given, gets those to `ready` itself.
+    double show(const QUrl &page, const QVariantMap &args, const std::function<bool()> &ready,
+                double *readyMs = nullptr)
     {
         QElapsedTimer t;
         t.start();
         QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, page), Q_ARG(QVariant, args));
         waitUntil(ready);
+        if (readyMs)
+            *readyMs = double(t.nsecsElapsed()) / 1e6;
         const int before = watch->frames();
         window->update();
         waitUntil([&] { return watch->frames() > before; });
@@ -83,16 +89,54 @@ struct Window
     QObject *find(const QString &name) const { return findNamed(window, name); }
 };
 
+// Calls `started` as an event begins a frame of the window it watches.
+class FrameStart : public QObject
+{
+public:
+    FrameStart(QQuickWindow *window, std::function<void()> started)
+        : QObject(window), m_started(std::move(started))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose)
+            m_started();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_started;
+};
+
 } // namespace
 
 FrameWatch::FrameWatch(QQuickWindow *window)
 {
     m_clock.start();
-    QObject::connect(window, &QQuickWindow::afterAnimating, window, [this] { m_workStart = m_clock.nsecsElapsed(); });
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
+    // Qt's render loop polishes the items (a list lays out and makes its rows there) before
+    // it emits any of the window's frame signals, afterAnimating and beforeFrameBegin
+    // included; so the work is timed from the update request or expose that starts the
+    // frame. afterAnimating stands in for a frame begun otherwise (a grab).
+    m_hooks = new FrameStart(window, [this] {
+        m_workStart = m_clock.nsecsElapsed();
+        m_started = true;
+    });
+    QObject::connect(window, &QQuickWindow::afterAnimating, m_hooks, [this] {
+        if (!m_started)
+            m_workStart = m_clock.nsecsElapsed();
+    });
+    QObject::connect(window, &QQuickWindow::frameSwapped, m_hooks, [this] {
         m_lastWorkMs = double(m_clock.nsecsElapsed() - m_workStart) / 1e6;
+        m_started = false;
         ++m_frames;
     });
+}
+
+FrameWatch::~FrameWatch()
+{
+    delete m_hooks; // null once the window has gone
 }
 
 bool waitUntil(const std::function<bool()> &done, int timeoutMs)
@@ -108,7 +152,18 @@ bool waitUntil(const std::function<bool()> &done, int timeoutMs)
 
 namespace {
 
-void run(const ListTarget &target, int runs, QTextStream &out)
+// The value that the given share of the values do not exceed (nearest rank), or 0 for none.
+double percentile(QList<double> values, double share)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto rank = qsizetype(std::ceil(share * double(values.size())));
+    return values.at(std::clamp<qsizetype>(rank - 1, 0, values.size() - 1));
+}
+
+// `searchNs` holds the time of the stub's latest answer to the list's search, or -1.
+void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTextStream &out)
 {
     const QUrl signInPage(QStringLiteral("qrc:/qt/qml/Velto/Shell/auth/qml/LoginScreen.qml"));
     // The two first frames are short and the offscreen window draws at most every 16 ms,
@@ -127,18 +182,27 @@ void run(const ListTarget &target, int runs, QTextStream &out)
 
     qreal flickStep = 0;
     int pageRows = 0;
-    QList<double> firstFrames, perPages, worstFrames, worstJumps, worstFrameWorks, worstJumpWorks, perThousandKbs;
+    QList<double> firstFrames, rowsIns, stubWorks, perPages, worstFrames, worstJumps, worstFrameWorks, worstJumpWorks,
+        perThousandKbs;
+    // Every flicked frame's own work, of all runs.
+    QList<double> flickWorks, jumpWorks;
     for (int i = 0; i < runs; ++i) {
         Window w;
         const qint64 rssBefore = residentKb();
         PagedListModel *model = nullptr;
+        double rowsIn = 0;
+        searchNs.store(-1);
         const double first = w.show(target.page, target.args, [&] {
             if (!model)
                 if (QObject *page = w.find(target.screenName))
                     model = target.model(page);
             return model && model->count() > 0;
-        });
+        }, &rowsIn);
         firstFrames.append(first);
+        rowsIns.append(rowsIn);
+        // The stub's last answer before the rows came is the one that brought them.
+        if (const qint64 stubNs = searchNs.load(); stubNs >= 0)
+            stubWorks.append(double(stubNs) / 1e6);
         pageRows = model->count();
 
         // Further pages until the wanted rows are in (the time per page).
@@ -163,8 +227,8 @@ void run(const ListTarget &target, int runs, QTextStream &out)
         flickStep = list->property("maximumFlickVelocity").toReal() / 60;
         // As far down as 1,000 of the rows reach, whatever a row's height.
         const qreal end = list->property("contentHeight").toReal() * std::min(rows, 1000) / rows;
-        const auto flick = [&](qreal step, QList<double> &worstWall, QList<double> &worstWork) {
-            double wall = 0, work = 0;
+        const auto flick = [&](qreal step, QList<double> &worstWall, QList<double> &worstWork, QList<double> &works) {
+            double wall = 0, worst = 0;
             for (qreal y = 0; y < end; y += step) {
                 const int before = w.watch->frames();
                 QElapsedTimer frame;
@@ -173,13 +237,15 @@ void run(const ListTarget &target, int runs, QTextStream &out)
                 const double move = double(frame.nsecsElapsed()) / 1e6;
                 waitUntil([&] { return w.watch->frames() > before; });
                 wall = std::max(wall, double(frame.nsecsElapsed()) / 1e6);
-                work = std::max(work, move + w.watch->lastWorkMs());
+                const double work = move + w.watch->lastWorkMs();
+                worst = std::max(worst, work);
+                works.append(work);
             }
             worstWall.append(wall);
-            worstWork.append(work);
+            worstWork.append(worst);
         };
-        flick(flickStep, worstFrames, worstFrameWorks);
-        flick(list->height(), worstJumps, worstJumpWorks);
+        flick(flickStep, worstFrames, worstFrameWorks, flickWorks);
+        flick(list->height(), worstJumps, worstJumpWorks, jumpWorks);
     }
     const double pageFrame = median(pageFrames), firstFrame = median(firstFrames);
     const QString name = target.title;
@@ -189,12 +255,24 @@ void run(const ListTarget &target, int runs, QTextStream &out)
         << "x the sign-in page)\n";
     out << name << " (" << pageRows << " rows), first frame: " << ms(firstFrame) << " ms ("
         << QString::number(firstFrame / signIn, 'f', 2) << "x the sign-in page)\n";
+    out << "  of which until the rows are in:     " << ms(median(rowsIns)) << " ms (the stub's own work "
+        << (stubWorks.isEmpty() ? QStringLiteral("unknown") : ms(median(stubWorks)) + QStringLiteral(" ms")) << ")\n";
     out << "further page of " << pageRows << " rows:          " << ms(median(perPages)) << " ms\n";
     out << "resident memory per 1,000 rows:      " << QString::number(median(perThousandKbs) / 1024.0, 'f', 2) << " MB\n";
     out << "worst frame flicking 1,000 rows:     " << ms(median(worstFrames)) << " ms (a flick, "
         << QString::number(flickStep, 'f', 0) << " px a frame), " << ms(median(worstJumps)) << " ms (a screen a frame)\n";
     out << "  of which the frame's own work:      " << ms(median(worstFrameWorks)) << " ms (a flick), "
         << ms(median(worstJumpWorks)) << " ms (a screen a frame)\n";
+    // Pooled: a run's worst frames are too few for a 99th percentile of its own.
+    const auto spread = [&out](const char *label, const QList<double> &works) {
+        const auto over = std::count_if(works.begin(), works.end(), [](double work) { return work > 16.0; });
+        out << label << "p50 " << ms(percentile(works, 0.50)) << " ms, p99 " << ms(percentile(works, 0.99))
+            << " ms, worst " << ms(percentile(works, 1.0)) << " ms, " << over << " of " << works.size()
+            << " frames over 16 ms\n";
+    };
+    out << "  own work per frame, all runs' frames pooled:\n";
+    spread("    a flick:                          ", flickWorks);
+    spread("    a screen a frame:                 ", jumpWorks);
 }
 
 } // namespace
@@ -212,6 +290,8 @@ int listBenchmarkMain(int argc, char *argv[], const ListTarget &target)
     loadApplicationFonts();
     Theme::instance()->setTransitionDuration(0);
 
+    // The stub's latest answer to the list's search, timed where it runs (nanoseconds).
+    std::atomic<qint64> searchNs{-1};
     // The backend answers from a thread of its own, as a server would from its own
     // machine: its work is not the app's, and the app's frames do not wait for it.
     QThread backendThread;
@@ -224,6 +304,15 @@ int listBenchmarkMain(int argc, char *argv[], const ListTarget &target)
         stub = std::make_unique<test::StubBackend>();
         stub->start();
         target.install(*stub);
+        if (test::StubHandler search = stub->handler(target.searchMethod, target.searchPath)) {
+            stub->on(target.searchMethod, target.searchPath, [search, &searchNs](const test::RecordedRequest &r) {
+                QElapsedTimer t;
+                t.start();
+                test::StubReply reply = search(r);
+                searchNs.store(t.nsecsElapsed());
+                return reply;
+            });
+        }
         stub->on("GET", QString::fromLatin1(CapabilityAuth::capabilitiesPath),
                  test::StubReply::json(R"({"data":)" + target.capabilities + "}"));
         baseUrl = stub->baseUrl();
@@ -245,7 +334,7 @@ int listBenchmarkMain(int argc, char *argv[], const ListTarget &target)
     Router::instance()->go(target.route);
 
     QTextStream out(stdout);
-    run(target, runs, out);
+    run(target, runs, searchNs, out);
     return 0;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 // The list benchmarks' driver: a fresh window and engine per sample, the first frames of
-// the sign-in page and of a list page, then the list filled to 1,000 rows and flicked.
+// the sign-in page and of a list page (with the stub's time on the list's first rows), then
+// the list filled to 1,000 rows and flicked.
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
@@ -37,6 +40,9 @@ struct ListTarget
     QByteArray capabilities;  // the signed-in lab administrator's capabilities (a JSON array)
     // Fills the demo backend (called on the backend's own thread).
     std::function<void(test::StubBackend &)> install;
+    // The list's search request, whose handler on the stub is timed.
+    QByteArray searchMethod;
+    QString searchPath;
 };
 
 // The benchmark program: an offscreen application signed in as a lab administrator of
@@ -44,12 +50,13 @@ struct ListTarget
 // (argv[1] times, default 3) and prints medians.
 int listBenchmarkMain(int argc, char *argv[], const ListTarget &target);
 
-// Counts a window's frames and times the last one's own work: from the end of its
-// animations (then polish, sync and render) to its swap, without the wait for its turn.
+// Counts a window's frames and times the last one's own work: from the event that starts
+// it (then polish, sync and render) to its swap, without the wait for its turn.
 class FrameWatch
 {
 public:
     explicit FrameWatch(QQuickWindow *window);
+    ~FrameWatch();
     FrameWatch(const FrameWatch &) = delete;
     FrameWatch &operator=(const FrameWatch &) = delete;
 
@@ -58,7 +65,9 @@ public:
 
 private:
     QElapsedTimer m_clock;
+    QPointer<QObject> m_hooks; // the window's child: sees each frame start, owns the connections
     qint64 m_workStart = 0;
+    bool m_started = false;
     double m_lastWorkMs = 0;
     int m_frames = 0;
 };

@@ -333,14 +333,62 @@ bool appointmentMatches(const Json &o, const std::string &filter)
     return true;
 }
 
+// An object's member, or null when it has none (a body's absent filter, an order's absent
+// sort field).
+const Json &memberOrNull(const Json &object, const char *key)
+{
+    static const Json none;
+    const auto it = object.find(key);
+    return it == object.end() ? none : *it;
+}
+
+// The lists page through a thousand orders or more, so the body is read once, an order is
+// looked at only for the filters the body sets, and the sort compares the orders' own
+// values in place of copies.
 Json search(const Json &orders, const Json &body)
 {
     const std::string lab = body.value("labId", "");
     const QString query = QString::fromStdString(body.value("queryString", "")).trimmed();
-    std::vector<const Json *> hits;
+    struct FieldFilter
+    {
+        const Json &filter;
+        const char *field;
+        const char *part; // non-null: the field's member of this name
+    };
+    const FieldFilter filters[] = {
+        {memberOrNull(body, "statuses"), "status", nullptr},
+        {memberOrNull(body, "currentStages"), "stage", nullptr},
+        {memberOrNull(body, "department"), "department", "value"},
+        {memberOrNull(body, "serviceType"), "serviceType", "value"},
+        {memberOrNull(body, "paymentOption"), "paymentOption", "value"},
+        {memberOrNull(body, "archived"), "archived", nullptr},
+        {memberOrNull(body, "slaBreached"), "slaBreached", nullptr},
+    };
+    const Json &appointmentFilter = memberOrNull(body, "appointment");
+    const std::string appointment = appointmentFilter.is_string() ? appointmentFilter.get<std::string>() : "";
+    const Json &sortField = memberOrNull(body, "sortOn");
+    const std::string sortOn = sortField.is_string() ? sortField.get<std::string>() : "dateCreated";
+    const bool asc = body.value("sortOrder", "desc") == "asc";
+    std::string key = "createdAt";
+    if (sortOn == "total")
+        key = "total";
+    else if (sortOn == "collectionFee")
+        key = "collectionFees";
+    else if (sortOn == "status" || sortOn == "stage")
+        key = sortOn;
+
+    struct Hit
+    {
+        const Json *key;
+        const Json *order;
+    };
+    std::vector<Hit> hits;
     for (const Json &o : orders) {
-        if (!lab.empty() && o["labId"] != lab)
-            continue;
+        if (!lab.empty()) {
+            const Json &labId = o["labId"];
+            if (!labId.is_string() || labId.get_ref<const std::string &>() != lab)
+                continue;
+        }
         if (!query.isEmpty()) {
             std::string searched = o["id"].get<std::string>() + " " + o["patient"]["name"].get<std::string>() + " " +
                                    o["patient"]["phone"].get<std::string>();
@@ -350,43 +398,39 @@ Json search(const Json &orders, const Json &body)
             if (!text.contains(query, Qt::CaseInsensitive))
                 continue;
         }
-        if (!matches(body.value("statuses", Json()), o["status"]) || !matches(body.value("currentStages", Json()), o["stage"]) ||
-            !matches(body.value("department", Json()), o["department"]["value"]) ||
-            !matches(body.value("serviceType", Json()), o["serviceType"]["value"]) ||
-            !matches(body.value("paymentOption", Json()), o["paymentOption"]["value"]) ||
-            !matches(body.value("archived", Json()), o["archived"]) ||
-            !matches(body.value("slaBreached", Json()), o["slaBreached"]) ||
-            !appointmentMatches(o, body.value("appointment", Json("")).is_string() ? body.value("appointment", "") : ""))
+        const bool kept = std::all_of(std::begin(filters), std::end(filters), [&o](const FieldFilter &f) {
+            return f.filter.is_null() || matches(f.filter, f.part ? o[f.field][f.part] : o[f.field]);
+        });
+        if (!kept || !appointmentMatches(o, appointment))
             continue;
-        hits.push_back(&o);
+        hits.push_back({&memberOrNull(o, key.c_str()), &o});
     }
-    const std::string sortOn = body.value("sortOn", Json("dateCreated")).is_string() ? body.value("sortOn", "dateCreated")
-                                                                                     : "dateCreated";
-    const bool asc = body.value("sortOrder", "desc") == "asc";
-    const auto key = [&sortOn](const Json *o) -> Json {
-        if (sortOn == "total")
-            return (*o)["total"];
-        if (sortOn == "collectionFee")
-            return (*o)["collectionFees"];
-        if (sortOn == "status" || sortOn == "stage")
-            return (*o)[sortOn];
-        return (*o)["createdAt"];
-    };
-    std::stable_sort(hits.begin(), hits.end(), [&](const Json *a, const Json *b) {
-        return asc ? key(a) < key(b) : key(b) < key(a);
+    std::stable_sort(hits.begin(), hits.end(), [asc](const Hit &a, const Hit &b) {
+        return asc ? *a.key < *b.key : *b.key < *a.key;
     });
     const qint64 pageSize = std::max<qint64>(1, body.value("pageSize", 10));
     const qint64 pageNo = std::max<qint64>(1, body.value("pageNumber", 1));
     Json rows = Json::array();
     for (qint64 i = (pageNo - 1) * pageSize; i < qint64(hits.size()) && i < pageNo * pageSize; ++i)
-        rows.push_back(rowOf(*hits[size_t(i)]));
+        rows.push_back(rowOf(*hits[size_t(i)].order));
     const qint64 total = qint64(hits.size());
-    return Json{{"pageNo", pageNo}, {"totalCount", total}, {"totalPages", (total + pageSize - 1) / pageSize}, {"rows", rows}};
+    return Json{{"pageNo", pageNo},
+                {"totalCount", total},
+                {"totalPages", (total + pageSize - 1) / pageSize},
+                {"rows", std::move(rows)}};
 }
 
 QByteArray envelopeOf(const Json &data, const std::string &message = "")
 {
     return QByteArray::fromStdString(Json{{"success", true}, {"message", message}, {"data", data}}.dump());
+}
+
+// The same for an answer made for it (a page of rows), moved in rather than copied.
+QByteArray envelopeOf(Json &&data, const std::string &message = "")
+{
+    Json envelope{{"success", true}, {"message", message}, {"data", nullptr}};
+    envelope["data"] = std::move(data);
+    return QByteArray::fromStdString(envelope.dump());
 }
 
 // A refusal the screens show: answered with 200 and "success": false (a non-2xx answer
