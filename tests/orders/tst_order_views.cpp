@@ -126,7 +126,9 @@ private slots:
         QCOMPARE(find("totalOrders")->property("text").toString(), QString("25 total orders"));
         QVERIFY(!shown("clearFilters"));
         // Opening asks once, for this lab's orders: the list laid out before its screen
-        // had set the query asked for every lab's orders.
+        // had set the query asked for every lab's orders, and a first page that fills the
+        // view asks for no second one until the list nears its end (given the time to).
+        QTest::qWait(300);
         const QList<test::RecordedRequest> opened = m_h.stub.requestsTo(test::OrderHarness::ordersPath());
         QCOMPARE(opened.size(), 1);
         QVERIFY2(opened.first().body.contains(R"("labId":"LAB-001")"), opened.first().body.constData());

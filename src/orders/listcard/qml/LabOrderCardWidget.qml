@@ -21,6 +21,13 @@ Item {
     readonly property int sideMargin: card.isDesktop ? 16 : 12
     readonly property int inset: card.isDesktop ? 16 : 12
     property orderCardEvent noEvent // an empty button for the unused places
+    // Places for as many buttons as the most events of a row this card has shown: a
+    // reused card refills them instead of making new ones, and a new card makes no more
+    // than its row needs.
+    property int eventPlaces: 0
+
+    onEventsChanged: card.eventPlaces = Math.max(card.eventPlaces, card.events.length)
+    Component.onCompleted: card.eventPlaces = Math.max(card.eventPlaces, card.events.length)
 
     signal opened()
     signal slaOpened()
@@ -242,15 +249,13 @@ Item {
                 }
             }
 
-            // One button per allowed event, in the order received. The buttons stay when a
-            // reused card takes another row (six of them, or as many as the row has), so a
-            // scrolling list refills them instead of making new ones.
+            // One button per allowed event, in the order received, in the card's places.
             Flow {
                 visible: card.events.length > 0
                 width: content.width
                 spacing: 8
                 Repeater {
-                    model: Math.max(6, card.events.length)
+                    model: card.eventPlaces
                     delegate: OrderCardEventButton {
                         id: eventButton
                         required property int index

@@ -62,7 +62,13 @@ ListView {
     Timer {
         id: fillTimer
         interval: 0
-        onTriggered: list.controller.fill(list.offset(), list.maxExtent())
+        onTriggered: {
+            // Lay the landed rows out now, not at the next frame: the extent then counts
+            // them (a first page that fills the view asks for no second one yet), and the
+            // rows are made while the frame still waits for its turn.
+            list.forceLayout()
+            list.controller.fill(list.offset(), list.maxExtent())
+        }
     }
     Connections {
         target: list.controller.list
