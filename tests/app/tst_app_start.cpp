@@ -78,6 +78,8 @@ void TestAppStart::refusesAMissingEnvironmentFile()
 
 void TestAppStart::makesTheRootWindow()
 {
+    // Every routed page takes the query its frame hands it.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("non-existent property|does not exist on")));
     QQmlEngine engine;
     QString error;
     const auto window = load(engine, m_envFile, &error);

@@ -8,6 +8,8 @@ import Velto.Shell
 Page {
     id: screen
 
+    property var query: ({}) // every routed page takes its location's query; this one reads none
+
     objectName: "splashScreen"
     background: Rectangle { color: Theme.colors.primary }
 
