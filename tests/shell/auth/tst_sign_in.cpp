@@ -120,6 +120,8 @@ void TestSignIn::initTestCase()
 
 void TestSignIn::init()
 {
+    // Every page a route frame shows takes what the frame hands it.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("non-existent property|does not exist on")));
     m_view.window()->resize(1280, 800);
     test::await(AuthService(m_view.context->authContext()).logout());
     m_view.stub.clearRequests();
@@ -362,8 +364,8 @@ void TestSignIn::widthClasses()
 }
 
 // With VELTO_SCREENSHOT_DIR set (run under Xvfb for the committed pictures), saves the
-// sign-in page at desktop and tablet width in both themes, the error panel and the shell
-// after landing.
+// splash page, the sign-in page at desktop, tablet and phone width in both themes, the
+// error panel and the shell after landing.
 void TestSignIn::screenshots()
 {
     const QString dir = qEnvironmentVariable("VELTO_SCREENSHOT_DIR");
@@ -375,7 +377,7 @@ void TestSignIn::screenshots()
     };
     for (const bool dark : {false, true}) {
         Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
-        for (const int width : {1280, 800}) {
+        for (const int width : {1280, 800, 420}) {
             m_view.window()->resize(width, 800);
             show("/login", "loginScreen");
             QTRY_COMPARE(m_view.window()->width(), width);
@@ -397,6 +399,30 @@ void TestSignIn::screenshots()
     QTRY_VERIFY(NotificationNotifier::instance()->rowCount() > 0);
     QTRY_VERIFY(!find("rootStack")->property("busy").toBool());
     save(QStringLiteral("signed-in-landing-1280-light"));
+
+    // The splash page, held while a stored session's renewal is slow to answer.
+    const QString renew = QStringLiteral("/user/auth/v1/refresh-token");
+    const test::StubHandler renewal = m_view.stub.handler("POST", renew);
+    m_view.stub.on("POST", renew, [renewal](const test::RecordedRequest &r) {
+        test::StubReply reply = renewal(r);
+        reply.delayMs = 3000;
+        return reply;
+    });
+    QVERIFY(test::waitFor(LocalStorage::logout()));
+    QVERIFY(test::waitFor(LocalStorage::storeSession(
+        storedRecord(token(-60, "u-provider"), "demo-refresh-u-provider", "u-x", "ACTIVE"))));
+    m_view.window()->resize(1280, 800);
+    show("/", "splashScreen");
+    QTRY_VERIFY(item("splashScreen") && item("splashScreen")->isVisible());
+    save(QStringLiteral("splash-1280-light"));
+    m_view.window()->resize(420, 800);
+    QTRY_COMPARE(m_view.window()->width(), 420);
+    save(QStringLiteral("splash-420-light"));
+    // The renewal lands the stored user; signed out again after.
+    m_view.stub.on("POST", renew, renewal);
+    QTRY_VERIFY_WITH_TIMEOUT(location() != QLatin1String("/"), 10000);
+    QTRY_VERIFY(!find("rootStack")->property("busy").toBool());
+    QVERIFY(test::waitFor(LocalStorage::logout()));
 }
 
 VELTO_TEST_MAIN(TestSignIn)

@@ -9,6 +9,8 @@ import Velto.Shell
 Page {
     id: screen
 
+    property var query: ({}) // every routed page takes its location's query; this one reads none
+
     property string userId
     // Zero shows the page and its steps at once (tests and screenshots).
     property int entranceDuration: 800

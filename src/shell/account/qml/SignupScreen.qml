@@ -8,6 +8,8 @@ import Velto.Shell
 Page {
     id: screen
 
+    property var query: ({}) // every routed page takes its location's query; this one reads none
+
     // Zero shows the page at once (tests and screenshots).
     property int entranceDuration: 800
     // The view's own state: whether each password entry is shown in the clear.

@@ -9,6 +9,8 @@ import Velto.Shell
 Page {
     id: screen
 
+    property var query: ({}) // every routed page takes its location's query; this one reads none
+
     // Zero shows the page at once (tests and screenshots).
     property int entranceDuration: 500
 

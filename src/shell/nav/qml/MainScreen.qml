@@ -10,6 +10,7 @@ Page {
 
     required property RouteStackModel pages
     property string location
+    property var query: ({}) // its frame may hand it a query before it is known as the shell page
 
     objectName: "mainScreen"
     background: Rectangle { color: Theme.colors.scaffoldBackground }

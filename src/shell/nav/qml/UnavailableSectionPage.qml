@@ -11,6 +11,7 @@ Page {
     property iconGlyph glyph
     property string message
     property string location
+    property var query: ({}) // every routed page takes its location's query; this one reads none
     readonly property bool narrow: page.width <= 600
 
     background: Rectangle { color: Theme.colors.scaffoldBackground }
