@@ -10,7 +10,7 @@ Page {
 
     required property RouteStackModel pages
     property string location
-    property var query: ({}) // its frame may hand it a query before it is known as the shell page
+    property var query: ({}) // every routed page takes its location's query; this one reads none
 
     objectName: "mainScreen"
     background: Rectangle { color: Theme.colors.scaffoldBackground }
