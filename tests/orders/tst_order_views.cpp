@@ -251,8 +251,8 @@ private slots:
         auto *id = qobject_cast<QQuickItem *>(findNamed(card, "cardOrderId"));
         auto *status = qobject_cast<QQuickItem *>(findNamed(card, "cardStatus"));
         QCOMPARE(status->property("text").toString(), QString("Awaiting confirmation by the lab on duty"));
-        QVERIFY(!id->property("truncated").toBool());
-        QVERIFY(status->property("truncated").toBool());
+        // Once the texts have laid out at the card's final width.
+        QTRY_VERIFY(!id->property("truncated").toBool() && status->property("truncated").toBool());
         const QRectF idBox = id->mapRectToScene(QRectF(0, 0, id->width(), id->height()));
         const QRectF statusBox = status->mapRectToScene(QRectF(0, 0, status->width(), status->height()));
         QVERIFY(idBox.right() < statusBox.left());

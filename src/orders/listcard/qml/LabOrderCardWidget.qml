@@ -27,6 +27,7 @@ Item {
     property int eventPlaces: 0
 
     onEventsChanged: card.eventPlaces = Math.max(card.eventPlaces, card.events.length)
+    Component.onCompleted: card.eventPlaces = Math.max(card.eventPlaces, card.events.length)
 
     signal opened()
     signal slaOpened()
