@@ -37,6 +37,8 @@
 #include <cmath>
 #include <memory>
 
+#include <time.h>
+
 namespace velto::bench {
 
 namespace {
@@ -121,14 +123,18 @@ FrameWatch::FrameWatch(QQuickWindow *window)
     // frame. afterAnimating stands in for a frame begun otherwise (a grab).
     m_hooks = new FrameStart(window, [this] {
         m_workStart = m_clock.nsecsElapsed();
+        m_cpuStart = threadCpuNs();
         m_started = true;
     });
     QObject::connect(window, &QQuickWindow::afterAnimating, m_hooks, [this] {
-        if (!m_started)
+        if (!m_started) {
             m_workStart = m_clock.nsecsElapsed();
+            m_cpuStart = threadCpuNs();
+        }
     });
     QObject::connect(window, &QQuickWindow::frameSwapped, m_hooks, [this] {
         m_lastWorkMs = double(m_clock.nsecsElapsed() - m_workStart) / 1e6;
+        m_lastCpuMs = double(threadCpuNs() - m_cpuStart) / 1e6;
         m_started = false;
         ++m_frames;
     });
@@ -137,6 +143,13 @@ FrameWatch::FrameWatch(QQuickWindow *window)
 FrameWatch::~FrameWatch()
 {
     delete m_hooks; // null once the window has gone
+}
+
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 bool waitUntil(const std::function<bool()> &done, int timeoutMs)
@@ -162,6 +175,14 @@ double percentile(QList<double> values, double share)
     return values.at(std::clamp<qsizetype>(rank - 1, 0, values.size() - 1));
 }
 
+// Lets the answers to requests of windows already gone arrive first.
+void settle()
+{
+    QElapsedTimer quiet;
+    quiet.start();
+    waitUntil([&] { return quiet.elapsed() >= 300; });
+}
+
 // `searchNs` holds the time of the stub's latest answer to the list's search, or -1.
 void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTextStream &out)
 {
@@ -182,11 +203,21 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
 
     qreal flickStep = 0;
     int pageRows = 0;
-    QList<double> firstFrames, rowsIns, stubWorks, perPages, worstFrames, worstJumps, worstFrameWorks, worstJumpWorks,
+    QList<double> firstFrames, pairedRatios, rowsIns, stubWorks, perPages, worstFrames, worstJumps, worstFrameWorks, worstJumpWorks,
         perThousandKbs;
     // Every flicked frame's own work, of all runs.
-    QList<double> flickWorks, jumpWorks;
+    QList<double> flickWorks, jumpWorks, flickCpus, jumpCpus;
     for (int i = 0; i < runs; ++i) {
+        // The pages of the windows before may still be asking for rows; their answers
+        // would queue ahead of this run's on the one backend thread.
+        settle();
+        // The floor again beside this run, so that the ratio pairs samples that the
+        // machine's load of the moment moves alike.
+        QList<double> runSignIns;
+        for (int k = 0; k < 5; ++k) {
+            Window s;
+            runSignIns.append(s.show(signInPage, {}, [&] { return s.find(QStringLiteral("loginScreen")) != nullptr; }));
+        }
         Window w;
         const qint64 rssBefore = residentKb();
         PagedListModel *model = nullptr;
@@ -199,6 +230,7 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
             return model && model->count() > 0;
         }, &rowsIn);
         firstFrames.append(first);
+        pairedRatios.append(first / median(runSignIns));
         rowsIns.append(rowsIn);
         // The stub's last answer before the rows came is the one that brought them.
         if (const qint64 stubNs = searchNs.load(); stubNs >= 0)
@@ -227,25 +259,29 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         flickStep = list->property("maximumFlickVelocity").toReal() / 60;
         // As far down as 1,000 of the rows reach, whatever a row's height.
         const qreal end = list->property("contentHeight").toReal() * std::min(rows, 1000) / rows;
-        const auto flick = [&](qreal step, QList<double> &worstWall, QList<double> &worstWork, QList<double> &works) {
+        const auto flick = [&](qreal step, QList<double> &worstWall, QList<double> &worstWork, QList<double> &works,
+                               QList<double> &cpus) {
             double wall = 0, worst = 0;
             for (qreal y = 0; y < end; y += step) {
                 const int before = w.watch->frames();
                 QElapsedTimer frame;
                 frame.start();
+                const qint64 cpuBefore = threadCpuNs();
                 list->setProperty("contentY", y); // the list may lay out and make rows here already
                 const double move = double(frame.nsecsElapsed()) / 1e6;
+                const double moveCpu = double(threadCpuNs() - cpuBefore) / 1e6;
                 waitUntil([&] { return w.watch->frames() > before; });
                 wall = std::max(wall, double(frame.nsecsElapsed()) / 1e6);
                 const double work = move + w.watch->lastWorkMs();
                 worst = std::max(worst, work);
                 works.append(work);
+                cpus.append(moveCpu + w.watch->lastCpuMs());
             }
             worstWall.append(wall);
             worstWork.append(worst);
         };
-        flick(flickStep, worstFrames, worstFrameWorks, flickWorks);
-        flick(list->height(), worstJumps, worstJumpWorks, jumpWorks);
+        flick(flickStep, worstFrames, worstFrameWorks, flickWorks, flickCpus);
+        flick(list->height(), worstJumps, worstJumpWorks, jumpWorks, jumpCpus);
     }
     const double pageFrame = median(pageFrames), firstFrame = median(firstFrames);
     const QString name = target.title;
@@ -255,6 +291,9 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         << "x the sign-in page)\n";
     out << name << " (" << pageRows << " rows), first frame: " << ms(firstFrame) << " ms ("
         << QString::number(firstFrame / signIn, 'f', 2) << "x the sign-in page)\n";
+    out << "  paired, run by run, with sign-in samples taken just before it: " << QString::number(median(pairedRatios), 'f', 2)
+        << "x (runs " << QString::number(*std::min_element(pairedRatios.begin(), pairedRatios.end()), 'f', 2) << "x to "
+        << QString::number(*std::max_element(pairedRatios.begin(), pairedRatios.end()), 'f', 2) << "x)\n";
     out << "  of which until the rows are in:     " << ms(median(rowsIns)) << " ms (the stub's own work "
         << (stubWorks.isEmpty() ? QStringLiteral("unknown") : ms(median(stubWorks)) + QStringLiteral(" ms")) << ")\n";
     out << "further page of " << pageRows << " rows:          " << ms(median(perPages)) << " ms\n";
@@ -273,6 +312,9 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     out << "  own work per frame, all runs' frames pooled:\n";
     spread("    a flick:                          ", flickWorks);
     spread("    a screen a frame:                 ", jumpWorks);
+    out << "  the main thread's processor time per frame, pooled:\n";
+    spread("    a flick:                          ", flickCpus);
+    spread("    a screen a frame:                 ", jumpCpus);
 }
 
 } // namespace

@@ -51,7 +51,9 @@ struct ListTarget
 int listBenchmarkMain(int argc, char *argv[], const ListTarget &target);
 
 // Counts a window's frames and times the last one's own work: from the event that starts
-// it (then polish, sync and render) to its swap, without the wait for its turn.
+// it (then polish, sync and render) to its swap, without the wait for its turn; both as
+// wall-clock time and as the main thread's processor time, which another process taking
+// the core does not move.
 class FrameWatch
 {
 public:
@@ -62,15 +64,21 @@ public:
 
     int frames() const { return m_frames; }
     double lastWorkMs() const { return m_lastWorkMs; }
+    double lastCpuMs() const { return m_lastCpuMs; }
 
 private:
     QElapsedTimer m_clock;
     QPointer<QObject> m_hooks; // the window's child: sees each frame start, owns the connections
     qint64 m_workStart = 0;
+    qint64 m_cpuStart = 0;
     bool m_started = false;
     double m_lastWorkMs = 0;
+    double m_lastCpuMs = 0;
     int m_frames = 0;
 };
+
+// The calling thread's processor time so far, in nanoseconds.
+qint64 threadCpuNs();
 
 // Sleeps until the next event (a frame, an answer) until `done` holds or the time is up.
 bool waitUntil(const std::function<bool()> &done, int timeoutMs = 30000);

@@ -116,10 +116,13 @@ function(velto_qml_cache_mode)
         set(default ON)
     endif()
     option(VELTO_QML_AOT "Compile QML functions to C++ ahead of time" ${default})
+    get_property(modules GLOBAL PROPERTY VELTO_QML_MODULES)
     if(NOT VELTO_QML_AOT)
-        get_property(modules GLOBAL PROPERTY VELTO_QML_MODULES)
         set_property(TARGET ${modules} APPEND PROPERTY QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     endif()
+    # The compiler sees our own modules too: without them every function that reads the
+    # shell's types (the theme, the kit) is left to the interpreter.
+    set_property(TARGET ${modules} APPEND PROPERTY QT_QML_IMPORT_PATH ${CMAKE_BINARY_DIR}/qml)
 endfunction()
 
 # One CTest case that runs qmllint over every marked module that has QML files

@@ -39,16 +39,16 @@ class PagedListModel : public QAbstractListModel
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The base of the screens' paged list models")
-    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
-    Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY stateChanged)
-    Q_PROPERTY(bool refreshing READ refreshing NOTIFY stateChanged)
-    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
-    Q_PROPERTY(bool empty READ isEmpty NOTIFY countChanged)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
-    Q_PROPERTY(int totalCount READ totalCount NOTIFY stateChanged)
-    Q_PROPERTY(int totalPages READ totalPages NOTIFY stateChanged)
-    Q_PROPERTY(int pageNumber READ pageNumber NOTIFY stateChanged)
-    Q_PROPERTY(qreal loadAhead READ loadAhead WRITE setLoadAhead NOTIFY loadAheadChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString error READ error NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool empty READ isEmpty NOTIFY countChanged FINAL)
+    Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
+    Q_PROPERTY(int totalCount READ totalCount NOTIFY stateChanged FINAL)
+    Q_PROPERTY(int totalPages READ totalPages NOTIFY stateChanged FINAL)
+    Q_PROPERTY(int pageNumber READ pageNumber NOTIFY stateChanged FINAL)
+    Q_PROPERTY(qreal loadAhead READ loadAhead WRITE setLoadAhead NOTIFY loadAheadChanged FINAL)
 
 public:
     explicit PagedListModel(QObject *parent = nullptr);

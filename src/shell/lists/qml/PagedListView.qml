@@ -26,13 +26,13 @@ ListView {
     property bool wide: false
 
     // What the model asks for next, from where the view stands.
-    function offset() { return list.contentY - list.originY + list.topMargin }
-    function maxExtent() {
+    function offset(): real { return list.contentY - list.originY + list.topMargin }
+    function maxExtent(): real {
         return Math.max(0, list.contentHeight + list.topMargin + list.bottomMargin - list.height)
     }
     // After a page has landed or the view has grown: on while the rows do not fill it,
     // once the view has laid the new rows out.
-    function fillLater() { fillTimer.restart() }
+    function fillLater(): void { fillTimer.restart() }
 
     objectName: "pagedList"
     clip: true
@@ -46,7 +46,7 @@ ListView {
     // Rows scrolled away are kept and refilled with the next rows, and about two rows
     // beyond each edge are made ahead of need.
     reuseItems: true
-    cacheBuffer: 480
+    cacheBuffer: 0
     opacity: 0
     Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.InQuad } }
     // The view keeps its old contentX when the inset changes: without this the rows
