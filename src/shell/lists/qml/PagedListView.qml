@@ -43,8 +43,9 @@ ListView {
     leftMargin: list.wide ? 24 : 12
     rightMargin: list.wide ? 24 : 12
     boundsBehavior: Flickable.DragOverBounds
-    // Rows scrolled away are kept and refilled with the next rows, and about two rows
-    // beyond each edge are made ahead of need.
+    // Rows scrolled away are kept and refilled with the next rows. None is made beyond
+    // the edges: a refilled row costs a flicked frame little, while rows made ahead
+    // weigh on the first frame with rows and on every jump of a screen.
     reuseItems: true
     cacheBuffer: 0
     opacity: 0
