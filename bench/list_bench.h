@@ -1,8 +1,9 @@
 #pragma once
 
 // The list benchmarks' driver: a fresh window and engine per sample, the first frames of
-// the sign-in page and of a list page (with the stub's time on the list's first rows), then
-// the list filled to 1,000 rows and flicked.
+// the sign-in page and of a list page (with the stub's time on the list's first rows, and
+// each run paired with sign-in samples taken just before it), then the list filled to
+// 1,000 rows and flicked (each frame's own work as wall-clock and processor time).
 
 #include <QByteArray>
 #include <QElapsedTimer>
