@@ -189,12 +189,13 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     const QUrl signInPage(QStringLiteral("qrc:/qt/qml/Velto/Shell/auth/qml/LoginScreen.qml"));
     // The two first frames are short and the offscreen window draws at most every 16 ms,
     // so they take more samples, in turns, each in a fresh window and engine.
+    const auto signInFrame = [&] {
+        Window w;
+        return w.show(signInPage, {}, [&] { return w.find(QStringLiteral("loginScreen")) != nullptr; });
+    };
     QList<double> signIns, pageFrames;
     for (int i = 0; i < std::max(15, 3 * runs); ++i) {
-        {
-            Window w;
-            signIns.append(w.show(signInPage, {}, [&] { return w.find(QStringLiteral("loginScreen")) != nullptr; }));
-        }
+        signIns.append(signInFrame());
         // The page itself (its skeleton).
         Window w;
         pageFrames.append(w.show(target.page, target.args, [&] { return w.find(target.screenName) != nullptr; }));
@@ -203,8 +204,8 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
 
     qreal flickStep = 0;
     int pageRows = 0;
-    QList<double> firstFrames, pairedRatios, rowsIns, stubWorks, perPages, worstFrames, worstJumps, worstFrameWorks, worstJumpWorks,
-        perThousandKbs;
+    QList<double> firstFrames, pairedRatios, rowsIns, stubWorks, perPages, worstFrames, worstJumps, worstFrameWorks,
+        worstJumpWorks, perThousandKbs;
     // Every flicked frame's own work, of all runs.
     QList<double> flickWorks, jumpWorks, flickCpus, jumpCpus;
     for (int i = 0; i < runs; ++i) {
@@ -214,10 +215,8 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         // The floor again beside this run, so that the ratio pairs samples that the
         // machine's load of the moment moves alike.
         QList<double> runSignIns;
-        for (int k = 0; k < 5; ++k) {
-            Window s;
-            runSignIns.append(s.show(signInPage, {}, [&] { return s.find(QStringLiteral("loginScreen")) != nullptr; }));
-        }
+        for (int k = 0; k < 5; ++k)
+            runSignIns.append(signInFrame());
         Window w;
         const qint64 rssBefore = residentKb();
         PagedListModel *model = nullptr;
@@ -291,8 +290,8 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         << "x the sign-in page)\n";
     out << name << " (" << pageRows << " rows), first frame: " << ms(firstFrame) << " ms ("
         << QString::number(firstFrame / signIn, 'f', 2) << "x the sign-in page)\n";
-    out << "  paired, run by run, with sign-in samples taken just before it: " << QString::number(median(pairedRatios), 'f', 2)
-        << "x (runs " << QString::number(*std::min_element(pairedRatios.begin(), pairedRatios.end()), 'f', 2) << "x to "
+    out << "  paired, run by run, with sign-in samples taken just before it: "
+        << QString::number(median(pairedRatios), 'f', 2) << "x (runs " << QString::number(*std::min_element(pairedRatios.begin(), pairedRatios.end()), 'f', 2) << "x to "
         << QString::number(*std::max_element(pairedRatios.begin(), pairedRatios.end()), 'f', 2) << "x)\n";
     out << "  of which until the rows are in:     " << ms(median(rowsIns)) << " ms (the stub's own work "
         << (stubWorks.isEmpty() ? QStringLiteral("unknown") : ms(median(stubWorks)) + QStringLiteral(" ms")) << ")\n";
