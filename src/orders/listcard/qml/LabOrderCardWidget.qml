@@ -25,9 +25,10 @@ Item {
     // reused card refills them instead of making new ones, and a new card makes no more
     // than its row needs.
     property int eventPlaces: 0
+    function makeEventPlaces(): void { card.eventPlaces = Math.max(card.eventPlaces, card.events.length) }
 
-    onEventsChanged: card.eventPlaces = Math.max(card.eventPlaces, card.events.length)
-    Component.onCompleted: card.eventPlaces = Math.max(card.eventPlaces, card.events.length)
+    onEventsChanged: card.makeEventPlaces()
+    Component.onCompleted: card.makeEventPlaces()
 
     signal opened()
     signal slaOpened()
