@@ -1,8 +1,9 @@
 // Order list benchmark, offscreen, against the demo backend served from a thread of this
 // process with 1,107 orders: the list page's first frame (its skeleton) beside the sign-in
 // page's, each loaded the same way in a fresh window; then the page opened on a 100-row
-// page to its first frame with rows (and the wait for the rows, with the stub's own work on
-// them), the further pages (time per page), resident memory per 1,000 rows, and the worst
+// page to its first frame with rows (once first on its own, the first open in the process;
+// then in each run, with the wait for the rows and the stub's own work on them), the
+// further pages (time per page), resident memory per 1,000 rows, and the worst
 // frame while flicking through the loaded rows, with the spread of all flicked frames' own
 // work. Every figure but that spread is the median of the runs. Run by hand, in a Release
 // build: ./bench_order_list [runs]

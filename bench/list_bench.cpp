@@ -202,6 +202,27 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     }
     const double signIn = median(signIns);
 
+    // Opens the page in the window and answers the milliseconds to its first frame with
+    // rows; `model` gets the page's rows and `rowsIn`, if given, the time to them.
+    const auto openWithRows = [&](Window &w, PagedListModel *&model, double *rowsIn) {
+        return w.show(target.page, target.args, [&] {
+            if (!model)
+                if (QObject *page = w.find(target.screenName))
+                    model = target.model(page);
+            return model && model->count() > 0;
+        }, rowsIn);
+    };
+    // The page's first open with rows in this process also reads the glyphs of its rows'
+    // fonts from the font files (577 for the order cards), which the sign-in samples find
+    // read for theirs; it is timed on its own, and the runs below find them read too.
+    settle();
+    double firstOpen = 0;
+    {
+        Window w;
+        PagedListModel *model = nullptr;
+        firstOpen = openWithRows(w, model, nullptr);
+    }
+
     qreal flickStep = 0;
     int pageRows = 0;
     QList<double> firstFrames, pairedRatios, rowsIns, stubWorks, perPages, worstFrames, worstJumps, worstFrameWorks,
@@ -222,12 +243,7 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         PagedListModel *model = nullptr;
         double rowsIn = 0;
         searchNs.store(-1);
-        const double first = w.show(target.page, target.args, [&] {
-            if (!model)
-                if (QObject *page = w.find(target.screenName))
-                    model = target.model(page);
-            return model && model->count() > 0;
-        }, &rowsIn);
+        const double first = openWithRows(w, model, &rowsIn);
         firstFrames.append(first);
         pairedRatios.append(first / median(runSignIns));
         rowsIns.append(rowsIn);
@@ -290,6 +306,8 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         << "x the sign-in page)\n";
     out << name << " (" << pageRows << " rows), first frame: " << ms(firstFrame) << " ms ("
         << QString::number(firstFrame / signIn, 'f', 2) << "x the sign-in page)\n";
+    out << "  the first open in the process (its rows' fonts load their glyphs): " << ms(firstOpen) << " ms ("
+        << QString::number(firstOpen / signIn, 'f', 2) << "x)\n";
     out << "  paired, run by run, with sign-in samples taken just before it: "
         << QString::number(median(pairedRatios), 'f', 2) << "x (runs " << QString::number(*std::min_element(pairedRatios.begin(), pairedRatios.end()), 'f', 2) << "x to "
         << QString::number(*std::max_element(pairedRatios.begin(), pairedRatios.end()), 'f', 2) << "x)\n";
