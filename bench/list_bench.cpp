@@ -122,15 +122,12 @@ FrameWatch::FrameWatch(QQuickWindow *window)
     // included; so the work is timed from the update request or expose that starts the
     // frame. afterAnimating stands in for a frame begun otherwise (a grab).
     m_hooks = new FrameStart(window, [this] {
-        m_workStart = m_clock.nsecsElapsed();
-        m_cpuStart = threadCpuNs();
+        startWork();
         m_started = true;
     });
     QObject::connect(window, &QQuickWindow::afterAnimating, m_hooks, [this] {
-        if (!m_started) {
-            m_workStart = m_clock.nsecsElapsed();
-            m_cpuStart = threadCpuNs();
-        }
+        if (!m_started)
+            startWork();
     });
     QObject::connect(window, &QQuickWindow::frameSwapped, m_hooks, [this] {
         m_lastWorkMs = double(m_clock.nsecsElapsed() - m_workStart) / 1e6;
@@ -143,6 +140,12 @@ FrameWatch::FrameWatch(QQuickWindow *window)
 FrameWatch::~FrameWatch()
 {
     delete m_hooks; // null once the window has gone
+}
+
+void FrameWatch::startWork()
+{
+    m_workStart = m_clock.nsecsElapsed();
+    m_cpuStart = threadCpuNs();
 }
 
 qint64 threadCpuNs()

@@ -68,6 +68,8 @@ public:
     double lastCpuMs() const { return m_lastCpuMs; }
 
 private:
+    void startWork(); // a frame's work begins: its wall-clock and processor-time marks
+
     QElapsedTimer m_clock;
     QPointer<QObject> m_hooks; // the window's child: sees each frame start, owns the connections
     qint64 m_workStart = 0;
