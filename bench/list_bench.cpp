@@ -196,6 +196,13 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         Window w;
         return w.show(signInPage, {}, [&] { return w.find(QStringLiteral("loginScreen")) != nullptr; });
     };
+    // The process's first window starts the render loop, which no figure should count.
+    {
+        Window first;
+    }
+    // The sign-in page's own first open in the process, which, as the list's first open
+    // below, reads its fonts' glyphs from the font files: the like-for-like pair for it.
+    const double signInFirstOpen = signInFrame();
     QList<double> signIns, pageFrames;
     for (int i = 0; i < std::max(15, 3 * runs); ++i) {
         signIns.append(signInFrame());
@@ -310,7 +317,9 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     out << name << " (" << pageRows << " rows), first frame: " << ms(firstFrame) << " ms ("
         << QString::number(firstFrame / signIn, 'f', 2) << "x the sign-in page)\n";
     out << "  the first open in the process (its rows' fonts load their glyphs): " << ms(firstOpen) << " ms ("
-        << QString::number(firstOpen / signIn, 'f', 2) << "x)\n";
+        << QString::number(firstOpen / signIn, 'f', 2) << "x; "
+        << QString::number(firstOpen / signInFirstOpen, 'f', 2) << "x the sign-in page's first open, "
+        << ms(signInFirstOpen) << " ms)\n";
     out << "  paired, run by run, with sign-in samples taken just before it: "
         << QString::number(median(pairedRatios), 'f', 2) << "x (runs " << QString::number(*std::min_element(pairedRatios.begin(), pairedRatios.end()), 'f', 2) << "x to "
         << QString::number(*std::max_element(pairedRatios.begin(), pairedRatios.end()), 'f', 2) << "x)\n";
@@ -322,16 +331,29 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         << QString::number(flickStep, 'f', 0) << " px a frame), " << ms(median(worstJumps)) << " ms (a screen a frame)\n";
     out << "  of which the frame's own work:      " << ms(median(worstFrameWorks)) << " ms (a flick), "
         << ms(median(worstJumpWorks)) << " ms (a screen a frame)\n";
-    // Pooled: a run's worst frames are too few for a 99th percentile of its own.
-    const auto spread = [&out](const char *label, const QList<double> &works) {
-        const auto over = std::count_if(works.begin(), works.end(), [](double work) { return work > 16.0; });
+    // Pooled: a run's worst frames are too few for a 99th percentile of its own. `cpus`, if
+    // given, holds each frame's processor time: a frame over 16 ms whose main thread worked
+    // far less than that waited for the processor, not for the app.
+    const auto spread = [&out](const char *label, const QList<double> &works, const QList<double> &cpus = {}) {
+        double overCpu = 0;
+        qsizetype over = 0;
+        for (qsizetype i = 0; i < works.size(); ++i) {
+            if (works.at(i) > 16.0) {
+                ++over;
+                if (i < cpus.size())
+                    overCpu = std::max(overCpu, cpus.at(i));
+            }
+        }
         out << label << "p50 " << ms(percentile(works, 0.50)) << " ms, p99 " << ms(percentile(works, 0.99))
             << " ms, worst " << ms(percentile(works, 1.0)) << " ms, " << over << " of " << works.size()
-            << " frames over 16 ms\n";
+            << " frames over 16 ms";
+        if (over > 0 && !cpus.isEmpty())
+            out << " (their processor time at most " << ms(overCpu) << " ms)";
+        out << "\n";
     };
     out << "  own work per frame, all runs' frames pooled:\n";
-    spread("    a flick:                          ", flickWorks);
-    spread("    a screen a frame:                 ", jumpWorks);
+    spread("    a flick:                          ", flickWorks, flickCpus);
+    spread("    a screen a frame:                 ", jumpWorks, jumpCpus);
     out << "  the main thread's processor time per frame, pooled:\n";
     spread("    a flick:                          ", flickCpus);
     spread("    a screen a frame:                 ", jumpCpus);
