@@ -7,10 +7,10 @@
 #include "file_dialogs.h"
 #include "future_helper.h"
 #include "record_changes.h"
+#include "whole_file.h"
 #include "widget_helper.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <functional>
 
@@ -270,8 +270,7 @@ void BulkMappingScreenController::saveFileViaPicker(const QByteArray &bytes, con
         [bytes, done](const std::optional<QString> &path) {
             // A cancelled dialog or a failed write ends without a word.
             if (path) {
-                QSaveFile file(*path);
-                if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+                if (writeWholeFile(*path, bytes).isEmpty())
                     toast(QStringLiteral("Saved to: ") + *path, "success");
             }
             done();

@@ -13,9 +13,9 @@
 #include "sales_report_csv.h"
 #include "sales_report_view.h"
 #include "url_encoding.h"
+#include "whole_file.h"
 #include "widget_helper.h"
 
-#include <QSaveFile>
 #include <QTimer>
 
 namespace velto {
@@ -29,17 +29,6 @@ constexpr ReportPeriodType kPeriods[] = {
     ReportPeriodType::thisYear,  ReportPeriodType::lastYear,
 };
 constexpr int kPeriodCount = int(std::size(kPeriods));
-
-// The file as a whole or not at all: a failed write leaves no half report behind.
-QString writeFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
-    return QString();
-}
 
 } // namespace
 
@@ -197,7 +186,7 @@ void LabSalesReportScreenController::download()
                 setExporting(false);
                 return;
             }
-            const QString error = writeFile(*path, csv);
+            const QString error = writeWholeFile(*path, csv);
             if (!error.isEmpty())
                 return fail(error);
             WidgetHelper::instance()->showToast(QStringLiteral("Report downloaded"), QStringLiteral("success"), 2000);

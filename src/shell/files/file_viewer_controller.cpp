@@ -4,9 +4,9 @@
 #include "file_name_helper.h"
 #include "future_helper.h"
 #include "order/file_api.h"
+#include "whole_file.h"
 
 #include <QPdfDocument>
-#include <QSaveFile>
 
 #include <exception>
 #include <stdexcept>
@@ -17,16 +17,6 @@ namespace {
 
 const QString kInvalidData = QStringLiteral("Invalid file data");
 const QString kInvalidBase64 = QStringLiteral("Invalid base64 data");
-
-// Writes the whole file or nothing (an interrupted write leaves no half file behind);
-// the error's text, or "" when written.
-QString writeFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
-    return QString();
-}
 
 } // namespace
 
@@ -197,7 +187,7 @@ void FileViewerController::download()
             }
             // Written here, after the dialog's answer: a report is at most a few
             // megabytes, and a failure is known at once.
-            const QString error = writeFile(*path, bytes);
+            const QString error = writeWholeFile(*path, bytes);
             if (!error.isEmpty())
                 return fail(error);
             emit message(QStringLiteral("success"), QStringLiteral("File downloaded successfully"));
