@@ -19,10 +19,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QScopeGuard>
 #include <QSet>
 #include <QTextStream>
-#include <QThread>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <algorithm>
@@ -139,23 +137,8 @@ int main(int argc, char *argv[])
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
 
     // The tiles come from a thread of their own: drawing them is the server's work.
-    QThread backendThread;
-    backendThread.start();
-    QObject backendHome;
-    backendHome.moveToThread(&backendThread);
-    std::unique_ptr<test::StubBackend> stub;
-    QString tileUrl;
-    QMetaObject::invokeMethod(&backendHome, [&] {
-        stub = std::make_unique<test::StubBackend>();
-        stub->start();
-        test::installDemoMaps(*stub);
-        tileUrl = stub->baseUrl() + QStringLiteral("/tiles/{z}/{x}/{y}.png");
-    }, Qt::BlockingQueuedConnection);
-    const auto stopBackend = qScopeGuard([&] {
-        QMetaObject::invokeMethod(&backendHome, [&] { stub.reset(); }, Qt::BlockingQueuedConnection);
-        backendThread.quit();
-        backendThread.wait();
-    });
+    const bench::ThreadedBackend backend([](test::StubBackend &stub) { test::installDemoMaps(stub); });
+    const QString tileUrl = backend.baseUrl() + QStringLiteral("/tiles/{z}/{x}/{y}.png");
 
     QList<double> medians, worsts, worstWorks;
     QList<Run> all;

@@ -24,7 +24,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
@@ -361,6 +360,25 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
 
 } // namespace
 
+ThreadedBackend::ThreadedBackend(const std::function<void(test::StubBackend &)> &install)
+{
+    m_thread.start();
+    m_home.moveToThread(&m_thread);
+    QMetaObject::invokeMethod(&m_home, [&] {
+        m_stub = std::make_unique<test::StubBackend>();
+        m_stub->start();
+        install(*m_stub);
+        m_baseUrl = m_stub->baseUrl();
+    }, Qt::BlockingQueuedConnection);
+}
+
+ThreadedBackend::~ThreadedBackend()
+{
+    QMetaObject::invokeMethod(&m_home, [this] { m_stub.reset(); }, Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+}
+
 int listBenchmarkMain(int argc, char *argv[], const ListTarget &target)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -376,20 +394,10 @@ int listBenchmarkMain(int argc, char *argv[], const ListTarget &target)
 
     // The stub's latest answer to the list's search, timed where it runs (nanoseconds).
     std::atomic<qint64> searchNs{-1};
-    // The backend answers from a thread of its own, as a server would from its own
-    // machine: its work is not the app's, and the app's frames do not wait for it.
-    QThread backendThread;
-    backendThread.start();
-    QObject backendHome;
-    backendHome.moveToThread(&backendThread);
-    std::unique_ptr<test::StubBackend> stub;
-    QString baseUrl;
-    QMetaObject::invokeMethod(&backendHome, [&] {
-        stub = std::make_unique<test::StubBackend>();
-        stub->start();
-        target.install(*stub);
-        if (test::StubHandler search = stub->handler(target.searchMethod, target.searchPath)) {
-            stub->on(target.searchMethod, target.searchPath, [search, &searchNs](const test::RecordedRequest &r) {
+    ThreadedBackend backend([&](test::StubBackend &stub) {
+        target.install(stub);
+        if (test::StubHandler search = stub.handler(target.searchMethod, target.searchPath)) {
+            stub.on(target.searchMethod, target.searchPath, [search, &searchNs](const test::RecordedRequest &r) {
                 QElapsedTimer t;
                 t.start();
                 test::StubReply reply = search(r);
@@ -397,16 +405,10 @@ int listBenchmarkMain(int argc, char *argv[], const ListTarget &target)
                 return reply;
             });
         }
-        stub->on("GET", QString::fromLatin1(CapabilityAuth::capabilitiesPath),
-                 test::StubReply::json(R"({"data":)" + target.capabilities + "}"));
-        baseUrl = stub->baseUrl();
-    }, Qt::BlockingQueuedConnection);
-    const auto stopBackend = qScopeGuard([&] {
-        QMetaObject::invokeMethod(&backendHome, [&] { stub.reset(); }, Qt::BlockingQueuedConnection);
-        backendThread.quit();
-        backendThread.wait();
+        stub.on("GET", QString::fromLatin1(CapabilityAuth::capabilitiesPath),
+                test::StubReply::json(R"({"data":)" + target.capabilities + "}"));
     });
-    Environment::loadFromText("API_BASE_URL=" + baseUrl.toUtf8() + "\n");
+    Environment::loadFromText("API_BASE_URL=" + backend.baseUrl().toUtf8() + "\n");
     test::await(AppConfig::instance().loadFromDto(
         AppConfigDTO::fromJson(nlohmann::ordered_json::parse(test::StubBackend::appConfigFixture().toStdString()))));
     AppContext context(Router::instance(), nullptr);

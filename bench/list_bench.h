@@ -8,12 +8,15 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QThread>
 #include <QUrl>
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 
 class QObject;
 class QQuickWindow;
@@ -50,6 +53,26 @@ struct ListTarget
 // LAB-001 against the demo backend served from a thread of its own; runs the target
 // (argv[1] times, default 3) and prints medians.
 int listBenchmarkMain(int argc, char *argv[], const ListTarget &target);
+
+// The demo backend served from a thread of its own, as a server answers from its own
+// machine: its work is not the app's, and the app's frames do not wait for it.
+class ThreadedBackend
+{
+public:
+    // `install` fills the started backend, on the backend's thread.
+    explicit ThreadedBackend(const std::function<void(test::StubBackend &)> &install);
+    ~ThreadedBackend();
+    ThreadedBackend(const ThreadedBackend &) = delete;
+    ThreadedBackend &operator=(const ThreadedBackend &) = delete;
+
+    QString baseUrl() const { return m_baseUrl; }
+
+private:
+    QThread m_thread;
+    QObject m_home; // lives on m_thread: what runs there is queued to it
+    std::unique_ptr<test::StubBackend> m_stub;
+    QString m_baseUrl;
+};
 
 // Counts a window's frames and times the last one's own work: from the event that starts
 // it (then polish, sync and render) to its swap, without the wait for its turn; both as
