@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Velto.Shell
 import Velto.Finance
@@ -183,27 +182,13 @@ Flickable {
                     font.weight: Font.DemiBold
                     text: "Department"
                 }
-                ComboBox {
-                    id: department
+                OutlinedDropdown {
                     objectName: "departmentChoice"
                     Layout.fillWidth: true
                     Accessible.name: "Department"
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 14
-                    Material.foreground: Theme.colors.textPrimary
-                    Material.background: Theme.colors.surface
-                    Material.accent: Theme.colors.primary
                     model: controller.departmentChoices
                     currentIndex: controller.departmentIndex
                     onActivated: index => controller.departmentIndex = index
-                    // Outlined like the text fields, in either theme.
-                    background: Rectangle {
-                        implicitHeight: 48
-                        radius: Theme.radiusMedium
-                        color: Theme.colors.surface
-                        border.width: department.visualFocus ? 2 : 1
-                        border.color: department.visualFocus ? Theme.colors.accent : Theme.colors.border
-                    }
                 }
             }
             BulkDiscountChipSelector {

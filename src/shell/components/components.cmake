@@ -30,6 +30,7 @@ qt_target_qml_sources(shell
         components/qml/OrderCardSkeleton.qml
         components/qml/OrderDetailSkeleton.qml
         components/qml/OrderListSkeleton.qml
+        components/qml/OutlinedDropdown.qml
         components/qml/RefreshOverlay.qml
         components/qml/ScaffoldWithNotifications.qml
         components/qml/SectionHeader.qml

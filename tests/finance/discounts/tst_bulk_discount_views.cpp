@@ -120,6 +120,20 @@ private slots:
         QCOMPARE(m_view.shownText("metricValue", item("metric:Updated", item("discountResult"))), QStringLiteral("5"));
     }
 
+    // The department drop-down (the forms' outlined one) by keys: Down picks the next
+    // department, and the tab keeps it.
+    void departmentByKeys()
+    {
+        openScreen(1280, 1100);
+        QQuickItem *box = item("departmentChoice");
+        QVERIFY(box);
+        QCOMPARE(box->property("displayText").toString(), QStringLiteral("Any"));
+        box->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_view.window(), Qt::Key_Down);
+        QTRY_COMPARE_WITH_TIMEOUT(box->property("displayText").toString(), QStringLiteral("Pathology"), 5000);
+        QCOMPARE(m_view.find(QStringLiteral("applyDiscountTab"))->property("controller").value<QObject *>()->property("departmentIndex").toInt(), 1);
+    }
+
     void fieldMessages_data()
     {
         QTest::addColumn<int>("width");

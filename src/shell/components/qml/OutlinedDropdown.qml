@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Velto.Shell
 
-// The sections' drop-down: full width in an outlined box like the form fields, with no
-// underline; its list in the surface colour with the chosen entry in the primary colour.
+// The forms' drop-down: an outlined box like the form fields, with no underline; its list
+// in the surface colour with the chosen entry in the primary colour.
 ComboBox {
     id: box
 
