@@ -25,19 +25,13 @@ const QUrl kListPageInCataloguePagesViews(QStringLiteral("qrc:/qt/qml/Velto/Cata
 const QStringList kCbcTabs{"Mapping", "Overview", "Analytics", "Details", "Useful For", "Specimen", "FAQs", "Parameters"};
 } // namespace
 
-class TestCataloguePagesViews : public QObject
+class TestCataloguePagesViews : public QObject, protected test::ViewTestBase
 {
     Q_OBJECT
 
     test::CatalogueHarness m_h;
-    test::ViewWindow m_view;
     test::FakeFileDialogs m_dialogs;
 
-    QObject *find(const QString &name) const { return m_view.find(name); }
-    QQuickItem *item(const QString &name) const { return m_view.item(name); }
-    bool shown(const QString &name) const { return m_view.shown(name); }
-    void click(const QString &name) { QVERIFY2(m_view.click(name), qPrintable(name)); }
-    void save(const QString &name) { QVERIFY(m_view.save(name)); }
     bool pictures() const { return !qEnvironmentVariableIsEmpty("VELTO_SCREENSHOT_DIR"); }
 
     void openTest(const QString &testId, int width, int height = 900)

@@ -25,16 +25,12 @@ namespace {
 const QUrl kListPage(QStringLiteral("qrc:/qt/qml/Velto/Catalogue/qml/LabTestsScreen.qml"));
 } // namespace
 
-class TestCatalogueViews : public QObject
+class TestCatalogueViews : public QObject, protected test::ViewTestBase
 {
     Q_OBJECT
 
     test::CatalogueHarness m_h;
-    test::ViewWindow m_view;
 
-    QObject *find(const QString &name) const { return m_view.find(name); }
-    QQuickItem *item(const QString &name) const { return m_view.item(name); }
-    bool shown(const QString &name) const { return m_view.shown(name); }
     QQuickItem *inCard(const QString &testId, const QString &name) const
     {
         QQuickItem *card = item(QStringLiteral("labTestCard:") + testId);
@@ -56,12 +52,6 @@ class TestCatalogueViews : public QObject
         QVERIFY(m_view.openPage(kListPage, {{"labId", "LAB-001"}}, {width, height}));
         QTRY_VERIFY_WITH_TIMEOUT(shown("labTestCard:T-CBC"), 15000);
     }
-    void click(QQuickItem *target)
-    {
-        QVERIFY(target);
-        QVERIFY(m_view.click(target));
-    }
-    void save(const QString &name) { QVERIFY(m_view.save(name)); }
     // Scrolls the sheet's body so that `target` is in view.
     void reveal(QQuickItem *target)
     {

@@ -33,17 +33,14 @@ const QString kLabPath = QStringLiteral("/svc/providerDashboard/lab-dashboard/LA
 const QString kUpdatePath = QStringLiteral("/svc/labAvailability/updateAvailability/LAB-001");
 } // namespace
 
-class TestDashboardViews : public QObject
+class TestDashboardViews : public QObject, protected test::ViewTestBase
 {
     Q_OBJECT
 
     test::SessionHarness m_h;
-    test::ViewWindow m_view;
     QByteArray m_labBody;
     int m_labStatus = 200;
 
-    QQuickItem *item(const QString &name) const { return m_view.item(name); }
-    bool shown(const QString &name) const { return m_view.shown(name); }
 
     void openLab(int width, const char *role = "LAB_ADMIN", int height = 900)
     {

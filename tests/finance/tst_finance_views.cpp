@@ -29,17 +29,12 @@ const QUrl kList(QStringLiteral("qrc:/qt/qml/Velto/Finance/qml/LabSettlementList
 const QUrl kDetail(QStringLiteral("qrc:/qt/qml/Velto/Finance/qml/LabSettlementDetailScreen.qml"));
 } // namespace
 
-class TestFinanceViews : public QObject
+class TestFinanceViews : public QObject, protected test::ViewTestBase
 {
     Q_OBJECT
 
     test::FinanceHarness m_h;
-    test::ViewWindow m_view;
 
-    QQuickItem *item(const QString &name) const { return m_view.item(name); }
-    bool shown(const QString &name) const { return m_view.shown(name); }
-    void click(const QString &name) { QVERIFY2(m_view.click(name), qPrintable(name)); }
-    void save(const QString &name) { QVERIFY(m_view.save(name)); }
     QList<int> pagesAsked() const
     {
         QList<int> pages;

@@ -27,17 +27,12 @@ const QUrl kReport(QStringLiteral("qrc:/qt/qml/Velto/Finance/qml/LabSalesReportS
 const QString kSalesReportPath = QStringLiteral("/svc/salesReport/lab/LAB-001");
 } // namespace
 
-class TestSalesReportViews : public QObject
+class TestSalesReportViews : public QObject, protected test::ViewTestBase
 {
     Q_OBJECT
 
     test::FinanceHarness m_h;
-    test::ViewWindow m_view;
 
-    QQuickItem *item(const QString &name) const { return m_view.item(name); }
-    bool shown(const QString &name) const { return m_view.shown(name); }
-    void click(const QString &name) { QVERIFY2(m_view.click(name), qPrintable(name)); }
-    void save(const QString &name) { QVERIFY(m_view.save(name)); }
     QString lastType() const
     {
         return QString::fromStdString(Json::parse(m_h.lastBodyTo(kSalesReportPath).toStdString())["type"].get<std::string>());

@@ -52,14 +52,12 @@ test::StubReply labsAnswer(const Json &rows)
 
 } // namespace
 
-class TestLabsViews : public QObject
+class TestLabsViews : public QObject, protected test::ViewTestBase
 {
     Q_OBJECT
 
     test::SessionHarness m_h;
-    test::ViewWindow m_view;
 
-    QQuickItem *item(const QString &name) const { return m_view.item(name); }
     QList<QQuickItem *> shownCards() const
     {
         QList<QQuickItem *> out;

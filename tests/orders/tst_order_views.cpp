@@ -47,15 +47,12 @@ const QUrl kListPage(QStringLiteral("qrc:/qt/qml/Velto/Orders/qml/LabOrdersScree
 const QUrl kOrderPage(QStringLiteral("qrc:/qt/qml/Velto/Orders/qml/SingleOrderScreen.qml"));
 } // namespace
 
-class TestOrderViews : public QObject
+class TestOrderViews : public QObject, protected test::ViewTestBase
 {
     Q_OBJECT
 
     test::OrderHarness m_h;
-    test::ViewWindow m_view;
 
-    QObject *find(const QString &name) const { return m_view.find(name); }
-    QQuickItem *item(const QString &name) const { return m_view.item(name); }
     bool shown(const QString &name) const
     {
         QQuickItem *i = item(name);
@@ -70,12 +67,6 @@ class TestOrderViews : public QObject
     {
         open(kOrderPage, {{"labId", "LAB-001"}, {"orderId", orderId}}, width, height);
     }
-    void click(QQuickItem *target)
-    {
-        QVERIFY(target);
-        QVERIFY(m_view.click(target));
-    }
-    void save(const QString &name) { QVERIFY(m_view.save(name)); }
     // The cards of the shown layout, in reading order of their columns.
     QStringList cardsUnder(const QString &name) const
     {

@@ -26,25 +26,16 @@ namespace {
 const QUrl kHub(QStringLiteral("qrc:/qt/qml/Velto/Settings/qml/LabSettingsScreen.qml"));
 } // namespace
 
-class TestSettingsViews : public QObject
+class TestSettingsViews : public QObject, protected test::ViewTestBase
 {
     Q_OBJECT
 
     test::SessionHarness m_h;
-    test::ViewWindow m_view;
 
-    QObject *find(const QString &name) const { return m_view.find(name); }
-    QQuickItem *item(const QString &name) const { return m_view.item(name); }
-    bool shown(const QString &name) const { return m_view.shown(name); }
     void open(int width, int height = 900)
     {
         QVERIFY(m_view.openPage(kHub, {{"labId", "LAB-001"}}, {width, height}));
         QTRY_VERIFY(shown(QStringLiteral("settingsCard:Bulk Discount")));
-    }
-    void click(QQuickItem *target)
-    {
-        QVERIFY(target);
-        QVERIFY(m_view.click(target));
     }
     // Scrolls the hub so that `target` is in view.
     void reveal(QQuickItem *target)
@@ -69,7 +60,6 @@ class TestSettingsViews : public QObject
         QQuickItem *card = item(QStringLiteral("slabCard:%1").arg(position));
         return card ? qobject_cast<QQuickItem *>(findNamed(card, name)) : nullptr;
     }
-    void save(const QString &name) { QVERIFY(m_view.save(name)); }
 
     // Keys only: the name of the nearest named item around the focused one (a form
     // field's inner input counts as its field).

@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSize>
+#include <QTest>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -80,6 +81,28 @@ private:
 
     std::unique_ptr<QQmlEngine> m_engine;
     QPointer<QQuickWindow> m_window;
+};
+
+// A view test class's window and shorthands on it, for the class to derive from beside
+// QObject: finders, and clicks, typing and pictures that fail the running test when they
+// do not happen.
+class ViewTestBase
+{
+protected:
+    ViewWindow m_view;
+
+    QObject *find(const QString &name, QObject *in = nullptr) const { return m_view.find(name, in); }
+    QQuickItem *item(const QString &name, QObject *in = nullptr) const { return m_view.item(name, in); }
+    bool shown(const QString &name) const { return m_view.shown(name); }
+    QString shownText(const QString &name, QObject *in = nullptr) const { return m_view.shownText(name, in); }
+    void click(const QString &name) { QVERIFY2(m_view.click(name), qPrintable(name)); }
+    void click(QQuickItem *target)
+    {
+        QVERIFY(target);
+        QVERIFY(m_view.click(target));
+    }
+    void typeInto(QQuickItem *entry, const QString &text) { QVERIFY(m_view.typeInto(entry, text)); }
+    void save(const QString &name) { QVERIFY(m_view.save(name)); }
 };
 
 } // namespace velto::test

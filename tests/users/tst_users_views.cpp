@@ -23,16 +23,12 @@ namespace {
 const QUrl kListPage(QStringLiteral("qrc:/qt/qml/Velto/Users/qml/LabUsersScreen.qml"));
 } // namespace
 
-class TestUsersViews : public QObject
+class TestUsersViews : public QObject, protected test::ViewTestBase
 {
     Q_OBJECT
 
     test::UsersHarness m_h;
-    test::ViewWindow m_view;
 
-    QObject *find(const QString &name) const { return m_view.find(name); }
-    QQuickItem *item(const QString &name) const { return m_view.item(name); }
-    bool shown(const QString &name) const { return m_view.shown(name); }
     QQuickItem *inCard(const QString &userId, const QString &name) const
     {
         QQuickItem *card = item(QStringLiteral("userCard:") + userId);
@@ -49,12 +45,6 @@ class TestUsersViews : public QObject
         QVERIFY(m_view.openPage(kListPage, {{"labId", "LAB-001"}}, {width, height}));
         QTRY_VERIFY_WITH_TIMEOUT(shown("userCard:u-admin") || shown("usersEmpty"), 15000);
     }
-    void click(QQuickItem *target)
-    {
-        QVERIFY(target);
-        QVERIFY(m_view.click(target));
-    }
-    void save(const QString &name) { QVERIFY(m_view.save(name)); }
     QQuickItem *input(const QString &field) const
     {
         return qobject_cast<QQuickItem *>(findNamed(item(field), "formFieldInput"));

@@ -28,17 +28,12 @@ const QUrl kScreen(QStringLiteral("qrc:/qt/qml/Velto/Finance/qml/BulkDiscountScr
 const QUrl kLog(QStringLiteral("qrc:/qt/qml/Velto/Finance/qml/BulkDiscountLogDetailScreen.qml"));
 } // namespace
 
-class TestBulkDiscountViews : public QObject
+class TestBulkDiscountViews : public QObject, protected test::ViewTestBase
 {
     Q_OBJECT
 
     DiscountHarness m_h;
-    test::ViewWindow m_view;
 
-    QQuickItem *item(const QString &name, QObject *in = nullptr) const { return m_view.item(name, in); }
-    bool shown(const QString &name) const { return m_view.shown(name); }
-    void click(const QString &name) { QVERIFY2(m_view.click(name), qPrintable(name)); }
-    void save(const QString &name) { QVERIFY(m_view.save(name)); }
     void typeInto(const QString &field, const QString &text)
     {
         QVERIFY(m_view.typeInto(item("formFieldInput", item("discountField:" + field)), text));
@@ -131,7 +126,7 @@ private slots:
         box->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(m_view.window(), Qt::Key_Down);
         QTRY_COMPARE_WITH_TIMEOUT(box->property("displayText").toString(), QStringLiteral("Pathology"), 5000);
-        QCOMPARE(m_view.find(QStringLiteral("applyDiscountTab"))->property("controller").value<QObject *>()->property("departmentIndex").toInt(), 1);
+        QCOMPARE(find(QStringLiteral("applyDiscountTab"))->property("controller").value<QObject *>()->property("departmentIndex").toInt(), 1);
     }
 
     void fieldMessages_data()

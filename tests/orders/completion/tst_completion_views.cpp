@@ -25,12 +25,11 @@ namespace {
 const QString kLabInCompletionViews = QStringLiteral("LAB-001");
 } // namespace
 
-class TestCompletionViews : public QObject
+class TestCompletionViews : public QObject, protected test::ViewTestBase
 {
     Q_OBJECT
 
     test::OrderHarness m_h;
-    test::ViewWindow m_view;
 
     LabOrderItem orderOf(const QString &id, const QString &workflowType)
     {
@@ -38,7 +37,6 @@ class TestCompletionViews : public QObject
         order.workflowType = workflowType;
         return order;
     }
-    QQuickItem *item(const QString &name, QObject *in = nullptr) const { return m_view.item(name, in); }
     QQuickItem *input(const QString &fieldKey) const
     {
         return item(QStringLiteral("formFieldInput"), item(QStringLiteral("field:") + fieldKey));
@@ -47,8 +45,6 @@ class TestCompletionViews : public QObject
     {
         return m_view.shownText(QStringLiteral("formFieldMessage"), item(QStringLiteral("field:") + fieldKey));
     }
-    void click(QQuickItem *target) { QVERIFY(m_view.click(target)); }
-    void typeInto(QQuickItem *entry, const QString &text) { QVERIFY(m_view.typeInto(entry, text)); }
     QObject *show(const LabOrderItem &order, int width = 560, int height = 900)
     {
         return test::showOrderSheet(m_view, "CompleteServiceBottomSheet", order, width, height);

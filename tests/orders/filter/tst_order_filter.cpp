@@ -109,12 +109,11 @@ Json collection(const char *name, std::initializer_list<std::pair<const char *, 
 
 } // namespace
 
-class TestOrderFilter : public QObject
+class TestOrderFilter : public QObject, protected test::ViewTestBase
 {
     Q_OBJECT
 
     test::OrderHarness m_h;
-    test::ViewWindow m_view;
 
     QList<test::RecordedRequest> searches() const { return m_h.stub.requestsTo(test::OrderHarness::ordersPath()); }
     static Json bodyOf(const test::RecordedRequest &r) { return Json::parse(r.body.toStdString()); }
@@ -141,8 +140,6 @@ class TestOrderFilter : public QObject
         return c;
     }
 
-    QObject *find(const QString &name) const { return m_view.find(name); }
-    QQuickItem *item(const QString &name) const { return m_view.item(name); }
     bool shown(const QString &name) const
     {
         QQuickItem *i = item(name);
@@ -165,7 +162,6 @@ class TestOrderFilter : public QObject
         QTRY_VERIFY(shown("LabOrderFilter"));
         QTRY_VERIFY(shown("status:PROVIDER_CONFIRMED"));
     }
-    void save(const QString &name) { QVERIFY(m_view.save(name)); }
 
 private slots:
     void initTestCase()

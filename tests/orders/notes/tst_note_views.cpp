@@ -25,18 +25,13 @@ const QString kNoteInNoteViews = QStringLiteral("/svc/labOrder/internal-note/LAB
 const QString kTicketsInNoteViews = QStringLiteral("/svc/support/tickets");
 } // namespace
 
-class TestNoteViews : public QObject
+class TestNoteViews : public QObject, protected test::ViewTestBase
 {
     Q_OBJECT
 
     test::OrderHarness m_h;
-    test::ViewWindow m_view;
     test::ViewWindow m_card;
 
-    QQuickItem *item(const QString &name, QObject *in = nullptr) const { return m_view.item(name, in); }
-    QString shownText(const QString &name, QObject *in = nullptr) const { return m_view.shownText(name, in); }
-    void click(QQuickItem *target) { QVERIFY(m_view.click(target)); }
-    void typeInto(QQuickItem *entry, const QString &text) { QVERIFY(m_view.typeInto(entry, text)); }
     QObject *show(const QByteArray &sheet, const LabOrderItem &order, int width = 560, int height = 720)
     {
         return test::showOrderSheet(m_view, sheet, order, width, height);
