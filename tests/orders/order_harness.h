@@ -25,6 +25,9 @@
 
 namespace velto::test {
 
+// The demo lab whose orders the order tests work on.
+inline const QString kDemoLab = QStringLiteral("LAB-001");
+
 class OrderHarness : public SessionHarness
 {
 public:
@@ -32,7 +35,7 @@ public:
     static QString ordersPath() { return QStringLiteral("/svc/labOrder/orders"); }
     static QString orderPath(const QString &orderId)
     {
-        return QStringLiteral("/svc/labOrder/getOrder/LAB-001/") + orderId;
+        return QStringLiteral("/svc/labOrder/getOrder/") + kDemoLab + QLatin1Char('/') + orderId;
     }
 
     // Call from initTestCase; `olderOrders` more demo orders give the list pages.

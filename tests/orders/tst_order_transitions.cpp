@@ -22,7 +22,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-const QString kLab = QStringLiteral("LAB-001");
 
 LabOrderEvent makeEvent(const QString &code, const QString &actionType = QStringLiteral("TRANSITION"))
 {
@@ -62,7 +61,7 @@ class TestOrderTransitions : public QObject
 
     QString orderPath(const QString &orderId, const QString &segment) const
     {
-        return QStringLiteral("/svc/labOrder/%1/%2/%3").arg(kLab, orderId, segment);
+        return QStringLiteral("/svc/labOrder/%1/%2/%3").arg(test::kDemoLab, orderId, segment);
     }
     QList<test::RecordedRequest> posts() const
     {
@@ -75,7 +74,7 @@ class TestOrderTransitions : public QObject
     }
     LabOrderItem fetch(const QString &orderId)
     {
-        return *test::await(LabOrderApi().getLabOrder(kLab, orderId)).data;
+        return *test::await(LabOrderApi().getLabOrder(test::kDemoLab, orderId)).data;
     }
 
 private slots:
@@ -205,7 +204,7 @@ private slots:
         LabOrderEvent e = makeEvent(code);
         e.requiresConfirmation = confirmation;
         e.requiresRemarks = remarks;
-        runner.run(e, kLab, orderId);
+        runner.run(e, test::kDemoLab, orderId);
         QTRY_COMPARE(finished.size(), 1);
         QCOMPARE(finished.first().first().toString(), code);
         QVERIFY(!runner.isBusy(code));
@@ -259,7 +258,7 @@ private slots:
         QFETCH(QString, body);
         OrderTransitionRunner runner(TransitionPolicy::actionsCard());
         QSignalSpy finished(&runner, &OrderTransitionRunner::finished);
-        runner.runWithPayload(code, kLab, "ORD-2026-001044", Json{{"agentId", "A1"}});
+        runner.runWithPayload(code, test::kDemoLab, "ORD-2026-001044", Json{{"agentId", "A1"}});
         QTRY_COMPARE(finished.size(), 1);
         QVERIFY(m_h.prompter.asked.isEmpty());
         QCOMPARE(posts().size(), 1);
@@ -304,7 +303,7 @@ private slots:
         gone->setOrder(fetch("ORD-2026-001045"));
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         m_h.prompter.textAnswers = {QStringLiteral("Again")};
-        gone->runner()->run(makeEvent("CANCEL"), kLab, "ORD-2026-001045");
+        gone->runner()->run(makeEvent("CANCEL"), test::kDemoLab, "ORD-2026-001045");
         QTRY_VERIFY(gone->runner()->isBusy("CANCEL"));
         gone.reset();
         QTest::qWait(500);

@@ -24,7 +24,6 @@ using namespace velto;
 using Json = nlohmann::ordered_json;
 
 namespace {
-const QString kLab = QStringLiteral("LAB-001");
 const QString kOrder = QStringLiteral("ORD-2026-001044"); // Ravi Kumar, a phlebotomist, is assigned
 const QString kTransition = QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001044/transition");
 const QByteArray kCard = "Flickable { anchors.fill: parent; contentHeight: card.height + 32\n"
@@ -44,7 +43,7 @@ class TestAgentViews : public QObject
 
     LabOrderItem fetch(const QString &orderId)
     {
-        return *test::await(LabOrderApi().getLabOrder(kLab, orderId)).data;
+        return *test::await(LabOrderApi().getLabOrder(test::kDemoLab, orderId)).data;
     }
     // The demo order with its phlebotomist moved to the technician's place.
     LabOrderItem technicianOrder()

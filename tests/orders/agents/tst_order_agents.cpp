@@ -19,7 +19,6 @@ using namespace velto;
 using Json = nlohmann::ordered_json;
 
 namespace {
-const QString kLabInOrderAgents = QStringLiteral("LAB-001");
 const QString kOrder = QStringLiteral("ORD-2026-001044"); // a phlebotomist is assigned
 const QString kTransition = QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001044/transition");
 } // namespace
@@ -33,7 +32,7 @@ class TestOrderAgents : public QObject
 
     LabOrderItem fetch(const QString &orderId)
     {
-        return *test::await(LabOrderApi().getLabOrder(kLabInOrderAgents, orderId)).data;
+        return *test::await(LabOrderApi().getLabOrder(test::kDemoLab, orderId)).data;
     }
     // The demo order with the agent as a row says.
     LabOrderItem orderWith(bool phlebotomist, bool technician, const QString &phone, bool callEnabled = true)
@@ -253,7 +252,7 @@ private slots:
 
         AgentSelectorController selector;
         selector.setKind(AgentSelectorController::Kind(kind));
-        selector.setLabId(kLabInOrderAgents);
+        selector.setLabId(test::kDemoLab);
         QVERIFY(selector.loading());
 
         // A failing list shows its error with "Retry"; the retry loads again.

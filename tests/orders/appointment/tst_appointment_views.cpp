@@ -22,7 +22,6 @@ using namespace velto;
 using Json = nlohmann::ordered_json;
 
 namespace {
-const QString kLabInAppointmentViews = QStringLiteral("LAB-001");
 const QString kOrderInAppointmentViews = QStringLiteral("ORD-2026-001044"); // slot-0800 on 2026-12-15, reschedulable
 const QString kTransitionInAppointmentViews = QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001044/transition");
 const QString kSlotsInAppointmentViews = QStringLiteral("/svc/labOrder/getSlots/LAB-001/ORD-2026-001044");
@@ -44,7 +43,7 @@ class TestAppointmentViews : public QObject
 
     LabOrderItem fetch(const QString &orderId)
     {
-        return *test::await(LabOrderApi().getLabOrder(kLabInAppointmentViews, orderId)).data;
+        return *test::await(LabOrderApi().getLabOrder(test::kDemoLab, orderId)).data;
     }
     QString text(const QString &name) const { return m_w.item(name)->property("text").toString(); }
     bool chosen(const QString &slot) const { return m_w.item("slot:" + slot)->property("chosen").toBool(); }

@@ -17,7 +17,6 @@ using namespace velto;
 using Json = nlohmann::ordered_json;
 
 namespace {
-const QString kLabInOrderAppointment = QStringLiteral("LAB-001");
 const QString kOrderInOrderAppointment = QStringLiteral("ORD-2026-001044"); // phlebotomist assigned, slot-0800 on 2026-12-15
 const QString kSlots = QStringLiteral("/svc/labOrder/getSlots/LAB-001/ORD-2026-001044");
 } // namespace
@@ -30,7 +29,7 @@ class TestOrderAppointment : public QObject
 
     LabOrderItem fetch(const QString &orderId)
     {
-        return *test::await(LabOrderApi().getLabOrder(kLabInOrderAppointment, orderId)).data;
+        return *test::await(LabOrderApi().getLabOrder(test::kDemoLab, orderId)).data;
     }
     AppointmentSlot slotOf(const QString &id)
     {
@@ -188,7 +187,7 @@ private slots:
     void slotPanel()
     {
         SlotWidgetController panel;
-        panel.setLabId(kLabInOrderAppointment);
+        panel.setLabId(test::kDemoLab);
         panel.setOrderId(kOrderInOrderAppointment);
         panel.setInitialDate(QStringLiteral("2026-12-15"));
         panel.setSlotId(QStringLiteral("slot-0800"));
@@ -224,7 +223,7 @@ private slots:
     void startsOnTheFirstDate()
     {
         SlotWidgetController panel;
-        panel.setLabId(kLabInOrderAppointment);
+        panel.setLabId(test::kDemoLab);
         panel.setOrderId(kOrderInOrderAppointment);
         panel.start();
         QTRY_VERIFY(!panel.loadingDates());
@@ -268,7 +267,7 @@ private slots:
             return reply;
         });
         SlotWidgetController panel;
-        panel.setLabId(kLabInOrderAppointment);
+        panel.setLabId(test::kDemoLab);
         panel.setOrderId(kOrderInOrderAppointment);
         panel.setInitialDate(QStringLiteral("2030-01-03"));
         panel.start();

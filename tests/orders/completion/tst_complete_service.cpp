@@ -15,7 +15,6 @@ using namespace velto;
 using Json = nlohmann::ordered_json;
 
 namespace {
-const QString kLabInCompleteService = QStringLiteral("LAB-001");
 const QString kOrderInCompleteService = QStringLiteral("ORD-2026-001044");
 const QString kComplete = QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001044/complete");
 
@@ -35,7 +34,7 @@ class TestCompleteService : public QObject
 
     LabOrderItem orderOf(const QString &workflowType)
     {
-        LabOrderItem order = *test::await(LabOrderApi().getLabOrder(kLabInCompleteService, kOrderInCompleteService)).data;
+        LabOrderItem order = *test::await(LabOrderApi().getLabOrder(test::kDemoLab, kOrderInCompleteService)).data;
         order.workflowType = workflowType;
         return order;
     }

@@ -22,7 +22,6 @@ using namespace velto;
 using Json = nlohmann::ordered_json;
 
 namespace {
-const QString kLabInCompletionViews = QStringLiteral("LAB-001");
 } // namespace
 
 class TestCompletionViews : public QObject, protected test::ViewTestBase
@@ -33,7 +32,7 @@ class TestCompletionViews : public QObject, protected test::ViewTestBase
 
     LabOrderItem orderOf(const QString &id, const QString &workflowType)
     {
-        LabOrderItem order = *test::await(LabOrderApi().getLabOrder(kLabInCompletionViews, id)).data;
+        LabOrderItem order = *test::await(LabOrderApi().getLabOrder(test::kDemoLab, id)).data;
         order.workflowType = workflowType;
         return order;
     }

@@ -24,14 +24,13 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-const QString kLab = QStringLiteral("LAB-001");
 const QString kOrder = QStringLiteral("ORD-2026-001043"); // awaiting the lab's confirmation
 
 LabOrderListItem row()
 {
     LabOrderListItem r;
     r.id = QStringLiteral("ORD-1");
-    r.labId = kLab;
+    r.labId = test::kDemoLab;
     r.department = Option{QStringLiteral("Pathology Lab"), QStringLiteral("PATHOLOGY")};
     r.serviceType = Option{QStringLiteral("Home Collection"), QStringLiteral("HOME_COLLECTION")};
     r.status = QStringLiteral("SAMPLE_COLLECTED");
@@ -80,7 +79,7 @@ class TestOrderListCard : public QObject
     // Answers of one order's typed path come only after `ms`.
     void slowPath(const QString &segment, int ms)
     {
-        const QString path = QStringLiteral("/svc/labOrder/%1/%2/%3").arg(kLab, kOrder, segment);
+        const QString path = QStringLiteral("/svc/labOrder/%1/%2/%3").arg(test::kDemoLab, kOrder, segment);
         m_h.stub.remove("POST", path);
         m_slowed << path;
         const test::StubHandler demo = m_h.stub.handler("POST", path);
@@ -101,7 +100,7 @@ class TestOrderListCard : public QObject
     std::unique_ptr<Screen> openList()
     {
         auto screen = std::make_unique<Screen>();
-        screen->list.setLabId(kLab);
+        screen->list.setLabId(test::kDemoLab);
         screen->list.setLocation(QStringLiteral("/labs/LAB-001/orders"));
         screen->list.setSearchDelay(10);
         screen->cards.setModel(screen->model());

@@ -19,7 +19,6 @@ using namespace velto;
 using Json = nlohmann::ordered_json;
 
 namespace {
-const QString kLabInNoteViews = QStringLiteral("LAB-001");
 const QString kOrderInNoteViews = QStringLiteral("ORD-2026-001042");
 const QString kNoteInNoteViews = QStringLiteral("/svc/labOrder/internal-note/LAB-001/ORD-2026-001042");
 const QString kTicketsInNoteViews = QStringLiteral("/svc/support/tickets");
@@ -38,7 +37,7 @@ class TestNoteViews : public QObject, protected test::ViewTestBase
     }
     LabOrderItem fetch(const QString &orderId)
     {
-        return *test::await(LabOrderApi().getLabOrder(kLabInNoteViews, orderId)).data;
+        return *test::await(LabOrderApi().getLabOrder(test::kDemoLab, orderId)).data;
     }
 
 private slots:

@@ -17,7 +17,6 @@ using namespace velto;
 using Json = nlohmann::ordered_json;
 
 namespace {
-const QString kLabInOrderNotes = QStringLiteral("LAB-001");
 const QString kOrderInOrderNotes = QStringLiteral("ORD-2026-001042");
 const QString kNote = QStringLiteral("/svc/labOrder/internal-note/LAB-001/ORD-2026-001042");
 const QString kTickets = QStringLiteral("/svc/support/tickets");
@@ -31,7 +30,7 @@ class TestOrderNotes : public QObject
 
     LabOrderItem fetch(const QString &orderId)
     {
-        return *test::await(LabOrderApi().getLabOrder(kLabInOrderNotes, orderId)).data;
+        return *test::await(LabOrderApi().getLabOrder(test::kDemoLab, orderId)).data;
     }
 
 private slots:

@@ -20,7 +20,6 @@ using namespace velto;
 using Json = nlohmann::ordered_json;
 
 namespace {
-const QString kLabInOrderTools = QStringLiteral("LAB-001");
 const QString kOrderInOrderTools = QStringLiteral("ORD-2026-001044"); // home collection with a phlebotomist
 } // namespace
 
@@ -35,7 +34,7 @@ class TestOrderTools : public QObject
 
     LabOrderItem fetch(const QString &orderId)
     {
-        return *test::await(LabOrderApi().getLabOrder(kLabInOrderTools, orderId)).data;
+        return *test::await(LabOrderApi().getLabOrder(test::kDemoLab, orderId)).data;
     }
     static QVariant payloadOf(const QString &json)
     {
