@@ -18,7 +18,6 @@
 #include <functional>
 #include <memory>
 
-class QObject;
 class QQuickWindow;
 
 namespace velto {
