@@ -131,10 +131,8 @@ Run panOnce(const QString &tileUrl)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_CONTROLS_STYLE", "Material");
+    const int runs = bench::offscreenRuns(argc, argv);
     QGuiApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
 
     // The tiles come from a thread of their own: drawing them is the server's work.
     const bench::ThreadedBackend backend([](test::StubBackend &stub) { test::installDemoMaps(stub); });

@@ -67,10 +67,8 @@ QList<DailySales> yearOfDays()
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_CONTROLS_STYLE", "Material");
+    const int runs = bench::offscreenRuns(argc, argv);
     QGuiApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     loadApplicationFonts();
     Theme::instance()->setTransitionDuration(0);
     const QList<DailySales> year = yearOfDays();

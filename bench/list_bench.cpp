@@ -379,12 +379,17 @@ ThreadedBackend::~ThreadedBackend()
     m_thread.wait();
 }
 
-int listBenchmarkMain(int argc, char *argv[], const ListTarget &target)
+int offscreenRuns(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Material");
+    return argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+}
+
+int listBenchmarkMain(int argc, char *argv[], const ListTarget &target)
+{
+    const int runs = offscreenRuns(argc, argv);
     QGuiApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     QLoggingCategory::setFilterRules(QStringLiteral("velto.*.info=false\nvelto.*.debug=false"));
     QTemporaryDir dir;
     Preferences::setStorePath(dir.filePath(QStringLiteral("prefs.ini")));

@@ -53,6 +53,10 @@ struct ListTarget
 // (argv[1] times, default 3) and prints medians.
 int listBenchmarkMain(int argc, char *argv[], const ListTarget &target);
 
+// Readies the process for the offscreen QGuiApplication made next, in the Material style,
+// and answers the runs asked for by argv[1] (3 when not given).
+int offscreenRuns(int argc, char *argv[]);
+
 // The demo backend served from a thread of its own, as a server answers from its own
 // machine: its work is not the app's, and the app's frames do not wait for it.
 class ThreadedBackend
