@@ -6,12 +6,14 @@
 #include "test_main.h"
 #include "theme.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QPromise>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +75,7 @@ private slots:
     void openPopupClosesFirst_data();
     void openPopupClosesFirst();
     void notFoundPushesDashboard();
+    void unroutableLocationShowsWhy();
     void startupUpdateCheck_data();
     void startupUpdateCheck();
     void followsTheThemeChoice();
@@ -82,6 +85,8 @@ private:
     QQuickItem *item(const QString &name) { return qobject_cast<QQuickItem *>(find(name)); }
     void click(QQuickItem *target);
     void loadWindow();
+    // The window as a picture in VELTO_SCREENSHOT_DIR, when that is set.
+    void saveIfAsked(const QString &name);
 
     QTemporaryDir m_dir;
     FakeUpdateChecker m_checker;
@@ -127,6 +132,30 @@ void TestRootView::loadWindow()
     m_window = qobject_cast<QQuickWindow *>(root);
     QVERIFY(m_window);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestRootView::saveIfAsked(const QString &name)
+{
+    const QString dir = qEnvironmentVariable("VELTO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    const QSize size = m_window->size();
+    const struct
+    {
+        int width;
+        velto::Theme::ThemeState theme;
+        const char *suffix;
+    } looks[] = {{1280, velto::Theme::Light, "1280-light"}, {420, velto::Theme::Light, "420-light"},
+                 {1280, velto::Theme::Dark, "1280-dark"}};
+    for (const auto &look : looks) {
+        m_window->resize(look.width, size.height());
+        velto::Theme::instance()->setTheme(look.theme);
+        QTest::qWait(400);
+        QVERIFY(m_window->grabWindow().save(
+            QDir(dir).filePath(name + QLatin1Char('-') + QLatin1String(look.suffix) + QStringLiteral(".png"))));
+    }
+    m_window->resize(size);
+    velto::Theme::instance()->setTheme(velto::Theme::Light);
 }
 
 void TestRootView::cleanup()
@@ -292,9 +321,14 @@ void TestRootView::openPopupClosesFirst()
 
 void TestRootView::notFoundPushesDashboard()
 {
+    // The page takes the arguments every routed page is given.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("non-existent property|does not exist on")));
     loadWindow();
     Router::instance()->go("/labs/7/archive");
     QTRY_VERIFY(item("goToDashboard"));
+    // Its bar is as high as the app's other bars.
+    QCOMPARE(item("notFoundPage")->property("header").value<QQuickItem *>()->height(), 56.0);
+    saveIfAsked(QStringLiteral("not-found-page"));
     click(item("goToDashboard"));
     QCOMPARE(Router::instance()->currentLocation(), QString("/dashboard"));
     QTRY_VERIFY(item("placeholder:ProviderDashboardScreen") && item("placeholder:ProviderDashboardScreen")->isVisible());
@@ -302,6 +336,19 @@ void TestRootView::notFoundPushesDashboard()
     QTest::keyClick(m_window, Qt::Key_Escape);
     QCOMPARE(Router::instance()->currentLocation(), QString("/labs/7/archive"));
     QTRY_VERIFY(item("notFoundPage") && item("notFoundPage")->isVisible());
+}
+
+// A location that is no path at all shows the router's own page with the reason.
+void TestRootView::unroutableLocationShowsWhy()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("non-existent property|does not exist on")));
+    loadWindow();
+    Router::instance()->go("labs/7");
+    QTRY_VERIFY(item("routerErrorPage") && item("routerErrorPage")->isVisible());
+    QQuickItem *why = item("routerErrorText");
+    QVERIFY(why);
+    QCOMPARE(why->property("text").toString(), QStringLiteral("No route for location: labs/7"));
+    saveIfAsked(QStringLiteral("router-error-page"));
 }
 
 void TestRootView::startupUpdateCheck_data()

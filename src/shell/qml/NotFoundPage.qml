@@ -7,11 +7,17 @@ import Velto.Shell
 Page {
     id: page
 
+    property var query: ({}) // every routed page takes its location's query; this one reads none
+
     objectName: "notFoundPage"
     background: Rectangle { color: Theme.colors.scaffoldBackground }
 
     header: ToolBar {
-        background: Rectangle { color: Theme.colors.primarySwatch.shade(Theme.dark ? 300 : 600) }
+        // As high as the app's other bars: the title alone would make it only as high as a line.
+        background: Rectangle {
+            implicitHeight: 56
+            color: Theme.colors.primarySwatch.shade(Theme.dark ? 300 : 600)
+        }
         AppText {
             anchors.centerIn: parent
             style: Theme.text.titleLarge

@@ -7,9 +7,9 @@ import Velto.Shell
 Page {
     id: page
 
-    property string screen
-    property var arguments: ({})
-    property string location
+    property var query: ({}) // every routed page takes its location's query; this one reads none
+    // Why the location cannot be shown (the router's argument).
+    property string error
 
     objectName: "routerErrorPage"
     background: Rectangle { color: Theme.colors.scaffoldBackground }
@@ -23,10 +23,11 @@ Page {
             text: "Page Not Found"
         }
         AppText {
+            objectName: "routerErrorText"
             Layout.alignment: Qt.AlignHCenter
             style: Theme.text.bodyMedium
             color: Theme.colors.textSecondary
-            text: page.arguments.error || ""
+            text: page.error
         }
         AppButton {
             Layout.alignment: Qt.AlignHCenter
