@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -174,6 +175,8 @@ void TestFilterPanel::closing()
     QFETCH(QString, how);
     QFETCH(QVariant, expected);
 
+    // Nor does a window torn down with a sheet open print an error.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("TypeError|ReferenceError")));
     load(kScreen, windowWidth, 800);
     QQuickWindow *window = m_inline.window();
     QMetaObject::invokeMethod(window, "openFilters");
@@ -200,6 +203,7 @@ void TestFilterPanel::closing()
     // Each call opens a new one.
     QMetaObject::invokeMethod(window, "openFilters");
     QTRY_VERIFY(one("header"));
+    m_inline.close();
 }
 
 void TestFilterPanel::headerCloseOutsideAPanelDoesNothing()

@@ -49,6 +49,11 @@ Item {
         }
         const focusBack = layer.Window.activeFocusItem
         popup.closed.connect(function() {
+            // A frame torn down while open (its window or page going away) reports its
+            // closing from its destructor, where it is no longer a whole object: there is
+            // nothing left to hand back then.
+            if (typeof popup.destroy !== "function")
+                return
             const result = popup.result
             popup.destroy()
             if (focusBack)
