@@ -13,6 +13,7 @@
 #include "stub_backend.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
@@ -76,6 +77,24 @@ private slots:
     {
         m_view.close();
         Theme::instance()->setTheme(Theme::Light);
+    }
+
+    // The record page shows the page's skeleton while the settlement is on its way.
+    void detailSkeletonWhileLoading()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("bound component")));
+        const QString path = QStringLiteral("/svc/orderConfig/settlements/stl-0043");
+        const test::StubHandler answer = m_h.stub.handler("GET", path);
+        QVERIFY(answer);
+        m_h.stub.on("GET", path, [answer](const test::RecordedRequest &r) {
+            test::StubReply reply = answer(r);
+            reply.delayMs = 600;
+            return reply;
+        });
+        QVERIFY(m_view.openPage(kDetail, {{"settlementId", "stl-0043"}}, {1280, 900}));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("detailLoading"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("detailHeader"), 15000);
+        QVERIFY(!shown("detailLoading"));
     }
 
     void overview()

@@ -1,5 +1,6 @@
-pragma ComponentBehavior: Bound
-
+// Its components are made by the record page (a loader, the content host), so they are
+// not bound to this file's context and reach its ids the unbound way.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Velto.Shell
