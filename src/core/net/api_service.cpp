@@ -280,7 +280,9 @@ void fire(const std::shared_ptr<QPromise<HttpResult>> &promise, QNetworkRequest 
         const auto slot = AnswerQueue::instance().enqueue(promise);
         HttpResult result;
         result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        result.body = reply->readAll();
+        // An aborted reply (a time-out, a cancel) is closed and has nothing to read.
+        if (reply->isOpen())
+            result.body = reply->readAll();
         bool decode = false;
         if (*timedOut != HttpResult::Failure::None) {
             result.failure = *timedOut;

@@ -18,6 +18,7 @@
 #include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTcpServer>
@@ -246,6 +247,8 @@ private slots:
 
     void timeoutsAndDrops()
     {
+        // An aborted reply is not read.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("device not open")));
         ApiService::setTimeouts(2000, 300);
         StubReply slow = StubReply::envelope("{}");
         slow.delayMs = 1500;
