@@ -79,7 +79,7 @@ void TestAppStart::refusesAMissingEnvironmentFile()
 void TestAppStart::makesTheRootWindow()
 {
     // Every routed page takes the query its frame hands it.
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("non-existent property|does not exist on")));
+    velto::test::failOnQmlErrors();
     QQmlEngine engine;
     QString error;
     const auto window = load(engine, m_envFile, &error);

@@ -13,7 +13,6 @@
 #include "stub_backend.h"
 
 #include <QQuickItem>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
@@ -82,7 +81,7 @@ private slots:
     // The record page shows the page's skeleton while the settlement is on its way.
     void detailSkeletonWhileLoading()
     {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("bound component")));
+        test::failOnQmlErrors();
         const QString path = QStringLiteral("/svc/orderConfig/settlements/stl-0043");
         const test::StubHandler answer = m_h.stub.handler("GET", path);
         QVERIFY(answer);

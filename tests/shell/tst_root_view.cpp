@@ -5,15 +5,14 @@
 #include "router.h"
 #include "test_main.h"
 #include "theme.h"
+#include "view_window.h"
 
-#include <QDir>
 #include <QPointer>
 #include <QPromise>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -136,8 +135,7 @@ void TestRootView::loadWindow()
 
 void TestRootView::saveIfAsked(const QString &name)
 {
-    const QString dir = qEnvironmentVariable("VELTO_SCREENSHOT_DIR");
-    if (dir.isEmpty())
+    if (qEnvironmentVariableIsEmpty("VELTO_SCREENSHOT_DIR"))
         return;
     const QSize size = m_window->size();
     const struct
@@ -150,9 +148,7 @@ void TestRootView::saveIfAsked(const QString &name)
     for (const auto &look : looks) {
         m_window->resize(look.width, size.height());
         velto::Theme::instance()->setTheme(look.theme);
-        QTest::qWait(400);
-        QVERIFY(m_window->grabWindow().save(
-            QDir(dir).filePath(name + QLatin1Char('-') + QLatin1String(look.suffix) + QStringLiteral(".png"))));
+        QVERIFY(velto::test::saveWindow(m_window, name + QLatin1Char('-') + QLatin1String(look.suffix)));
     }
     m_window->resize(size);
     velto::Theme::instance()->setTheme(velto::Theme::Light);
@@ -322,7 +318,7 @@ void TestRootView::openPopupClosesFirst()
 void TestRootView::notFoundPushesDashboard()
 {
     // The page takes the arguments every routed page is given.
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("non-existent property|does not exist on")));
+    velto::test::failOnQmlErrors();
     loadWindow();
     Router::instance()->go("/labs/7/archive");
     QTRY_VERIFY(item("goToDashboard"));
@@ -341,7 +337,7 @@ void TestRootView::notFoundPushesDashboard()
 // A location that is no path at all shows the router's own page with the reason.
 void TestRootView::unroutableLocationShowsWhy()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("non-existent property|does not exist on")));
+    velto::test::failOnQmlErrors();
     loadWindow();
     Router::instance()->go("labs/7");
     QTRY_VERIFY(item("routerErrorPage") && item("routerErrorPage")->isVisible());

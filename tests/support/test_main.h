@@ -5,9 +5,19 @@
 // named after the test) or the one its first argument names. Each test still runs in a
 // process of its own.
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace velto::test {
+
+// Fails the running test function on a QML error that a view prints and survives: a
+// property a page does not have, a script's TypeError or ReferenceError, a bound component
+// made outside its file.
+inline void failOnQmlErrors()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(
+        "non-existent property|does not exist on|TypeError|ReferenceError|bound component")));
+}
 
 using TestEntry = int (*)(int argc, char **argv);
 

@@ -224,11 +224,16 @@ bool ViewWindow::typeInto(QQuickItem *entry, const QString &text) const
     return true;
 }
 
-bool ViewWindow::save(const QString &name) const
+bool saveWindow(QQuickWindow *window, const QString &name)
 {
     QTest::qWait(400);
-    return m_window->grabWindow().save(
+    return window->grabWindow().save(
         QDir(qEnvironmentVariable("VELTO_SCREENSHOT_DIR")).filePath(name + QStringLiteral(".png")));
+}
+
+bool ViewWindow::save(const QString &name) const
+{
+    return saveWindow(m_window, name);
 }
 
 } // namespace velto::test

@@ -20,6 +20,9 @@ class QQmlEngine;
 
 namespace velto::test {
 
+// `window` as a picture `name`.png in VELTO_SCREENSHOT_DIR, once spinners and fades settle.
+bool saveWindow(QQuickWindow *window, const QString &name);
+
 class ViewWindow
 {
 public:

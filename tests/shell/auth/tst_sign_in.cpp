@@ -121,7 +121,7 @@ void TestSignIn::initTestCase()
 void TestSignIn::init()
 {
     // Every page a route frame shows takes what the frame hands it.
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("non-existent property|does not exist on")));
+    test::failOnQmlErrors();
     m_view.window()->resize(1280, 800);
     test::await(AuthService(m_view.context->authContext()).logout());
     m_view.stub.clearRequests();

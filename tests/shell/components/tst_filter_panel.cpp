@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <QRegularExpression>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -176,7 +175,7 @@ void TestFilterPanel::closing()
     QFETCH(QVariant, expected);
 
     // Nor does a window torn down with a sheet open print an error.
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("TypeError|ReferenceError")));
+    test::failOnQmlErrors();
     load(kScreen, windowWidth, 800);
     QQuickWindow *window = m_inline.window();
     QMetaObject::invokeMethod(window, "openFilters");
