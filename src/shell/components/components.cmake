@@ -8,6 +8,7 @@ target_sources(shell PRIVATE
     components/in_app_notification_style.h components/in_app_notification_style.cpp
     components/money_format.h components/money_format.cpp
     components/display_format.h components/display_format.cpp
+    components/skeleton_box.h components/skeleton_box.cpp
 )
 qt_target_qml_sources(shell
     QML_FILES
@@ -34,7 +35,6 @@ qt_target_qml_sources(shell
         components/qml/RefreshOverlay.qml
         components/qml/ScaffoldWithNotifications.qml
         components/qml/SectionHeader.qml
-        components/qml/SkeletonBox.qml
         components/qml/SkeletonCard.qml
         components/qml/StatTileSkeleton.qml
         components/qml/StateActionButton.qml

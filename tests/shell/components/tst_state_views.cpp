@@ -3,6 +3,7 @@
 #include "find_named.h"
 #include "fonts.h"
 #include "preferences.h"
+#include "skeleton_box.h"
 #include "test_main.h"
 #include "theme.h"
 #include "view_window.h"
@@ -34,6 +35,8 @@ private slots:
     void initTestCase();
     void cleanup();
     void skeletonBoxShimmers();
+    void skeletonBoxSweep_data();
+    void skeletonBoxSweep();
     void skeletonFamily_data();
     void skeletonFamily();
     void errorViewRetryRerunsTheLoad();
@@ -93,30 +96,73 @@ void TestStateViews::click(QQuickItem *target)
 void TestStateViews::skeletonBoxShimmers()
 {
     load("SkeletonBox { objectName: 'box'; implicitWidth: 200; implicitHeight: 20 }");
-    QQuickItem *box = item("box");
+    auto *box = qobject_cast<SkeletonBox *>(item("box"));
     QVERIFY(box);
-    QCOMPARE(box->property("radius").toReal(), 6.0);
+    QCOMPARE(box->radius(), 6.0);
+    QCOMPARE(box->size(), QSizeF(200, 20));
     // The sweep runs 0 -> 1 in 1200 ms and starts again: the phase grows, then wraps.
-    qreal last = box->property("phase").toReal();
+    qreal last = box->phase();
     bool grew = false;
     bool wrapped = false;
     QTRY_VERIFY_WITH_TIMEOUT(([&] {
-        const qreal now = box->property("phase").toReal();
+        const qreal now = box->phase();
         grew = grew || now > last;
         wrapped = wrapped || (grew && now < last);
         last = now;
         return wrapped;
     }()), 4000);
+    // Hidden, it stops; shown again, it runs.
+    box->setVisible(false);
+    QVERIFY(!box->shimmering());
+    box->setVisible(true);
+    QVERIFY(box->shimmering());
+}
 
-    // At t = 0 the highlight sits in the centre on the base colour at both edges.
-    const SemanticColors &colors = lightThemeColors();
-    box->setProperty("phase", 0.0);
-    QCOMPARE(box->property("highlightAt").toReal(), 0.5);
-    QCOMPARE(box->property("leftEdgeColor").value<QColor>(), colors.skeletonBase);
-    QCOMPARE(box->property("highlightColor").value<QColor>(), colors.skeletonHighlight);
-    // A quarter through, the highlight has reached the left edge.
-    box->setProperty("phase", 0.5);
-    QCOMPARE(box->property("leftEdgeColor").value<QColor>(), colors.skeletonHighlight);
+void TestStateViews::skeletonBoxSweep_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<qreal>("phase");
+
+    QTest::newRow("light, start: highlight in the centre") << false << 0.0;
+    QTest::newRow("light, a quarter on") << false << 0.25;
+    QTest::newRow("dark, half way: highlight at the left edge") << true << 0.5;
+    QTest::newRow("dark, near the end") << true << 0.9;
+}
+
+// The box's picture along its middle line: base, highlight, base at 0, 0.5 and 1 of a
+// line from -t*w to (1 - t)*w, the base beyond it.
+void TestStateViews::skeletonBoxSweep()
+{
+    QFETCH(bool, dark);
+    QFETCH(qreal, phase);
+
+    Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+    const SemanticColors &colors = dark ? darkThemeColors() : lightThemeColors();
+    load("SkeletonBox { objectName: 'box'; x: 10; y: 10; implicitWidth: 200; implicitHeight: 20 }");
+    auto *box = qobject_cast<SkeletonBox *>(item("box"));
+    QVERIFY(box);
+    box->setPhase(phase);
+    const QImage picture = m_window->grabWindow();
+
+    const auto expected = [&](qreal x) {
+        const qreal at = x / box->width() + phase; // 0..1 along the gradient's line
+        const auto mix = [](const QColor &a, const QColor &b, qreal f) {
+            return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * f, a.greenF() + (b.greenF() - a.greenF()) * f,
+                                    a.blueF() + (b.blueF() - a.blueF()) * f);
+        };
+        if (at <= 0.5)
+            return mix(colors.skeletonBase, colors.skeletonHighlight, 2 * at);
+        if (at <= 1)
+            return mix(colors.skeletonHighlight, colors.skeletonBase, 2 * at - 1);
+        return colors.skeletonBase;
+    };
+    for (const int x : {1, 50, 100, 150, 198}) {
+        const QColor got = picture.pixelColor(10 + x, 20);
+        const QColor want = expected(x + 0.5);
+        const bool close = std::abs(got.red() - want.red()) <= 2 && std::abs(got.green() - want.green()) <= 2
+                           && std::abs(got.blue() - want.blue()) <= 2;
+        QVERIFY2(close, qPrintable(QStringLiteral("x %1: %2, expected %3").arg(x).arg(got.name(), want.name())));
+    }
 }
 
 void TestStateViews::skeletonFamily_data()
