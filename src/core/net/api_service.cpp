@@ -106,7 +106,7 @@ bool onAppThread()
     return !app || QThread::currentThread() == app->thread();
 }
 
-qsizetype g_workerDecodeBytes = 256 * 1024;
+qsizetype g_workerDecodeBytes = ApiService::kWorkerDecodeBytes;
 
 // The console line of a finished exchange; for a JSON answer it is built with the decode.
 QString responseLine(const HttpResult &result)

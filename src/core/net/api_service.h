@@ -114,8 +114,10 @@ public:
     static QNetworkAccessManager &network();
     // Time-outs (10 s each); tests shorten them.
     static void setTimeouts(int connectMs, int receiveMs);
-    // JSON bodies of this size and more (256 KiB) are decoded on a worker thread; the
-    // answers still reach their callers in the order the replies finished.
+    // JSON bodies of this size and more (32 KiB by default: a page of a hundred orders is
+    // over 150 KiB and takes the UI thread several milliseconds to parse) are decoded on a
+    // worker thread; the answers still reach their callers in the order the replies finished.
+    static constexpr qsizetype kWorkerDecodeBytes = 32 * 1024;
     static void setWorkerDecodeThreshold(qsizetype bytes);
 
     static const QString fetchFailure; // "Error fetching data"

@@ -368,7 +368,7 @@ private slots:
     void largeBodiesDecodeOffTheUiThreadInOrder()
     {
         ApiService::setWorkerDecodeThreshold(64 * 1024);
-        const auto restore = qScopeGuard([] { ApiService::setWorkerDecodeThreshold(256 * 1024); });
+        const auto restore = qScopeGuard([] { ApiService::setWorkerDecodeThreshold(ApiService::kWorkerDecodeBytes); });
         QByteArray rows;
         for (int i = 0; i < 40000; ++i)
             rows += QByteArray(i ? "," : "") + "{\"id\":\"r" + QByteArray::number(i) + "\",\"n\":[1,2,3]}";
