@@ -38,6 +38,16 @@
 
 #include <time.h>
 
+// Under callgrind the opens measured below are counted one by one (a dump each); without
+// valgrind's header, or outside valgrind, these do nothing.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define RUNNING_ON_VALGRIND 0
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name) (void)(name)
+#endif
+
 namespace velto::bench {
 
 namespace {
@@ -72,12 +82,17 @@ struct Window
     Window &operator=(const Window &) = delete;
 
     // Shows the page and answers the milliseconds to the first frame after `ready` holds;
-    // `readyMs`, if given, gets those to `ready` itself.
+    // `readyMs`, if given, gets those to `ready` itself, and `cpuMs` the main thread's
+    // processor time to that frame. Under callgrind, `count` names the dump of the open's
+    // instructions (none without it).
     double show(const QUrl &page, const QVariantMap &args, const std::function<bool()> &ready,
-                double *readyMs = nullptr)
+                double *readyMs = nullptr, const char *count = nullptr)
     {
+        if (count)
+            CALLGRIND_ZERO_STATS;
         QElapsedTimer t;
         t.start();
+        const qint64 cpuStart = threadCpuNs();
         QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, page), Q_ARG(QVariant, args));
         waitUntil(ready);
         if (readyMs)
@@ -85,8 +100,12 @@ struct Window
         const int before = watch->frames();
         window->update();
         waitUntil([&] { return watch->frames() > before; });
+        cpuMs = double(threadCpuNs() - cpuStart) / 1e6;
+        if (count)
+            CALLGRIND_DUMP_STATS_AT(count);
         return double(t.nsecsElapsed()) / 1e6;
     }
+    double cpuMs = 0; // of the last show()
     QObject *find(const QString &name) const { return findNamed(window, name); }
 };
 
@@ -191,9 +210,25 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     const QUrl signInPage(QStringLiteral("qrc:/qt/qml/Velto/Shell/auth/qml/LoginScreen.qml"));
     // The two first frames are short and the offscreen window draws at most every 16 ms,
     // so they take more samples, in turns, each in a fresh window and engine.
-    const auto signInFrame = [&] {
+    // `cpuMs`, if given, gets the main thread's processor time; `count` names the open's
+    // dump under callgrind.
+    const auto signInFrame = [&](QList<double> *cpuMs = nullptr, const char *count = nullptr) {
         Window w;
-        return w.show(signInPage, {}, [&] { return w.find(QStringLiteral("loginScreen")) != nullptr; });
+        const double ms =
+            w.show(signInPage, {}, [&] { return w.find(QStringLiteral("loginScreen")) != nullptr; }, nullptr, count);
+        if (cpuMs)
+            cpuMs->append(w.cpuMs);
+        return ms;
+    };
+    // Opens the page in the window and answers the milliseconds to its first frame with
+    // rows; `model` gets the page's rows and `rowsIn`, if given, the time to them.
+    const auto openWithRows = [&](Window &w, PagedListModel *&model, double *rowsIn, const char *count = nullptr) {
+        return w.show(target.page, target.args, [&] {
+            if (!model)
+                if (QObject *page = w.find(target.screenName))
+                    model = target.model(page);
+            return model && model->count() > 0;
+        }, rowsIn, count);
     };
     // The process's first window starts the render loop, which no figure should count.
     {
@@ -202,25 +237,14 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     // The sign-in page's own first open in the process, which, as the list's first open
     // below, reads its fonts' glyphs from the font files: the like-for-like pair for it.
     const double signInFirstOpen = signInFrame();
-    QList<double> signIns, pageFrames;
+    QList<double> signIns, signInCpus, pageFrames;
     for (int i = 0; i < std::max(15, 3 * runs); ++i) {
-        signIns.append(signInFrame());
+        signIns.append(signInFrame(&signInCpus));
         // The page itself (its skeleton).
         Window w;
         pageFrames.append(w.show(target.page, target.args, [&] { return w.find(target.screenName) != nullptr; }));
     }
     const double signIn = median(signIns);
-
-    // Opens the page in the window and answers the milliseconds to its first frame with
-    // rows; `model` gets the page's rows and `rowsIn`, if given, the time to them.
-    const auto openWithRows = [&](Window &w, PagedListModel *&model, double *rowsIn) {
-        return w.show(target.page, target.args, [&] {
-            if (!model)
-                if (QObject *page = w.find(target.screenName))
-                    model = target.model(page);
-            return model && model->count() > 0;
-        }, rowsIn);
-    };
     // The page's first open with rows in this process also reads the glyphs of its rows'
     // fonts from the font files (577 for the order cards), which the sign-in samples find
     // read for theirs; it is timed on its own, and the runs below find them read too.
@@ -231,11 +255,31 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         PagedListModel *model = nullptr;
         firstOpen = openWithRows(w, model, nullptr);
     }
+    if (RUNNING_ON_VALGRIND) {
+        // Instructions do not move with the machine's load: the three first frames, in turns,
+        // a dump each (scripts/list-instructions.sh adds them up). Nothing else is run.
+        for (int i = 0; i < runs; ++i) {
+            signInFrame(nullptr, "sign-in");
+            {
+                Window page; // its skeleton
+                page.show(target.page, target.args,
+                          [&] { return page.find(target.screenName) != nullptr; }, nullptr, "page");
+            }
+            settle();
+            Window w;
+            PagedListModel *model = nullptr;
+            const int before = w.watch->frames();
+            openWithRows(w, model, nullptr, "rows");
+            out << "list open " << i + 1 << ": " << w.watch->frames() - before << " frames drawn\n";
+        }
+        out << "counted under callgrind: " << runs << " opens of each\n";
+        return;
+    }
 
     qreal flickStep = 0;
     int pageRows = 0;
-    QList<double> firstFrames, pairedRatios, rowsIns, stubWorks, perPages, worstFrames, worstJumps, worstFrameWorks,
-        worstJumpWorks, perThousandKbs;
+    QList<double> firstFrames, pairedRatios, firstCpus, pairedCpuRatios, rowsIns, stubWorks, perPages, worstFrames,
+        worstJumps, worstFrameWorks, worstJumpWorks, perThousandKbs;
     // Every flicked frame's own work, of all runs.
     QList<double> flickWorks, jumpWorks, flickCpus, jumpCpus;
     for (int i = 0; i < runs; ++i) {
@@ -244,9 +288,9 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         settle();
         // The floor again beside this run, so that the ratio pairs samples that the
         // machine's load of the moment moves alike.
-        QList<double> runSignIns;
+        QList<double> runSignIns, runSignInCpus;
         for (int k = 0; k < 5; ++k)
-            runSignIns.append(signInFrame());
+            runSignIns.append(signInFrame(&runSignInCpus));
         Window w;
         const qint64 rssBefore = residentKb();
         PagedListModel *model = nullptr;
@@ -255,6 +299,8 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         const double first = openWithRows(w, model, &rowsIn);
         firstFrames.append(first);
         pairedRatios.append(first / median(runSignIns));
+        firstCpus.append(w.cpuMs);
+        pairedCpuRatios.append(w.cpuMs / median(runSignInCpus));
         rowsIns.append(rowsIn);
         // The stub's last answer before the rows came is the one that brought them.
         if (const qint64 stubNs = searchNs.load(); stubNs >= 0)
@@ -319,9 +365,16 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         << QString::number(firstOpen / signIn, 'f', 2) << "x; "
         << QString::number(firstOpen / signInFirstOpen, 'f', 2) << "x the sign-in page's first open, "
         << ms(signInFirstOpen) << " ms)\n";
-    out << "  paired, run by run, with sign-in samples taken just before it: "
-        << QString::number(median(pairedRatios), 'f', 2) << "x (runs " << QString::number(*std::min_element(pairedRatios.begin(), pairedRatios.end()), 'f', 2) << "x to "
-        << QString::number(*std::max_element(pairedRatios.begin(), pairedRatios.end()), 'f', 2) << "x)\n";
+    // "2.66x (runs 2.29x to 3.09x)"
+    const auto ratios = [](const QList<double> &r) {
+        const auto [low, high] = std::minmax_element(r.begin(), r.end());
+        return QString::number(median(r), 'f', 2) + QStringLiteral("x (runs ") + QString::number(*low, 'f', 2)
+               + QStringLiteral("x to ") + QString::number(*high, 'f', 2) + QStringLiteral("x)");
+    };
+    out << "  paired, run by run, with sign-in samples taken just before it: " << ratios(pairedRatios) << "\n";
+    out << "  the main thread's processor time:   " << ms(median(firstCpus)) << " ms, "
+        << QString::number(median(firstCpus) / median(signInCpus), 'f', 2) << "x the sign-in page's ("
+        << ms(median(signInCpus)) << " ms); paired " << ratios(pairedCpuRatios) << "\n";
     out << "  of which until the rows are in:     " << ms(median(rowsIns)) << " ms (the stub's own work "
         << (stubWorks.isEmpty() ? QStringLiteral("unknown") : ms(median(stubWorks)) + QStringLiteral(" ms")) << ")\n";
     out << "further page of " << pageRows << " rows:          " << ms(median(perPages)) << " ms\n";

@@ -11,8 +11,7 @@ namespace {
 constexpr int kSweepMs = 1200;
 }
 
-SkeletonBox::SkeletonBox(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+SkeletonBox::SkeletonBox(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setObjectName(QStringLiteral("skeletonBox"));
     setImplicitSize(100, 12);
