@@ -12,8 +12,8 @@ namespace velto {
 // theme's skeleton colours. Each box runs its own animation while it is shown.
 //
 // One painted item in place of a rectangle, a gradient with its stops and an animation
-// with its bindings: a list's skeleton holds some fifty of these, all made in the page's
-// first frame.
+// with their bindings: a list's skeleton holds 35 of these, and each frame it waits for
+// its rows worked out every box's colours in JavaScript.
 //
 // QML:
 //   radius  corner radius (6)
