@@ -220,6 +220,11 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
             cpuMs->append(w.cpuMs);
         return ms;
     };
+    // The page itself, its skeleton: the milliseconds to its first frame.
+    const auto pageOnlyFrame = [&](const char *count = nullptr) {
+        Window w;
+        return w.show(target.page, target.args, [&] { return w.find(target.screenName) != nullptr; }, nullptr, count);
+    };
     // Opens the page in the window and answers the milliseconds to its first frame with
     // rows; `model` gets the page's rows and `rowsIn`, if given, the time to them.
     const auto openWithRows = [&](Window &w, PagedListModel *&model, double *rowsIn, const char *count = nullptr) {
@@ -240,9 +245,7 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     QList<double> signIns, signInCpus, pageFrames;
     for (int i = 0; i < std::max(15, 3 * runs); ++i) {
         signIns.append(signInFrame(&signInCpus));
-        // The page itself (its skeleton).
-        Window w;
-        pageFrames.append(w.show(target.page, target.args, [&] { return w.find(target.screenName) != nullptr; }));
+        pageFrames.append(pageOnlyFrame());
     }
     const double signIn = median(signIns);
     // The page's first open with rows in this process also reads the glyphs of its rows'
@@ -260,11 +263,7 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         // a dump each (scripts/list-instructions.sh adds them up). Nothing else is run.
         for (int i = 0; i < runs; ++i) {
             signInFrame(nullptr, "sign-in");
-            {
-                Window page; // its skeleton
-                page.show(target.page, target.args,
-                          [&] { return page.find(target.screenName) != nullptr; }, nullptr, "page");
-            }
+            pageOnlyFrame("page");
             settle();
             Window w;
             PagedListModel *model = nullptr;
