@@ -35,6 +35,7 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 #include <time.h>
 
@@ -275,12 +276,15 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         return;
     }
 
-    qreal flickStep = 0;
+    qreal flickStep = 0, jumpStep = 0;
     int pageRows = 0;
     QList<double> firstFrames, pairedRatios, firstCpus, pairedCpuRatios, rowsIns, stubWorks, perPages, worstFrames,
         worstJumps, worstFrameWorks, worstJumpWorks, perThousandKbs;
-    // Every flicked frame's own work, of all runs.
+    // Every flicked frame's own work, of all runs; each run's frames start at its index in
+    // `*Starts`, and a row is `rowPx` high.
     QList<double> flickWorks, jumpWorks, flickCpus, jumpCpus;
+    QList<qsizetype> flickStarts, jumpStarts;
+    qreal rowPx = 1;
     for (int i = 0; i < runs; ++i) {
         // The pages of the windows before may still be asking for rows; their answers
         // would queue ahead of this run's on the one backend thread.
@@ -327,7 +331,8 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         auto *list = qobject_cast<QQuickItem *>(w.find(target.listName));
         flickStep = list->property("maximumFlickVelocity").toReal() / 60;
         // As far down as 1,000 of the rows reach, whatever a row's height.
-        const qreal end = list->property("contentHeight").toReal() * std::min(rows, 1000) / rows;
+        rowPx = list->property("contentHeight").toReal() / rows;
+        const qreal end = rowPx * std::min(rows, 1000);
         const auto flick = [&](qreal step, QList<double> &worstWall, QList<double> &worstWork, QList<double> &works,
                                QList<double> &cpus) {
             double wall = 0, worst = 0;
@@ -349,8 +354,11 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
             worstWall.append(wall);
             worstWork.append(worst);
         };
+        flickStarts.append(flickCpus.size());
         flick(flickStep, worstFrames, worstFrameWorks, flickWorks, flickCpus);
-        flick(list->height(), worstJumps, worstJumpWorks, jumpWorks, jumpCpus);
+        jumpStarts.append(jumpCpus.size());
+        jumpStep = list->height();
+        flick(jumpStep, worstJumps, worstJumpWorks, jumpWorks, jumpCpus);
     }
     const double pageFrame = median(pageFrames), firstFrame = median(firstFrames);
     const QString name = target.title;
@@ -408,6 +416,56 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     out << "  the main thread's processor time per frame, pooled:\n";
     spread("    a flick:                          ", flickCpus);
     spread("    a screen a frame:                 ", jumpCpus);
+    if (runs < 2)
+        return;
+    // Each run flicks the same places in a fresh window, so the app's work at a place comes
+    // back in every run, while time that the host or another process took from the main
+    // thread lands on one run's frame. Per place, the lower middle of the runs' processor
+    // times (the middle of three), and every frame over 16 ms beside its place's other runs.
+    const auto samePlaces = [&](const char *label, const QList<double> &cpus, QList<qsizetype> starts, qreal step) {
+        starts.append(cpus.size());
+        qsizetype places = cpus.size();
+        for (qsizetype r = 0; r + 1 < starts.size(); ++r)
+            places = std::min(places, starts.at(r + 1) - starts.at(r));
+        const auto at = [&](qsizetype run, qsizetype place) { return cpus.at(starts.at(run) + place); };
+        // "row 412, run 2: 19.9 ms; the same place in the other runs: 3.1, 3.4 ms"
+        const auto frame = [&](qsizetype run, qsizetype place) {
+            QStringList others;
+            for (qsizetype o = 0; o < runs; ++o)
+                if (o != run)
+                    others.append(ms(at(o, place)));
+            return QStringLiteral("row %1, run %2: %3 ms; the same place in the other runs: %4 ms\n")
+                .arg(qRound(qreal(place) * step / rowPx))
+                .arg(run + 1)
+                .arg(ms(at(run, place)), others.join(QStringLiteral(", ")));
+        };
+        QList<double> middles;
+        QStringList slow;
+        qsizetype worstRun = 0, worstPlace = 0;
+        for (qsizetype p = 0; p < places; ++p) {
+            QList<double> times;
+            for (qsizetype r = 0; r < runs; ++r) {
+                times.append(at(r, p));
+                if (at(r, p) > 16.0)
+                    slow.append(QStringLiteral("      over 16 ms: ") + frame(r, p));
+                if (at(r, p) > at(worstRun, worstPlace))
+                    std::tie(worstRun, worstPlace) = std::pair(r, p);
+            }
+            std::sort(times.begin(), times.end());
+            middles.append(times.at((runs - 1) / 2));
+        }
+        const qsizetype over = std::count_if(middles.begin(), middles.end(), [](double v) { return v > 16.0; });
+        out << label << "p50 " << ms(percentile(middles, 0.50)) << " ms, p99 " << ms(percentile(middles, 0.99))
+            << " ms, worst " << ms(percentile(middles, 1.0)) << " ms, " << over << " of " << places
+            << " places over 16 ms\n";
+        if (slow.isEmpty())
+            out << "      the worst frame: " << frame(worstRun, worstPlace);
+        for (const QString &line : slow)
+            out << line;
+    };
+    out << "  the same places in each run, the middle of the runs' processor times at each place:\n";
+    samePlaces("    a flick:                          ", flickCpus, flickStarts, flickStep);
+    samePlaces("    a screen a frame:                 ", jumpCpus, jumpStarts, jumpStep);
 }
 
 } // namespace
