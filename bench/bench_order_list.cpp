@@ -3,10 +3,11 @@
 // page's, each loaded the same way in a fresh window; then the page opened on a 100-row
 // page to its first frame with rows (once first on its own, the first open in the process;
 // then in each run, with the wait for the rows and the stub's own work on them), the
-// further pages (time per page), resident memory per 1,000 rows, and the worst
-// frame while flicking through the loaded rows, with the spread of all flicked frames' own
-// work, pooled and place by place across the runs. Every other figure is the median of the
-// runs. Run by hand, in a Release build: ./bench_order_list [runs]
+// further pages (time per page), resident memory per 1,000 rows (in the runs and as a
+// fresh process's first list), and the worst frame while flicking through the loaded
+// rows, with the spread of all flicked frames' own work, pooled and place by place across
+// the runs. Every other figure is the median of the runs. Run by hand, in a Release build:
+// ./bench_order_list [runs]
 
 #include "demo_data.h"
 #include "lab_orders_screen_controller.h"

@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -205,6 +206,68 @@ void settle()
     waitUntil([&] { return quiet.elapsed() >= 300; });
 }
 
+// Opens the target's page in the window and answers the milliseconds to its first frame
+// with rows; `model` gets the page's rows and `rowsIn`, if given, the time to them.
+double openWithRows(Window &w, const ListTarget &target, PagedListModel *&model, double *rowsIn,
+                    const char *count = nullptr)
+{
+    return w.show(target.page, target.args, [&] {
+        if (!model)
+            if (QObject *page = w.find(target.screenName))
+                model = target.model(page);
+        return model && model->count() > 0;
+    }, rowsIn, count);
+}
+
+// Asks for further pages until `wanted` rows are in or the list ends; answers the pages loaded.
+int loadPages(PagedListModel &model, int wanted)
+{
+    int loaded = 0;
+    while (model.count() < wanted && model.pageNumber() + 1 < model.totalPages()) {
+        const int want = model.count() + 1;
+        model.loadMore();
+        if (!waitUntil([&] { return model.count() >= want; }))
+            break;
+        ++loaded;
+    }
+    return loaded;
+}
+
+const char *kFreshMemory = "--fresh-memory";
+const QString kFreshMemoryLine = QStringLiteral("kB per 1,000 rows: ");
+
+// The resident memory that the list's further rows take, per 1,000 rows, in the process's
+// first list: nothing freed before them for the rows to reuse. The page and its first
+// page of rows, made once whatever the rows, are left out.
+void freshMemory(const ListTarget &target, QTextStream &out)
+{
+    Window w;
+    PagedListModel *model = nullptr;
+    openWithRows(w, target, model, nullptr);
+    const qint64 before = residentKb();
+    const int first = model->count();
+    loadPages(*model, target.rows);
+    out << kFreshMemoryLine << double(residentKb() - before) * 1000.0 / (model->count() - first) << "\n";
+}
+
+// The same in `runs` fresh processes of this program, in kB; none if one fails.
+QList<double> freshProcessesKb(int runs)
+{
+    QList<double> kbs;
+    for (int i = 0; i < runs; ++i) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kFreshMemory)});
+        if (!child.waitForFinished(120000) || child.exitCode() != 0)
+            return {};
+        const QString output = QString::fromUtf8(child.readAllStandardOutput());
+        const qsizetype at = output.indexOf(kFreshMemoryLine);
+        if (at < 0)
+            return {};
+        kbs.append(output.mid(at + kFreshMemoryLine.size()).section(u'\n', 0, 0).toDouble());
+    }
+    return kbs;
+}
+
 // `searchNs` holds the time of the stub's latest answer to the list's search, or -1.
 void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTextStream &out)
 {
@@ -225,16 +288,6 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     const auto pageOnlyFrame = [&](const char *count = nullptr) {
         Window w;
         return w.show(target.page, target.args, [&] { return w.find(target.screenName) != nullptr; }, nullptr, count);
-    };
-    // Opens the page in the window and answers the milliseconds to its first frame with
-    // rows; `model` gets the page's rows and `rowsIn`, if given, the time to them.
-    const auto openWithRows = [&](Window &w, PagedListModel *&model, double *rowsIn, const char *count = nullptr) {
-        return w.show(target.page, target.args, [&] {
-            if (!model)
-                if (QObject *page = w.find(target.screenName))
-                    model = target.model(page);
-            return model && model->count() > 0;
-        }, rowsIn, count);
     };
     // The process's first window starts the render loop, which no figure should count.
     {
@@ -257,7 +310,7 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     {
         Window w;
         PagedListModel *model = nullptr;
-        firstOpen = openWithRows(w, model, nullptr);
+        firstOpen = openWithRows(w, target, model, nullptr);
     }
     if (RUNNING_ON_VALGRIND) {
         // Instructions do not move with the machine's load: the three first frames, in turns,
@@ -269,7 +322,7 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
             Window w;
             PagedListModel *model = nullptr;
             const int before = w.watch->frames();
-            openWithRows(w, model, nullptr, "rows");
+            openWithRows(w, target, model, nullptr, "rows");
             out << "list open " << i + 1 << ": " << w.watch->frames() - before << " frames drawn\n";
         }
         out << "counted under callgrind: " << runs << " opens of each\n";
@@ -299,7 +352,7 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         PagedListModel *model = nullptr;
         double rowsIn = 0;
         searchNs.store(-1);
-        const double first = openWithRows(w, model, &rowsIn);
+        const double first = openWithRows(w, target, model, &rowsIn);
         firstFrames.append(first);
         pairedRatios.append(first / median(runSignIns));
         firstCpus.append(w.cpuMs);
@@ -313,14 +366,7 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         // Further pages until the wanted rows are in (the time per page).
         QElapsedTimer pages;
         pages.start();
-        int loaded = 0;
-        while (model->count() < target.rows && model->pageNumber() + 1 < model->totalPages()) {
-            const int want = model->count() + 1;
-            model->loadMore();
-            if (!waitUntil([&] { return model->count() >= want; }))
-                break;
-            ++loaded;
-        }
+        const int loaded = loadPages(*model, target.rows);
         perPages.append(loaded ? double(pages.nsecsElapsed()) / 1e6 / loaded : 0);
         const int rows = model->count();
         perThousandKbs.append(double(residentKb() - rssBefore) * 1000.0 / rows);
@@ -360,6 +406,8 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         jumpStep = list->height();
         flick(jumpStep, worstJumps, worstJumpWorks, jumpWorks, jumpCpus);
     }
+    // The runs' rows find memory that earlier windows gave back; a user's first list does not.
+    const QList<double> freshKbs = freshProcessesKb(runs);
     const double pageFrame = median(pageFrames), firstFrame = median(firstFrames);
     const QString name = target.title;
     out << "runs: " << runs << " (medians, offscreen)\n";
@@ -385,7 +433,15 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     out << "  of which until the rows are in:     " << ms(median(rowsIns)) << " ms (the stub's own work "
         << (stubWorks.isEmpty() ? QStringLiteral("unknown") : ms(median(stubWorks)) + QStringLiteral(" ms")) << ")\n";
     out << "further page of " << pageRows << " rows:          " << ms(median(perPages)) << " ms\n";
-    out << "resident memory per 1,000 rows:      " << QString::number(median(perThousandKbs) / 1024.0, 'f', 2) << " MB\n";
+    const auto mb = [](double kb) { return QString::number(kb / 1024.0, 'f', 2); };
+    out << "resident memory per 1,000 rows:      " << mb(median(perThousandKbs)) << " MB\n";
+    if (freshKbs.isEmpty()) {
+        out << "  the process's first list, in fresh processes: failed\n";
+    } else {
+        const auto [low, high] = std::minmax_element(freshKbs.begin(), freshKbs.end());
+        out << "  the process's first list, in fresh processes: " << mb(median(freshKbs)) << " MB (runs " << mb(*low)
+            << " to " << mb(*high) << " MB)\n";
+    }
     out << "worst frame flicking 1,000 rows:     " << ms(median(worstFrames)) << " ms (a flick, "
         << QString::number(flickStep, 'f', 0) << " px a frame), " << ms(median(worstJumps)) << " ms (a screen a frame)\n";
     out << "  of which the frame's own work:      " << ms(median(worstFrameWorks)) << " ms (a flick), "
@@ -535,7 +591,10 @@ int listBenchmarkMain(int argc, char *argv[], const ListTarget &target)
     Router::instance()->go(target.route);
 
     QTextStream out(stdout);
-    run(target, runs, searchNs, out);
+    if (argc > 1 && qstrcmp(argv[1], kFreshMemory) == 0)
+        freshMemory(target, out);
+    else
+        run(target, runs, searchNs, out);
     return 0;
 }
 

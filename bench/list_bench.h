@@ -50,7 +50,8 @@ struct ListTarget
 
 // The benchmark program: an offscreen application signed in as a lab administrator of
 // LAB-001 against the demo backend served from a thread of its own; runs the target
-// (argv[1] times, default 3) and prints medians.
+// (argv[1] times, default 3) and prints medians. It starts itself again with
+// "--fresh-memory" for the memory of the rows in a process's first list.
 int listBenchmarkMain(int argc, char *argv[], const ListTarget &target);
 
 // Readies the process for the offscreen QGuiApplication made next, in the Material style,
