@@ -4,18 +4,20 @@
 //   3. "Sign In" pressed to the first frame of the lab home with its dashboard's data,
 //   4. resident memory at the first frame (sign-in page and bare form alike), after landing
 //      and after the lab's first page of orders;
-// and, as the floor for (1), a bare Material window with a small form started the same way.
+// and, as the floor for (1), a bare Material window with a small form: a program of its own
+// (bench_bare_form, beside this one) started the same way, in turns with the app.
 // Beside the wall-clock time, the processor time the process used up to that frame (all
 // its threads): on a busy machine the wall clock mostly measures the other processes.
 // Run by hand: ./bench_startup [runs]   (inside a keyring session, as the tests run)
 // VELTO_BENCH_WRAPPER="perf record -g" (or valgrind, gdb --args...) runs each measured process
 // under a profiler; VELTO_BENCH_SIGN_IN_ONLY=1 ends the app's process at the sign-in page.
 //
-// The harness starts itself again as the measured process ("--child app" or "--child bare");
-// the child prints the wall-clock time of the frames it waits for. The app child runs the
+// The harness starts itself again as the app's measured process ("--child app"); the
+// children print the wall-clock time of the frames they wait for. The app child runs the
 // program's own start (prepareApplication, loadRootView) and its precompiled root view.
 #include "app_start.h"
 #include "bench_timing.h"
+#include "child_report.h"
 #include "app_context.h"
 #include "demo_data.h"
 #include "find_named.h"
@@ -33,78 +35,17 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
-#include <QQmlApplicationEngine>
-#include <QQuickStyle>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <algorithm>
-#include <chrono>
 #include <memory>
 
 namespace {
-
-qint64 nowUs()
-{
-    using namespace std::chrono;
-    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-void report(const char *what, qint64 value)
-{
-    QTextStream(stdout) << what << ' ' << value << Qt::endl;
-}
-
-// Processor time (user and system) of this process so far, all threads, in microseconds.
-qint64 cpuUs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return qint64(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000 + usage.ru_utime.tv_usec
-           + usage.ru_stime.tv_usec;
-}
-
-const char *kBareForm = R"(
-import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
-import QtQuick.Layouts
-ApplicationWindow {
-    width: 1280; height: 800; visible: true
-    Material.theme: Material.Light
-    ColumnLayout {
-        anchors.centerIn: parent
-        width: 400
-        Label { text: "Welcome Back!"; font.pixelSize: 20; font.bold: true; Layout.alignment: Qt.AlignHCenter }
-        TextField { placeholderText: "Username or Email"; Layout.fillWidth: true }
-        TextField { placeholderText: "Password"; echoMode: TextInput.Password; Layout.fillWidth: true }
-        Button { text: "Sign In"; Layout.fillWidth: true }
-    }
-}
-)";
-
-// The bare floor: a Material window with a small form, first frame reported.
-int runBare(QApplication &app)
-{
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    QQmlApplicationEngine engine;
-    engine.loadData(kBareForm);
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-    if (!window)
-        return 2;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&app] {
-        report("first-frame-us", nowUs());
-        report("first-frame-cpu-us", cpuUs());
-        report("first-frame-rss-kb", residentKb());
-        app.exit(0);
-    }, Qt::SingleShotConnection);
-    return app.exec();
-}
 
 // Whether the order list shows a card of its first rows.
 bool orderCardShown(QQuickWindow *window)
@@ -212,7 +153,10 @@ Run measure(const QString &mode, const QString &envFile, const QString &dir)
                qEnvironmentVariable("VELTO_BENCH_LOG", QStringLiteral("*.info=false;qt.*=false")));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QStringList arguments{QCoreApplication::applicationFilePath(), QStringLiteral("--child"), mode, envFile, dir};
+    // The floor is a program of its own beside this one; the app runs in this program.
+    QStringList arguments = mode == QLatin1String("bare")
+        ? QStringList{QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_form")}
+        : QStringList{QCoreApplication::applicationFilePath(), QStringLiteral("--child"), mode, envFile, dir};
     // A profiler can run the measured process: VELTO_BENCH_WRAPPER="valgrind --tool=callgrind".
     const QStringList wrapper = qEnvironmentVariable("VELTO_BENCH_WRAPPER").split(u' ', Qt::SkipEmptyParts);
     arguments = wrapper + arguments;
@@ -263,11 +207,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.value(1) == QLatin1String("--child")) {
-        if (args.value(2) == QLatin1String("bare"))
-            return runBare(app);
+    if (args.value(1) == QLatin1String("--child"))
         return runApp(app, args.value(3), args.value(4));
-    }
 
     const int runs = std::max(1, args.value(1, QStringLiteral("7")).toInt());
     velto::test::StubBackend backend;
