@@ -238,16 +238,22 @@ const QString kFreshMemoryLine = QStringLiteral("kB per 1,000 rows: ");
 
 // The resident memory that the list's further rows take, per 1,000 rows, in the process's
 // first list: nothing freed before them for the rows to reuse. The page and its first
-// page of rows, made once whatever the rows, are left out.
-void freshMemory(const ListTarget &target, QTextStream &out)
+// page of rows, made once whatever the rows, are left out. Answers 1 when the list shows
+// no rows or no further page.
+int freshMemory(const ListTarget &target, QTextStream &out)
 {
     Window w;
     PagedListModel *model = nullptr;
     openWithRows(w, target, model, nullptr);
+    if (!model || model->count() == 0)
+        return 1;
     const qint64 before = residentKb();
     const int first = model->count();
     loadPages(*model, target.rows);
+    if (model->count() == first)
+        return 1;
     out << kFreshMemoryLine << double(residentKb() - before) * 1000.0 / (model->count() - first) << "\n";
+    return 0;
 }
 
 // The same in `runs` fresh processes of this program, in kB; none if one fails.
@@ -592,9 +598,8 @@ int listBenchmarkMain(int argc, char *argv[], const ListTarget &target)
 
     QTextStream out(stdout);
     if (argc > 1 && qstrcmp(argv[1], kFreshMemory) == 0)
-        freshMemory(target, out);
-    else
-        run(target, runs, searchNs, out);
+        return freshMemory(target, out);
+    run(target, runs, searchNs, out);
     return 0;
 }
 
