@@ -31,7 +31,6 @@
 #include "stub_backend.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>

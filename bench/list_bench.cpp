@@ -198,6 +198,17 @@ double percentile(QList<double> values, double share)
     return values.at(std::clamp<qsizetype>(rank - 1, 0, values.size() - 1));
 }
 
+// "p50 3.1 ms, p99 6.8 ms, worst 14.4 ms, 0 of 6000 ": the spread of frame times and how
+// many went over 16 ms (the caller names what was counted).
+QString spreadOf(const QList<double> &times)
+{
+    const auto over = std::count_if(times.begin(), times.end(), [](double v) { return v > 16.0; });
+    return QStringLiteral("p50 %1 ms, p99 %2 ms, worst %3 ms, %4 of %5 ")
+        .arg(ms(percentile(times, 0.50)), ms(percentile(times, 0.99)), ms(percentile(times, 1.0)))
+        .arg(over)
+        .arg(times.size());
+}
+
 // Lets the answers to requests of windows already gone arrive first.
 void settle()
 {
@@ -456,19 +467,12 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     // given, holds each frame's processor time: a frame over 16 ms whose main thread worked
     // far less than that waited for the processor, not for the app.
     const auto spread = [&out](const char *label, const QList<double> &works, const QList<double> &cpus = {}) {
-        double overCpu = 0;
-        qsizetype over = 0;
-        for (qsizetype i = 0; i < works.size(); ++i) {
-            if (works.at(i) > 16.0) {
-                ++over;
-                if (i < cpus.size())
-                    overCpu = std::max(overCpu, cpus.at(i));
-            }
-        }
-        out << label << "p50 " << ms(percentile(works, 0.50)) << " ms, p99 " << ms(percentile(works, 0.99))
-            << " ms, worst " << ms(percentile(works, 1.0)) << " ms, " << over << " of " << works.size()
-            << " frames over 16 ms";
-        if (over > 0 && !cpus.isEmpty())
+        double overCpu = -1;
+        for (qsizetype i = 0; i < works.size() && i < cpus.size(); ++i)
+            if (works.at(i) > 16.0)
+                overCpu = std::max(overCpu, cpus.at(i));
+        out << label << spreadOf(works) << "frames over 16 ms";
+        if (overCpu >= 0)
             out << " (their processor time at most " << ms(overCpu) << " ms)";
         out << "\n";
     };
@@ -516,10 +520,7 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
             std::sort(times.begin(), times.end());
             middles.append(times.at((runs - 1) / 2));
         }
-        const qsizetype over = std::count_if(middles.begin(), middles.end(), [](double v) { return v > 16.0; });
-        out << label << "p50 " << ms(percentile(middles, 0.50)) << " ms, p99 " << ms(percentile(middles, 0.99))
-            << " ms, worst " << ms(percentile(middles, 1.0)) << " ms, " << over << " of " << places
-            << " places over 16 ms\n";
+        out << label << spreadOf(middles) << "places over 16 ms\n";
         if (slow.isEmpty())
             out << "      the worst frame: " << frame(worstRun, worstPlace);
         for (const QString &line : slow)
