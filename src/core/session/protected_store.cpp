@@ -1,7 +1,9 @@
 #include "protected_store.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QPromise>
+#include <QThread>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -107,62 +109,84 @@ QString errorText(const QKeychain::Job *job)
     return job->errorString().isEmpty() ? QStringLiteral("unknown error") : job->errorString();
 }
 
-// A job that deletes itself once finished and never falls back to a plain file.
-template <typename KeychainJob> KeychainJob *makeJob(const QString &service, const QString &key)
+// The keychain's jobs run on a thread of their own. The first job of a run loads the
+// secret service's library and agrees a session key with the service: milliseconds of
+// processor time that the UI thread would otherwise spend while the first page is made.
+// Jobs are asked for from the UI thread, and their answers come back to it, in order.
+QObject *keychainContext()
 {
-    auto *job = new KeychainJob(service);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(key);
-    return job;
+    static QObject *context = [] {
+        auto *thread = new QThread;
+        thread->setObjectName(QStringLiteral("keychain"));
+        auto *object = new QObject;
+        object->moveToThread(thread);
+        thread->start();
+        // Ended before the application object goes, so that no answer is posted to it after.
+        qAddPostRoutine([] {
+            QThread *running = keychainContext()->thread();
+            running->quit();
+            running->wait();
+        });
+        return object;
+    }();
+    return context;
+}
+
+// Makes a job on the keychain thread and starts it; outcome reads the finished job there
+// and gives what the asking side runs with it, on the UI thread.
+template <typename KeychainJob>
+void startJob(const QString &service, const QString &key, std::function<void(KeychainJob *)> prepare,
+              std::function<std::function<void()>(KeychainJob *)> outcome)
+{
+    QObject *asker = QCoreApplication::instance();
+    Q_ASSERT(asker && QThread::currentThread() == asker->thread());
+    QMetaObject::invokeMethod(keychainContext(), [=] {
+        // It deletes itself once finished and never falls back to a plain file.
+        auto *job = new KeychainJob(service);
+        job->setAutoDelete(true);
+        job->setInsecureFallback(false);
+        job->setKey(key);
+        if (prepare)
+            prepare(job);
+        QObject::connect(job, &QKeychain::Job::finished, job, [asker, outcome](QKeychain::Job *finished) {
+            QMetaObject::invokeMethod(asker, outcome(static_cast<KeychainJob *>(finished)), Qt::QueuedConnection);
+        });
+        job->start();
+    }, Qt::QueuedConnection);
 }
 
 void readEntry(const QString &service, const QString &key, ReadDone done)
 {
-    auto *job = makeJob<QKeychain::ReadPasswordJob>(service, key);
-    QObject::connect(job, &QKeychain::Job::finished, job,
-                     [done = std::move(done)](QKeychain::Job *finished) {
-                         auto *read = static_cast<QKeychain::ReadPasswordJob *>(finished);
-                         switch (read->error()) {
-                         case QKeychain::NoError:
-                             done({Outcome::Found, read->textData(), {}});
-                             break;
-                         case QKeychain::EntryNotFound:
-                             done({Outcome::Missing, {}, {}});
-                             break;
-                         default:
-                             done({Outcome::Failed, {}, errorText(read)});
-                         }
-                     });
-    job->start();
+    startJob<QKeychain::ReadPasswordJob>(service, key, {}, [done](QKeychain::ReadPasswordJob *read) {
+        const auto error = read->error();
+        const ReadResult result = error == QKeychain::NoError ? ReadResult{Outcome::Found, read->textData(), {}}
+                                  : error == QKeychain::EntryNotFound ? ReadResult{Outcome::Missing, {}, {}}
+                                                                      : ReadResult{Outcome::Failed, {}, errorText(read)};
+        return [done, result] { done(result); };
+    });
+}
+
+// The answer of a job that writes or removes: no error on success.
+std::function<void()> settled(const Done &done, const QKeychain::Job *finished, bool missingIsFine)
+{
+    const auto error = finished->error();
+    std::optional<QString> failure;
+    if (error != QKeychain::NoError && !(missingIsFine && error == QKeychain::EntryNotFound))
+        failure = errorText(finished);
+    return [done, failure] { done(failure); };
 }
 
 void writeEntry(const QString &service, const QString &key, const QString &value, Done done)
 {
-    auto *job = makeJob<QKeychain::WritePasswordJob>(service, key);
-    job->setTextData(value);
-    QObject::connect(job, &QKeychain::Job::finished, job,
-                     [done = std::move(done)](QKeychain::Job *finished) {
-                         if (finished->error() == QKeychain::NoError)
-                             done(std::nullopt);
-                         else
-                             done(errorText(finished));
-                     });
-    job->start();
+    startJob<QKeychain::WritePasswordJob>(
+        service, key, [value](QKeychain::WritePasswordJob *job) { job->setTextData(value); },
+        [done](QKeychain::WritePasswordJob *finished) { return settled(done, finished, false); });
 }
 
 void removeEntry(const QString &service, const QString &key, Done done)
 {
-    auto *job = makeJob<QKeychain::DeletePasswordJob>(service, key);
-    QObject::connect(job, &QKeychain::Job::finished, job,
-                     [done = std::move(done)](QKeychain::Job *finished) {
-                         const auto error = finished->error();
-                         if (error == QKeychain::NoError || error == QKeychain::EntryNotFound)
-                             done(std::nullopt);
-                         else
-                             done(errorText(finished));
-                     });
-    job->start();
+    startJob<QKeychain::DeletePasswordJob>(
+        service, key, {}, [done](QKeychain::DeletePasswordJob *finished) { return settled(done, finished, true); });
 }
 
 // Runs the steps in order and stops at the first failure.
@@ -214,6 +238,11 @@ Done settle(std::shared_ptr<QPromise<void>> promise, const QString &what)
 }
 
 } // namespace
+
+void ProtectedStore::runOnJobThread(std::function<void()> work)
+{
+    QMetaObject::invokeMethod(keychainContext(), std::move(work), Qt::QueuedConnection);
+}
 
 bool ProtectedStore::failedThisRun()
 {

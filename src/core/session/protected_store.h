@@ -2,6 +2,7 @@
 
 #include <QFuture>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace velto {
@@ -52,6 +53,11 @@ public:
     // Whether some job of this process has failed for another reason than a missing
     // entry: the store is not reachable (or refuses us) in this run.
     static bool failedThisRun();
+
+    // Runs work on the thread that starts every keychain job of this process. The
+    // keychain library and the secret service's client keep one queue and one session
+    // per process, so a job of one's own (a test's raw look at an entry) starts there too.
+    static void runOnJobThread(std::function<void()> work);
 
     QString service() const
     {

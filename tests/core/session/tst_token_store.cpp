@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QUuid>
 #include <qt6keychain/keychain.h>
 
@@ -31,16 +32,20 @@ bool succeeded(QFuture<void> future)
 // The entry exactly as the keychain holds it, bypassing the piece handling.
 std::optional<QString> rawEntry(const QString &service, const QString &key)
 {
-    QKeychain::ReadPasswordJob job(service);
-    job.setAutoDelete(false);
-    job.setKey(key);
+    std::optional<QString> value;
     QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job.start();
+    ProtectedStore::runOnJobThread([&] {
+        auto *job = new QKeychain::ReadPasswordJob(service);
+        job->setKey(key);
+        QObject::connect(job, &QKeychain::Job::finished, job, [&](QKeychain::Job *finished) {
+            if (finished->error() == QKeychain::NoError)
+                value = static_cast<QKeychain::ReadPasswordJob *>(finished)->textData();
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        job->start();
+    });
     loop.exec();
-    if (job.error() != QKeychain::NoError)
-        return std::nullopt;
-    return job.textData();
+    return value;
 }
 
 QFuture<std::optional<QString>> readToken(const QString &key)
@@ -195,6 +200,27 @@ private slots:
         QCOMPARE(test::await(store.read(key)), std::nullopt);
         QCOMPARE(rawEntry(m_service, key + QStringLiteral("#1")), std::nullopt);
         QVERIFY(succeeded(store.remove(key)));
+    }
+
+    // The jobs run on a thread of their own: reads asked for back to back answer in the
+    // order asked, and every answer comes back to the asking thread.
+    void answersComeBackInOrderToTheAsker()
+    {
+        ProtectedStore store(m_service);
+        const QStringList keys{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+        for (const QString &key : keys)
+            QVERIFY(succeeded(store.write(key, key.toUpper())));
+        QStringList answered;
+        QList<QThread *> answeredOn;
+        QList<QFuture<void>> reads;
+        for (const QString &key : keys)
+            reads << store.read(key).then([&](const std::optional<QString> &value) {
+                answered << value.value_or(QStringLiteral("none"));
+                answeredOn << QThread::currentThread();
+            });
+        QVERIFY(test::waitFor(reads.constLast()));
+        QCOMPARE(answered, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+        QCOMPARE(answeredOn, QList<QThread *>(3, QThread::currentThread()));
     }
 
     void missingPieceReadsAsNone()
