@@ -27,6 +27,8 @@ private slots:
     void initTestCase();
     void gallery_data();
     void gallery();
+    void appTextKeepsItsStyle_data();
+    void appTextKeepsItsStyle();
 
 private:
     QTemporaryDir m_dir;
@@ -45,6 +47,41 @@ void TestThemeGallery::gallery_data()
     QTest::addColumn<bool>("dark");
     QTest::newRow("light") << false;
     QTest::newRow("dark") << true;
+}
+
+void TestThemeGallery::appTextKeepsItsStyle_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<bool>("strikeOut");
+    QTest::newRow("the style alone") << QByteArray("style: Theme.text.titleSmall") << 16 << 600 << false;
+    QTest::newRow("its weight") << QByteArray("style: Theme.text.titleSmall; font.weight: Font.Bold") << 16 << 700 << false;
+    QTest::newRow("its size") << QByteArray("style: Theme.text.headlineMedium; font.pixelSize: 13") << 13 << 600 << false;
+    QTest::newRow("a whole font") << QByteArray("font: Qt.font({ family: Theme.fontFamily, pixelSize: 15, weight: Font.Medium })")
+                                  << 15 << 500 << false;
+    QTest::newRow("struck out") << QByteArray("style: Theme.text.bodyMedium; font.strikeout: true") << 14 << 400 << true;
+}
+
+// A text that sets a part of its font itself keeps the rest of its style: the theme's
+// family, and the size and weight it does not set.
+void TestThemeGallery::appTextKeepsItsStyle()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(int, pixelSize);
+    QFETCH(int, weight);
+    QFETCH(bool, strikeOut);
+    QQmlEngine engine;
+    engine.addImportPath("qrc:/qt/qml");
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Velto.Shell\nAppText { text: \"Welcome\"; " + settings + " }", QUrl());
+    std::unique_ptr<QObject> text(component.create());
+    QVERIFY2(text, qPrintable(component.errorString()));
+    const QFont font = text->property("font").value<QFont>();
+    QCOMPARE(font.family(), velto::Theme::instance()->fontFamily());
+    QCOMPARE(font.pixelSize(), pixelSize);
+    QCOMPARE(font.weight(), weight);
+    QCOMPARE(font.strikeOut(), strikeOut);
 }
 
 void TestThemeGallery::gallery()

@@ -11,7 +11,13 @@ Text {
 
     textFormat: Text.PlainText
 
-    font: label.style.font
+    // Bound part by part: a text that sets one part itself (font.weight: Font.Bold) keeps
+    // the style's others. A binding of the whole font would be dropped by such a setting,
+    // and the text fall back to the default family at the default size.
+    font.family: label.style.font.family
+    font.pixelSize: label.style.font.pixelSize
+    font.weight: label.style.font.weight
+    font.letterSpacing: label.style.font.letterSpacing
     color: label.style.color
     lineHeight: label.style.lineHeight
     lineHeightMode: Text.ProportionalHeight
