@@ -140,6 +140,10 @@ void startJob(const QString &service, const QString &key, std::function<void(Key
 {
     QObject *asker = QCoreApplication::instance();
     Q_ASSERT(asker && QThread::currentThread() == asker->thread());
+    // Held by pointer until used: a job or an answer dropped at exit (the keychain thread
+    // ends first) is leaked, not destroyed. Destroying it would end the asker's promise and
+    // run the steps waiting on it while the application is being torn down.
+    auto *answerWith = new std::function<std::function<void()>(KeychainJob *)>(std::move(outcome));
     QMetaObject::invokeMethod(keychainContext(), [=] {
         // It deletes itself once finished and never falls back to a plain file.
         auto *job = new KeychainJob(service);
@@ -148,8 +152,14 @@ void startJob(const QString &service, const QString &key, std::function<void(Key
         job->setKey(key);
         if (prepare)
             prepare(job);
-        QObject::connect(job, &QKeychain::Job::finished, job, [asker, outcome](QKeychain::Job *finished) {
-            QMetaObject::invokeMethod(asker, outcome(static_cast<KeychainJob *>(finished)), Qt::QueuedConnection);
+        QObject::connect(job, &QKeychain::Job::finished, job, [asker, answerWith](QKeychain::Job *finished) {
+            auto *answer = new std::function<void()>((*answerWith)(static_cast<KeychainJob *>(finished)));
+            delete answerWith;
+            QMetaObject::invokeMethod(asker, [answer] {
+                const std::function<void()> run = std::move(*answer);
+                delete answer;
+                run();
+            }, Qt::QueuedConnection);
         });
         job->start();
     }, Qt::QueuedConnection);

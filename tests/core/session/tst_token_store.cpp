@@ -231,6 +231,17 @@ private slots:
         QVERIFY(succeeded(ProtectedStore(m_service, 0).remove(key + QStringLiteral("#2"))));
         QCOMPARE(test::await(store.read(key)), std::nullopt);
     }
+
+    // Kept last: a sign-out whose first answer is still queued when the program ends. The
+    // answer is dropped at exit, and the steps waiting on it must not run then (the next
+    // removal would start a job from an application that is gone).
+    void signOutStillRunningAtExit()
+    {
+        QVERIFY(succeeded(LocalStorage::saveToken(QStringLiteral("eyJ.at-exit.sig"))));
+        LocalStorage::logout();
+        // The keychain thread answers meanwhile; this thread takes no events until exit.
+        QThread::msleep(300);
+    }
 };
 
 VELTO_TEST_GUILESS_MAIN(TstTokenStore)
