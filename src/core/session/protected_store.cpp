@@ -144,7 +144,7 @@ void startJob(const QString &service, const QString &key, std::function<void(Key
     // ends first) is leaked, not destroyed. Destroying it would end the asker's promise and
     // run the steps waiting on it while the application is being torn down.
     auto *answerWith = new std::function<std::function<void()>(KeychainJob *)>(std::move(outcome));
-    QMetaObject::invokeMethod(keychainContext(), [=] {
+    ProtectedStore::runOnJobThread([=] {
         // It deletes itself once finished and never falls back to a plain file.
         auto *job = new KeychainJob(service);
         job->setAutoDelete(true);
@@ -162,7 +162,7 @@ void startJob(const QString &service, const QString &key, std::function<void(Key
             }, Qt::QueuedConnection);
         });
         job->start();
-    }, Qt::QueuedConnection);
+    });
 }
 
 void readEntry(const QString &service, const QString &key, ReadDone done)
