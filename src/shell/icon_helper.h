@@ -46,14 +46,16 @@ public:
 
 // QML face: IconHelper.getLucideIcon(name), IconHelper.getIcon(name, family),
 // IconHelper.getAppIconData(name, family) (show it with AppIcon { data: ... }),
-// IconHelper.lucide(codePoint), IconHelper.material(codePoint).
+// IconHelper.lucide(codePoint), IconHelper.material(codePoint), IconHelper.lucideFamily.
 class IconHelperQml : public QObject
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(IconHelper)
     QML_SINGLETON
+    Q_PROPERTY(QString lucideFamily READ lucideFamily CONSTANT)
 public:
     using QObject::QObject;
+    QString lucideFamily() const { return IconHelper::lucideFamily(); }
     Q_INVOKABLE velto::IconGlyph getLucideIcon(const QString &name) const { return IconHelper::getLucideIcon(name); }
     Q_INVOKABLE velto::IconGlyph getIcon(const QString &name, const QString &iconFamily) const
     {

@@ -20,6 +20,7 @@ qt_target_qml_sources(shell
         components/qml/DatePickerDialog.qml
         components/qml/EmptyState.qml
         components/qml/ErrorState.qml
+        components/qml/FieldMessage.qml
         components/qml/FilledButton.qml
         components/qml/FilterAdaptive.qml
         components/qml/FilterPanelHeader.qml

@@ -26,7 +26,8 @@ Item {
         anchors.fill: parent
         visible: !appIcon.drawn
         text: appIcon.iconData.glyph.family.length > 0 ? appIcon.iconData.glyph.text : appIcon.glyph.text
-        font.family: appIcon.iconData.glyph.family.length > 0 ? appIcon.iconData.glyph.family : appIcon.glyph.family
+        font.family: appIcon.iconData.glyph.family.length > 0 ? appIcon.iconData.glyph.family
+                   : appIcon.glyph.family.length > 0 ? appIcon.glyph.family : IconHelper.lucideFamily
         font.pixelSize: appIcon.size
         color: appIcon.color.valid ? appIcon.color : Theme.colors.textPrimary
         horizontalAlignment: Text.AlignHCenter

@@ -243,8 +243,7 @@ void TestAccountPages::changePasswordFieldsAndClosing()
     typeInto("newPasswordField", "Abcdef!1");
     click(item("resetPasswordButton"));
     QTRY_VERIFY(item("resetPasswordError")->isVisible());
-    QCOMPARE(item("resetPasswordError")->findChild<QObject *>("errorPanelText")->property("text").toString(),
-             QStringLiteral("Error posting data"));
+    QCOMPARE(m_view.shownText("errorPanelText", item("resetPasswordError")), QStringLiteral("Error posting data"));
     QVERIFY(m_dialog->property("visible").toBool()); // a refusal keeps the dialog
     QCOMPARE(location(), QStringLiteral("/login"));
 
@@ -361,7 +360,7 @@ void TestAccountPages::resetThroughThePages()
     } else {
         typeInto("principalField", "   ");
         click(item("sendCodeButton"));
-        QTRY_COMPARE(item("forgotErrorPanel")->findChild<QObject *>("errorPanelText")->property("text").toString(),
+        QTRY_COMPARE(m_view.shownText("errorPanelText", item("forgotErrorPanel")),
                      QStringLiteral("Please enter a valid email address."));
     }
     typeInto("principalField", principal);

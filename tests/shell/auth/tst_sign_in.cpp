@@ -236,7 +236,7 @@ void TestSignIn::refusedSignIn()
     typeInto("passwordField", password);
     click(item("signInButton"));
 
-    QTRY_COMPARE(find("errorPanelText")->property("text").toString(), panel);
+    QTRY_COMPARE(m_view.shownText("errorPanelText"), panel);
     QVERIFY(item("loginErrorPanel")->isVisible());
     QTRY_VERIFY(item("submitButton")->isVisible()); // the button is back
     QCOMPARE(location(), QStringLiteral("/login"));
@@ -253,7 +253,7 @@ void TestSignIn::refusedSignIn()
     click(item("submitButton"));
     QTRY_VERIFY(item("submitBusy")->isVisible());
     QVERIFY(!item("loginErrorPanel")->isVisible());
-    QTRY_COMPARE(find("errorPanelText")->property("text").toString(), QStringLiteral("Exception: Try later"));
+    QTRY_COMPARE(m_view.shownText("errorPanelText"), QStringLiteral("Exception: Try later"));
 }
 
 void TestSignIn::requiredFieldsAndTrimming()

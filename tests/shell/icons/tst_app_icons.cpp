@@ -11,6 +11,7 @@
 #include "velto_icon.h"
 
 #include <QDir>
+#include <QFontInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -104,6 +105,7 @@ ApplicationWindow {
             AppIcon { objectName: "glyphAnswer"; iconData: IconHelper.getAppIconData("activity", "Lucide"); size: 34 }
             AppIcon { objectName: "uncolouredDrawing"; iconData: IconHelper.getAppIconData("activity", "Health"); size: 34 }
             AppIcon { objectName: "fallbackAnswer"; iconData: IconHelper.getAppIconData("heart", ""); size: 34 }
+            AppIcon { objectName: "noGlyph"; size: 34 }
             AppLogo { objectName: "logo40"; size: 40 }
             AppLogo { objectName: "logo60"; size: 60 }
             AppLogo { objectName: "logoFallback"; size: 60; source: "qrc:/velto/images/missing.png" }
@@ -345,6 +347,11 @@ private slots:
         QVERIFY(!drawn->property("color").value<QColor>().isValid());
         QCOMPARE(drawn->property("icon").value<VeltoIconData>().name, QStringLiteral("running"));
         QVERIFY(!qobject_cast<QQuickItem *>(findNamed(named("glyphAnswer"), "veltoIcon"))->isVisible());
+        // An icon without a glyph still measures its text: in the icon font, not in whatever
+        // the system makes of an empty family (a font loaded for nothing).
+        const auto glyphText = named("noGlyph")->childItems().constFirst();
+        QVERIFY(glyphText->inherits("QQuickText"));
+        QCOMPARE(QFontInfo(glyphText->property("font").value<QFont>()).family().toLower(), IconHelper::lucideFamily().toLower());
         // The shipped images load; a missing one shows the drawn fallback.
         QTRY_VERIFY(!named("logo40")->property("showsFallback").toBool());
         QVERIFY(!named("logo60")->property("showsFallback").toBool());

@@ -18,27 +18,37 @@ Rectangle {
     border.width: 1
     border.color: Theme.withOpacity(Theme.colors.error, 0.2)
 
-    RowLayout {
+    // Made only while there is a message: an empty panel would still load the fonts of its
+    // glyph and its text at their sizes when the page opens.
+    Loader {
         id: row
         x: 12
         y: 12
         width: panel.width - 24
-        spacing: 8
+        active: panel.text.length > 0
 
-        AppIcon {
-            Layout.alignment: Qt.AlignTop
-            glyph: IconHelper.lucide(57463) // alert-circle
-            size: panel.glyphSize
-            color: Theme.ink.error
+        // The loader makes the row in a context of its own: it reaches the panel's id the
+        // unbound way.
+        // qmllint disable unqualified
+        sourceComponent: RowLayout {
+            spacing: 8
+
+            AppIcon {
+                Layout.alignment: Qt.AlignTop
+                glyph: IconHelper.lucide(57463) // alert-circle
+                size: panel.glyphSize
+                color: Theme.ink.error
+            }
+            AppText {
+                objectName: "errorPanelText"
+                Layout.fillWidth: true
+                style: Theme.text.bodyMedium
+                font.pixelSize: panel.textSize
+                color: Theme.ink.error
+                wrapMode: Text.Wrap
+                text: panel.text
+            }
         }
-        AppText {
-            objectName: "errorPanelText"
-            Layout.fillWidth: true
-            style: Theme.text.bodyMedium
-            font.pixelSize: panel.textSize
-            color: Theme.ink.error
-            wrapMode: Text.Wrap
-            text: panel.text
-        }
+        // qmllint enable unqualified
     }
 }

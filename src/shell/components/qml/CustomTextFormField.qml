@@ -125,14 +125,10 @@ ColumnLayout {
             onClicked: field.suffixTapped()
         }
     }
-    AppText {
-        objectName: "formFieldMessage"
-        visible: text.length > 0
+    FieldMessage {
         Layout.fillWidth: true
         Layout.leftMargin: 16
-        style: Theme.text.bodySmall
-        color: field.errorText.length > 0 ? Theme.ink.error : Theme.colors.textSecondary
-        text: field.errorText.length > 0 ? field.errorText : field.helperText
-        wrapMode: Text.WordWrap
+        errorText: field.errorText
+        helperText: field.helperText
     }
 }
