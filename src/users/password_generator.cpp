@@ -1,8 +1,8 @@
 #include "password_generator.h"
 
-#include <openssl/rand.h>
+#include "crypto.h"
 
-#include <array>
+#include <stdexcept>
 
 namespace velto::passwordgen {
 
@@ -21,11 +21,15 @@ QString draw(int length)
 {
     QString out;
     out.reserve(length);
-    std::array<unsigned char, 32> bytes{};
     while (out.size() < length) {
-        if (RAND_bytes(bytes.data(), int(bytes.size())) != 1)
+        QByteArray bytes;
+        try {
+            bytes = crypto::randomBytes(32);
+        } catch (const std::runtime_error &) {
             return {};
-        for (unsigned char byte : bytes) {
+        }
+        for (const char c : bytes) {
+            const auto byte = static_cast<unsigned char>(c);
             if (byte >= kLimit)
                 continue;
             out += QLatin1Char(kAlphabet[byte % kSize]);

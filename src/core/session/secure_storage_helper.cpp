@@ -1,15 +1,14 @@
 #include "secure_storage_helper.h"
 
+#include "crypto.h"
 #include "preferences.h"
 
 #include <QCoreApplication>
 #include <QPromise>
 #include <QSettings>
 #include <QStringDecoder>
-#include <memory>
+#include <exception>
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 #include <stdexcept>
 
 namespace velto {
@@ -31,50 +30,6 @@ template <typename T> QFuture<T> failedFuture(std::exception_ptr error)
     promise.setException(error);
     promise.finish();
     return future;
-}
-
-// Draws from OpenSSL's shared, cryptographically secure generator.
-QByteArray randomBytes(int count)
-{
-    QByteArray bytes(count, Qt::Uninitialized);
-    if (RAND_bytes(reinterpret_cast<unsigned char *>(bytes.data()), count) != 1)
-        throw std::runtime_error("No secure random bytes available");
-    return bytes;
-}
-
-// Counter mode is its own inverse; OpenSSL steps the whole 16-byte counter as one
-// big-endian number.
-QByteArray aes256Ctr(const QByteArray &key, const QByteArray &iv, const QByteArray &input)
-{
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                            EVP_CIPHER_CTX_free);
-    QByteArray output(input.size(), Qt::Uninitialized);
-    auto *out = reinterpret_cast<unsigned char *>(output.data());
-    int written = 0;
-    int finalWritten = 0;
-    if (!context ||
-        EVP_EncryptInit_ex(context.get(), EVP_aes_256_ctr(), nullptr,
-                           reinterpret_cast<const unsigned char *>(key.constData()),
-                           reinterpret_cast<const unsigned char *>(iv.constData())) != 1 ||
-        EVP_EncryptUpdate(context.get(), out, &written,
-                          reinterpret_cast<const unsigned char *>(input.constData()),
-                          int(input.size())) != 1 ||
-        EVP_EncryptFinal_ex(context.get(), out + written, &finalWritten) != 1)
-        throw std::runtime_error("AES-256-CTR failed");
-    output.resize(written + finalWritten);
-    return output;
-}
-
-QByteArray sha256(const QByteArray &data)
-{
-    QByteArray digest(EVP_MAX_MD_SIZE, Qt::Uninitialized);
-    unsigned int length = 0;
-    if (EVP_Digest(data.constData(), std::size_t(data.size()),
-                   reinterpret_cast<unsigned char *>(digest.data()), &length, EVP_sha256(),
-                   nullptr) != 1)
-        throw std::runtime_error("SHA-256 failed");
-    digest.resize(int(length));
-    return digest;
 }
 
 void storePreference(const char *key, const QString &value)
@@ -102,7 +57,7 @@ QByteArray cipherKey()
         salt = SecureStorageHelper::generateRandomSalt();
         storePreference(SecureStorageHelper::saltKey, *salt);
     }
-    return sha256(
+    return crypto::sha256(
         (QCoreApplication::applicationName() + QLatin1String(keySeparator) + *salt).toUtf8());
 }
 
@@ -185,12 +140,12 @@ QFuture<QByteArray> SecureStorageHelper::_getKey()
 
 QString SecureStorageHelper::generateRandomSalt()
 {
-    return QString::fromLatin1(randomBytes(saltLength).toHex());
+    return QString::fromLatin1(crypto::randomBytes(saltLength).toHex());
 }
 
 QByteArray SecureStorageHelper::_generateRandomIV()
 {
-    return randomBytes(ivLength);
+    return crypto::randomBytes(ivLength);
 }
 
 QByteArray SecureStorageHelper::encrypt(const QByteArray &key, const QByteArray &iv,
@@ -199,7 +154,7 @@ QByteArray SecureStorageHelper::encrypt(const QByteArray &key, const QByteArray 
     if (key.size() != keyLength || iv.size() != ivLength)
         throw std::invalid_argument("AES-256-CTR needs a 32-byte key and a 16-byte iv");
     const int padding = blockLength - int(plain.size() % blockLength);
-    return aes256Ctr(key, iv, plain + QByteArray(padding, char(padding)));
+    return crypto::aes256Ctr(key, iv, plain + QByteArray(padding, char(padding)));
 }
 
 std::optional<QByteArray> SecureStorageHelper::decrypt(const QByteArray &key, const QByteArray &iv,
@@ -208,7 +163,7 @@ std::optional<QByteArray> SecureStorageHelper::decrypt(const QByteArray &key, co
     if (key.size() != keyLength || iv.size() != ivLength || cipher.isEmpty() ||
         cipher.size() % blockLength != 0)
         return std::nullopt;
-    QByteArray plain = aes256Ctr(key, iv, cipher);
+    QByteArray plain = crypto::aes256Ctr(key, iv, cipher);
     const int padding = static_cast<unsigned char>(plain.back());
     if (padding < 1 || padding > blockLength)
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include "test_main.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -65,6 +66,19 @@ private slots:
     {
         QCoreApplication::setApplicationName(QStringLiteral("VeltoProvider"));
         Preferences::setStorePath(m_dir.filePath(QStringLiteral("prefs-%1.ini").arg(++m_run)));
+    }
+
+    // The program does not link libcrypto: the first operation that needs it binds it.
+    // Kept first: any earlier use in this process would have bound it already.
+    void libcryptoBoundOnFirstUse()
+    {
+        const auto mapped = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libcrypto.so");
+        };
+        QVERIFY(!mapped());
+        QCOMPARE(SecureStorageHelper::generateRandomSalt().size(), 64);
+        QVERIFY(mapped());
     }
 
     void firstCallsShareOneIdentifierAndSalt()
