@@ -31,7 +31,9 @@ Page {
     AuthFrame {
         id: frame
         objectName: "forgotPasswordFrame"
-        anchors.fill: parent
+        // Sized by bindings, not anchors: see AuthFrame's scroller.
+        width: screen.availableWidth
+        height: screen.availableHeight
         entranceDuration: screen.entranceDuration
         showLogo: !controller.loadingModes
 

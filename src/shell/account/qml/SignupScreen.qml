@@ -33,7 +33,9 @@ Page {
     AuthFrame {
         id: frame
         objectName: "signupFrame"
-        anchors.fill: parent
+        // Sized by bindings, not anchors: see AuthFrame's scroller.
+        width: screen.availableWidth
+        height: screen.availableHeight
         entranceDuration: screen.entranceDuration
 
         illustration: Component {

@@ -46,7 +46,11 @@ Item {
     Flickable {
         id: scroller
         objectName: "authScroller"
-        anchors.fill: parent
+        // Sized by bindings, not anchors: anchors apply only once the frame is complete, so
+        // the card would first be laid out at no width and then once per width class on
+        // the way to its own, every text of the card shaped again each time.
+        width: frame.width
+        height: frame.height
         contentWidth: scroller.width
         contentHeight: Math.max(scroller.height, content.height + 48)
         boundsBehavior: Flickable.StopAtBounds
