@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "keyboard_paths.h"
 #include "local_storage.h"
+#include "router.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -40,6 +41,17 @@ void waitForFonts()
 {
     if (fontsRegistered().valid())
         fontsRegistered().get();
+}
+
+// Asks the loader thread for the start page's file and the sign-in page's (the engine keeps
+// them). Asked once the root view's file is in, they load while the root view is made;
+// asked by the router, each would stop the UI thread until the loader had it. The sign-in
+// page is the start's second page when no session is stored; with one, the session's
+// refresh round trip outlasts its loading.
+void loadStartPages(QQmlEngine &engine)
+{
+    for (const QString &screen : {QStringLiteral("SplashScreen"), QStringLiteral("LoginScreen")})
+        new QQmlComponent(&engine, Router::pageFor(screen), QQmlComponent::Asynchronous, &engine);
 }
 
 } // namespace
@@ -81,7 +93,11 @@ QFuture<QQuickWindow *> loadRootView(QQmlEngine &engine, const QString &envFile)
                       if (component->isLoading() || promise->future().isFinished())
                           return;
                       waitForFonts();
-                      QObject *root = component->isReady() ? component->create() : nullptr;
+                      QObject *root = nullptr;
+                      if (component->isReady()) {
+                          loadStartPages(*component->engine());
+                          root = component->create();
+                      }
                       if (auto *window = qobject_cast<QQuickWindow *>(root)) {
                           promise->addResult(window);
                       } else {
