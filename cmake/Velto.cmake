@@ -141,25 +141,61 @@ function(velto_add_qmllint_test)
     endif()
 endfunction()
 
+# velto_qml_files(<module> [QML_FILES <files...>] [RESOURCES <files...>])
+# QML files and resources of a module's folder or subfolder, paths relative to the module's
+# folder. All of a module's are added in one qt_target_qml_sources() call once its folder's
+# CMakeLists.txt is read: each call makes a resource tree of its own, and every resource
+# lookup (each QML file, qmldir and image the views load) searches all trees in turn.
+# Call it first between qt_add_library() and qt_add_qml_module(): deferred calls run in the
+# order they were made, and the files must be in before the module writes its qmldir.
+function(velto_qml_files module)
+    cmake_parse_arguments(ARG "" "" "QML_FILES;RESOURCES" ${ARGN})
+    set_property(TARGET ${module} APPEND PROPERTY VELTO_QML_FILES ${ARG_QML_FILES})
+    set_property(TARGET ${module} APPEND PROPERTY VELTO_QML_RESOURCES ${ARG_RESOURCES})
+    get_target_property(scheduled ${module} VELTO_QML_FILES_SCHEDULED)
+    if(NOT scheduled)
+        set_property(TARGET ${module} PROPERTY VELTO_QML_FILES_SCHEDULED ON)
+        # EVAL: a deferred call's arguments are read when it runs; this passes the name now.
+        cmake_language(EVAL CODE "cmake_language(DEFER CALL velto_add_qml_files [[${module}]])")
+    endif()
+endfunction()
+
+# The deferred half of velto_qml_files().
+function(velto_add_qml_files module)
+    get_target_property(files ${module} VELTO_QML_FILES)
+    get_target_property(resources ${module} VELTO_QML_RESOURCES)
+    set(arguments "")
+    if(files)
+        list(APPEND arguments QML_FILES ${files})
+    endif()
+    if(resources)
+        list(APPEND arguments RESOURCES ${resources})
+    endif()
+    if(arguments)
+        qt_target_qml_sources(${module} ${arguments})
+    endif()
+endfunction()
+
 # velto_add_feature(<name> URI <uri> [REGISTER <function>] [SOURCES <files...>]
 #                   [QML_FILES <files...>] [LIBS <targets...>])
 # One feature folder: its static library and QML module over the shell, its lint, and its
 # place in the program: the app links it, imports its QML plugin and at start calls
 # velto::<function>(), which hands the router the feature's screens. Subfolders add their
-# files with target_sources / qt_target_qml_sources.
+# files with target_sources / velto_qml_files.
 function(velto_add_feature name)
     cmake_parse_arguments(ARG "" "URI;REGISTER" "SOURCES;QML_FILES;LIBS" ${ARGN})
     if(NOT ARG_URI)
         message(FATAL_ERROR "velto_add_feature(${name}): URI is missing")
     endif()
     qt_add_library(${name} STATIC)
+    # Before the module: see velto_qml_files.
+    velto_qml_files(${name} QML_FILES ${ARG_QML_FILES})
     qt_add_qml_module(${name}
         URI ${ARG_URI}
         VERSION 1.0
         RESOURCE_PREFIX /qt/qml
         DEPENDENCIES QtQuick Velto.Shell
         SOURCES ${ARG_SOURCES}
-        QML_FILES ${ARG_QML_FILES}
     )
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick shell ${ARG_LIBS})

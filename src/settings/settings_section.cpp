@@ -28,7 +28,12 @@ void SettingsSection::componentComplete()
 
 QString SettingsSection::thrownText(const std::exception &error)
 {
-    return QStringLiteral("Exception: ") + QString::fromUtf8(error.what());
+    return thrownText("Exception: ", error);
+}
+
+QString SettingsSection::thrownText(const char *prefix, const std::exception &error)
+{
+    return QString::fromUtf8(prefix) + QString::fromUtf8(error.what());
 }
 
 void SettingsSection::setLoading(bool loading)

@@ -51,8 +51,10 @@ public:
     void classBegin() override { m_complete = false; }
     void componentComplete() override;
 
-    // The text of a failure that a call threw, as the snack bars word it.
+    // The text of a failure that a call threw, as the snack bars word it: after "Exception: "
+    // or after `prefix`.
     static QString thrownText(const std::exception &error);
+    static QString thrownText(const char *prefix, const std::exception &error);
 
 signals:
     void labIdChanged();

@@ -3,7 +3,7 @@ target_sources(catalogue PRIVATE
     bulk/bulk_mapping_screen_controller.h bulk/bulk_mapping_screen_controller.cpp
 )
 target_include_directories(catalogue PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-qt_target_qml_sources(catalogue
+velto_qml_files(catalogue
     QML_FILES
         qml/BulkExportTab.qml
         qml/BulkImportTab.qml

@@ -5,7 +5,7 @@ target_sources(catalogue PRIVATE
     detail/test_detail_titles.h detail/test_detail_titles.cpp
 )
 target_include_directories(catalogue PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-qt_target_qml_sources(catalogue
+velto_qml_files(catalogue
     QML_FILES
         qml/AnalyticsTabWidget.qml
         qml/FaqTabWidget.qml

@@ -32,7 +32,7 @@ namespace velto {
 
 namespace {
 
-const QString kErrorPrefix = QStringLiteral("An error occurred: ");
+const QString kTestErrorPrefix = QStringLiteral("An error occurred: ");
 const QString kToggle = QStringLiteral("toggle");
 
 // Primary shades of the Material palette that the page's chips and tiles use.
@@ -533,7 +533,7 @@ void SingleTestScreenController::toggleMapping()
     action.call = [labId, testId](const std::optional<QString> &) {
         return catalogue::answerOf(CatalogApi().toggleLabTestMapping(labId, testId));
     };
-    action.errorPrefix = kErrorPrefix;
+    action.errorPrefix = kTestErrorPrefix;
     m_runner->run(kToggle, action, [this](ActionRunner::Outcome outcome, const ActionAnswer &) {
         if (outcome == ActionRunner::Succeeded)
             refresh();
@@ -603,7 +603,7 @@ void SingleTestScreenController::saveMapping(LabTestFormController *form)
         },
         [end](const std::exception &e) {
             end(false);
-            WidgetHelper::instance()->showToast(kErrorPrefix + QString::fromUtf8(e.what()), QStringLiteral("error"));
+            WidgetHelper::instance()->showToast(kTestErrorPrefix + QString::fromUtf8(e.what()), QStringLiteral("error"));
         });
 }
 

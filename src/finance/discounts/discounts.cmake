@@ -9,7 +9,7 @@ target_sources(finance PRIVATE
     discounts/bulk_discount_log_detail_screen_controller.h discounts/bulk_discount_log_detail_screen_controller.cpp
 )
 target_include_directories(finance PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-qt_target_qml_sources(finance
+velto_qml_files(finance
     QML_FILES
         qml/BulkDiscountApplyTab.qml
         qml/BulkDiscountChipSelector.qml

@@ -7,7 +7,7 @@ target_sources(finance PRIVATE
     sales/lab_sales_report_screen_controller.h sales/lab_sales_report_screen_controller.cpp
 )
 target_include_directories(finance PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-qt_target_qml_sources(finance
+velto_qml_files(finance
     QML_FILES
         qml/LabSalesReportScreen.qml
         qml/SalesReportBar.qml

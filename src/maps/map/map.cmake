@@ -6,7 +6,7 @@ target_sources(maps PRIVATE
     map/tile_map_item.h map/tile_map_item.cpp
 )
 target_include_directories(maps PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-qt_target_qml_sources(maps
+velto_qml_files(maps
     QML_FILES
         map/qml/MapView.qml
 )

@@ -4,7 +4,7 @@ target_sources(orders PRIVATE
     agents/agent_selector_controller.h agents/agent_selector_controller.cpp
 )
 target_include_directories(orders PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-qt_target_qml_sources(orders
+velto_qml_files(orders
     QML_FILES
         agents/qml/AgentSelector.qml
         agents/qml/OrderAgentCard.qml

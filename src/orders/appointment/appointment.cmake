@@ -4,7 +4,7 @@ target_sources(orders PRIVATE
     appointment/slot_widget_controller.h appointment/slot_widget_controller.cpp
 )
 target_include_directories(orders PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-qt_target_qml_sources(orders
+velto_qml_files(orders
     QML_FILES
         appointment/qml/OrderAppointmentCard.qml
         appointment/qml/SlotCell.qml

@@ -8,7 +8,7 @@ target_sources(orders PRIVATE
     cards/order_tests_card_controller.h cards/order_tests_card_controller.cpp
 )
 target_include_directories(orders PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-qt_target_qml_sources(orders
+velto_qml_files(orders
     QML_FILES
         cards/qml/OrderAddressCard.qml
         cards/qml/OrderHeaderChip.qml

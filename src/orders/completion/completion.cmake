@@ -3,7 +3,7 @@ target_sources(orders PRIVATE
     completion/complete_service_controller.h completion/complete_service_controller.cpp
 )
 target_include_directories(orders PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-qt_target_qml_sources(orders
+velto_qml_files(orders
     QML_FILES
         completion/qml/CompleteServiceBottomSheet.qml
 )

@@ -4,7 +4,7 @@ target_sources(orders PRIVATE
     filter/lab_order_filter_controller.h filter/lab_order_filter_controller.cpp
 )
 target_include_directories(orders PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-qt_target_qml_sources(orders
+velto_qml_files(orders
     QML_FILES
         filter/qml/LabOrderFilter.qml
 )

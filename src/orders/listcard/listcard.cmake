@@ -5,7 +5,7 @@ target_sources(orders PRIVATE
     listcard/lab_order_card_controller.h listcard/lab_order_card_controller.cpp
 )
 target_include_directories(orders PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-qt_target_qml_sources(orders
+velto_qml_files(orders
     QML_FILES
         listcard/qml/LabOrderCardWidget.qml
         listcard/qml/OrderCardChipView.qml

@@ -5,7 +5,7 @@ target_sources(orders PRIVATE
     money/financial_summary_controller.h money/financial_summary_controller.cpp
 )
 target_include_directories(orders PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-qt_target_qml_sources(orders
+velto_qml_files(orders
     QML_FILES
         money/qml/CollectPaymentBottomSheet.qml
         money/qml/CommissionDetailsBottomSheet.qml

@@ -4,7 +4,7 @@ target_sources(orders PRIVATE
     notes/raise_dispute_controller.h notes/raise_dispute_controller.cpp
 )
 target_include_directories(orders PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-qt_target_qml_sources(orders
+velto_qml_files(orders
     QML_FILES
         notes/qml/InstructionsBottomSheet.qml
         notes/qml/InternalNoteBottomSheet.qml

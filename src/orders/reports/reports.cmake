@@ -4,7 +4,7 @@ target_sources(orders PRIVATE
     reports/generate_report_sheet_controller.h reports/generate_report_sheet_controller.cpp
 )
 target_include_directories(orders PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-qt_target_qml_sources(orders
+velto_qml_files(orders
     QML_FILES
         reports/qml/GenerateReportBottomSheet.qml
         reports/qml/LabOrderReportsCard.qml

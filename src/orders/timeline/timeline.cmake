@@ -3,7 +3,7 @@ target_sources(orders PRIVATE
     timeline/order_timeline_widget_controller.h timeline/order_timeline_widget_controller.cpp
 )
 target_include_directories(orders PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-qt_target_qml_sources(orders
+velto_qml_files(orders
     QML_FILES
         timeline/qml/OrderTimelinePanel.qml
         timeline/qml/OrderTimelineSection.qml

@@ -4,7 +4,7 @@ target_sources(settings PRIVATE
     doctors/lab_panel_doctor_settings_controller.cpp
 )
 target_include_directories(settings PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-qt_target_qml_sources(settings
+velto_qml_files(settings
     QML_FILES
         doctors/qml/LabPanelDoctorSettings.qml
         doctors/qml/DoctorCard.qml

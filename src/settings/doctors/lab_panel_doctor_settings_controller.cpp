@@ -10,15 +10,6 @@
 
 namespace velto {
 
-namespace {
-
-QString thrown(const char *prefix, const std::exception &error)
-{
-    return QString::fromUtf8(prefix) + QString::fromUtf8(error.what());
-}
-
-} // namespace
-
 LabPanelDoctorSettingsController::LabPanelDoctorSettingsController(QObject *parent)
     : SettingsSection(parent), m_form(new FormModel(this))
 {
@@ -74,7 +65,7 @@ void LabPanelDoctorSettingsController::load()
         },
         [this](const std::exception &error) {
             setLoading(false);
-            showError(thrown("Error fetching panel doctors: ", error));
+            showError(thrownText("Error fetching panel doctors: ", error));
         });
 }
 
@@ -100,7 +91,7 @@ void LabPanelDoctorSettingsController::search()
         [this, generation](const QList<LabPanelDoctor> &doctors) { show(generation, doctors); },
         [](const std::exception &error) {
             qWarning().noquote() << "Search error:" << QString::fromUtf8(error.what());
-            showError(thrown("Error searching doctors: ", error));
+            showError(thrownText("Error searching doctors: ", error));
         });
 }
 
@@ -172,7 +163,7 @@ bool LabPanelDoctorSettingsController::submitForm()
             setSaving(false);
         },
         [this](const std::exception &error) {
-            showError(thrown("Error saving doctor: ", error));
+            showError(thrownText("Error saving doctor: ", error));
             setSaving(false);
         });
     return true;
@@ -200,7 +191,7 @@ void LabPanelDoctorSettingsController::deleteDoctor(int index)
             setSaving(false);
         },
         [this](const std::exception &error) {
-            showError(thrown("Error deleting doctor: ", error));
+            showError(thrownText("Error deleting doctor: ", error));
             setSaving(false);
         });
 }

@@ -4,7 +4,7 @@ target_sources(settings PRIVATE
     notifications/order_notification_settings_controller.cpp
 )
 target_include_directories(settings PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-qt_target_qml_sources(settings
+velto_qml_files(settings
     QML_FILES
         notifications/qml/OrderNotificationSettings.qml
         notifications/qml/NotificationRow.qml

@@ -38,11 +38,6 @@ bool isAsciiLetterOrDigit(QChar c)
     return isAsciiDigit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
-QString thrown(const char *prefix, const std::exception &error)
-{
-    return QString::fromUtf8(prefix) + QString::fromUtf8(error.what());
-}
-
 } // namespace
 
 LabPayoutConfigSettingsController::LabPayoutConfigSettingsController(QObject *parent) : SettingsSection(parent) {}
@@ -208,7 +203,7 @@ void LabPayoutConfigSettingsController::load()
             setLoading(false);
         },
         [this](const std::exception &error) {
-            showError(thrown("Error fetching config: ", error));
+            showError(thrownText("Error fetching config: ", error));
             setLoading(false);
         });
 }
@@ -325,7 +320,7 @@ void LabPayoutConfigSettingsController::send(const QFuture<ApiResponse<LabPayout
             setSaving(false);
         },
         [this](const std::exception &error) {
-            showError(thrown("An error occurred: ", error));
+            showError(thrownText("An error occurred: ", error));
             setSaving(false);
         });
 }
@@ -353,7 +348,7 @@ void LabPayoutConfigSettingsController::refreshStatus()
             done();
         },
         [this, done](const std::exception &error) {
-            showError(thrown("Error refreshing: ", error));
+            showError(thrownText("Error refreshing: ", error));
             done();
         });
 }

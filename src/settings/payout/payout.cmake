@@ -4,7 +4,7 @@ target_sources(settings PRIVATE
     payout/lab_payout_config_settings_controller.cpp
 )
 target_include_directories(settings PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-qt_target_qml_sources(settings
+velto_qml_files(settings
     QML_FILES
         payout/qml/LabPayoutConfigSettings.qml
         payout/qml/PayoutView.qml

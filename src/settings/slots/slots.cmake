@@ -4,7 +4,7 @@ target_sources(settings PRIVATE
     slots/lab_appointment_slot_settings_controller.cpp
 )
 target_include_directories(settings PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-qt_target_qml_sources(settings
+velto_qml_files(settings
     QML_FILES
         slots/qml/LabAppointmentSlotSettings.qml
         slots/qml/ShiftCard.qml

@@ -13,7 +13,7 @@ target_sources(shell PRIVATE
     account/verification_card_model.h account/verification_card_model.cpp
 )
 target_include_directories(shell PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-qt_target_qml_sources(shell
+velto_qml_files(shell
     QML_FILES
         account/qml/AccountStepFrame.qml
         account/qml/ChangePasswordDialog.qml

@@ -3,7 +3,7 @@ target_sources(shell PRIVATE
     auth/login_screen_controller.h auth/login_screen_controller.cpp
     auth/splash_screen_controller.h auth/splash_screen_controller.cpp
 )
-qt_target_qml_sources(shell
+velto_qml_files(shell
     QML_FILES
         auth/qml/AuthBackground.qml
         auth/qml/AuthCard.qml

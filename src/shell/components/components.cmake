@@ -10,7 +10,7 @@ target_sources(shell PRIVATE
     components/display_format.h components/display_format.cpp
     components/skeleton_box.h components/skeleton_box.cpp
 )
-qt_target_qml_sources(shell
+velto_qml_files(shell
     QML_FILES
         components/qml/AccessDeniedScaffold.qml
         components/qml/ActionChip.qml

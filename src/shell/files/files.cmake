@@ -8,7 +8,7 @@ target_sources(shell PRIVATE
 )
 target_include_directories(shell PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(shell PUBLIC Qt6::Pdf Qt6::Widgets)
-qt_target_qml_sources(shell
+velto_qml_files(shell
     QML_FILES
         files/qml/FileContentView.qml
         files/qml/FileViewer.qml

@@ -7,7 +7,7 @@ target_sources(shell PRIVATE
     filters/filter_sheet_controller.h filters/filter_sheet_controller.cpp
     filters/list_filters.h filters/list_filters.cpp
 )
-qt_target_qml_sources(shell
+velto_qml_files(shell
     QML_FILES
         filters/qml/FilterChoiceChips.qml
         filters/qml/FilterSection.qml

@@ -4,7 +4,7 @@ target_sources(shell PRIVATE
     focus/keyboard_paths.h focus/keyboard_paths.cpp
     focus/focus_tracker.h focus/focus_tracker.cpp
 )
-qt_target_qml_sources(shell
+velto_qml_files(shell
     QML_FILES
         focus/qml/FocusRing.qml
 )

@@ -11,7 +11,7 @@ target_sources(shell PRIVATE
 target_include_directories(shell PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(shell PUBLIC Qt6::Svg)
 
-qt_target_qml_sources(shell
+velto_qml_files(shell
     QML_FILES
         icons/qml/AppLogo.qml
         icons/qml/BrandLogo.qml

@@ -9,7 +9,7 @@ target_sources(shell PRIVATE
     lists/record_changes.h lists/record_changes.cpp
     lists/record_screen_controller.h lists/record_screen_controller.cpp
 )
-qt_target_qml_sources(shell
+velto_qml_files(shell
     QML_FILES
         lists/qml/PagedListPage.qml
         lists/qml/PagedListView.qml

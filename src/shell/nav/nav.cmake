@@ -13,7 +13,7 @@ target_sources(shell PRIVATE
 )
 target_include_directories(shell PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 
-qt_target_qml_sources(shell
+velto_qml_files(shell
     QML_FILES
         nav/qml/ClinicsScreen.qml
         nav/qml/CustomAppBar.qml

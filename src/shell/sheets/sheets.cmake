@@ -4,7 +4,7 @@ target_sources(shell PRIVATE
     sheets/form_model.h sheets/form_model.cpp
     sheets/sheet_presenter.h sheets/sheet_presenter.cpp
 )
-qt_target_qml_sources(shell
+velto_qml_files(shell
     QML_FILES
         sheets/qml/ConfirmDialog.qml
         sheets/qml/SheetBottomFrame.qml

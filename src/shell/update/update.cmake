@@ -15,7 +15,7 @@ if(WIN32)
     target_link_libraries(shell PRIVATE wintrust crypt32)
 endif()
 
-qt_target_qml_sources(shell
+velto_qml_files(shell
     QML_FILES
         update/qml/UpdateCheckerDialog.qml
 )
