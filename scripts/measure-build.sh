@@ -69,5 +69,6 @@ awk -F'\t' 'NR > 1 {
     sum[kind] += t; n[kind]++
 } END { for (k in sum) printf "  %-40s %7.1f s in %4d steps\n", k, sum[k], n[k] }' "$dir/.ninja_log" | sort -k2 -rn
 echo "slowest steps:"
-awk -F'\t' 'NR > 1 { printf "%8.1f s  %s\n", ($2 - $1) / 1000, $4 }' "$dir/.ninja_log" | sort -rn | head -8
+# (awk, not head: head would stop reading, and sort's broken pipe would end the script.)
+awk -F'\t' 'NR > 1 { printf "%8.1f s  %s\n", ($2 - $1) / 1000, $4 }' "$dir/.ninja_log" | sort -rn | awk 'NR <= 8'
 exit $tests_rc
