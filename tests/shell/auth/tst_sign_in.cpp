@@ -365,7 +365,7 @@ void TestSignIn::widthClasses()
 
 // With VELTO_SCREENSHOT_DIR set (run under Xvfb for the committed pictures), saves the
 // splash page, the sign-in page at desktop, tablet and phone width in both themes, the
-// error panel and the shell after landing.
+// error panel at desktop and phone width and the shell after landing.
 void TestSignIn::screenshots()
 {
     const QString dir = qEnvironmentVariable("VELTO_SCREENSHOT_DIR");
@@ -392,6 +392,11 @@ void TestSignIn::screenshots()
     click(item("signInButton"));
     QTRY_VERIFY(item("loginErrorPanel")->isVisible());
     save(QStringLiteral("sign-in-error-1280-light"));
+    m_view.window()->resize(420, 800);
+    QTRY_COMPARE(m_view.window()->width(), 420);
+    save(QStringLiteral("sign-in-error-420-light"));
+    m_view.window()->resize(1280, 800);
+    QTRY_COMPARE(m_view.window()->width(), 1280);
 
     typeInto("passwordField", test::kDemoPassword);
     QTest::keyClick(m_view.window(), Qt::Key_Return);
