@@ -42,11 +42,11 @@ int main(int argc, char *argv[])
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window)
         return 2;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&app] {
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
         report("first-frame-us", nowUs());
         report("first-frame-cpu-us", cpuUs());
         report("first-frame-rss-kb", residentKb());
-        app.exit(0);
+        endMeasuredProcess();
     }, Qt::SingleShotConnection);
     return app.exec();
 }

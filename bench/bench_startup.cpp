@@ -11,6 +11,8 @@
 // Run by hand: ./bench_startup [runs]   (inside a keyring session, as the tests run)
 // VELTO_BENCH_WRAPPER="perf record -g" (or valgrind, gdb --args...) runs each measured process
 // under a profiler; VELTO_BENCH_SIGN_IN_ONLY=1 ends the app's process at the sign-in page.
+// The app starts as after a sign-out (the state in which it opens on the sign-in page);
+// VELTO_BENCH_FIRST_START=1 measures the first start after installing instead.
 //
 // The harness starts itself again as the app's measured process ("--child app"); the
 // children print the wall-clock time of the frames they wait for. The app child runs the
@@ -33,6 +35,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -59,15 +62,24 @@ bool orderCardShown(QQuickWindow *window)
     });
 }
 
+// The protected store's service of the app's runs. Shared by the runs of one harness, which
+// signs out first, as the user did who sees the sign-in page at start; with
+// VELTO_BENCH_FIRST_START=1 one of its own per run, as on a start after installing.
+QString benchService(const QString &dir)
+{
+    if (qEnvironmentVariableIsSet("VELTO_BENCH_FIRST_START"))
+        return QStringLiteral("VeltoProviderBench-%1").arg(QCoreApplication::applicationPid());
+    return QStringLiteral("VeltoProviderBench-") + QFileInfo(dir).fileName();
+}
+
 // The application as main.cpp starts it; signs in once the sign-in page is on screen.
 int runApp(QApplication &app, const QString &envFile, const QString &dir)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Velto"));
     QCoreApplication::setApplicationName(QStringLiteral("VeltoProviderBench"));
-    // Nothing stored by an earlier run: the start goes to the sign-in page.
+    // No session stored: the start goes to the sign-in page.
     velto::Preferences::setStorePath(dir + QStringLiteral("/prefs.ini"));
-    velto::LocalStorage::setProtectedStoreService(
-        QStringLiteral("VeltoProviderBench-%1").arg(QCoreApplication::applicationPid()));
+    velto::LocalStorage::setProtectedStoreService(benchService(dir));
     velto::prepareApplication();
 
     velto::AppContext context(velto::Router::instance(), velto::WebSocketService::instance());
@@ -88,10 +100,8 @@ int runApp(QApplication &app, const QString &envFile, const QString &dir)
             report("first-frame-us", nowUs());
             report("first-frame-cpu-us", cpuUs());
             report("first-frame-rss-kb", residentKb());
-            if (qEnvironmentVariableIsSet("VELTO_BENCH_SIGN_IN_ONLY")) {
-                app.exit(0);
-                return;
-            }
+            if (qEnvironmentVariableIsSet("VELTO_BENCH_SIGN_IN_ONLY"))
+                endMeasuredProcess();
             controller->setUsername(QString::fromLatin1(velto::test::kDemoUserName));
             controller->setPassword(QString::fromLatin1(velto::test::kDemoPassword));
             pressedUs = nowUs();
@@ -230,7 +240,9 @@ int main(int argc, char *argv[])
 
     // The backend answers from this process's event loop while a child runs.
     QList<qint64> bare, bareCpu, bareRss, first, firstCpu, firstRss, landed, labHome, rss, ordersRss;
-    QTimer::singleShot(0, &app, [&] {
+    velto::Preferences::setStorePath(dir.filePath(QStringLiteral("prefs.ini")));
+    velto::LocalStorage::setProtectedStoreService(benchService(dir.path()));
+    velto::LocalStorage::logout().then(&app, [&] {
         for (int i = 0; i < runs; ++i) {
             const Run floorRun = measure(QStringLiteral("bare"), envFile, dir.path());
             bare << floorRun.firstFrameMs;

@@ -8,6 +8,8 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 // Wall-clock microseconds since the epoch: the parent and the child read the same clock.
 inline qint64 nowUs()
@@ -28,4 +30,12 @@ inline qint64 cpuUs()
 inline void report(const char *what, qint64 value)
 {
     QTextStream(stdout) << what << ' ' << value << Qt::endl;
+}
+
+// Ends the measured process at its last figure: a profiler's count (VELTO_BENCH_WRAPPER)
+// then stops at the frame measured instead of taking in the program's teardown.
+[[noreturn]] inline void endMeasuredProcess()
+{
+    std::fflush(stdout);
+    std::_Exit(0);
 }

@@ -60,6 +60,40 @@ std::optional<QString> remembered(const QString &key)
 
 bool g_failWrites = false;
 
+// A signed-out start should not wake the operating system's secret service: that round
+// trip loads its client library, opens an encrypted session and may ask the user to
+// unlock the keyring, only to find nothing. So a sign-out notes in the plain preference
+// store, under the protected store's service name, that the protected store holds no
+// session of this program; reads then answer none at once (unless an earlier release
+// has left a plain copy to move since). Every session write drops the note first.
+QString serviceName()
+{
+    return serviceOverride().isEmpty() ? ProtectedStore::defaultService() : serviceOverride();
+}
+
+bool knownSignedOut(const QSettings &settings)
+{
+    return settings.value(QLatin1String(LocalStorage::signedOutKey)).toString() == serviceName();
+}
+
+// Session writes so far in this run: a sign-out notes no session only when none came
+// while it ran (a sign-in right after the start's local sign-out).
+quint64 &sessionWrites()
+{
+    static quint64 writes = 0;
+    return writes;
+}
+
+void forgetSignedOut()
+{
+    ++sessionWrites();
+    const auto settings = Preferences::open();
+    if (!settings->contains(QLatin1String(LocalStorage::signedOutKey)))
+        return;
+    settings->remove(QLatin1String(LocalStorage::signedOutKey));
+    settings->sync();
+}
+
 } // namespace
 
 void LocalStorage::setFailWritesForTesting(bool fail)
@@ -71,6 +105,7 @@ QFuture<void> LocalStorage::writeSecret(const QString &key, const QString &value
 {
     if (g_failWrites)
         return failed(QStringLiteral("Could not store \"%1\"").arg(key));
+    forgetSignedOut();
     sessionMemory().insert(key, value);
     if (inMemory())
         return QtFuture::makeReadyFuture();
@@ -81,6 +116,8 @@ QFuture<void> LocalStorage::writeSecret(const QString &key, const QString &value
 QFuture<void> LocalStorage::removeSecret(const QString &key)
 {
     sessionMemory().remove(key);
+    if (knownSignedOut(*Preferences::open()))
+        return QtFuture::makeReadyFuture();
     // An unreachable store holds nothing of this run's session; its failure was noted once.
     return protectedStore().remove(key).onFailed([](const std::exception &) {});
 }
@@ -109,6 +146,10 @@ QFuture<std::optional<QString>> LocalStorage::readSecret(const QString &key)
         answer(remembered(key));
         return promise->future();
     }
+    if (const auto settings = Preferences::open(); knownSignedOut(*settings) && !settings->contains(key)) {
+        answer(std::nullopt);
+        return promise->future();
+    }
     const ProtectedStore store = protectedStore();
     store.read(key).then([=](const std::optional<QString> &secret) {
         if (secret) {
@@ -126,6 +167,7 @@ QFuture<std::optional<QString>> LocalStorage::readSecret(const QString &key)
             return;
         }
         const QString value = plain.toString();
+        forgetSignedOut();
         store.write(key, value)
             .then([=] {
                 const auto settings = Preferences::open();
@@ -203,16 +245,19 @@ QFuture<void> LocalStorage::logout(AppConfig *config)
 {
     tokenMemo().reset();
     DeviceHelper::forgetSessionDeviceId();
+    const quint64 writesBefore = sessionWrites();
     return removeSecret(QLatin1String(tokenKey))
         .then([] { return removeSecret(QLatin1String(refreshTokenKey)); })
         .unwrap()
         .then([] { return removeSecret(QLatin1String(authDataKey)); })
         .unwrap()
-        .then([config] {
+        .then([config, writesBefore] {
             // Plain copies an earlier installation left must not outlive the session.
             const auto settings = Preferences::open();
             for (const char *key : {tokenKey, refreshTokenKey, authDataKey, userCapabilitiesKey})
                 settings->remove(QLatin1String(key));
+            if (sessionWrites() == writesBefore)
+                settings->setValue(QLatin1String(signedOutKey), serviceName());
             settings->sync();
             if (settings->status() != QSettings::NoError)
                 return failed(QStringLiteral("The preference store could not be written"));

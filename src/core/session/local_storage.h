@@ -47,6 +47,9 @@ public:
     static constexpr const char *authDataKey = "auth_data";
     static constexpr const char *themeKey = "theme";
     static constexpr const char *userCapabilitiesKey = "user_capabilities";
+    // Plain preference: the protected store's service name once a sign-out left it
+    // holding no session; reads then answer none without asking it.
+    static constexpr const char *signedOutKey = "signed_out_service";
 
     // Keeps tests' entries apart from a real user's: the service name under which the
     // protected store keeps the session (ProtectedStore::defaultService() by default;

@@ -232,6 +232,45 @@ private slots:
         QCOMPARE(test::await(store.read(key)), std::nullopt);
     }
 
+    // After a sign-out the next start answers "no session" without asking the protected
+    // store; the next sign-in's write is read again; another service's note does not count.
+    void signedOutStartAsksNothing()
+    {
+        QVERIFY(succeeded(LocalStorage::saveToken(QStringLiteral("eyJ.before.sig"))));
+        QVERIFY(succeeded(LocalStorage::logout()));
+        QCOMPARE(plain(QLatin1String(LocalStorage::signedOutKey)).toString(), m_service);
+
+        // Only this program writes the store; an entry put there behind its back shows
+        // that nothing was asked.
+        const QString token = QLatin1String(LocalStorage::tokenKey);
+        QVERIFY(succeeded(ProtectedStore(m_service).write(token, QStringLiteral("eyJ.behind.sig"))));
+        LocalStorage::setProtectedStoreService(m_service); // a new start
+        QCOMPARE(test::await(LocalStorage::getToken()), std::nullopt);
+        QCOMPARE(test::await(LocalStorage::getRefreshToken()), std::nullopt);
+
+        QVERIFY(succeeded(LocalStorage::saveToken(QStringLiteral("eyJ.after.sig"))));
+        QVERIFY(!plain(QLatin1String(LocalStorage::signedOutKey)).isValid());
+        LocalStorage::setProtectedStoreService(m_service);
+        QCOMPARE(test::await(LocalStorage::getToken()), some("eyJ.after.sig"));
+
+        Preferences::open()->setValue(QLatin1String(LocalStorage::signedOutKey), QStringLiteral("another-service"));
+        LocalStorage::setProtectedStoreService(m_service);
+        QCOMPARE(test::await(LocalStorage::getToken()), some("eyJ.after.sig"));
+    }
+
+    // A sign-in stored while the start's local sign-out still runs is kept: the sign-out
+    // notes no session only when nothing was written meanwhile.
+    void signInDuringSignOutIsKept()
+    {
+        QVERIFY(succeeded(LocalStorage::saveToken(QStringLiteral("eyJ.old.sig"))));
+        const QFuture<void> signOut = LocalStorage::logout();
+        QVERIFY(succeeded(LocalStorage::saveToken(QStringLiteral("eyJ.new.sig"))));
+        QVERIFY(succeeded(signOut));
+        QVERIFY(!plain(QLatin1String(LocalStorage::signedOutKey)).isValid());
+        LocalStorage::setProtectedStoreService(m_service);
+        QCOMPARE(test::await(LocalStorage::getToken()), some("eyJ.new.sig"));
+    }
+
     // Kept last: a sign-out whose first answer is still queued when the program ends. The
     // answer is dropped at exit, and the steps waiting on it must not run then (the next
     // removal would start a job from an application that is gone).
