@@ -52,6 +52,14 @@ public:
         return match;
     }
     bool running() const { return m_process.state() == QProcess::Running; }
+    // Waits for the program to end on its own: its exit code, or -1 when it crashed or ran on.
+    int exitCode(int timeoutMs)
+    {
+        if (!m_process.waitForFinished(timeoutMs) || m_process.exitStatus() != QProcess::NormalExit)
+            return -1;
+        m_output += m_process.readAll();
+        return m_process.exitCode();
+    }
     QByteArray output() const { return m_output; }
     // Ends the program as a desktop session ends it, and answers whether it went.
     bool quit()
@@ -126,16 +134,7 @@ private slots:
                   "\n");
         env.close();
 
-        // A home of its own, and no session bus: nothing of a real user's preferences or
-        // stored session is read, and the session (if any) stays in memory.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
-        Program app(QStringLiteral(VELTO_APP), {QStringLiteral("--env-file"), envFile}, environment);
+        Program app(QStringLiteral(VELTO_APP), {QStringLiteral("--env-file"), envFile}, appEnvironment(home));
 
         // The root window asks for updates once its first frame is on screen; without a
         // stored registry it says it skips the check.
@@ -144,6 +143,35 @@ private slots:
         QVERIFY2(firstFrame.hasMatch(), app.output().constData());
         QVERIFY2(app.running(), app.output().constData());
         QVERIFY(app.quit());
+    }
+
+    // A start that fails at once ends the program while its fonts may still be registering
+    // on their own thread; it must end with its error, never crash on the way out.
+    void appRefusesAMissingEnvironmentFile()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        for (int run = 0; run < 5; ++run) {
+            Program app(QStringLiteral(VELTO_APP), {QStringLiteral("--env-file"), home.filePath(QStringLiteral("missing.env"))},
+                        appEnvironment(home));
+            QCOMPARE(app.exitCode(30000), 1);
+            QVERIFY2(app.output().contains("Cannot read the environment file"), app.output().constData());
+        }
+    }
+
+private:
+    // A home of its own, and no session bus: nothing of a real user's preferences or
+    // stored session is read, and the session (if any) stays in memory.
+    static QProcessEnvironment appEnvironment(const QTemporaryDir &home)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+        return environment;
     }
 };
 
