@@ -358,7 +358,8 @@ void TestSignIn::widthClasses()
     show("/login", "loginScreen");
     QTRY_COMPARE(qRound(item("authCard")->width()), cardWidth);
     QCOMPARE(find("loginFrame")->property("widthClass").toString(), widthClass);
-    QCOMPARE(item("authIllustration")->isVisible(), illustration);
+    // The illustration comes with the frame after the page's first.
+    QTRY_COMPARE(item("authIllustration")->isVisible(), illustration);
     QCOMPARE(item("authCardLogo")->isVisible(), !illustration);
     QCOMPARE(item("authCard")->property("padding").toInt(), illustration ? 40 : 24);
 }
