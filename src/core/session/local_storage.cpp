@@ -84,7 +84,8 @@ quint64 &sessionWrites()
     return writes;
 }
 
-void forgetSignedOut()
+// Counts a session write and drops the sign-out's note before the write starts.
+void noteSessionWrite()
 {
     ++sessionWrites();
     const auto settings = Preferences::open();
@@ -105,7 +106,7 @@ QFuture<void> LocalStorage::writeSecret(const QString &key, const QString &value
 {
     if (g_failWrites)
         return failed(QStringLiteral("Could not store \"%1\"").arg(key));
-    forgetSignedOut();
+    noteSessionWrite();
     sessionMemory().insert(key, value);
     if (inMemory())
         return QtFuture::makeReadyFuture();
@@ -167,7 +168,7 @@ QFuture<std::optional<QString>> LocalStorage::readSecret(const QString &key)
             return;
         }
         const QString value = plain.toString();
-        forgetSignedOut();
+        noteSessionWrite();
         store.write(key, value)
             .then([=] {
                 const auto settings = Preferences::open();
