@@ -28,12 +28,10 @@ int main(int argc, char *argv[])
     target.args = {{QStringLiteral("labId"), QStringLiteral("LAB-001")}};
     target.screenName = QStringLiteral("labOrdersScreen");
     target.listName = QStringLiteral("ordersList");
+    LabOrdersScreenController::setPageSize(100);
     target.model = [](QObject *page) -> PagedListModel * {
         auto *controller = page->property("controller").value<LabOrdersScreenController *>();
-        if (!controller)
-            return nullptr;
-        controller->setPageSize(100);
-        return controller->model();
+        return controller ? controller->model() : nullptr;
     };
     target.rows = 1100;
     target.route = QStringLiteral("/labs/LAB-001/orders");

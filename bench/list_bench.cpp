@@ -209,12 +209,14 @@ QString spreadOf(const QList<double> &times)
         .arg(times.size());
 }
 
-// Lets the answers to requests of windows already gone arrive first.
+// Lets the answers to requests of windows already gone arrive first (under valgrind the
+// backend takes seconds for a page).
 void settle()
 {
     QElapsedTimer quiet;
     quiet.start();
-    waitUntil([&] { return quiet.elapsed() >= 300; });
+    const int ms = RUNNING_ON_VALGRIND ? 5000 : 300;
+    waitUntil([&] { return quiet.elapsed() >= ms; });
 }
 
 // Opens the target's page in the window and answers the milliseconds to its first frame

@@ -6,12 +6,22 @@
 
 namespace velto {
 
+namespace {
+int g_pageSize = OrderListQuery().pageSize;
+}
+
 LabOrdersScreenController::LabOrdersScreenController(QObject *parent)
     : PagedListController(new LabOrderListModel, &m_filterValues, QString::fromLatin1(orders::viewCapability),
                           QString::fromLatin1(orders::recordKind), parent),
       m_model(static_cast<LabOrderListModel *>(list()))
 {
     m_model->setParent(this);
+    m_query.pageSize = g_pageSize;
+}
+
+void LabOrdersScreenController::setPageSize(int rows)
+{
+    g_pageSize = rows;
 }
 
 void LabOrdersScreenController::setLabId(const QString &labId)

@@ -32,8 +32,9 @@ public:
     QString title() const override;
 
     const OrderListQuery &query() const { return m_query; }
-    // Rows per page (10); measurements ask for larger pages.
-    void setPageSize(int rows) { m_query.pageSize = rows; }
+    // Rows per page of the lists made from now on (10); measurements ask for larger
+    // pages. A list asks for its first page as it is made, so it is set beforehand.
+    static void setPageSize(int rows);
 
     // The title rule on a set of granted capabilities.
     static QString titleFor(const class CapabilityAuthorizer &authorizer);

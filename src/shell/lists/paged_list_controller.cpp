@@ -101,8 +101,9 @@ void PagedListController::componentComplete()
 {
     if (m_location.isEmpty())
         setLocation(Router::instance()->currentLocation());
-    // On the next turn: the page's first frame does not wait for the request.
-    QTimer::singleShot(0, this, &PagedListController::start);
+    // At once: the request is on its way while the rest of the page is made and drawn;
+    // every property the page gives the controller is set by now.
+    start();
 }
 
 void PagedListController::start()

@@ -286,7 +286,9 @@ private slots:
         QFETCH(int, count);
         SampleListController c;
         c.setLocation(location);
-        c.start();
+        // Made by its page: the first page is asked for at once, with the location's presets.
+        c.componentComplete();
+        QCOMPARE(c.rows()->queries.size(), 1);
         QCOMPARE(c.appliedFilterCount(), count);
         QCOMPARE(c.filtersSet(), count > 0);
         QCOMPARE(c.filters().value("tags").toStringList().size(), count == 2 ? 2 : 0);
