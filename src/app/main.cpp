@@ -15,7 +15,7 @@
 
 int main(int argc, char *argv[])
 {
-    // A widgets application: the file page's open and save dialogs are widgets.
+    // A widgets application: the open and save file dialogs are widgets.
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velto"));
     QCoreApplication::setApplicationName(QStringLiteral("VeltoProvider"));
