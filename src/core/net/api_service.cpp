@@ -118,42 +118,39 @@ QString responseLine(const HttpResult &result)
                     : QString();
 }
 
-// A JSON body read off the exchange, with its console line. Pure: runs on a worker for
-// large bodies (parsing a megabyte takes about 15 ms, and masking walks it again).
+// A JSON answer decoded, with its console line, and read by the caller's reading. Pure:
+// runs on a worker for large bodies (parsing a megabyte takes about 15 ms, masking walks it
+// again, and reading it into records and freeing the document take as long again).
 struct Decoded
 {
-    std::shared_ptr<Json> json; // none when the body is refused
-    QString error;
+    HttpResult result;
     QString line;
-
-    HttpResult apply(HttpResult result) const
-    {
-        if (json) {
-            result.json = json;
-        } else {
-            result.failure = HttpResult::Failure::BadBody;
-            result.errorText = error;
-        }
-        return result;
-    }
 };
 
-Decoded decodeBody(const QByteArray &body, int status, bool withLine)
+Decoded decodeAndRead(HttpResult result, bool withLine, const ApiService::Reading &read)
 {
     Decoded out;
+    const QByteArray &body = result.body;
+    QString error;
     if (!jsonNestingWithin(body)) {
-        out.error = QStringLiteral("The answer nests deeper than %1 levels").arg(maxJsonDepth);
+        error = QStringLiteral("The answer nests deeper than %1 levels").arg(maxJsonDepth);
     } else {
         auto json = std::make_shared<Json>(Json::parse(body.begin(), body.end(), nullptr, false));
         if (json->is_discarded())
-            out.error = QStringLiteral("The answer is not valid JSON");
+            error = QStringLiteral("The answer is not valid JSON");
         else
-            out.json = std::move(json);
+            result.json = std::move(json);
     }
-    if (!out.json)
-        out.line = QStringLiteral("❌ Error: %1 - %2").arg(status).arg(out.error);
-    else if (withLine)
-        out.line = QStringLiteral("✅ Response: %1 - %2").arg(status).arg(maskedJson(*out.json));
+    if (!result.json) {
+        result.failure = HttpResult::Failure::BadBody;
+        result.errorText = error;
+        out.line = QStringLiteral("❌ Error: %1 - %2").arg(result.status).arg(error);
+    } else if (withLine) {
+        out.line = QStringLiteral("✅ Response: %1 - %2").arg(result.status).arg(maskedJson(*result.json));
+    }
+    if (read)
+        read(result);
+    out.result = std::move(result);
     return out;
 }
 
@@ -209,7 +206,8 @@ private:
 
 // Fires one request and settles the promise when the reply ends or a time-out hits.
 void fire(const std::shared_ptr<QPromise<HttpResult>> &promise, QNetworkRequest request,
-          const QByteArray &verb, const QByteArray &payload, const MultipartForm *form)
+          const QByteArray &verb, const QByteArray &payload, const MultipartForm *form,
+          const ApiService::Reading &read)
 {
     QNetworkAccessManager &nam = ApiService::network();
     QNetworkReply *reply = nullptr;
@@ -274,7 +272,7 @@ void fire(const std::shared_ptr<QPromise<HttpResult>> &promise, QNetworkRequest 
     });
     timer->start(g_connectTimeoutMs);
 
-    QObject::connect(reply, &QNetworkReply::finished, reply, [promise, reply, timer, timedOut] {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [promise, reply, timer, timedOut, read] {
         timer->stop();
         reply->deleteLater();
         const auto slot = AnswerQueue::instance().enqueue(promise);
@@ -309,20 +307,22 @@ void fire(const std::shared_ptr<QPromise<HttpResult>> &promise, QNetworkRequest 
 
         if (!decode) {
             const QString line = responseLine(result);
+            if (read)
+                read(result);
             AnswerQueue::instance().settle(slot, std::move(result), line);
             return;
         }
         const bool line = saying();
         if (result.body.size() < g_workerDecodeBytes || !onAppThread()) {
-            const Decoded decoded = decodeBody(result.body, result.status, line);
-            AnswerQueue::instance().settle(slot, decoded.apply(std::move(result)), decoded.line);
+            Decoded decoded = decodeAndRead(std::move(result), line, read);
+            AnswerQueue::instance().settle(slot, std::move(decoded.result), decoded.line);
             return;
         }
-        // Decoded on a worker; the answer waits in its place in the queue meanwhile.
-        const QByteArray body = result.body;
-        continueWith(QtConcurrent::run(&decodeBody, body, result.status, line), QCoreApplication::instance(),
-                     [slot, result = std::move(result)](Decoded decoded) mutable {
-                         AnswerQueue::instance().settle(slot, decoded.apply(std::move(result)), decoded.line);
+        // Decoded and read on a worker, where the document is freed too; the answer waits
+        // in its place in the queue meanwhile.
+        continueWith(QtConcurrent::run(&decodeAndRead, std::move(result), line, read), QCoreApplication::instance(),
+                     [slot](Decoded decoded) {
+                         AnswerQueue::instance().settle(slot, std::move(decoded.result), decoded.line);
                      });
     });
 }
@@ -424,6 +424,12 @@ QString ApiService::resolve(const QString &endpoint) const
 QFuture<HttpResult> ApiService::send(Method method, const QString &endpoint, const Json *body,
                                      const MultipartForm *form) const
 {
+    return send(method, endpoint, body, form, Reading());
+}
+
+QFuture<HttpResult> ApiService::send(Method method, const QString &endpoint, const Json *body,
+                                     const MultipartForm *form, Reading read) const
+{
     const bool whole = endpoint.startsWith(QLatin1String("http:")) || endpoint.startsWith(QLatin1String("https:"));
     if (m_baseUrl.isEmpty() && !whole) {
         say(QStringLiteral("🚨 API_BASE_URL is missing from the environment file and the remote settings: %1 not sent")
@@ -503,7 +509,7 @@ QFuture<HttpResult> ApiService::send(Method method, const QString &endpoint, con
             });
     };
     if (onAppThread()) {
-        prepare([=](const QNetworkRequest &request) { fire(promise, request, verb, payload, formCopy.get()); });
+        prepare([=](const QNetworkRequest &request) { fire(promise, request, verb, payload, formCopy.get(), read); });
         return future;
     }
     auto prepared = std::make_shared<QPromise<QNetworkRequest>>();
@@ -513,7 +519,7 @@ QFuture<HttpResult> ApiService::send(Method method, const QString &endpoint, con
     QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [=] {
         watcher->deleteLater();
         if (watcher->future().resultCount() > 0)
-            fire(promise, watcher->future().result(), verb, payload, formCopy.get());
+            fire(promise, watcher->future().result(), verb, payload, formCopy.get(), read);
     });
     watcher->setFuture(prepared->future());
     QMetaObject::invokeMethod(

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -103,6 +104,9 @@ public:
     enum class Method { Get, Post, Put, Delete };
     QFuture<HttpResult> send(Method method, const QString &endpoint, const Json *body = nullptr,
                              const MultipartForm *form = nullptr) const;
+    // A step run on an answer as soon as it is in: for a large JSON body on the worker that
+    // decoded it. It may take what it needs and drop the document (result.json).
+    using Reading = std::function<void(HttpResult &result)>;
 
     QString baseUrl() const { return m_baseUrl; }
     bool isConfigured() const { return !m_baseUrl.isEmpty(); }
@@ -152,6 +156,10 @@ private:
     QFuture<ApiResponse<T>> envelopeCall(Method method, const QString &endpoint, const Json *body,
                                          Reader<T> reader, const QString &failure) const;
 
+    // send() with a reading step (none when the request never left).
+    QFuture<HttpResult> send(Method method, const QString &endpoint, const Json *body,
+                             const MultipartForm *form, Reading read) const;
+
     QString m_baseUrl;
 };
 
@@ -176,9 +184,17 @@ QFuture<ApiResponse<T>> ApiService::envelopeCall(Method method, const QString &e
                                                  const Json *body, Reader<T> reader,
                                                  const QString &failure) const
 {
-    return send(method, endpoint, body).then([reader = std::move(reader), failure](const HttpResult &r) {
-        return toEnvelope<T>(r, reader, failure);
-    });
+    // The envelope is read where the body was decoded (a worker for a large one), and the
+    // document freed there; an answer that never got that far is read here.
+    auto read = std::make_shared<std::optional<ApiResponse<T>>>();
+    const Reading reading = [reader, failure, read](HttpResult &r) {
+        *read = toEnvelope<T>(r, reader, failure);
+        r.json.reset();
+    };
+    return send(method, endpoint, body, nullptr, reading)
+        .then([reader = std::move(reader), failure, read](const HttpResult &r) {
+            return *read ? std::move(**read) : toEnvelope<T>(r, reader, failure);
+        });
 }
 
 template <typename T>

@@ -363,8 +363,8 @@ private slots:
         QVERIFY(!maskedBody(R"({"a":)" + QByteArray(depth, '[') + R"("x"], "password":"pw"})").contains("\"pw\""));
     }
 
-    // Large bodies are decoded on a worker: the UI thread keeps running meanwhile, and
-    // the answers reach their callers in the order their replies finished.
+    // Large bodies are decoded and read on a worker: the UI thread keeps running meanwhile,
+    // and the answers reach their callers in the order their replies finished.
     void largeBodiesDecodeOffTheUiThreadInOrder()
     {
         ApiService::setWorkerDecodeThreshold(64 * 1024);
@@ -390,11 +390,20 @@ private slots:
         connect(&ApiService::network(), &QNetworkAccessManager::finished, &scope,
                 [&] { ticksAtArrival << ticks; });
 
+        // The reader runs where the body was decoded: a worker for the large ones.
+        std::atomic<int> readWhereDecoded = 0;
+        std::atomic<int> readElsewhere = 0;
+        const Reader<Item> reader = [&](const Json &json) {
+            const Item item = readItem(json);
+            const bool onUi = QThread::currentThread() == qApp->thread();
+            ++(onUi == (item.id == QLatin1String("small")) ? readWhereDecoded : readElsewhere);
+            return item;
+        };
         QList<QFuture<void>> calls;
         bool uiRanWhileDecoding = false;
         for (const char *path : {"/large", "/small", "/large", "/small", "/small"}) {
             const QString p = QString::fromLatin1(path);
-            calls << ApiService().get<Item>(p, &readItem).then(this, [&, p](const ApiResponse<Item> &r) {
+            calls << ApiService().get<Item>(p, reader).then(this, [&, p](const ApiResponse<Item> &r) {
                 QVERIFY(r.success);
                 QCOMPARE(r.data->id, p.mid(1));
                 // A large answer reaches its caller only after the event loop ran again.
@@ -409,6 +418,8 @@ private slots:
         QCOMPARE(answered.size(), 5);
         QCOMPARE(answered, arrived);
         QVERIFY(uiRanWhileDecoding);
+        QCOMPARE(readWhereDecoded.load(), 5);
+        QCOMPARE(readElsewhere.load(), 0);
     }
 
     void consoleLinesHoldNoSecret()
