@@ -18,9 +18,9 @@ class ListFilterValues;
 // The controller of a list screen that searches a paged list: the user and capability
 // gate, the delayed search, the filters (through ListFilterValues) with their presets
 // from the location's query, "Clear filters", opening a row, and a row patched when a
-// page above it has changed the record it shows. Made by a QML page, it starts once on
-// the turn after the page has been completed (reading Router.currentLocation when the
-// page set no location); C++ calls start() itself.
+// page above it has changed the record it shows. Made by a QML page, it starts once as
+// the page is completed (reading Router.currentLocation when the page set no location);
+// C++ calls start() itself.
 //
 // Properties for QML:
 //   list                the paged rows: loading, loadingMore, refreshing, error, empty, ...
