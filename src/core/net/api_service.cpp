@@ -325,6 +325,11 @@ void fire(const std::shared_ptr<QPromise<HttpResult>> &promise, QNetworkRequest 
                          AnswerQueue::instance().settle(slot, std::move(decoded.result), decoded.line);
                      });
     });
+
+    // The reply hands its request to the network thread on a later turn of this thread's
+    // event loop; a page that asks for its rows as it is made would hold the request
+    // back until it has been made and drawn. Hand it over now.
+    QCoreApplication::sendPostedEvents(reply, QEvent::MetaCall);
 }
 
 } // namespace

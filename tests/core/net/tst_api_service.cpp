@@ -422,6 +422,62 @@ private slots:
         QCOMPARE(readElsewhere.load(), 0);
     }
 
+    // A request is handed to the network thread as it is made, not on a later turn of this
+    // thread's event loop, which a busy thread (a page making itself) holds back: once this
+    // thread has passed on what was posted meanwhile (its body), a server on a thread of its
+    // own has the request while this thread stays busy.
+    void requestsLeaveBeforeTheEventLoopTurns()
+    {
+        std::atomic<int> arrived = 0; // request heads
+        QThread serverThread;
+        auto *server = new QTcpServer;
+        QVERIFY(server->listen(QHostAddress::LocalHost));
+        const QString url = QStringLiteral("http://127.0.0.1:%1/early").arg(server->serverPort());
+        connect(server, &QTcpServer::newConnection, server, [server, &arrived] {
+            QTcpSocket *socket = server->nextPendingConnection();
+            auto counted = std::make_shared<bool>(false);
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, &arrived, counted] {
+                const QByteArray seen = socket->peek(1 << 16);
+                const qsizetype head = seen.indexOf("\r\n\r\n");
+                if (head < 0)
+                    return;
+                if (!*counted) {
+                    *counted = true;
+                    ++arrived;
+                }
+                static const QRegularExpression length(QStringLiteral("Content-Length: (\\d+)"),
+                                                       QRegularExpression::CaseInsensitiveOption);
+                const auto match = length.match(QString::fromLatin1(seen.left(head)));
+                if (seen.size() < head + 4 + (match.hasMatch() ? match.captured(1).toInt() : 0))
+                    return;
+                socket->readAll();
+                *counted = false;
+                const QByteArray body = R"({"success":true,"message":"","data":{"id":"early"}})";
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                              QByteArray::number(body.size()) + "\r\n\r\n" + body);
+            });
+        });
+        server->moveToThread(&serverThread);
+        connect(&serverThread, &QThread::finished, server, &QObject::deleteLater);
+        serverThread.start();
+        const auto stop = qScopeGuard([&] {
+            serverThread.quit();
+            serverThread.wait();
+        });
+
+        // The first request reads the session's token and device id; later ones have them.
+        QVERIFY(test::await(ApiService().get<Item>(url, &readItem)).success);
+        const auto answer = ApiService().post<Item>(url, Json{{"page", 1}}, &readItem);
+        QThread::msleep(300);
+        QCoreApplication::sendPostedEvents();
+        QElapsedTimer busy;
+        busy.start();
+        while (arrived < 2 && busy.elapsed() < 5000)
+            QThread::msleep(2);
+        QCOMPARE(arrived.load(), 2);
+        QCOMPARE(test::await(answer).data->id, QStringLiteral("early"));
+    }
+
     void consoleLinesHoldNoSecret()
     {
         test::await(LocalStorage::saveToken(QStringLiteral("bearer-secret-1")));
