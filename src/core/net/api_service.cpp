@@ -135,7 +135,7 @@ Decoded decodeAndRead(HttpResult result, bool withLine, const ApiService::Readin
     if (!jsonNestingWithin(body)) {
         error = QStringLiteral("The answer nests deeper than %1 levels").arg(maxJsonDepth);
     } else {
-        auto json = std::make_shared<Json>(Json::parse(body.begin(), body.end(), nullptr, false));
+        auto json = std::make_shared<Json>(parseJsonText(body));
         if (json->is_discarded())
             error = QStringLiteral("The answer is not valid JSON");
         else

@@ -4,6 +4,7 @@
 #include "config_api.h"
 #include "environment.h"
 #include "future_helper.h"
+#include "json_limits.h"
 #include "local_storage.h"
 #include "log_masking.h"
 #include "preferences.h"
@@ -420,6 +421,52 @@ private slots:
         QVERIFY(uiRanWhileDecoding);
         QCOMPARE(readWhereDecoded.load(), 5);
         QCOMPARE(readElsewhere.load(), 0);
+    }
+
+    // Answers are read into the very document Json::parse makes: member order, a repeated
+    // key (its first place, its last value), every kind of number, escapes, and the texts
+    // it refuses.
+    void jsonTextReadsAsJsonParseDoes_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("nested") << QByteArray(R"({"b":1,"a":{"z":[1,{"y":null,"x":true}],"w":{}},"c":[]})");
+        QTest::newRow("repeated key") << QByteArray(R"({"a":1,"b":2,"a":{"c":3},"d":[{"e":1,"e":2}]})");
+        QTest::newRow("numbers") << QByteArray(R"([0,-0,-1,9223372036854775807,-9223372036854775808,)"
+                                               R"(18446744073709551615,18446744073709551616,1.5,-0.0,1e5,2E-3])");
+        QTest::newRow("strings") << QByteArray("{\"k\\u00e9y\":\"a\\\"b\\\\c\\n\\u20b9 \\ud83d\\ude00\",\"\":\"\"}");
+        QTest::newRow("scalar") << QByteArray(" \"text\" ");
+        QByteArray many = "[";
+        for (int row = 0; row < 50; ++row) {
+            many += row ? ",{" : "{";
+            for (int key = 0; key < 40; ++key)
+                many += (key ? ",\"k" : "\"k") + QByteArray::number(key) + "\":{\"v\":[" + QByteArray::number(row * key) + "]}";
+            many += "}";
+        }
+        QTest::newRow("many members") << many + "]";
+        QTest::newRow("trailing comma") << QByteArray(R"({"a":1,})");
+        QTest::newRow("trailing text") << QByteArray(R"({"a":1} x)");
+        QTest::newRow("unterminated") << QByteArray(R"({"a":[1,2)");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("number overflow") << QByteArray("[1e999]");
+    }
+    void jsonTextReadsAsJsonParseDoes()
+    {
+        QFETCH(QByteArray, text);
+        const Json expected = Json::parse(text.begin(), text.end(), nullptr, false);
+        const Json read = parseJsonText(text);
+        QCOMPARE(read.is_discarded(), expected.is_discarded());
+        if (expected.is_discarded())
+            return;
+        QCOMPARE(read, expected);
+        QCOMPARE(read.dump(), expected.dump());
+        // The same kinds of number (a signed, an unsigned and a real 1 compare equal).
+        std::function<void(const Json &, const Json &)> sameKinds = [&](const Json &a, const Json &b) {
+            QCOMPARE(int(a.type()), int(b.type()));
+            if (a.is_structured())
+                for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib)
+                    sameKinds(*ia, *ib);
+        };
+        sameKinds(read, expected);
     }
 
     // A request is handed to the network thread as it is made, not on a later turn of this
