@@ -12,9 +12,9 @@ namespace {
 
 // Builds a document from the parser's events. Json::parse inserts each member into its
 // ordered object as it comes, and whenever the object's storage grows it copies every
-// member so far, nested values and all (the keys are const, so they cannot move): over a
-// third of the time of a page of orders. Here an object's members are gathered where they
-// move freely, and the object is made once, at its end, with room for all of them.
+// member so far, nested values and all (the keys are const, so they cannot move). Here an
+// object's members are gathered where they move freely, and the object is made once, at
+// its end, with room for all of them.
 class DocumentBuilder
 {
 public:
