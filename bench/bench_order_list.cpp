@@ -7,7 +7,8 @@
 // fresh process's first list), and the worst frame while flicking through the loaded
 // rows, with the spread of all flicked frames' own work, pooled and place by place across
 // the runs. Every other figure is the median of the runs. Run by hand, in a Release build:
-// ./bench_order_list [runs]
+// ./bench_order_list [runs]; on a display, as the app runs there (its render loop drawing
+// on a thread of its own), with "-platform xcb" after the runs.
 
 #include "demo_data.h"
 #include "lab_orders_screen_controller.h"

@@ -111,25 +111,37 @@ struct Window
     QObject *find(const QString &name) const { return findNamed(window, name); }
 };
 
-// Calls `started` as an event begins a frame of the window it watches.
+// Calls `started` as an event begins a frame of the window it watches. Once the window's
+// frames are drawn on a render thread of their own (`drawnElsewhere`), the event that
+// starts a frame is this thread's whole share of it, polish and sync (this thread waits
+// while the render thread syncs): it is handled here, and `ended` called on its return.
 class FrameStart : public QObject
 {
 public:
-    FrameStart(QQuickWindow *window, std::function<void()> started)
-        : QObject(window), m_started(std::move(started))
+    FrameStart(QQuickWindow *window, std::function<void()> started, std::function<void()> ended)
+        : QObject(window), m_started(std::move(started)), m_ended(std::move(ended))
     {
         window->installEventFilter(this);
     }
 
+    std::atomic<bool> drawnElsewhere{false};
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose)
+        if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose) {
             m_started();
+            if (drawnElsewhere.load()) {
+                watched->event(event);
+                m_ended();
+                return true;
+            }
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     std::function<void()> m_started;
+    std::function<void()> m_ended;
 };
 
 } // namespace
@@ -141,18 +153,24 @@ FrameWatch::FrameWatch(QQuickWindow *window)
     // it emits any of the window's frame signals, afterAnimating and beforeFrameBegin
     // included; so the work is timed from the update request or expose that starts the
     // frame. afterAnimating stands in for a frame begun otherwise (a grab).
-    m_hooks = new FrameStart(window, [this] {
+    auto *hooks = new FrameStart(window, [this] {
         startWork();
         m_started = true;
-    });
+    }, [this] { endWork(); });
+    m_hooks = hooks;
     QObject::connect(window, &QQuickWindow::afterAnimating, m_hooks, [this] {
         if (!m_started)
             startWork();
     });
-    QObject::connect(window, &QQuickWindow::frameSwapped, m_hooks, [this] {
-        m_lastWorkMs = double(m_clock.nsecsElapsed() - m_workStart) / 1e6;
-        m_lastCpuMs = double(threadCpuNs() - m_cpuStart) / 1e6;
-        m_started = false;
+    // A swap on another thread than the window's is a threaded render loop's (a window on
+    // a real display); the offscreen platform draws and swaps in the frame's own event.
+    QObject::connect(window, &QQuickWindow::frameSwapped, m_hooks, [hooks] {
+        if (QThread::currentThread() != hooks->thread())
+            hooks->drawnElsewhere.store(true);
+    }, Qt::DirectConnection);
+    QObject::connect(window, &QQuickWindow::frameSwapped, m_hooks, [this, hooks] {
+        if (!hooks->drawnElsewhere.load())
+            endWork();
         ++m_frames;
     });
 }
@@ -166,6 +184,13 @@ void FrameWatch::startWork()
 {
     m_workStart = m_clock.nsecsElapsed();
     m_cpuStart = threadCpuNs();
+}
+
+void FrameWatch::endWork()
+{
+    m_lastWorkMs = double(m_clock.nsecsElapsed() - m_workStart) / 1e6;
+    m_lastCpuMs = double(threadCpuNs() - m_cpuStart) / 1e6;
+    m_started = false;
 }
 
 qint64 threadCpuNs()
@@ -429,7 +454,7 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     const QList<double> freshKbs = freshProcessesKb(runs);
     const double pageFrame = median(pageFrames), firstFrame = median(firstFrames);
     const QString name = target.title;
-    out << "runs: " << runs << " (medians, offscreen)\n";
+    out << "runs: " << runs << " (medians, " << QGuiApplication::platformName() << ")\n";
     out << "sign-in page, first frame:           " << ms(signIn) << " ms\n";
     out << name << " page, first frame:  " << ms(pageFrame) << " ms (" << QString::number(pageFrame / signIn, 'f', 2)
         << "x the sign-in page)\n";

@@ -48,9 +48,9 @@ struct ListTarget
     QString searchPath;
 };
 
-// The benchmark program: an offscreen application signed in as a lab administrator of
-// LAB-001 against the demo backend served from a thread of its own; runs the target
-// (argv[1] times, default 3) and prints medians. It starts itself again with
+// The benchmark program: an offscreen application (or on a display with "-platform xcb")
+// signed in as a lab administrator of LAB-001 against the demo backend served from a
+// thread of its own; runs the target (argv[1] times, default 3) and prints medians. It starts itself again with
 // "--fresh-memory" for the memory of the rows in a process's first list.
 int listBenchmarkMain(int argc, char *argv[], const ListTarget &target);
 
@@ -78,10 +78,11 @@ private:
     QString m_baseUrl;
 };
 
-// Counts a window's frames and times the last one's own work: from the event that starts
-// it (then polish, sync and render) to its swap, without the wait for its turn; both as
-// wall-clock time and as the main thread's processor time, which another process taking
-// the core does not move.
+// Counts a window's frames and times the last one's own work on the window's thread: from
+// the event that starts it (then polish, sync and render) to its swap, without the wait
+// for its turn, or with a threaded render loop to the end of its sync (the render thread
+// draws and swaps meanwhile); both as wall-clock time and as the thread's processor time,
+// which another process taking the core does not move.
 class FrameWatch
 {
 public:
@@ -96,6 +97,7 @@ public:
 
 private:
     void startWork(); // a frame's work begins: its wall-clock and processor-time marks
+    void endWork();   // and ends: the last frame's times
 
     QElapsedTimer m_clock;
     QPointer<QObject> m_hooks; // the window's child: sees each frame start, owns the connections
