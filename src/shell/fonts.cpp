@@ -1,12 +1,29 @@
 #include "fonts.h"
 
+#include <QByteArray>
 #include <QFontDatabase>
 #include <QLoggingCategory>
+#include <QResource>
 #include <QStringList>
 
 Q_LOGGING_CATEGORY(lcFonts, "velto.fonts")
 
 namespace velto {
+
+namespace {
+
+// A font built into the program is handed to the font database where it lies: reading it
+// first would keep a copy of it (1.4 MB for all of them) for as long as the program runs.
+int addFont(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size()));
+    return QFontDatabase::addApplicationFont(path);
+}
+
+} // namespace
 
 bool loadApplicationFonts()
 {
@@ -21,7 +38,7 @@ bool loadApplicationFonts()
         };
         bool ok = true;
         for (const QString &file : files) {
-            if (QFontDatabase::addApplicationFont(file) < 0) {
+            if (addFont(file) < 0) {
                 qCWarning(lcFonts) << "Could not load font" << file;
                 ok = false;
             }
