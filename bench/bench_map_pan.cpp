@@ -21,13 +21,9 @@
 #include <QQuickWindow>
 #include <QSet>
 #include <QTextStream>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <algorithm>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Velto_MapsPlugin)
 
 using namespace velto;
 

@@ -14,11 +14,6 @@
 #include "lab_orders_screen_controller.h"
 #include "list_bench.h"
 
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Velto_OrdersPlugin)
-
 using namespace velto;
 
 int main(int argc, char *argv[])

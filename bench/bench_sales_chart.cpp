@@ -18,13 +18,9 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTextStream>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <algorithm>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Velto_FinancePlugin)
 
 using namespace velto;
 

@@ -13,11 +13,6 @@
 #include "lab_tests_screen_controller.h"
 #include "list_bench.h"
 
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Velto_CataloguePlugin)
-
 using namespace velto;
 
 int main(int argc, char *argv[])

@@ -15,15 +15,10 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QUrl>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <future>
 #include <memory>
 #include <stdexcept>
-
-Q_IMPORT_QML_PLUGIN(Velto_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Velto_ShellPlugin)
-Q_IMPORT_QML_PLUGIN(Velto_AppPlugin)
 
 namespace velto {
 
