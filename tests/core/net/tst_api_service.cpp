@@ -53,6 +53,26 @@ class TestApiService : public QObject
     QTemporaryDir m_dir;
     std::unique_ptr<test::LogCapture> m_log;
 
+    // The text read as Json::parse reads it: refused alike, or the same document with the
+    // same kinds of number (a signed, an unsigned and a real 1 compare equal).
+    static void readsAsJsonParseDoes(const QByteArray &text)
+    {
+        const Json expected = Json::parse(text.begin(), text.end(), nullptr, false);
+        const Json read = parseJsonText(text);
+        QCOMPARE(read.is_discarded(), expected.is_discarded());
+        if (expected.is_discarded())
+            return;
+        QCOMPARE(read, expected);
+        QCOMPARE(read.dump(), expected.dump());
+        std::function<void(const Json &, const Json &)> sameKinds = [&](const Json &a, const Json &b) {
+            QCOMPARE(int(a.type()), int(b.type()));
+            if (a.is_structured())
+                for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib)
+                    sameKinds(*ia, *ib);
+        };
+        sameKinds(read, expected);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -433,8 +453,22 @@ private slots:
         QTest::newRow("repeated key") << QByteArray(R"({"a":1,"b":2,"a":{"c":3},"d":[{"e":1,"e":2}]})");
         QTest::newRow("numbers") << QByteArray(R"([0,-0,-1,9223372036854775807,-9223372036854775808,)"
                                                R"(18446744073709551615,18446744073709551616,1.5,-0.0,1e5,2E-3])");
+        QTest::newRow("numbers at the edges")
+            << QByteArray("[-9223372036854775809,1e-400,-1e-400,4.9e-324,2.2250738585072011e-308,"
+                          "0.1e+2,1E+0,123456789012345678901234567890,1.7976931348623157e308]");
         QTest::newRow("strings") << QByteArray("{\"k\\u00e9y\":\"a\\\"b\\\\c\\n\\u20b9 \\ud83d\\ude00\",\"\":\"\"}");
+        QTest::newRow("every escape") << QByteArray("[\"\\\"\\\\\\/\\b\\f\\n\\r\\t\",\"\\u0000\\u001F\\u00ff\\uFFFF\\uDBFF\\uDFFF\"]");
+        QTest::newRow("raw UTF-8") << QByteArray("[\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\xf4\x8f\xbf\xbf\xee\x80\x80\"]");
         QTest::newRow("scalar") << QByteArray(" \"text\" ");
+        QTest::newRow("comma after the value") << QByteArray("\r\n\t [ 1 ,\n2 ] , \n");
+        QTest::newRow("space after") << QByteArray("\r\n\t [ 1 ,\n2 ] \n\r\t ");
+        QTest::newRow("empty containers") << QByteArray("[[],{},[{}],{\"a\":[]}]");
+        QTest::newRow("literals") << QByteArray("[true,false,null]");
+        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf{\"a\":1}");
+        QTest::newRow("broken byte order mark") << QByteArray("\xef\xbb{\"a\":1}");
+        QTest::newRow("null byte after the value") << QByteArray("{\"a\":1} \0 x", 11);
+        QTest::newRow("null byte in a value") << QByteArray("[1\0]", 4);
+        QTest::newRow("null byte alone") << QByteArray("\0", 1);
         QByteArray many = "[";
         for (int row = 0; row < 50; ++row) {
             many += row ? ",{" : "{";
@@ -443,30 +477,97 @@ private slots:
             many += "}";
         }
         QTest::newRow("many members") << many + "]";
-        QTest::newRow("trailing comma") << QByteArray(R"({"a":1,})");
-        QTest::newRow("trailing text") << QByteArray(R"({"a":1} x)");
-        QTest::newRow("unterminated") << QByteArray(R"({"a":[1,2)");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("number overflow") << QByteArray("[1e999]");
+        // Refused alike.
+        for (const char *bad : {"{\"a\":1,}", "{\"a\":1} x", "{\"a\":[1,2", "", "   ", "]", "[1]]", "[,1]",
+                                "[1,,2]", "{,\"a\":1}", "{1:2}", "{\"a\" 1}", "{\"a\":}", "[1e999]", "[-1e999]",
+                                "01", "-", "1.", ".5", "+1", "1e", "1e+", "-01", "1.e5", "-a", "tru", "nul",
+                                "truex", "[true1]", "[1true]", "[\"a\"\"b\"]", "\"abc", "\"\\x\"", "\"\\u12\"",
+                                "\"\\u12g4\"", "\"\\udc00\"", "\"\\ud83d x\"", "\"\\ud83d\\u0041\"", "\"\\ud83d\""})
+            QTest::newRow(bad[0] ? bad : "empty") << QByteArray(bad);
+        QTest::newRow("raw tab") << QByteArray("[\"a\tb\"]");
+        QTest::newRow("raw control") << QByteArray("[\"a\x01z\"]");
+        QTest::newRow("overlong") << QByteArray("[\"\xc0\xaf\"]");
+        QTest::newRow("overlong three") << QByteArray("[\"\xe0\x80\xaf\"]");
+        QTest::newRow("encoded surrogate") << QByteArray("[\"\xed\xa0\x80\"]");
+        QTest::newRow("above U+10FFFF") << QByteArray("[\"\xf4\x90\x80\x80\"]");
+        QTest::newRow("no lead byte") << QByteArray("[\"\x80\"]");
+        QTest::newRow("F5") << QByteArray("[\"\xf5\x80\x80\x80\"]");
+        QTest::newRow("cut sequence") << QByteArray("[\"\xe2\x82\"]");
+        QTest::newRow("cut at the end") << QByteArray("\"\xf0\x9f\x98");
     }
     void jsonTextReadsAsJsonParseDoes()
     {
         QFETCH(QByteArray, text);
-        const Json expected = Json::parse(text.begin(), text.end(), nullptr, false);
-        const Json read = parseJsonText(text);
-        QCOMPARE(read.is_discarded(), expected.is_discarded());
-        if (expected.is_discarded())
-            return;
-        QCOMPARE(read, expected);
-        QCOMPARE(read.dump(), expected.dump());
-        // The same kinds of number (a signed, an unsigned and a real 1 compare equal).
-        std::function<void(const Json &, const Json &)> sameKinds = [&](const Json &a, const Json &b) {
-            QCOMPARE(int(a.type()), int(b.type()));
-            if (a.is_structured())
-                for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib)
-                    sameKinds(*ia, *ib);
+        readsAsJsonParseDoes(text);
+    }
+
+    // Documents of every kind, written with random space, and texts one byte away from
+    // them (most refused, some still JSON), read as the library reads them.
+    void jsonTextReadsAsJsonParseDoesOnRandomTexts()
+    {
+        QRandomGenerator random(2512);
+        const auto pick = [&](int n) { return int(random.bounded(n)); };
+        const auto space = [&] {
+            static const char kinds[] = {' ', '\n', '\r', '\t'};
+            QByteArray out;
+            for (int n = pick(3) == 0 ? pick(3) : 0; n > 0; --n)
+                out += kinds[pick(4)];
+            return out;
         };
-        sameKinds(read, expected);
+        std::function<QByteArray(int)> value = [&](int depth) -> QByteArray {
+            switch (pick(depth > 3 ? 4 : 6)) {
+            case 0: {
+                static const char *words[] = {"true", "false", "null"};
+                return words[pick(3)];
+            }
+            case 1: {
+                static const char *numbers[] = {"0", "-0", "7", "-12", "3.25", "-0.5e-3", "1E+2", "6.02e23",
+                                                "18446744073709551615", "-9223372036854775808", "1e-320",
+                                                "99999999999999999999", "0.30000000000000004"};
+                return numbers[pick(13)];
+            }
+            case 2:
+            case 3: {
+                static const char *pieces[] = {"a", "Z9", " ", "\\n", "\\\"", "\\\\", "\\/", "\\u00e9", "\\uD83D\\uDE00",
+                                               "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80", "\\u0000", "\\t"};
+                QByteArray out = "\"";
+                for (int n = pick(6); n > 0; --n)
+                    out += pieces[pick(14)];
+                return out + "\"";
+            }
+            case 4: {
+                QByteArray out = "[" + space();
+                for (int n = pick(4), i = 0; i < n; ++i)
+                    out += (i ? "," : "") + space() + value(depth + 1) + space();
+                return out + "]";
+            }
+            default: {
+                QByteArray out = "{" + space();
+                for (int n = pick(4), i = 0; i < n; ++i)
+                    out += (i ? "," : "") + space() + "\"k" + QByteArray::number(pick(3)) + "\"" + space() + ":" +
+                           space() + value(depth + 1) + space();
+                return out + "}";
+            }
+            }
+        };
+        static const char bytes[] = {'{', '}', '[', ']', ',', ':', '"', '\\', '0', '-', '.', 'e', 'u', ' ', '\0',
+                                     '\x80', '\xc3', '\xff'};
+        for (int round = 0; round < 20000; ++round) {
+            QByteArray text = space() + value(0) + space();
+            if (round % 2) {
+                const int at = pick(int(text.size()));
+                switch (pick(3)) {
+                case 0: text.remove(at, 1); break;
+                case 1: text.insert(at, bytes[pick(sizeof bytes)]); break;
+                default: text[at] = bytes[pick(sizeof bytes)]; break;
+                }
+            }
+            readsAsJsonParseDoes(text);
+            if (QTest::currentTestFailed()) {
+                qWarning() << "text:" << text.toPercentEncoding();
+                return;
+            }
+        }
     }
 
     // A request is handed to the network thread as it is made, not on a later turn of this
