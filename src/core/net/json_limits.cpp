@@ -28,15 +28,24 @@ public:
 
     void null() { add(Json(nullptr)); }
     void boolean(bool value) { add(Json(value)); }
-    void number_integer(Json::number_integer_t value) { add(Json(value)); }
-    void number_unsigned(Json::number_unsigned_t value) { add(Json(value)); }
-    void number_float(Json::number_float_t value) { add(Json(value)); }
+    // A signed, an unsigned or a real number: the document keeps the kind.
+    void number(Json::number_integer_t value) { add(Json(value)); }
+    void number(Json::number_unsigned_t value) { add(Json(value)); }
+    void number(Json::number_float_t value) { add(Json(value)); }
     void string(string_t &value) { add(Json(std::move(value))); }
-    void start_object() { open(true); }
     void key(string_t &key) { m_open.back().key = std::move(key); }
-    void end_object()
+    // An object or an array begins; end() closes the innermost one.
+    void start(bool object) { m_open.push_back(Open{object, {}, {}, {}}); }
+    void end()
     {
-        Open done = close();
+        Open done = std::move(m_open.back());
+        m_open.pop_back();
+        if (!done.object) {
+            Json array(Json::value_t::array);
+            *array.get_ptr<Json::array_t *>() = std::move(done.items);
+            add(std::move(array));
+            return;
+        }
         Json object(Json::value_t::object);
         auto &members = *object.get_ptr<Json::object_t *>();
         members.reserve(done.members.size());
@@ -46,14 +55,6 @@ public:
                 at->second = std::move(value);
         }
         add(std::move(object));
-    }
-    void start_array() { open(false); }
-    void end_array()
-    {
-        Open done = close();
-        Json array(Json::value_t::array);
-        *array.get_ptr<Json::array_t *>() = std::move(done.items);
-        add(std::move(array));
     }
     Json take() { return std::move(m_root); }
 
@@ -66,13 +67,6 @@ private:
         Json::array_t items;
     };
 
-    void open(bool object) { m_open.push_back(Open{object, {}, {}, {}}); }
-    Open close()
-    {
-        Open done = std::move(m_open.back());
-        m_open.pop_back();
-        return done;
-    }
     void add(Json value)
     {
         if (m_open.empty()) {
@@ -116,31 +110,21 @@ public:
             bool closed = false; // the value is complete (a scalar, or an empty container)
             switch (*m_p) {
             case '{':
-                ++m_p;
-                m_out.start_object();
+            case '[': {
+                const bool object = *m_p++ == '{';
+                m_out.start(object);
                 skipSpace();
-                if (m_p < m_end && *m_p == '}') {
+                if (m_p < m_end && *m_p == (object ? '}' : ']')) {
                     ++m_p;
-                    m_out.end_object();
+                    m_out.end();
                     closed = true;
                 } else {
-                    inObject.push_back(true);
-                    if (!key())
+                    inObject.push_back(object);
+                    if (object && !key())
                         return false;
                 }
                 break;
-            case '[':
-                ++m_p;
-                m_out.start_array();
-                skipSpace();
-                if (m_p < m_end && *m_p == ']') {
-                    ++m_p;
-                    m_out.end_array();
-                    closed = true;
-                } else {
-                    inObject.push_back(false);
-                }
-                break;
+            }
             default:
                 if (!scalar())
                     return false;
@@ -166,10 +150,7 @@ public:
                 if (*m_p != (inObject.back() ? '}' : ']'))
                     return false;
                 ++m_p;
-                if (inObject.back())
-                    m_out.end_object();
-                else
-                    m_out.end_array();
+                m_out.end();
                 inObject.pop_back();
             }
         }
@@ -408,13 +389,13 @@ private:
             if (negative) {
                 std::int64_t value = 0;
                 if (std::from_chars(start, m_p, value).ec == std::errc()) {
-                    m_out.number_integer(value);
+                    m_out.number(value);
                     return true;
                 }
             } else {
                 std::uint64_t value = 0;
                 if (std::from_chars(start, m_p, value).ec == std::errc()) {
-                    m_out.number_unsigned(value);
+                    m_out.number(value);
                     return true;
                 }
             }
@@ -428,7 +409,7 @@ private:
         }
         if (!std::isfinite(value))
             return false;
-        m_out.number_float(value);
+        m_out.number(value);
         return true;
     }
 
