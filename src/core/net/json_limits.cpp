@@ -256,9 +256,11 @@ private:
     int utf8Length() const
     {
         const auto at = [this](std::ptrdiff_t i) {
-            return m_p + i < m_end ? static_cast<unsigned char>(m_p[i]) : 0u;
+            return i < m_end - m_p ? static_cast<unsigned char>(m_p[i]) : 0u;
         };
-        const auto in = [](unsigned byte, unsigned low, unsigned high) { return byte >= low && byte <= high; };
+        const auto in = [](unsigned byte, unsigned low, unsigned high) {
+            return byte >= low && byte <= high;
+        };
         const unsigned lead = at(0);
         if (in(lead, 0xC2, 0xDF))
             return in(at(1), 0x80, 0xBF) ? 2 : 0;

@@ -64,7 +64,8 @@ class TestApiService : public QObject
             return;
         QCOMPARE(read, expected);
         QCOMPARE(read.dump(), expected.dump());
-        std::function<void(const Json &, const Json &)> sameKinds = [&](const Json &a, const Json &b) {
+        std::function<void(const Json &, const Json &)> sameKinds = [&](const Json &a,
+                                                                        const Json &b) {
             QCOMPARE(int(a.type()), int(b.type()));
             if (a.is_structured())
                 for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib)
@@ -457,8 +458,10 @@ private slots:
             << QByteArray("[-9223372036854775809,1e-400,-1e-400,4.9e-324,2.2250738585072011e-308,"
                           "0.1e+2,1E+0,123456789012345678901234567890,1.7976931348623157e308]");
         QTest::newRow("strings") << QByteArray("{\"k\\u00e9y\":\"a\\\"b\\\\c\\n\\u20b9 \\ud83d\\ude00\",\"\":\"\"}");
-        QTest::newRow("every escape") << QByteArray("[\"\\\"\\\\\\/\\b\\f\\n\\r\\t\",\"\\u0000\\u001F\\u00ff\\uFFFF\\uDBFF\\uDFFF\"]");
-        QTest::newRow("raw UTF-8") << QByteArray("[\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\xf4\x8f\xbf\xbf\xee\x80\x80\"]");
+        QTest::newRow("every escape") << QByteArray(
+            "[\"\\\"\\\\\\/\\b\\f\\n\\r\\t\",\"\\u0000\\u001F\\u00ff\\uFFFF\\uDBFF\\uDFFF\"]");
+        QTest::newRow("raw UTF-8")
+            << QByteArray("[\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\xf4\x8f\xbf\xbf\xee\x80\x80\"]");
         QTest::newRow("scalar") << QByteArray(" \"text\" ");
         QTest::newRow("comma after the value") << QByteArray("\r\n\t [ 1 ,\n2 ] , \n");
         QTest::newRow("space after") << QByteArray("\r\n\t [ 1 ,\n2 ] \n\r\t ");
@@ -478,11 +481,12 @@ private slots:
         }
         QTest::newRow("many members") << many + "]";
         // Refused alike.
-        for (const char *bad : {"{\"a\":1,}", "{\"a\":1} x", "{\"a\":[1,2", "", "   ", "]", "[1]]", "[,1]",
-                                "[1,,2]", "{,\"a\":1}", "{1:2}", "{\"a\" 1}", "{\"a\":}", "[1e999]", "[-1e999]",
-                                "01", "-", "1.", ".5", "+1", "1e", "1e+", "-01", "1.e5", "-a", "tru", "nul",
-                                "truex", "[true1]", "[1true]", "[\"a\"\"b\"]", "\"abc", "\"\\x\"", "\"\\u12\"",
-                                "\"\\u12g4\"", "\"\\udc00\"", "\"\\ud83d x\"", "\"\\ud83d\\u0041\"", "\"\\ud83d\""})
+        for (const char *bad :
+             {"{\"a\":1,}", "{\"a\":1} x", "{\"a\":[1,2", "", "   ", "]", "[1]]", "[,1]", "[1,,2]",
+              "{,\"a\":1}", "{1:2}", "{\"a\" 1}", "{\"a\":}", "[1e999]", "[-1e999]", "01", "-",
+              "1.", ".5", "+1", "1e", "1e+", "-01", "1.e5", "-a", "tru", "nul", "truex", "[true1]",
+              "[1true]", "[\"a\"\"b\"]", "\"abc", "\"\\x\"", "\"\\u12\"", "\"\\u12g4\"",
+              "\"\\udc00\"", "\"\\ud83d x\"", "\"\\ud83d\\u0041\"", "\"\\ud83d\""})
             QTest::newRow(bad[0] ? bad : "empty") << QByteArray(bad);
         QTest::newRow("raw tab") << QByteArray("[\"a\tb\"]");
         QTest::newRow("raw control") << QByteArray("[\"a\x01z\"]");
@@ -521,15 +525,17 @@ private slots:
                 return words[pick(3)];
             }
             case 1: {
-                static const char *numbers[] = {"0", "-0", "7", "-12", "3.25", "-0.5e-3", "1E+2", "6.02e23",
-                                                "18446744073709551615", "-9223372036854775808", "1e-320",
-                                                "99999999999999999999", "0.30000000000000004"};
+                static const char *numbers[] = {
+                    "0", "-0", "7", "-12", "3.25", "-0.5e-3", "1E+2", "6.02e23",
+                    "18446744073709551615", "-9223372036854775808", "1e-320",
+                    "99999999999999999999", "0.30000000000000004"};
                 return numbers[pick(13)];
             }
             case 2:
             case 3: {
-                static const char *pieces[] = {"a", "Z9", " ", "\\n", "\\\"", "\\\\", "\\/", "\\u00e9", "\\uD83D\\uDE00",
-                                               "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80", "\\u0000", "\\t"};
+                static const char *pieces[] = {
+                    "a", "Z9", " ", "\\n", "\\\"", "\\\\", "\\/", "\\u00e9", "\\uD83D\\uDE00",
+                    "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80", "\\u0000", "\\t"};
                 QByteArray out = "\"";
                 for (int n = pick(6); n > 0; --n)
                     out += pieces[pick(14)];
@@ -544,14 +550,14 @@ private slots:
             default: {
                 QByteArray out = "{" + space();
                 for (int n = pick(4), i = 0; i < n; ++i)
-                    out += (i ? "," : "") + space() + "\"k" + QByteArray::number(pick(3)) + "\"" + space() + ":" +
-                           space() + value(depth + 1) + space();
+                    out += (i ? "," : "") + space() + "\"k" + QByteArray::number(pick(3)) + "\"" +
+                           space() + ":" + space() + value(depth + 1) + space();
                 return out + "}";
             }
             }
         };
-        static const char bytes[] = {'{', '}', '[', ']', ',', ':', '"', '\\', '0', '-', '.', 'e', 'u', ' ', '\0',
-                                     '\x80', '\xc3', '\xff'};
+        static const char bytes[] = {'{', '}', '[', ']', ',', ':', '"', '\\', '0',
+                                     '-', '.', 'e', 'u', ' ', '\0', '\x80', '\xc3', '\xff'};
         for (int round = 0; round < 20000; ++round) {
             QByteArray text = space() + value(0) + space();
             if (round % 2) {
