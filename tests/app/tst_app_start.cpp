@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QJsonObject>
+#include <QPluginLoader>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -15,17 +17,20 @@
 #include <memory>
 
 // The program's start as main() runs it: the root window from the built-in view, a
-// missing environment file refused, and Qt.quit() / Qt.exit() ending the application.
+// missing environment file refused, Qt.quit() / Qt.exit() ending the application, and
+// each QML plugin linked in listed once.
 class TestAppStart : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void refusesAMissingEnvironmentFile();
     void makesTheRootWindow();
     void quitAndExitEndTheApplication_data();
     void quitAndExitEndTheApplication();
+    void listsEachQmlPluginOnce();
 
 private:
     // The window made from `envFile`, or null with the failure in `error`.
@@ -46,6 +51,15 @@ void TestAppStart::initTestCase()
     env.write("API_BASE_URL=http://127.0.0.1:9\nWEBSOCKET_URL=ws://127.0.0.1:9\n");
     env.close();
     velto::prepareApplication();
+}
+
+// Ends as the program does, through the application's loop, whose end waits for the
+// fonts still registering: a run of a single quick test ended before they were in, and the
+// registration outlived the application.
+void TestAppStart::cleanupTestCase()
+{
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
 }
 
 std::unique_ptr<QQuickWindow> TestAppStart::load(QQmlEngine &engine, const QString &envFile, QString *error)
@@ -109,6 +123,24 @@ void TestAppStart::quitAndExitEndTheApplication()
     QTimer::singleShot(0, &engine, [&engine, call] { engine.evaluate(call); });
     QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(-99); });
     QCOMPARE(QCoreApplication::exec(), code);
+}
+
+// Each lookup of a plugin by key reads the metadata of every static plugin listed, and
+// the accessibility layer makes one for each new class behind an item with Accessible
+// properties: a plugin imported twice doubles that work at every start.
+void TestAppStart::listsEachQmlPluginOnce()
+{
+    QStringList ours;
+    for (const QStaticPlugin &plugin : QPluginLoader::staticPlugins()) {
+        const QString name = plugin.metaData().value(QStringLiteral("className")).toString();
+        if (name.startsWith(QLatin1String("Velto_")))
+            ours.append(name);
+    }
+    QVERIFY2(ours.contains(QStringLiteral("Velto_AppPlugin")), qPrintable(ours.join(u' ')));
+    QVERIFY2(ours.contains(QStringLiteral("Velto_OrdersPlugin")), qPrintable(ours.join(u' ')));
+    const qsizetype listed = ours.size();
+    ours.removeDuplicates();
+    QCOMPARE(listed, ours.size());
 }
 
 VELTO_TEST_MAIN(TestAppStart)
