@@ -56,6 +56,9 @@ public:
         }
         add(std::move(object));
     }
+    // Whether an object or an array is open, and whether the innermost is an object.
+    bool anyOpen() const { return !m_open.empty(); }
+    bool inObject() const { return m_open.back().object; }
     Json take() { return std::move(m_root); }
 
 private:
@@ -101,7 +104,6 @@ public:
     {
         if (!skipByteOrderMark())
             return false;
-        std::vector<bool> inObject; // the open containers, innermost last
         skipSpace();
         for (;;) {
             // A value is due.
@@ -118,10 +120,8 @@ public:
                     ++m_p;
                     m_out.end();
                     closed = true;
-                } else {
-                    inObject.push_back(object);
-                    if (object && !key())
-                        return false;
+                } else if (object && !key()) {
+                    return false;
                 }
                 break;
             }
@@ -136,22 +136,21 @@ public:
             // After a complete value: a separator, the end of its container or of the text.
             for (;;) {
                 skipSpace();
-                if (inObject.empty())
+                if (!m_out.anyOpen())
                     return m_p == m_end || *m_p == '\0';
                 if (m_p == m_end)
                     return false;
                 if (*m_p == ',') {
                     ++m_p;
                     skipSpace();
-                    if (inObject.back() && !key())
+                    if (m_out.inObject() && !key())
                         return false;
                     break;
                 }
-                if (*m_p != (inObject.back() ? '}' : ']'))
+                if (*m_p != (m_out.inObject() ? '}' : ']'))
                     return false;
                 ++m_p;
                 m_out.end();
-                inObject.pop_back();
             }
         }
     }
@@ -387,21 +386,8 @@ private:
                 return false;
             real = true;
         }
-        if (!real) {
-            if (negative) {
-                std::int64_t value = 0;
-                if (std::from_chars(start, m_p, value).ec == std::errc()) {
-                    m_out.number(value);
-                    return true;
-                }
-            } else {
-                std::uint64_t value = 0;
-                if (std::from_chars(start, m_p, value).ec == std::errc()) {
-                    m_out.number(value);
-                    return true;
-                }
-            }
-        }
+        if (!real && (negative ? whole<std::int64_t>(start) : whole<std::uint64_t>(start)))
+            return true;
         double value = 0;
         if (std::from_chars(start, m_p, value).ec != std::errc()) {
             // Out of range: what strtod gives in the C locale, as the library reads it (a
@@ -410,6 +396,17 @@ private:
             value = strtod_l(std::string(start, m_p).c_str(), nullptr, cLocale);
         }
         if (!std::isfinite(value))
+            return false;
+        m_out.number(value);
+        return true;
+    }
+
+    // The whole number from `start` to the reader, if it fits the type.
+    template <typename Whole>
+    bool whole(const char *start)
+    {
+        Whole value = 0;
+        if (std::from_chars(start, m_p, value).ec != std::errc())
             return false;
         m_out.number(value);
         return true;
