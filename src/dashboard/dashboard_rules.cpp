@@ -29,11 +29,6 @@ int statGridColumns(int count, bool wide, bool medium)
     return 2;
 }
 
-bool isInAppLink(const QString &link)
-{
-    return link.startsWith(u'/');
-}
-
 QString roleDisplayName(const QString &role)
 {
     static const QHash<QString, QString> names{

@@ -22,8 +22,6 @@ bool isWide(qreal windowWidth);
 bool isMedium(qreal windowWidth);
 // Columns of a stat grid of `count` items: wide 2..4, medium up to 3, else 2.
 int statGridColumns(int count, bool wide, bool medium);
-// A link from server data may only lead inside the app: it must start with "/".
-bool isInAppLink(const QString &link);
 // The role chip: "Lab Administrator" for "LAB_ADMIN" and so on; any other role as it is.
 QString roleDisplayName(const QString &role);
 // "Confirmation Pending" for "CONFIRMATION_PENDING".
@@ -49,7 +47,7 @@ QString urgencyRole(qint64 daysLeft);
 } // namespace dashboard_rules
 
 // QML: DashboardRules.isWide(w), .isMedium(w), .statGridColumns(n, wide, medium),
-// .isInAppLink(link), .material(name, shade), .colorOf(role, theme colours) helpers.
+// .material(name, shade), .colorOf(role, theme colours) helpers.
 class DashboardRules : public QObject
 {
     Q_OBJECT
@@ -64,7 +62,6 @@ public:
     {
         return dashboard_rules::statGridColumns(count, wide, medium);
     }
-    Q_INVOKABLE static bool isInAppLink(const QString &link) { return dashboard_rules::isInAppLink(link); }
     Q_INVOKABLE static QColor material(const QString &name, int shade) { return dashboard_rules::material(name, shade); }
     // The colour of a role that the views name: "success", "warning", "error", "primary",
     // "accent" (brand accent), "info", "tertiary", "caption", or a Material colour name

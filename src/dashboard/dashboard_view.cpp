@@ -5,8 +5,12 @@
 #include "date_helper.h"
 #include "display_format.h"
 #include "router.h"
+#include "server_links.h"
 
 #include <QVariantList>
+#include <QtNumeric>
+
+#include <limits>
 
 namespace velto {
 
@@ -23,7 +27,24 @@ QVariant optionalText(const std::optional<QString> &text)
 // A server link kept only when it leads inside the app.
 QString inApp(const std::optional<QString> &link)
 {
-    return link && rules::isInAppLink(*link) ? *link : QString();
+    return link && server_links::isInAppLink(*link) ? *link : QString();
+}
+
+// How many of `size` items a block of `limit` draws.
+qsizetype shownOf(qsizetype size, int limit)
+{
+    return std::min<qsizetype>(size, limit);
+}
+
+// Counts from the server may be anything a 64-bit integer holds: a sum stops at the ends.
+qint64 saturatedSum(std::initializer_list<qint64> counts)
+{
+    qint64 sum = 0;
+    for (const qint64 c : counts) {
+        if (qAddOverflow(sum, c, &sum))
+            return c > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    }
+    return sum;
 }
 
 QString labPath(const QString &labId, const QString &rest)
@@ -40,8 +61,10 @@ template <class Item>
 QVariantList statItems(const QList<Item> &items)
 {
     QVariantList out;
-    for (const Item &i : items)
+    for (qsizetype n = 0; n < shownOf(items.size(), dashboard_view::kStatItemsShown); ++n) {
+        const Item &i = items[n];
         out << StatItemData{i.id, i.title, i.count, i.subtitle, i.colorToken, i.iconName, i.link}.toVariantMap();
+    }
     return out;
 }
 
@@ -74,7 +97,8 @@ QVariantMap labDesk(const std::optional<OrderStats> &orders, const std::optional
 
     QVariantList chips;
     if (actions) {
-        for (const QuickAction &a : *actions) {
+        for (qsizetype i = 0; i < shownOf(actions->size(), kQuickActionsShown); ++i) {
+            const QuickAction &a = actions->at(i);
             chips << QVariantMap{{QStringLiteral("label"), a.label},
                                  {QStringLiteral("colorToken"), optionalText(a.colorToken)},
                                  {QStringLiteral("iconName"), optionalText(a.iconName)},
@@ -82,6 +106,7 @@ QVariantMap labDesk(const std::optional<OrderStats> &orders, const std::optional
         }
     }
     out[QStringLiteral("quickActions")] = chips;
+    out[QStringLiteral("moreActions")] = actions ? int(actions->size() - chips.size()) : 0;
 
     QVariantMap orderBlock = section(orders.has_value());
     if (orders) {
@@ -89,6 +114,7 @@ QVariantMap labDesk(const std::optional<OrderStats> &orders, const std::optional
         orderBlock[QStringLiteral("badge")] = QString::number(orders->totalOrders) + QStringLiteral(" total");
         orderBlock[QStringLiteral("link")] = labPath(labId, QStringLiteral("/orders"));
         orderBlock[QStringLiteral("items")] = statItems(orders->stats);
+        orderBlock[QStringLiteral("more")] = int(orders->stats.size() - shownOf(orders->stats.size(), kStatItemsShown));
     }
     out[QStringLiteral("orders")] = orderBlock;
 
@@ -98,6 +124,7 @@ QVariantMap labDesk(const std::optional<OrderStats> &orders, const std::optional
         testBlock[QStringLiteral("badge")] = QString::number(tests->totalTests) + QStringLiteral(" total");
         testBlock[QStringLiteral("link")] = labPath(labId, QStringLiteral("/tests"));
         testBlock[QStringLiteral("items")] = statItems(tests->stats);
+        testBlock[QStringLiteral("more")] = int(tests->stats.size() - shownOf(tests->stats.size(), kStatItemsShown));
     }
     out[QStringLiteral("tests")] = testBlock;
 
@@ -117,7 +144,8 @@ QVariantMap labDesk(const std::optional<OrderStats> &orders, const std::optional
         teamBlock[QStringLiteral("active")] = QStringLiteral("%1 active").arg(users->active);
         teamBlock[QStringLiteral("link")] = labPath(labId, QStringLiteral("/users"));
         QVariantList roles;
-        for (const UserRoleStat &r : users->roles) {
+        for (qsizetype i = 0; i < shownOf(users->roles.size(), kTeamRolesShown); ++i) {
+            const UserRoleStat &r = users->roles[i];
             roles << QVariantMap{{QStringLiteral("name"), r.name},
                                  {QStringLiteral("count"), r.count},
                                  {QStringLiteral("colorToken"), optionalText(r.colorToken)},
@@ -125,6 +153,7 @@ QVariantMap labDesk(const std::optional<OrderStats> &orders, const std::optional
                                  {QStringLiteral("link"), inApp(r.link)}};
         }
         teamBlock[QStringLiteral("roles")] = roles;
+        teamBlock[QStringLiteral("moreRoles")] = int(users->roles.size() - roles.size());
     }
     out[QStringLiteral("team")] = teamBlock;
 
@@ -133,7 +162,8 @@ QVariantMap labDesk(const std::optional<OrderStats> &orders, const std::optional
         recentBlock[QStringLiteral("subtitle")] = QStringLiteral("%1 recent orders").arg(recent->size());
         recentBlock[QStringLiteral("link")] = labPath(labId, QStringLiteral("/orders"));
         QVariantList rows;
-        for (const RecentOrder &o : *recent) {
+        for (qsizetype i = 0; i < shownOf(recent->size(), kRecentOrdersShown); ++i) {
+            const RecentOrder &o = recent->at(i);
             rows << QVariantMap{
                 {QStringLiteral("patientName"), o.patientName},
                 {QStringLiteral("initial"), o.patientName.isEmpty() ? QStringLiteral("?") : o.patientName.left(1).toUpper()},
@@ -145,6 +175,7 @@ QVariantMap labDesk(const std::optional<OrderStats> &orders, const std::optional
                 {QStringLiteral("location"), orderPath(labId, o.id)}};
         }
         recentBlock[QStringLiteral("rows")] = rows;
+        recentBlock[QStringLiteral("more")] = int(recent->size() - rows.size());
     }
     out[QStringLiteral("recent")] = recentBlock;
     return out;
@@ -220,7 +251,7 @@ QVariantMap taskSection(const std::optional<QList<Task>> &tasks, const char *tit
     if (!tasks || tasks->isEmpty())
         return out;
     QVariantList cards;
-    const qsizetype shown = limit > 0 ? std::min<qsizetype>(limit, tasks->size()) : tasks->size();
+    const qsizetype shown = shownOf(tasks->size(), limit);
     for (qsizetype i = 0; i < shown; ++i)
         cards << taskCard(tasks->at(i), labId);
     out[QStringLiteral("title")] = QString::fromLatin1(title);
@@ -238,9 +269,11 @@ QVariantMap fieldWork(const Data &data, const std::optional<QList<Task>> &today,
     return QVariantMap{
         {QStringLiteral("kind"), QString::fromLatin1(texts.kind)},
         {QStringLiteral("overview"), overview(data.collectionStats, texts, labId)},
-        {QStringLiteral("today"), taskSection(today, texts.today, 0, orders + QStringLiteral("TODAY"), labId)},
-        {QStringLiteral("upcoming"), taskSection(upcoming, texts.upcoming, 3, orders + QStringLiteral("UPCOMING"), labId)},
-        {QStringLiteral("recent"), taskSection(recent, texts.recent, 3, orders + QStringLiteral("COMPLETED"), labId)},
+        {QStringLiteral("today"), taskSection(today, texts.today, kTodayTasksShown, orders + QStringLiteral("TODAY"), labId)},
+        {QStringLiteral("upcoming"),
+         taskSection(upcoming, texts.upcoming, kUpcomingTasksShown, orders + QStringLiteral("UPCOMING"), labId)},
+        {QStringLiteral("recent"),
+         taskSection(recent, texts.recent, kRecentTasksShown, orders + QStringLiteral("COMPLETED"), labId)},
     };
 }
 
@@ -274,7 +307,8 @@ QVariantMap clinician(const ClinicianDashboardData &data, const QString &labId)
                 .toVariantMap();
         };
         pending[QStringLiteral("badge")] =
-            QString::number(p->investigations + p->reports + p->reviews + p->consultations) + QStringLiteral(" tasks pending");
+            QString::number(saturatedSum({p->investigations, p->reports, p->reviews, p->consultations})) +
+            QStringLiteral(" tasks pending");
         pending[QStringLiteral("link")] = labPath(labId, QStringLiteral("/tasks"));
         pending[QStringLiteral("items")] = QVariantList{
             item("investigations", "Investigations", "Pending analysis", p->investigations, "info", "microscope"),
@@ -290,7 +324,7 @@ QVariantMap clinician(const ClinicianDashboardData &data, const QString &labId)
         if (!entries || entries->isEmpty())
             return block;
         QVariantList rows;
-        const qsizetype shown = std::min<qsizetype>(5, entries->size());
+        const qsizetype shown = shownOf(entries->size(), kClinicalRowsShown);
         for (qsizetype i = 0; i < shown; ++i)
             rows << row(entries->at(i));
         block[QStringLiteral("title")] = QString::fromLatin1(title);
@@ -317,15 +351,31 @@ QVariantMap clinician(const ClinicianDashboardData &data, const QString &labId)
         data.pendingReports, "Pending Reports", labPath(labId, QStringLiteral("/reports/pending")),
         [&](const ClinicalReport &r) {
             const qint64 days = fmt::daysUntil(r.dueDate);
+            const qsizetype tests = shownOf(r.tests.size(), kReportTestsShown);
             return QVariantMap{{QStringLiteral("orderId"), r.orderId},
                                {QStringLiteral("patientName"), r.patientName},
-                               {QStringLiteral("tests"), QVariant(QStringList(r.tests))},
+                               {QStringLiteral("tests"), QVariant(QStringList(r.tests.first(tests)))},
+                               {QStringLiteral("moreTests"), int(r.tests.size() - tests)},
                                {QStringLiteral("urgencyRole"), rules::urgencyRole(days)},
                                {QStringLiteral("urgent"), days < 1},
                                {QStringLiteral("due"), QStringLiteral("Due: %1 (%2 days left)").arg(fmt::dayMonthYear(r.dueDate)).arg(days)},
                                {QStringLiteral("location"), orderPath(labId, r.orderId)}};
         });
     return out;
+}
+
+QVariantMap header(const LabDashboardResponse &response)
+{
+    const LabDashboardResponse &d = response;
+    // A lab without a name has no first letter: a neutral glyph stands in.
+    const QString initial = d.labName.isEmpty() ? QString() : d.labName.left(1).toUpper();
+    return QVariantMap{{QStringLiteral("labName"), d.labName},
+                       {QStringLiteral("initial"), initial},
+                       {QStringLiteral("logoUrl"), server_links::imageAddress(d.labInfo.logoUrl.value_or(QString()))},
+                       {QStringLiteral("roleText"), rules::roleDisplayName(d.userRole)},
+                       {QStringLiteral("active"), d.labInfo.status.toUpper() == QLatin1String("ACTIVE")},
+                       {QStringLiteral("address"), d.labInfo.address},
+                       {QStringLiteral("phone"), d.labInfo.phone}};
 }
 
 QVariantMap of(const LabDashboardResponse &response, const QString &labId)

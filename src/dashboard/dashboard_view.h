@@ -2,7 +2,8 @@
 
 // What each role dashboard shows, worked out from the record once per answer: every text,
 // count, colour role and location, as plain maps that the views lay out. Links from the
-// server that lead outside the app come out empty, so their cards do nothing.
+// server that lead outside the app come out empty, so their cards do nothing. Each list
+// holds at most its block's number of items, so that a large answer costs no more to draw.
 
 #include "lab_dashboard.h"
 
@@ -25,6 +26,22 @@ struct StatItemData
 };
 
 namespace dashboard_view {
+
+// How many items each block draws at most, whatever the answer holds; the number left
+// out is given as "more" beside the list, and the block's own page shows them all.
+inline constexpr int kQuickActionsShown = 12;
+inline constexpr int kStatItemsShown = 12;
+inline constexpr int kTeamRolesShown = 8;
+inline constexpr int kRecentOrdersShown = 10;
+inline constexpr int kTodayTasksShown = 20;
+inline constexpr int kUpcomingTasksShown = 3;
+inline constexpr int kRecentTasksShown = 3;
+inline constexpr int kClinicalRowsShown = 5;
+inline constexpr int kReportTestsShown = 6;
+
+// The lab header: labName, initial, logoUrl ("" unless an http or https address),
+// roleText, active, address, phone.
+QVariantMap header(const LabDashboardResponse &response);
 
 // The view of the answer's role record under "kind" ("admin", "assistant",
 // "phlebotomist", "technician", "clinician"), or {"kind": ""} when it holds none.

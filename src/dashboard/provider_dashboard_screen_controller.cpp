@@ -2,10 +2,10 @@
 
 #include "clock.h"
 #include "dashboard_api.h"
-#include "dashboard_rules.h"
 #include "display_format.h"
 #include "future_helper.h"
 #include "router.h"
+#include "server_links.h"
 
 
 namespace velto {
@@ -28,40 +28,6 @@ QString ProviderDashboardScreenController::greeting() const
     return display_format::greeting(Clock::now().time().hour());
 }
 
-QVariantList ProviderDashboardScreenController::kpis() const
-{
-    QVariantList out;
-    if (!m_data || !m_data->kpis)
-        return out;
-    for (const ProviderKpiStat &k : *m_data->kpis) {
-        out << QVariantMap{{QStringLiteral("label"), k.label},
-                           {QStringLiteral("value"), k.value},
-                           {QStringLiteral("subLabel"), k.subLabel},
-                           {QStringLiteral("hasTrend"), k.trend.has_value()},
-                           {QStringLiteral("trendUp"), display_format::trendUp(k.trend.value_or(0))},
-                           {QStringLiteral("trendText"), display_format::trendText(k.trend.value_or(0))},
-                           {QStringLiteral("iconName"), k.iconName},
-                           {QStringLiteral("colorToken"), k.colorToken}};
-    }
-    return out;
-}
-
-QVariantList ProviderDashboardScreenController::stages() const
-{
-    QVariantList out;
-    if (!m_data || !m_data->labPipeline)
-        return out;
-    for (const PipelineStage &s : *m_data->labPipeline) {
-        out << QVariantMap{{QStringLiteral("label"), s.label},
-                           {QStringLiteral("count"), s.count},
-                           // Every stage keeps a visible segment.
-                           {QStringLiteral("weight"), s.count > 0 ? s.count : 1},
-                           {QStringLiteral("colorToken"), s.colorToken},
-                           {QStringLiteral("route"), dashboard_rules::isInAppLink(s.route) ? s.route : QString()}};
-    }
-    return out;
-}
-
 QString ProviderDashboardScreenController::activeOrdersText() const
 {
     const qint64 total = m_data ? m_data->totalPipelineOrders.value_or(0) : 0;
@@ -78,16 +44,50 @@ QString ProviderDashboardScreenController::routeOf(const ProviderBusiness &busin
     return QStringLiteral("/labs/") + Router::segment(business.id);
 }
 
-QVariantList ProviderDashboardScreenController::businesses() const
+namespace {
+
+// The first `limit` items of a list, each as its map; `more` is how many are left out.
+template <class T, class Map>
+QVariantList firstOf(const std::optional<QList<T>> &list, int limit, int &more, Map map)
 {
     QVariantList out;
-    if (!m_data || !m_data->businesses)
-        return out;
-    for (const ProviderBusiness &b : *m_data->businesses) {
+    const qsizetype size = list ? list->size() : 0;
+    const qsizetype shown = std::min<qsizetype>(size, limit);
+    for (qsizetype i = 0; i < shown; ++i)
+        out << map(list->at(i));
+    more = int(size - shown);
+    return out;
+}
+
+} // namespace
+
+void ProviderDashboardScreenController::buildLists()
+{
+    const ProviderDashboardData empty;
+    const ProviderDashboardData &d = m_data ? *m_data : empty;
+    m_kpis = firstOf(d.kpis, kKpisShown, m_moreKpis, [](const ProviderKpiStat &k) {
+        return QVariantMap{{QStringLiteral("label"), k.label},
+                           {QStringLiteral("value"), k.value},
+                           {QStringLiteral("subLabel"), k.subLabel},
+                           {QStringLiteral("hasTrend"), k.trend.has_value()},
+                           {QStringLiteral("trendUp"), display_format::trendUp(k.trend.value_or(0))},
+                           {QStringLiteral("trendText"), display_format::trendText(k.trend.value_or(0))},
+                           {QStringLiteral("iconName"), k.iconName},
+                           {QStringLiteral("colorToken"), k.colorToken}};
+    });
+    m_stages = firstOf(d.labPipeline, kStagesShown, m_moreStages, [](const PipelineStage &s) {
+        return QVariantMap{{QStringLiteral("label"), s.label},
+                           {QStringLiteral("count"), s.count},
+                           // Every stage keeps a visible segment.
+                           {QStringLiteral("weight"), s.count > 0 ? s.count : 1},
+                           {QStringLiteral("colorToken"), s.colorToken},
+                           {QStringLiteral("route"), server_links::isInAppLink(s.route) ? s.route : QString()}};
+    });
+    m_businesses = firstOf(d.businesses, kBusinessesShown, m_moreBusinesses, [](const ProviderBusiness &b) {
         static const char *labels[] = {"LAB", "PHARMACY", "CLINIC"};
         static const char *icons[] = {"microscope", "pill", "stethoscope"};
         const int kind = int(b.kind);
-        out << QVariantMap{{QStringLiteral("name"), b.name},
+        return QVariantMap{{QStringLiteral("name"), b.name},
                            {QStringLiteral("subtitle"), QStringLiteral("%1 orders \u00B7 %2").arg(b.orders).arg(QLatin1String(labels[kind]))},
                            {QStringLiteral("revenue"), b.revenue},
                            {QStringLiteral("trendUp"), display_format::trendUp(b.trend)},
@@ -96,8 +96,7 @@ QVariantList ProviderDashboardScreenController::businesses() const
                            {QStringLiteral("statusColorToken"), b.statusColorToken},
                            {QStringLiteral("iconName"), QString::fromLatin1(icons[kind])},
                            {QStringLiteral("location"), routeOf(b)}};
-    }
-    return out;
+    });
 }
 
 void ProviderDashboardScreenController::load()
@@ -115,6 +114,7 @@ void ProviderDashboardScreenController::load()
             if (generation != m_generation)
                 return;
             m_data = data;
+            buildLists();
             m_error.clear();
             m_isLoading = false;
             m_isRefreshing = false;

@@ -21,6 +21,9 @@ namespace velto {
 //   activeOrdersText  "<n> active orders across all labs"
 //   businesses  [{name, subtitle, revenue, trendUp, trendText, status, statusColorToken,
 //               iconName, location}]
+//   moreKpis, moreStages, moreBusinesses  how many each list leaves out: the lists are
+//               built once per answer and hold at most kKpisShown, kStagesShown and
+//               kBusinessesShown items, so that a large answer costs no more to draw
 // load() is the error view's retry; refresh() the refresh button and the pull.
 class ProviderDashboardScreenController : public QObject, public QQmlParserStatus
 {
@@ -38,8 +41,15 @@ class ProviderDashboardScreenController : public QObject, public QQmlParserStatu
     Q_PROPERTY(QVariantList stages READ stages NOTIFY stateChanged)
     Q_PROPERTY(QString activeOrdersText READ activeOrdersText NOTIFY stateChanged)
     Q_PROPERTY(QVariantList businesses READ businesses NOTIFY stateChanged)
+    Q_PROPERTY(int moreKpis READ moreKpis NOTIFY stateChanged)
+    Q_PROPERTY(int moreStages READ moreStages NOTIFY stateChanged)
+    Q_PROPERTY(int moreBusinesses READ moreBusinesses NOTIFY stateChanged)
 
 public:
+    static constexpr int kKpisShown = 8;
+    static constexpr int kStagesShown = 12;
+    static constexpr int kBusinessesShown = 10;
+
     explicit ProviderDashboardScreenController(QObject *parent = nullptr);
 
     bool loading() const { return m_isLoading; }
@@ -49,10 +59,13 @@ public:
     QString name() const;
     QString initial() const;
     QString greeting() const;
-    QVariantList kpis() const;
-    QVariantList stages() const;
+    QVariantList kpis() const { return m_kpis; }
+    QVariantList stages() const { return m_stages; }
     QString activeOrdersText() const;
-    QVariantList businesses() const;
+    QVariantList businesses() const { return m_businesses; }
+    int moreKpis() const { return m_moreKpis; }
+    int moreStages() const { return m_moreStages; }
+    int moreBusinesses() const { return m_moreBusinesses; }
 
     Q_INVOKABLE void load();
     Q_INVOKABLE void refresh();
@@ -67,10 +80,18 @@ signals:
     void stateChanged();
 
 private:
+    void buildLists();
+
     bool m_isLoading = true;
     bool m_isRefreshing = false;
     QString m_error;
     std::optional<ProviderDashboardData> m_data;
+    QVariantList m_kpis;
+    QVariantList m_stages;
+    QVariantList m_businesses;
+    int m_moreKpis = 0;
+    int m_moreStages = 0;
+    int m_moreBusinesses = 0;
     quint64 m_generation = 0;
 };
 

@@ -2,7 +2,6 @@
 
 #include "app_context.h"
 #include "dashboard_api.h"
-#include "dashboard_rules.h"
 #include "dashboard_view.h"
 #include "future_helper.h"
 #include "navigator.h"
@@ -31,23 +30,6 @@ bool SingleLabScreenController::signedIn() const
 {
     AppContext *context = AppContext::current();
     return context && context->authState().hasUser();
-}
-
-QVariantMap SingleLabScreenController::header() const
-{
-    if (!m_dashboardData)
-        return {};
-    const LabDashboardResponse &d = *m_dashboardData;
-    const QString logo = d.labInfo.logoUrl.value_or(QString());
-    // A lab without a name has no first letter: a neutral glyph stands in.
-    const QString initial = d.labName.isEmpty() ? QString() : d.labName.left(1).toUpper();
-    return QVariantMap{{QStringLiteral("labName"), d.labName},
-                       {QStringLiteral("initial"), initial},
-                       {QStringLiteral("logoUrl"), logo},
-                       {QStringLiteral("roleText"), dashboard_rules::roleDisplayName(d.userRole)},
-                       {QStringLiteral("active"), d.labInfo.status.toUpper() == QLatin1String("ACTIVE")},
-                       {QStringLiteral("address"), d.labInfo.address},
-                       {QStringLiteral("phone"), d.labInfo.phone}};
 }
 
 bool SingleLabScreenController::showsStatusCard() const
@@ -119,6 +101,8 @@ void SingleLabScreenController::fetch(bool refresh)
                 return;
             const bool first = !m_dashboardData;
             m_dashboardData = answer;
+            // Built once per answer: QML reads these maps many times over.
+            m_header = dashboard_view::header(answer);
             m_view = dashboard_view::of(answer, m_labId);
             m_isLoading = false;
             m_isRefreshing = false;

@@ -19,8 +19,9 @@ namespace velto {
 //   refreshing   a refresh runs (the overlay; the Refresh icon turns)
 //   error        the text of the last failed load ("" for none): the error page
 //   hasData      an answer is held; without one and without an error: "No data available"
-//   header       labName, initial, logoUrl, roleText, active, address, phone
-//   dashboard    the role dashboard's view (dashboard_view.h)
+//   header       labName, initial, logoUrl, roleText, active, address, phone; the logo
+//                only at an http or https address (never a file or a resource)
+//   dashboard    the role dashboard's view (dashboard_view.h); both built once per answer
 //   dashboardKind  "admin", "assistant", "phlebotomist", "technician", "clinician", or ""
 //                when the answer holds no role dashboard ("Dashboard unavailable")
 //   showsStatusCard  the dashboard is a lab administrator's or a lab assistant's
@@ -55,7 +56,7 @@ public:
     bool refreshing() const { return m_isRefreshing; }
     QString error() const { return m_error; }
     bool hasData() const { return m_dashboardData.has_value(); }
-    QVariantMap header() const;
+    QVariantMap header() const { return m_header; }
     QVariantMap dashboard() const { return m_view; }
     QString dashboardKind() const { return m_view.value(QStringLiteral("kind")).toString(); }
     bool showsStatusCard() const;
@@ -86,6 +87,7 @@ private:
     bool m_isRefreshing = false;
     QString m_error;
     std::optional<LabDashboardResponse> m_dashboardData;
+    QVariantMap m_header;
     QVariantMap m_view;
     bool m_canGoBack = false;
     quint64 m_generation = 0;

@@ -1,10 +1,10 @@
 #include "lab_card.h"
 
 #include "semantic_colors.h"
+#include "server_links.h"
 #include "theme_data.h"
 
 #include <QStringList>
-#include <QUrl>
 
 namespace velto {
 
@@ -48,13 +48,7 @@ QString LabCard::documentsText(const std::optional<QList<Document>> &documents)
 
 QString LabCard::logoUrl(const std::optional<QString> &logoPath)
 {
-    if (!logoPath || logoPath->trimmed().isEmpty())
-        return QString();
-    const QUrl url(logoPath->trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
-        return QString();
-    return url.toString(QUrl::FullyEncoded);
+    return logoPath ? server_links::imageAddress(*logoPath) : QString();
 }
 
 QVariantMap LabCardStyle::statusChip(const QVariant &status, const ThemeData &theme) const

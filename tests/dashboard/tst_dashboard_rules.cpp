@@ -1,11 +1,14 @@
 // The rules of the role dashboards: the stat grid's columns, the links that may be
-// followed, the role chip, the order status texts and colours, the task kinds and their
-// detail line, and what each role's view holds for a record.
+// followed and the logos that may be loaded, the role chip, the order status texts and
+// colours, the task kinds and their detail line, and what each role's view holds for a
+// record, also for an answer with ten thousand entries in every list.
 
 #include "clock.h"
 #include "dashboard_rules.h"
 #include "dashboard_view.h"
 #include "json_value.h"
+#include "large_answers.h"
+#include "server_links.h"
 #include "test_main.h"
 
 #include <QtTest>
@@ -15,6 +18,10 @@
 using namespace velto;
 using Json = nlohmann::ordered_json;
 namespace rules = dashboard_rules;
+
+namespace {
+constexpr int kLarge = 1000;
+} // namespace
 
 class TestDashboardRules : public QObject
 {
@@ -98,14 +105,114 @@ private slots:
         QTest::newRow("file") << "file:///etc/passwd" << false;
         QTest::newRow("relative") << "labs/LAB-001" << false;
         QTest::newRow("empty") << "" << false;
+        QTest::newRow("another host") << "//evil.example/pay" << false;
+        QTest::newRow("backslashes") << "\\\\evil.example\\pay" << false;
+        QTest::newRow("slash, backslash") << "/\\evil.example/pay" << false;
+        QTest::newRow("backslash inside") << "/labs\\..\\pay" << false;
     }
     void inAppLinks()
     {
         QFETCH(QString, link);
         QFETCH(bool, followed);
-        QCOMPARE(rules::isInAppLink(link), followed);
+        QCOMPARE(server_links::isInAppLink(link), followed);
         const auto stat = StatItemData{"s", "S", 1, std::nullopt, std::nullopt, std::nullopt, link}.toVariantMap();
         QCOMPARE(stat.value("link").toString(), followed ? link : QString());
+    }
+
+    // The lab header loads its logo only from a web address.
+    void logoAddresses_data()
+    {
+        QTest::addColumn<QString>("logo");
+        QTest::addColumn<QString>("loaded");
+        QTest::newRow("https") << "https://cdn.example/logo.png" << "https://cdn.example/logo.png";
+        QTest::newRow("http, spaces around") << " http://cdn.example/l.png " << "http://cdn.example/l.png";
+        QTest::newRow("upper-case scheme") << "HTTPS://cdn.example/l.png" << "https://cdn.example/l.png";
+        QTest::newRow("file") << "file:///home/user/.ssh/id_rsa" << "";
+        QTest::newRow("file with a host") << "file://server/share/logo.png" << "";
+        QTest::newRow("resource") << "qrc:/qt/qml/Velto/Shell/assets/logo.png" << "";
+        QTest::newRow("data") << "data:image/png;base64,iVBORw0KGgo=" << "";
+        QTest::newRow("no scheme") << "//cdn.example/logo.png" << "";
+        QTest::newRow("no host") << "https:///logo.png" << "";
+        QTest::newRow("a path") << "/etc/hostname" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void logoAddresses()
+    {
+        QFETCH(QString, logo);
+        QFETCH(QString, loaded);
+        QCOMPARE(server_links::imageAddress(logo), loaded);
+        const auto response = LabDashboardResponse::fromJson(
+            {{"labId", "L"}, {"labName", "N"}, {"userRole", "LAB_ADMIN"}, {"labInfo", {{"logoUrl", logo.toStdString()}}}});
+        QCOMPARE(dashboard_view::header(response).value("logoUrl").toString(), loaded);
+    }
+
+    // A thousand entries in every list (the views' test opens ten thousand): each block
+    // holds at most its number of items and counts the rest.
+    void largeAnswers_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QStringList>("lists"); // "path:shown:more", more < 0 for none
+        const auto entry = [](const char *path, int shown, int more) {
+            return QStringLiteral("%1:%2:%3").arg(QLatin1String(path)).arg(shown).arg(more);
+        };
+        const int n = kLarge;
+        QTest::newRow("administrator")
+            << "LAB_ADMIN"
+            << QStringList{entry("quickActions", 12, -1), entry("orders/items", 12, n - 12),
+                           entry("tests/items", 12, n - 12), entry("team/roles", 8, -1),
+                           entry("recent/rows", 10, n - 10)};
+        QTest::newRow("assistant") << "LAB_ASSISTANT"
+                                   << QStringList{entry("quickActions", 12, -1), entry("orders/items", 12, n - 12),
+                                                  entry("recent/rows", 10, n - 10)};
+        QTest::newRow("phlebotomist") << "PHLEBOTOMIST"
+                                      << QStringList{entry("today/cards", 20, n - 20), entry("upcoming/cards", 3, n - 3),
+                                                     entry("recent/cards", 3, n - 3), entry("overview/items", 4, -1)};
+        QTest::newRow("technician") << "FIELD_TECHNICIAN"
+                                    << QStringList{entry("today/cards", 20, n - 20), entry("upcoming/cards", 3, n - 3),
+                                                   entry("recent/cards", 3, n - 3)};
+        QTest::newRow("clinician") << "PATHOLOGIST"
+                                   << QStringList{entry("investigations/rows", 5, n - 5), entry("reports/rows", 5, n - 5),
+                                                  entry("pending/items", 4, -1)};
+    }
+    void largeAnswers()
+    {
+        QFETCH(QString, role);
+        QFETCH(QStringList, lists);
+        const auto response =
+            LabDashboardResponse::fromJson(Json::parse(test::largeLabDashboard(kLarge, role).toStdString()));
+        const QVariantMap view = dashboard_view::of(response, "LAB-001");
+        for (const QString &list : lists) {
+            const QStringList parts = list.split(u':');
+            const QStringList path = parts[0].split(u'/');
+            QVariantMap block = path.size() > 1 ? view.value(path[0]).toMap() : view;
+            QCOMPARE(block.value(path.last()).toList().size(), parts[1].toInt());
+            if (parts[2].toInt() >= 0)
+                QCOMPARE(block.value("more").toInt(), parts[2].toInt());
+        }
+        if (role == "LAB_ADMIN") {
+            QCOMPARE(view.value("moreActions").toInt(), kLarge - 12);
+            QCOMPARE(view.value("team").toMap().value("moreRoles").toInt(), kLarge - 8);
+            // The real count stays in the texts.
+            QCOMPARE(view.value("recent").toMap().value("subtitle").toString(), QStringLiteral("1000 recent orders"));
+            QCOMPARE(view.value("orders").toMap().value("badge").toString(), QStringLiteral("1000 total"));
+        }
+        if (role == "PATHOLOGIST") {
+            const QVariantMap report = view.value("reports").toMap().value("rows").toList().first().toMap();
+            QCOMPARE(report.value("tests").toStringList().size(), 6);
+            QCOMPARE(report.value("moreTests").toInt(), kLarge - 6);
+        }
+    }
+
+    // Counts from the server may be as large as a 64-bit integer: their sum stops there.
+    void pendingSumSaturates()
+    {
+        const qint64 max = std::numeric_limits<qint64>::max();
+        const auto view = dashboard_view::clinician(
+            ClinicianDashboardData::fromJson({{"pendingTasks", {{"investigations", max}, {"reports", max}, {"reviews", 1}}}},
+                                             "PATHOLOGIST"),
+            "LAB-001");
+        QCOMPARE(view.value("pending").toMap().value("badge").toString(),
+                 QString::number(max) + QStringLiteral(" tasks pending"));
     }
 
     void taskMetadata_data()

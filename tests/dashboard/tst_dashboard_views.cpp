@@ -1,8 +1,10 @@
 // The lab home and the provider's home loaded offscreen against the stub: each role's
 // dashboard and "Dashboard unavailable", the status card only above an administrator's or
 // an assistant's, the width rules, the error page, the status dialog's exact requests and
-// the status answered, links from the server that lead outside the app, and the provider
-// dashboard's columns. With VELTO_SCREENSHOT_DIR set, pictures.
+// the status answered, links from the server that lead outside the app, logos only from
+// web addresses, the provider dashboard's columns, and both homes opened quickly with
+// ten thousand entries in every list, drawing a bounded number of items. With
+// VELTO_SCREENSHOT_DIR set, pictures.
 
 #include "app_context.h"
 #include "clock.h"
@@ -12,11 +14,15 @@
 #include "widget_helper.h"
 
 #include "demo_data.h"
+#include "large_answers.h"
 #include "session_harness.h"
 #include "view_window.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
@@ -31,6 +37,10 @@ const QUrl kLabPage(QStringLiteral("qrc:/qt/qml/Velto/Dashboard/qml/SingleLabScr
 const QUrl kProviderPage(QStringLiteral("qrc:/qt/qml/Velto/Dashboard/qml/ProviderDashboardScreen.qml"));
 const QString kLabPath = QStringLiteral("/svc/providerDashboard/lab-dashboard/LAB-001");
 const QString kUpdatePath = QStringLiteral("/svc/labAvailability/updateAvailability/LAB-001");
+const QString kProviderPath = QStringLiteral("/svc/providerDashboard/provider-dashboard");
+// How soon a screen with ten thousand entries per list must show its data: a few hundred
+// milliseconds on a desktop, with room for a debug build on a busy machine.
+constexpr int kLargeAnswerMs = 15000;
 } // namespace
 
 class TestDashboardViews : public QObject, protected test::ViewTestBase
@@ -54,6 +64,26 @@ class TestDashboardViews : public QObject, protected test::ViewTestBase
         QObject *dialog = m_view.find(QStringLiteral("labAvailabilityDialog"));
         return dialog && dialog->property("opened").toBool();
     }
+    // How many items of the window are named with `prefix`: the delegates a block made.
+    int madeWithPrefix(const QString &prefix) const
+    {
+        int n = 0;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *i) {
+            n += i->objectName().startsWith(prefix) ? 1 : 0;
+            for (QQuickItem *child : i->childItems())
+                walk(child);
+        };
+        walk(m_view.window()->contentItem());
+        return n;
+    }
+    QStringList shownTexts(const QString &name) const
+    {
+        QStringList out;
+        for (QQuickItem *i : visibleNamed(name))
+            out << i->property("text").toString();
+        out.sort();
+        return out;
+    }
     QList<QQuickItem *> visibleNamed(const QString &name) const
     {
         QList<QQuickItem *> out;
@@ -71,8 +101,7 @@ private slots:
             test::installDemoLabs(stub);
             stub.onPrefix("GET", QStringLiteral("/svc/providerDashboard/lab-dashboard/"),
                           [this](const test::RecordedRequest &) { return test::StubReply::json(m_labBody, m_labStatus); });
-            stub.on("GET", QStringLiteral("/svc/providerDashboard/provider-dashboard"),
-                    test::StubReply::json(test::demoProviderDashboard()));
+            stub.on("GET", kProviderPath, test::StubReply::json(test::demoProviderDashboard()));
         });
     }
     void cleanupTestCase()
@@ -235,6 +264,110 @@ private slots:
         QVERIFY(m_view.click("quickAction_0"));
         QTRY_COMPARE(Router::instance()->currentLocation(), QStringLiteral("/labs/LAB-001/orders"));
         Router::instance()->go(QStringLiteral("/"));
+    }
+
+    // Logos load from web addresses only: a file on this computer is never read, the
+    // initial stands in; a logo from the backend's host loads.
+    void logoSchemes()
+    {
+        QTemporaryDir dir;
+        QImage picture(16, 16, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(dir.filePath("logo.png")));
+        QByteArray png;
+        {
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(picture.save(&buffer, "PNG"));
+        }
+        test::StubReply image = test::StubReply::json(png);
+        image.contentType = "image/png";
+        m_h.stub.on("GET", QStringLiteral("/logo.png"), image);
+
+        Json body = Json::parse(test::demoLabDashboard(QStringLiteral("LAB-001"), "PHLEBOTOMIST").toStdString());
+        body["labInfo"]["logoUrl"] = QUrl::fromLocalFile(dir.filePath("logo.png")).toString().toStdString();
+        m_labBody = QByteArray::fromStdString(body.dump());
+        QVERIFY(m_view.openPage(kLabPage, {{"labId", "LAB-001"}}, {1280, 900}));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("labInitial"), 15000);
+        QCOMPARE(item("labLogo")->property("source").toUrl(), QUrl());
+        m_view.close();
+
+        body["labInfo"]["logoUrl"] = (m_h.stub.baseUrl() + QStringLiteral("/logo.png")).toStdString();
+        m_labBody = QByteArray::fromStdString(body.dump());
+        QVERIFY(m_view.openPage(kLabPage, {{"labId", "LAB-001"}}, {1280, 900}));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("labLogo"), 15000);
+        QVERIFY(!shown("labInitial"));
+        QCOMPARE(m_h.stub.requestsTo(QStringLiteral("/logo.png")).size(), 1);
+        m_h.stub.remove("GET", QStringLiteral("/logo.png"));
+    }
+
+    // Ten thousand entries in every list of a role's answer: the page shows its data
+    // quickly, and each block makes at most its number of items and says how many it
+    // leaves out.
+    void largeLabAnswers_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QStringList>("made"); // "prefix:count"
+        QTest::addColumn<QStringList>("more"); // the texts under the blocks, sorted
+        QTest::newRow("administrator")
+            << "LAB_ADMIN" << "labDeskDashboard"
+            << QStringList{"quickAction_:12", "statCard_:24", "teamRole_:8", "recentOrder_:10"}
+            << QStringList{"Show 9988 more", "Show 9988 more", "Show 9990 more", "Show 9992 more"};
+        QTest::newRow("assistant") << "LAB_ASSISTANT" << "labAssistantDashboard"
+                                   << QStringList{"quickAction_:12", "statCard_:24", "recentOrder_:10"}
+                                   << QStringList{"Show 9988 more", "Show 9988 more", "Show 9990 more"};
+        QTest::newRow("phlebotomist") << "PHLEBOTOMIST" << "phlebotomistDashboard"
+                                      << QStringList{"taskCard_:26", "statCard_:4"}
+                                      << QStringList{"Show 9980 more", "Show 9997 more", "Show 9997 more"};
+        QTest::newRow("technician") << "FIELD_TECHNICIAN" << "fieldTechnicianDashboard"
+                                    << QStringList{"taskCard_:26", "statCard_:4"}
+                                    << QStringList{"Show 9980 more", "Show 9997 more", "Show 9997 more"};
+        QTest::newRow("clinician") << "PATHOLOGIST" << "specializationBanner"
+                                   << QStringList{"investigation_:5", "report_:5", "statCard_:4"}
+                                   << QStringList{"Show 9995 more", "Show 9995 more"};
+    }
+    void largeLabAnswers()
+    {
+        QFETCH(QString, role);
+        QFETCH(QString, view);
+        QFETCH(QStringList, made);
+        QFETCH(QStringList, more);
+        m_labBody = test::largeLabDashboard(10000, role);
+        QVERIFY(m_view.openPage(kLabPage, {{"labId", "LAB-001"}}, {1280, 900}));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(view), kLargeAnswerMs);
+        for (const QString &entry : made) {
+            const QStringList parts = entry.split(u':');
+            QCOMPARE(madeWithPrefix(parts[0]), parts[1].toInt());
+        }
+        QCOMPARE(shownTexts("showMore"), more);
+        if (role == "LAB_ADMIN") {
+            QCOMPARE(m_view.text("quickActionsMore"), QStringLiteral("+9988 more"));
+            // "Show <n> more" under the recent orders opens the lab's orders.
+            QQuickItem *recentMore = m_view.item("showMore", item("recentOrdersList"));
+            QVERIFY(recentMore);
+            recentMore->forceActiveFocus();
+            QTest::keyClick(m_view.window(), Qt::Key_Return);
+            QTRY_COMPARE(Router::instance()->currentLocation(), QStringLiteral("/labs/LAB-001/orders"));
+            Router::instance()->go(QStringLiteral("/"));
+        }
+        if (role == "PATHOLOGIST")
+            QCOMPARE(shownTexts("moreTests"), QStringList{"+9994 more"});
+    }
+
+    // The provider's home with ten thousand key figures, stages and businesses.
+    void largeProviderAnswer()
+    {
+        m_h.stub.on("GET", kProviderPath, test::StubReply::json(test::largeProviderDashboard(10000)));
+        QVERIFY(m_view.openPage(kProviderPage, {}, {1280, 900}));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("providerDashboardPage"), kLargeAnswerMs);
+        QCOMPARE(madeWithPrefix("kpiCard"), 8);
+        QCOMPARE(madeWithPrefix("pipelineSegment"), 12);
+        QCOMPARE(madeWithPrefix("pipelineLegend_"), 12);
+        QCOMPARE(madeWithPrefix("businessTile_"), 10);
+        QCOMPARE(shownTexts("showMore"), (QStringList{"+9988 more", "+9992 more", "Show 9990 more"}));
+        QCOMPARE(m_view.text("pipelineActive"), QStringLiteral("10000 active orders across all labs"));
+        m_h.stub.on("GET", kProviderPath, test::StubReply::json(test::demoProviderDashboard()));
     }
 
     void statusDialog_data()

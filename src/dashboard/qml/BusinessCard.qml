@@ -11,6 +11,8 @@ CardFrame {
     id: card
 
     property var businesses: []
+    // Businesses of the answer that the card leaves out; the list of labs has them.
+    property int more: 0
 
     objectName: "businessCard"
 
@@ -79,6 +81,11 @@ CardFrame {
                 }
                 MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: Router.push(tile.modelData.location) }
             }
+        }
+        ShowMore {
+            Layout.alignment: Qt.AlignHCenter
+            count: card.more
+            link: "/labs"
         }
     }
 }

@@ -29,6 +29,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.bottomMargin: 28
         actions: dash.actions
+        more: dash.view.moreActions || 0
         compact: !dash.wide && !dash.medium
     }
     Block {
@@ -89,6 +90,11 @@ ColumnLayout {
             items: block.block.items || []
             wide: block.wide
             medium: block.medium
+        }
+        ShowMore {
+            Layout.alignment: Qt.AlignHCenter
+            count: block.block.more || 0
+            link: block.block.link || ""
         }
     }
 }

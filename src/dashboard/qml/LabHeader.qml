@@ -40,7 +40,11 @@ Item {
             }
             Image {
                 id: logo
+                objectName: "labLogo"
                 anchors.fill: parent
+                // Decoded no larger than drawn, whatever size the server's picture is.
+                sourceSize.width: head.box * 2
+                sourceSize.height: head.box * 2
                 visible: head.hasLogo && status === Image.Ready
                 source: head.hasLogo ? head.header.logoUrl : ""
                 fillMode: Image.PreserveAspectCrop

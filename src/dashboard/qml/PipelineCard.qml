@@ -12,6 +12,8 @@ CardFrame {
     id: card
 
     property var stages: []
+    // Stages of the answer that the card leaves out.
+    property int more: 0
     property string activeText
     readonly property real total: {
         let sum = 0
@@ -88,6 +90,10 @@ CardFrame {
                     }
                 }
             }
+        }
+        ShowMore {
+            Layout.alignment: Qt.AlignHCenter
+            count: card.more
         }
     }
 }

@@ -100,6 +100,10 @@ Item {
                             }
                         }
                     }
+                    ShowMore {
+                        Layout.alignment: Qt.AlignHCenter
+                        count: board.moreKpis
+                    }
                     SideBySide {
                         objectName: "pipelineBusinessRow"
                         visible: overlay.hasPipeline || overlay.hasBusinesses
@@ -108,8 +112,8 @@ Item {
                         firstShare: 11 / 21
                         stretch: true
                         sideBySide: page.twoUp && overlay.hasPipeline && overlay.hasBusinesses
-                        first: PipelineCard { visible: overlay.hasPipeline; stages: board.stages; activeText: board.activeOrdersText }
-                        second: BusinessCard { visible: overlay.hasBusinesses; businesses: board.businesses }
+                        first: PipelineCard { visible: overlay.hasPipeline; stages: board.stages; more: board.moreStages; activeText: board.activeOrdersText }
+                        second: BusinessCard { visible: overlay.hasBusinesses; businesses: board.businesses; more: board.moreBusinesses }
                     }
                 }
             }

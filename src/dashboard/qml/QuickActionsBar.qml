@@ -11,6 +11,8 @@ Rectangle {
     id: bar
 
     property var actions: []
+    // Actions of the answer that the bar leaves out.
+    property int more: 0
     property bool compact: false
 
     objectName: "quickActionsBar"
@@ -71,6 +73,16 @@ Rectangle {
                             Router.go(modelData.route)
                     }
                 }
+            }
+            Text {
+                objectName: "quickActionsMore"
+                visible: bar.more > 0
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                text: "+" + bar.more + " more"
+                font.family: Theme.fontFamily
+                font.pixelSize: bar.compact ? 10 : 11
+                color: Theme.colors.textMuted
             }
         }
     }

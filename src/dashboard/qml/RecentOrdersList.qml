@@ -92,6 +92,11 @@ CardFrame {
                 }
             }
         }
+        ShowMore {
+            Layout.alignment: Qt.AlignHCenter
+            count: card.recent.more || 0
+            link: card.recent.link || ""
+        }
     }
 
     component Pill: Rectangle {

@@ -72,6 +72,15 @@ Item {
                     Text { id: chipText; anchors.centerIn: parent; textFormat: Text.PlainText; text: chip.modelData; font.family: Theme.fontFamily; font.pixelSize: 10; color: item.urgencyColor }
                 }
             }
+            Text {
+                objectName: "moreTests"
+                visible: (item.row.moreTests || 0) > 0
+                textFormat: Text.PlainText
+                text: "+" + (item.row.moreTests || 0) + " more"
+                font.family: Theme.fontFamily
+                font.pixelSize: 10
+                color: item.urgencyColor
+            }
         }
         RowLayout {
             Layout.fillWidth: true

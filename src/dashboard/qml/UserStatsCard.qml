@@ -81,5 +81,10 @@ CardFrame {
                 }
             }
         }
+        ShowMore {
+            Layout.alignment: Qt.AlignHCenter
+            count: card.team.moreRoles || 0
+            link: card.team.link || ""
+        }
     }
 }

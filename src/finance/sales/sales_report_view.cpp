@@ -2,6 +2,7 @@
 
 #include "display_format.h"
 #include "lab_sales_report.h"
+#include "server_links.h"
 
 #include <QVariantMap>
 
@@ -57,7 +58,7 @@ double pipelineTotal(const LabSalesReport &report)
 
 QString inAppLink(const std::optional<QString> &link)
 {
-    if (!link || !link->startsWith(u'/') || link->startsWith(QStringLiteral("//")) || link->contains(u'\\'))
+    if (!link || !server_links::isInAppLink(*link))
         return QString();
     return *link;
 }
