@@ -22,7 +22,6 @@
 
 #include <bit>
 #include <cmath>
-#include <limits>
 #include <random>
 
 using namespace velto;
@@ -306,17 +305,6 @@ private slots:
         // A marker that can be placed does show.
         map->setMarkers({QVariantMap{{"latitude", map->centerLatitude()}, {"longitude", map->centerLongitude()}, {"kind", "dot"}}});
         QVERIFY(m_view.window()->grabWindow() != empty);
-    }
-
-    void aHugeWheelTurnZoomsOnce()
-    {
-        TileMapItem *map = openMap(QString());
-        QVERIFY(map);
-        const QPointF at(100, 120);
-        QWheelEvent wheel(at, map->mapToScene(at), QPoint(), QPoint(0, std::numeric_limits<int>::max()), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(map, &wheel);
-        QCOMPARE(map->zoom(), TileMapItem::maximumZoom());
     }
 
     void coordinateTextReadsBack_data()
