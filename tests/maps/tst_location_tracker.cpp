@@ -80,6 +80,15 @@ class TestLocationTracker : public QObject
     {
         return QTest::qWaitFor([&] { return m_broker->subscriptions().contains(QStringLiteral("/topic/TRACK_") + userId); });
     }
+    // A started tracker without destination, of a user of the current row's own (the broker
+    // may still hold the last row's subscription for a moment); null unless subscribed.
+    std::unique_ptr<LocationTrackerScreenController> rowTracker(const QString &prefix)
+    {
+        const QString user = prefix + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+        auto t = tracker(user, QStringLiteral("OTHER"), QStringLiteral("X"));
+        t->start();
+        return subscribed(user) ? std::move(t) : nullptr;
+    }
 
 private slots:
     void initTestCase()
@@ -129,11 +138,8 @@ private slots:
     {
         QFETCH(QByteArray, body);
         QFETCH(double, latitude);
-        // A user per row: the broker may still hold the last row's subscription for a moment.
-        const QString user = QStringLiteral("USR-FRAMES-") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
-        auto t = tracker(user, QStringLiteral("OTHER"), QStringLiteral("X"));
-        t->start();
-        QVERIFY(subscribed(user));
+        auto t = rowTracker(QStringLiteral("USR-FRAMES-"));
+        QVERIFY(t);
         QSignalSpy moved(t.get(), &LocationTrackerScreenController::currentChanged);
         QCOMPARE(m_broker->sendMessage(t->topic(), body), 1);
         if (qIsNaN(latitude)) {
@@ -311,10 +317,8 @@ private slots:
     {
         QFETCH(double, latitude);
         QFETCH(double, longitude);
-        const QString user = QStringLiteral("USR-OFF-") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
-        auto t = tracker(user, QStringLiteral("OTHER"), QStringLiteral("X"));
-        t->start();
-        QVERIFY(subscribed(user));
+        auto t = rowTracker(QStringLiteral("USR-OFF-"));
+        QVERIFY(t);
         QList<double> applied;
         connect(t.get(), &LocationTrackerScreenController::currentChanged, this, [&] { applied << t->currentLatitude(); });
         test::LogCapture::clear();
