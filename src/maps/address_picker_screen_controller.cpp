@@ -7,6 +7,8 @@
 
 #include <QLoggingCategory>
 
+#include <cmath>
+
 namespace velto {
 
 namespace {
@@ -42,7 +44,8 @@ std::optional<double> AddressPickerScreenController::numberOf(const QVariant &va
         return std::nullopt;
     bool ok = false;
     const double number = value.toDouble(&ok);
-    return ok ? std::optional<double>(number) : std::nullopt;
+    // NaN and the infinities count as absent: normalising cannot make a place of them.
+    return ok && std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
 }
 
 void AddressPickerScreenController::setLatitude(const QVariant &latitude)
@@ -110,21 +113,27 @@ void AddressPickerScreenController::getCurrentLocation()
     setLoading(true);
     sayPicker(QStringLiteral("Getting current location on init"));
     sayPicker(QStringLiteral("Asking the device for its current position"));
+    const auto fallBack = [this](const QString &error) {
+        sayPicker(QStringLiteral("Error getting location: ") + error);
+        sayPicker(QStringLiteral("Falling back to IP-based location on desktop"));
+        getDesktopFallbackLocation([this] {
+            promptEnableLocation();
+            setLoading(false);
+        });
+    };
     continueWith(
         m_positions->currentPosition(m_positionTimeoutMs), this,
-        [this](const PositionFix &fix) {
+        [this, fallBack](const PositionFix &fix) {
+            // A source that answers nonsense is as good as none.
+            if (!isUsablePoint(fix.latitude, fix.longitude)) {
+                fallBack(QStringLiteral("the position source gave a point off the earth"));
+                return;
+            }
             sayPicker(QStringLiteral("Location retrieved: ") + fixText(fix));
             updateLocation(normalizedPoint(fix.latitude, fix.longitude));
             setLoading(false);
         },
-        [this](const std::exception &e) {
-            sayPicker(QStringLiteral("Error getting location: ") + QString::fromUtf8(e.what()));
-            sayPicker(QStringLiteral("Falling back to IP-based location on desktop"));
-            getDesktopFallbackLocation([this] {
-                promptEnableLocation();
-                setLoading(false);
-            });
-        });
+        [fallBack](const std::exception &e) { fallBack(QString::fromUtf8(e.what())); });
 }
 
 void AddressPickerScreenController::getDesktopFallbackLocation(std::function<void()> then)
@@ -136,7 +145,7 @@ void AddressPickerScreenController::getDesktopFallbackLocation(std::function<voi
                 sayPicker(QStringLiteral("IP location service answered %1: %2")
                         .arg(answer.status)
                         .arg(QString::fromUtf8(answer.body)));
-            } else if (!answer.latitude || !answer.longitude) {
+            } else if (!answer.latitude || !answer.longitude || !isUsablePoint(*answer.latitude, *answer.longitude)) {
                 sayPicker(QStringLiteral("IP location service: the coordinates of its answer could not be read"));
             } else {
                 updateLocation(normalizedPoint(*answer.latitude, *answer.longitude));
@@ -186,6 +195,8 @@ void AddressPickerScreenController::getAddressFromLatLng(const GeoPoint &point)
 
 void AddressPickerScreenController::pick(double latitude, double longitude)
 {
+    if (!std::isfinite(latitude) || !std::isfinite(longitude))
+        return;
     updateLocation(normalizedPoint(latitude, longitude));
 }
 

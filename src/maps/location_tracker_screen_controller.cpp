@@ -8,7 +8,10 @@
 #include "websocket_service.h"
 
 #include <QLoggingCategory>
+#include <QElapsedTimer>
 #include <QMetaObject>
+
+#include <algorithm>
 
 namespace velto {
 
@@ -21,6 +24,26 @@ void sayTracker(const QString &line)
     qCInfo(lcTracker).noquote() << redactMapKey(line);
 }
 
+// A position from the backend or the channel that the map can take; one console line,
+// without the numbers, for one that it cannot.
+template <typename Record> bool usable(const Record &record, const char *what)
+{
+    if (isUsablePoint(record.latitude, record.longitude))
+        return true;
+    sayTracker(QStringLiteral("Tracker: %1 is off the earth and was ignored").arg(QLatin1String(what)));
+    return false;
+}
+
+qint64 monotonicMs()
+{
+    static const QElapsedTimer started = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return started.elapsed();
+}
+
 QString pointText(double latitude, double longitude)
 {
     return QString::number(latitude, 'f', 6) + QStringLiteral(", ") + QString::number(longitude, 'f', 6);
@@ -30,7 +53,16 @@ QString pointText(double latitude, double longitude)
 
 LocationTrackerScreenController::LocationTrackerScreenController(QObject *parent)
     : QObject(parent)
+    , m_now(&monotonicMs)
 {
+    m_routeTimer.setSingleShot(true);
+    connect(&m_routeTimer, &QTimer::timeout, this, &LocationTrackerScreenController::sendRoute);
+}
+
+void LocationTrackerScreenController::setRouteInterval(int ms, std::function<qint64()> nowMs)
+{
+    m_routeIntervalMs = std::max(0, ms);
+    m_now = nowMs ? std::move(nowMs) : std::function<qint64()>(&monotonicMs);
 }
 
 LocationTrackerScreenController::~LocationTrackerScreenController()
@@ -134,6 +166,8 @@ void LocationTrackerScreenController::fetchCurrentLocation()
                  [this](const ApiResponse<LiveLocation> &answer) {
                      if (!answer.success)
                          return;
+                     if (answer.data && !usable(*answer.data, "the last known position"))
+                         return;
                      setCurrent(answer.data);
                      fetchRoute();
                  });
@@ -146,6 +180,8 @@ void LocationTrackerScreenController::fetchDestinationLocation()
     continueWith(LabOrderApi(ApiService(), &AppConfig::instance()).getCustomerLocation(m_entityId), this,
                  [this](const ApiResponse<Location> &answer) {
                      if (!answer.success)
+                         return;
+                     if (answer.data && !usable(*answer.data, "the destination"))
                          return;
                      m_destination = answer.data;
                      emit destinationChanged();
@@ -168,6 +204,8 @@ void LocationTrackerScreenController::initializeTracking()
 
 void LocationTrackerScreenController::handleTrackingData(const LiveLocation &location)
 {
+    if (!usable(location, "a tracking frame's position"))
+        return;
     if (m_isMoving) {
         m_pendingLocation = location;
         return;
@@ -222,6 +260,23 @@ void LocationTrackerScreenController::fetchRoute()
 {
     if (!m_current || !m_destination)
         return;
+    // At most one request per interval: a position that comes sooner is asked for when the
+    // interval ends, with whatever position is newest by then.
+    const qint64 now = m_now();
+    if (m_routeAskedAt && now - *m_routeAskedAt < m_routeIntervalMs) {
+        if (!m_routeTimer.isActive())
+            m_routeTimer.start(int(std::clamp<qint64>(m_routeIntervalMs - (now - *m_routeAskedAt), 0, m_routeIntervalMs)));
+        return;
+    }
+    sendRoute();
+}
+
+void LocationTrackerScreenController::sendRoute()
+{
+    m_routeTimer.stop();
+    if (!m_current || !m_destination)
+        return;
+    m_routeAskedAt = m_now();
     const GeoPoint origin = normalizedPoint(m_current->latitude, m_current->longitude);
     const GeoPoint destination = normalizedPoint(m_destination->latitude, m_destination->longitude);
     const quint64 generation = ++m_routeGeneration;

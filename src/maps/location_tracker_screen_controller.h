@@ -7,8 +7,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <optional>
 
 namespace velto {
@@ -34,8 +36,10 @@ class WebSocketService;
 //
 // Frames are applied one at a time: a frame that arrives while another is being applied
 // waits as the one pending frame (a newer one replaces it). Each applied frame without a
-// pending one asks for a new route when the destination is known; only the newest route
-// answer is taken. After the channel comes back connected, the topic is subscribed again
+// pending one asks for a new route when the destination is known, at most one request per
+// route interval (a later one goes out when the interval ends, for the newest position);
+// only the newest route answer is taken. Positions off the earth (from the backend or a
+// frame) are dropped with one console line. After the channel comes back connected, the topic is subscribed again
 // if the channel no longer holds it. Leaving the page unsubscribes the topic.
 class LocationTrackerScreenController : public QObject, public QQmlParserStatus
 {
@@ -92,6 +96,10 @@ public:
     void setChannel(WebSocketService *channel);
     // The maps client's settings (default: the configuration's when started).
     void setMapsSettings(const MapsWebClient::Settings &settings);
+    // The least time between two directions requests and the monotonic clock (ms) that
+    // measures it; tests shorten the one and hand their own other.
+    void setRouteInterval(int ms, std::function<qint64()> nowMs = {});
+    static constexpr int kDefaultRouteIntervalMs = 5000;
 
     Q_INVOKABLE void start();
     Q_INVOKABLE void toggleFullScreen();
@@ -117,6 +125,7 @@ private:
     void initializeTracking();
     void maybeFetchRoute();
     void fetchRoute();
+    void sendRoute();
     void completeMove(const LiveLocation &location);
     void setCurrent(const std::optional<LiveLocation> &location);
     void maybeFit();
@@ -136,6 +145,10 @@ private:
     bool m_fittedCurrent = false;
     bool m_fittedBoth = false;
     quint64 m_routeGeneration = 0;
+    int m_routeIntervalMs = kDefaultRouteIntervalMs;
+    std::function<qint64()> m_now;
+    std::optional<qint64> m_routeAskedAt;
+    QTimer m_routeTimer;
     QPointer<WebSocketService> m_channel;
     bool m_subscribed = false;
     MapsWebClient m_maps{MapsWebClient::Settings{}};

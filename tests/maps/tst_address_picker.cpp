@@ -227,6 +227,77 @@ private slots:
         QCOMPARE(p->selectedAddress(), QStringLiteral("near 3.0, 4.0"));
         QCOMPARE(p->answer(), (QVariantMap{{"latitude", 3.0}, {"longitude", 4.0}}));
     }
+    void unreadableIpCoordinatesChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("latitude");
+        QTest::addColumn<QByteArray>("longitude");
+        QTest::newRow("nan as text") << QByteArray(R"("nan")") << QByteArray(R"("77.2")");
+        QTest::newRow("inf as text") << QByteArray(R"("28.6")") << QByteArray(R"("inf")");
+        QTest::newRow("-inf as text") << QByteArray(R"("-inf")") << QByteArray(R"("77.2")");
+        QTest::newRow("NaN spelt otherwise") << QByteArray(R"("NaN")") << QByteArray(R"("77.2")");
+        QTest::newRow("longitude 1e15") << QByteArray("28.6") << QByteArray("1e15");
+        QTest::newRow("longitude -1e15") << QByteArray("28.6") << QByteArray("-1e15");
+        QTest::newRow("latitude 1e300") << QByteArray("1e300") << QByteArray("77.2");
+        QTest::newRow("latitude 91") << QByteArray("91.0") << QByteArray("77.2");
+        QTest::newRow("longitude 181") << QByteArray("28.6") << QByteArray("181.0");
+        QTest::newRow("latitude -91") << QByteArray("-91.0") << QByteArray("77.2");
+    }
+    void unreadableIpCoordinatesChangeNothing()
+    {
+        QFETCH(QByteArray, latitude);
+        QFETCH(QByteArray, longitude);
+        m_stub.on("GET", QStringLiteral("/ip/"),
+                  test::StubReply::json("{\"success\":true,\"latitude\":" + latitude + ",\"longitude\":" + longitude + "}"));
+        test::LogCapture::clear();
+        auto p = picker();
+        QSignalSpy fits(p.get(), &AddressPickerScreenController::fitRequested);
+        p->start();
+        QTRY_VERIFY(!p->isLoading());
+        QVERIFY(test::LogCapture::printed(QStringLiteral("IP location service: the coordinates of its answer could not be read")));
+        // The map is not fitted to it, no address is looked up, and Confirm answers the default.
+        QVERIFY(fits.isEmpty());
+        QVERIFY(m_stub.requestsTo(kTextSearch).isEmpty());
+        QCOMPARE(p->answer(), (QVariantMap{{"latitude", 28.6139}, {"longitude", 77.209}}));
+    }
+
+    void aPlaceOffTheEarthChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("location");
+        QTest::newRow("latitude 91") << QByteArray(R"({"lat":91.0,"lng":77.6})");
+        QTest::newRow("longitude 1e15") << QByteArray(R"({"lat":12.9,"lng":1e15})");
+        QTest::newRow("latitude -1e300") << QByteArray(R"({"lat":-1e300,"lng":77.6})");
+    }
+    void aPlaceOffTheEarthChangesNothing()
+    {
+        QFETCH(QByteArray, location);
+        m_stub.on("GET", QStringLiteral("/maps/api/place/details/json"),
+                  test::StubReply::json(R"({"status":"OK","result":{"geometry":{"location":)" + location + "}}}"));
+        auto p = picker(12.9, 77.6);
+        p->start();
+        p->setSearchText(QStringLiteral("kora"));
+        QTRY_COMPARE(p->suggestions().size(), 1);
+        test::LogCapture::clear();
+        QSignalSpy loading(p.get(), &AddressPickerScreenController::loadingChanged);
+        p->selectSuggestion(0);
+        QTRY_COMPARE(loading.size(), 2); // on, then off
+        QVERIFY(test::LogCapture::printed(QStringLiteral("Place details: the place's location is out of range")));
+        QCOMPARE(p->answer(), (QVariantMap{{"latitude", 12.9}, {"longitude", 77.6}}));
+    }
+
+    void nonFiniteInputsCountAsAbsent()
+    {
+        auto p = picker(qQNaN(), qInf());
+        QCOMPARE(p->title(), QStringLiteral("Pick a Location"));
+        p->start();
+        QTRY_VERIFY(!p->isLoading());
+        // No device position: the IP service's point, not a point made of NaN.
+        QCOMPARE(p->selectedLatitude(), 12.9716);
+        QCOMPARE(p->selectedLongitude(), 77.5946);
+        p->pick(qQNaN(), 77.0);
+        QCOMPARE(p->selectedLatitude(), 12.9716);
+        // The lookup of the IP point ends before the test does.
+        QTRY_COMPARE(p->selectedAddress(), QStringLiteral("MG Road, Bengaluru, Karnataka, India"));
+    }
 };
 
 VELTO_TEST_MAIN(TestAddressPicker)

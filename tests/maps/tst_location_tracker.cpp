@@ -13,6 +13,7 @@
 #include "websocket_service.h"
 
 #include "async_wait.h"
+#include "bad_coordinates.h"
 #include "demo_data.h"
 #include "log_capture.h"
 #include "session_harness.h"
@@ -79,6 +80,15 @@ class TestLocationTracker : public QObject
     {
         return QTest::qWaitFor([&] { return m_broker->subscriptions().contains(QStringLiteral("/topic/TRACK_") + userId); });
     }
+    // A started tracker without destination, of a user of the current row's own (the broker
+    // may still hold the last row's subscription for a moment); null unless subscribed.
+    std::unique_ptr<LocationTrackerScreenController> rowTracker(const QString &prefix)
+    {
+        const QString user = prefix + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+        auto t = tracker(user, QStringLiteral("OTHER"), QStringLiteral("X"));
+        t->start();
+        return subscribed(user) ? std::move(t) : nullptr;
+    }
 
 private slots:
     void initTestCase()
@@ -128,11 +138,8 @@ private slots:
     {
         QFETCH(QByteArray, body);
         QFETCH(double, latitude);
-        // A user per row: the broker may still hold the last row's subscription for a moment.
-        const QString user = QStringLiteral("USR-FRAMES-") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
-        auto t = tracker(user, QStringLiteral("OTHER"), QStringLiteral("X"));
-        t->start();
-        QVERIFY(subscribed(user));
+        auto t = rowTracker(QStringLiteral("USR-FRAMES-"));
+        QVERIFY(t);
         QSignalSpy moved(t.get(), &LocationTrackerScreenController::currentChanged);
         QCOMPARE(m_broker->sendMessage(t->topic(), body), 1);
         if (qIsNaN(latitude)) {
@@ -206,6 +213,7 @@ private slots:
         QFETCH(QString, entity);
         QFETCH(int, perFrame);
         auto t = tracker(kAgent, entity);
+        t->setRouteInterval(0); // each frame's route, without the interval between requests
         t->start();
         QTRY_VERIFY(t->hasCurrent());
         QTest::qWait(150); // the loads settle
@@ -227,6 +235,7 @@ private slots:
             return ++*count == 1 ? route("10.0 km", "30 mins", 400) : route("2.0 km", "6 mins");
         });
         auto t = tracker(QStringLiteral("USR-ROUTES"));
+        t->setRouteInterval(0); // each frame's route, without the interval between requests
         t->start();
         QTRY_VERIFY(t->hasDestination());
         t->handleTrackingData(at(12.97, 77.64));
@@ -242,6 +251,7 @@ private slots:
     {
         m_h.stub.on("GET", kDirections, test::StubReply::json(R"({"status":"ZERO_RESULTS","routes":[]})"));
         auto t = tracker(QStringLiteral("USR-NOROUTE"));
+        t->setRouteInterval(0); // each frame's route, without the interval between requests
         t->start();
         QTRY_VERIFY(t->hasDestination());
         test::LogCapture::clear();
@@ -279,6 +289,121 @@ private slots:
         QVERIFY(!m_channel->subscribedTopics().contains(QStringLiteral("/topic/TRACK_USR-LEAVE")));
         QTRY_VERIFY(!m_broker->subscriptions().contains(QStringLiteral("/topic/TRACK_USR-LEAVE")));
         QVERIFY(m_channel->isConnected());
+    }
+
+    void badPositionsReturnAtOnceAndPlaceNothing_data() { test::addBadCoordinateRows(); }
+    void badPositionsReturnAtOnceAndPlaceNothing()
+    {
+        QFETCH(double, latitude);
+        QFETCH(double, longitude);
+        LocationTrackerScreenController t;
+        QList<double> applied;
+        connect(&t, &LocationTrackerScreenController::currentChanged, this, [&] { applied << t.currentLatitude(); });
+        QSignalSpy fits(&t, &LocationTrackerScreenController::fitRequested);
+        test::LogCapture::clear();
+        t.handleTrackingData(at(latitude, longitude));
+        QVERIFY(!t.hasCurrent());
+        QCOMPARE(test::LogCapture::count(QStringLiteral("Tracker: a tracking frame's position is off the earth")), 1);
+        // The next good frame is applied as if the bad one had never come.
+        t.handleTrackingData(at(12.5, 77.5));
+        QTRY_VERIFY(t.hasCurrent());
+        QCOMPARE(applied, (QList<double>{12.5}));
+        QCOMPARE(fits.size(), 1);
+        QCOMPARE(fits[0][0].toList(), (QVariantList{geoPointMap({12.5, 77.5})}));
+    }
+
+    void badPositionsFromTheChannelAreDropped_data() { test::addBadCoordinateRows(); }
+    void badPositionsFromTheChannelAreDropped()
+    {
+        QFETCH(double, latitude);
+        QFETCH(double, longitude);
+        auto t = rowTracker(QStringLiteral("USR-OFF-"));
+        QVERIFY(t);
+        QList<double> applied;
+        connect(t.get(), &LocationTrackerScreenController::currentChanged, this, [&] { applied << t->currentLatitude(); });
+        test::LogCapture::clear();
+        // Written as JSON writes them; NaN and the infinities make the frame unreadable.
+        const QByteArray lat = QByteArray::number(latitude, 'g', 17);
+        const QByteArray lng = QByteArray::number(longitude, 'g', 17);
+        QCOMPARE(m_broker->sendMessage(t->topic(), frame(lat.constData(), lng.constData())), 1);
+        QCOMPARE(m_broker->sendMessage(t->topic(), frame("12.5", "77.5")), 1);
+        QTRY_VERIFY(t->hasCurrent());
+        QCOMPARE(applied, (QList<double>{12.5}));
+        QCOMPARE(test::LogCapture::count(QStringLiteral("Error parsing tracking data")), 1);
+        for (const QString &line : test::LogCapture::lines())
+            QVERIFY2(!line.contains(QString::fromLatin1(lat)) && !line.contains(QString::fromLatin1(lng)), qPrintable(line));
+    }
+
+    void badPositionsFromTheBackendAreDropped_data() { test::addBadCoordinateRows(); }
+    void badPositionsFromTheBackendAreDropped()
+    {
+        QFETCH(double, latitude);
+        QFETCH(double, longitude);
+        if (!std::isfinite(latitude) || !std::isfinite(longitude))
+            QSKIP("JSON cannot carry this number; the reader refuses the answer");
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+        const QString user = QStringLiteral("USR-REST-") + tag;
+        const QString order = QStringLiteral("ORD-REST-") + tag;
+        const QByteArray position = "{\"altitude\":null,\"latitude\":" + QByteArray::number(latitude, 'g', 17) +
+                                    ",\"longitude\":" + QByteArray::number(longitude, 'g', 17) + "}";
+        m_h.stub.on("GET", QStringLiteral("/svc/location/getLocation/") + user, test::StubReply::envelope(position));
+        m_h.stub.on("GET", QStringLiteral("/svc/labOrder/getCustomerLocation/") + order, test::StubReply::envelope(position));
+        test::LogCapture::clear();
+        auto t = tracker(user, QStringLiteral("LAB_ORDER"), order);
+        QSignalSpy fits(t.get(), &LocationTrackerScreenController::fitRequested);
+        t->start();
+        QTRY_VERIFY(test::LogCapture::printed(QStringLiteral("Tracker: the last known position is off the earth")));
+        QTRY_VERIFY(test::LogCapture::printed(QStringLiteral("Tracker: the destination is off the earth")));
+        QVERIFY(!t->hasCurrent());
+        QVERIFY(!t->hasDestination());
+        QVERIFY(fits.isEmpty());
+        QVERIFY(m_h.stub.requestsTo(kDirections).isEmpty());
+        m_h.stub.remove("GET", QStringLiteral("/svc/location/getLocation/") + user);
+        m_h.stub.remove("GET", QStringLiteral("/svc/labOrder/getCustomerLocation/") + order);
+    }
+
+    void directionsAtMostOncePerInterval()
+    {
+        auto now = std::make_shared<qint64>(0);
+        auto t = tracker(kAgent);
+        t->setRouteInterval(5000, [now] { return *now; });
+        t->start();
+        QTRY_VERIFY(t->hasCurrent() && t->hasDestination());
+        QTRY_COMPARE(m_h.stub.requestsTo(kDirections).size(), 1);
+        // A burst of frames within the interval asks for nothing more ...
+        for (int i = 1; i <= 10; ++i) {
+            const double lat = 12.97 - i * 0.001;
+            t->handleTrackingData(at(lat, 77.64));
+            QTRY_COMPARE(t->currentLatitude(), lat);
+        }
+        // ... and once the interval has passed the next frame's route goes out at once.
+        *now = 5000;
+        t->handleTrackingData(at(12.95, 77.64));
+        const auto askedForLast = [this] {
+            for (const test::RecordedRequest &r : m_h.stub.requestsTo(kDirections))
+                if (r.query.queryItemValue(QStringLiteral("origin"), QUrl::FullyDecoded) == QLatin1String("12.95,77.64"))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(askedForLast());
+        QCOMPARE(m_h.stub.requestsTo(kDirections).size(), 2);
+    }
+
+    void aHeldBackRouteFollowsTheNewestPosition()
+    {
+        auto t = tracker(kAgent);
+        t->setRouteInterval(1000);
+        t->start();
+        QTRY_VERIFY(t->hasCurrent() && t->hasDestination());
+        QTRY_COMPARE(m_h.stub.requestsTo(kDirections).size(), 1);
+        // A burst: the first and the last frame are applied, both within the interval.
+        for (const double lat : {12.969, 12.968, 12.967})
+            t->handleTrackingData(at(lat, 77.64));
+        QTRY_COMPARE(t->currentLatitude(), 12.967);
+        // When the interval ends, one request for the newest position.
+        QTRY_COMPARE(m_h.stub.requestsTo(kDirections).size(), 2);
+        QCOMPARE(m_h.stub.requestsTo(kDirections).last().query.queryItemValue(QStringLiteral("origin"), QUrl::FullyDecoded),
+                 QStringLiteral("12.967,77.64"));
     }
 
     void trackerRunningFlag_data()

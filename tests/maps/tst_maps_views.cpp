@@ -4,6 +4,7 @@
 // under its search field, takes one and answers its point; and their pictures.
 
 #include "environment.h"
+#include "location_tracker_screen_controller.h"
 #include "position_provider.h"
 #include "test_main.h"
 #include "theme.h"
@@ -116,6 +117,10 @@ private slots:
         }
 
         QTRY_VERIFY(m_broker->subscriptions().contains(QStringLiteral("/topic/TRACK_USR-PHL-204")));
+        // The route of the frame below goes out when the interval since the first one ends.
+        auto *controller = m_view.window()->findChild<LocationTrackerScreenController *>();
+        QVERIFY(controller);
+        controller->setRouteInterval(200);
         m_h.stub.clearRequests();
         QCOMPARE(m_broker->sendMessage(QStringLiteral("/topic/TRACK_USR-PHL-204"),
                                        R"({"coords":{"latitude":12.97,"longitude":77.6398,"heading":180.0},"timestamp":1.0})"),

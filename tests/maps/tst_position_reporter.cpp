@@ -111,6 +111,24 @@ private:
     Error m_error;
 };
 
+// A source that never answers; it counts the requests made of it.
+class SilentSource : public QGeoPositionInfoSource
+{
+public:
+    SilentSource(std::shared_ptr<std::atomic<int>> requests, QObject *parent)
+        : QGeoPositionInfoSource(parent), m_requests(std::move(requests)) {}
+    QGeoPositionInfo lastKnownPosition(bool) const override { return {}; }
+    PositioningMethods supportedPositioningMethods() const override { return AllPositioningMethods; }
+    int minimumUpdateInterval() const override { return 0; }
+    Error error() const override { return NoError; }
+    void startUpdates() override {}
+    void stopUpdates() override {}
+    void requestUpdate(int) override { ++*m_requests; }
+
+private:
+    std::shared_ptr<std::atomic<int>> m_requests;
+};
+
 // Sources that fail `failing` times (no source on the machine), then play the drive.
 PositionProvider::SourceFactory failingThenDriving(int failing)
 {
@@ -266,12 +284,54 @@ private slots:
         const auto second = handler.onRepeatEvent(QDateTime::currentDateTime());
         test::await(first);
         test::await(second);
-        QCOMPARE(test::LogCapture::count(QStringLiteral("Location or HTTP error: ")), 2);
+        // Both reports waited for the same round and failed alike: one line says so.
+        QCOMPARE(test::LogCapture::count(QStringLiteral("Location or HTTP error: ")), 1);
         QVERIFY(handler.retryTimerActive());
         QCOMPARE(handler.findChildren<QTimer *>().size(), 1);
         // Ticks keep probing while no fix comes.
         QTRY_VERIFY(test::LogCapture::printed(
             QStringLiteral("Retry failed: Failed to fetch location after 3 attempts.")));
+        QVERIFY(handler.retryTimerActive());
+        QVERIFY(updates().isEmpty());
+    }
+
+    void oneRoundOfAttemptsAtATime()
+    {
+        auto requests = std::make_shared<std::atomic<int>>(0);
+        PositionProvider::setSourceFactory([requests](QObject *parent) { return new SilentSource(requests, parent); });
+        BackgroundTaskHandler handler(kFast);
+        // Reports that come while a round waits for the source join it instead of asking again.
+        const auto first = handler.onRepeatEvent(QDateTime::currentDateTime());
+        const auto second = handler.onRepeatEvent(QDateTime::currentDateTime());
+        const auto probe = handler._getPositionWithRetry();
+        QCOMPARE(requests->load(), 1);
+        QVERIFY(!first.isFinished() && !second.isFinished() && !probe.isFinished());
+    }
+
+    void noPositionSourceIsReportedOnce()
+    {
+        auto made = std::make_shared<std::atomic<int>>(0);
+        PositionProvider::setSourceFactory([made](QObject *) -> QGeoPositionInfoSource * {
+            ++*made;
+            return nullptr;
+        });
+        BackgroundTaskHandler handler(kFast);
+        test::errorOf(handler.onStart(QDateTime::currentDateTime(), QStringLiteral("test")));
+        test::LogCapture::clear();
+        test::await(handler.onRepeatEvent(QDateTime::currentDateTime()));
+        const int afterReport = made->load();
+        QCOMPARE(afterReport, 1 + 3);
+        // The retry timer goes on probing, round after round, and the reports go on failing ...
+        QTRY_VERIFY_WITH_TIMEOUT(made->load() >= afterReport + 4 * 3, 20000);
+        test::await(handler.onRepeatEvent(QDateTime::currentDateTime()));
+        QTRY_VERIFY_WITH_TIMEOUT(made->load() >= afterReport + 7 * 3, 20000);
+        // ... but each kind of line was printed once.
+        QCOMPARE(test::LogCapture::count(QStringLiteral("Location fetch failed, retrying... attempt #1")), 1);
+        QCOMPARE(test::LogCapture::count(QStringLiteral("Location fetch failed, retrying... attempt #2")), 1);
+        QCOMPARE(test::LogCapture::count(QStringLiteral("Location or HTTP error: ")), 1);
+        QCOMPARE(test::LogCapture::count(QStringLiteral("Stack trace: ")), 1);
+        QCOMPARE(test::LogCapture::count(QStringLiteral("Retrying location fetch...")), 1);
+        QCOMPARE(test::LogCapture::count(QStringLiteral("Retry failed: ")), 1);
         QVERIFY(handler.retryTimerActive());
         QVERIFY(updates().isEmpty());
     }

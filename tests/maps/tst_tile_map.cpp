@@ -8,18 +8,58 @@
 #include "test_main.h"
 #include "tile_map_item.h"
 
+#include "bad_coordinates.h"
 #include "demo_data.h"
 #include "stub_backend.h"
 #include "view_window.h"
 
+#include <QNetworkAccessManager>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
+#include <bit>
+#include <cmath>
+#include <random>
 
 using namespace velto;
+
+namespace {
+
+// One value of an encoded polyline; a value too large for the encoding (or not a number)
+// becomes a run of continuation chunks longer than any value may be.
+QString encodedValue(double degrees)
+{
+    const double units = std::round(degrees * 1e5);
+    if (!(std::fabs(units) < std::ldexp(1.0, 58)))
+        return QString(13, QLatin1Char('~'));
+    const qint64 v = qint64(units);
+    quint64 z = v < 0 ? ~(quint64(v) << 1) : quint64(v) << 1;
+    QString out;
+    while (z >= 0x20) {
+        out += QChar(int((0x20 | (z & 0x1f)) + 63));
+        z >>= 5;
+    }
+    out += QChar(int(z + 63));
+    return out;
+}
+
+QString encodedLine(const QList<QPair<double, double>> &points)
+{
+    QString out;
+    double lat = 0;
+    double lng = 0;
+    for (const auto &[pLat, pLng] : points) {
+        out += encodedValue(pLat - lat) + encodedValue(pLng - lng);
+        lat = pLat;
+        lng = pLng;
+    }
+    return out;
+}
+
+} // namespace
 
 class TestTileMap : public QObject
 {
@@ -94,6 +134,7 @@ private slots:
         QTest::newRow("180 is -180") << 10.0 << 180.0 << "10.0, -180.0";
         QTest::newRow("far west") << -91.5 << -540.0 << "-90.0, -180.0";
         QTest::newRow("tiny") << 1e-7 << -2.5e-8 << "1e-7, -2.5e-8";
+        QTest::newRow("a hair below -180 is -180") << 0.0 << std::nextafter(-180.0, -360.0) << "0.0, -180.0";
     }
     void normalisesPointsAndWritesNumbers()
     {
@@ -206,6 +247,152 @@ private slots:
         QTest::mouseMove(m_view.window(), from + QPoint(80, 10));
         QTest::mouseRelease(m_view.window(), Qt::LeftButton, Qt::NoModifier, from + QPoint(80, 10));
         QCOMPARE(picked.size(), 1);
+    }
+    void polylineStopsAtItsFirstBadPoint_data() { test::addBadCoordinateRows(); }
+    void polylineStopsAtItsFirstBadPoint()
+    {
+        QFETCH(double, latitude);
+        QFETCH(double, longitude);
+        const QString line = encodedLine({{12.97, 77.6}, {latitude, longitude}, {12.98, 77.61}});
+        bool complete = true;
+        const QList<GeoPoint> points = decodePolyline(line, &complete);
+        QCOMPARE(points, (QList<GeoPoint>{{12.97, 77.6}}));
+        QVERIFY(!complete);
+        // The same line without the bad point is read whole.
+        QCOMPARE(decodePolyline(encodedLine({{12.97, 77.6}, {12.98, 77.61}}), &complete).size(), 2);
+        QVERIFY(complete);
+    }
+
+    void badPointsReturnAtOnceAndPlaceNothing_data() { test::addBadCoordinateRows(); }
+    void badPointsReturnAtOnceAndPlaceNothing()
+    {
+        QFETCH(double, latitude);
+        QFETCH(double, longitude);
+        TileMapItem *map = openMap(QString()); // no tiles: only what is drawn over them shows
+        QVERIFY(map);
+        // Look where the bad point would land if it were taken as it is (clamped and wrapped),
+        // so that a marker or line drawn for it would be in view.
+        map->setZoom(TileMapItem::minimumZoom());
+        map->setCenterLatitude(std::isfinite(latitude) ? std::clamp(latitude, -80.0, 80.0) : 0.0);
+        map->setCenterLongitude(std::isfinite(longitude) ? normalizedPoint(0, longitude).longitude : 0.0);
+        const QImage empty = m_view.window()->grabWindow();
+        const QVariantMap bad{{"latitude", latitude}, {"longitude", longitude}, {"kind", "dot"}};
+
+        // Whatever the number, its position comes back in one step: not a number, or within
+        // half a world of the view's centre.
+        const QPointF at = map->positionOf(latitude, longitude);
+        const double half = kTileSize * std::ldexp(1.0, map->zoom()) / 2;
+        QVERIFY(qIsNaN(at.x()) || qAbs(at.x() - map->width() / 2) <= half);
+
+        const double lat = map->centerLatitude();
+        const double lng = map->centerLongitude();
+        const int zoom = map->zoom();
+        map->setMarkers({bad});
+        map->setPath({geoPointMap({lat, lng}), bad});
+        map->fitToPoints({bad});
+        QCOMPARE(map->path().size(), 1);
+        QCOMPARE(map->zoom(), zoom);
+        QCOMPARE(map->centerLatitude(), lat);
+        QCOMPARE(map->centerLongitude(), lng);
+        QCOMPARE(m_view.window()->grabWindow(), empty);
+
+        // The view keeps finite numbers whatever it is told.
+        map->setCenterLatitude(latitude);
+        map->setCenterLongitude(longitude);
+        map->panBy(longitude, latitude);
+        QVERIFY(std::isfinite(map->centerLatitude()) && std::isfinite(map->centerLongitude()));
+
+        // A marker that can be placed does show.
+        map->setMarkers({QVariantMap{{"latitude", map->centerLatitude()}, {"longitude", map->centerLongitude()}, {"kind", "dot"}}});
+        QVERIFY(m_view.window()->grabWindow() != empty);
+    }
+
+    void coordinateTextReadsBack_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1e15") << 1e15 << "1e15";
+        QTest::newRow("-1e15") << -1e15 << "-1e15";
+        QTest::newRow("1.5e300") << 1.5e300 << "1.5e300";
+        QTest::newRow("largest") << 1.7976931348623157e308 << "1.7976931348623157e308";
+        QTest::newRow("smallest") << 5e-324 << "5e-324";
+        QTest::newRow("tiny negative") << -2.5e-8 << "-2.5e-8";
+        QTest::newRow("whole below 1e15") << 999999999999999.0 << "999999999999999.0";
+        QTest::newRow("not whole") << 123456.789 << "123456.789";
+    }
+    void coordinateTextReadsBack()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(coordinateText(value), text);
+        bool ok = false;
+        QCOMPARE(text.toDouble(&ok), value);
+        QVERIFY(ok);
+    }
+
+    void coordinateTextReadsBackForAnyFiniteValue()
+    {
+        // Random bit patterns cover every exponent; a fixed seed keeps a failure repeatable.
+        std::mt19937_64 random(61);
+        for (int i = 0; i < 200000; ++i) {
+            const double value = std::bit_cast<double>(random());
+            if (!std::isfinite(value))
+                continue;
+            const QString text = coordinateText(value);
+            bool ok = false;
+            const double back = text.toDouble(&ok);
+            QVERIFY2(ok && back == value, qPrintable(text));
+        }
+    }
+
+    void normalisedLongitudesStayInRange()
+    {
+        std::mt19937_64 random(61);
+        const auto check = [](double longitude) {
+            const double n = normalizedPoint(0, longitude).longitude;
+            return n >= -180.0 && n < 180.0;
+        };
+        for (double edge : {-180.0, 180.0, -540.0, 540.0, 1e15, -1e15}) {
+            double below = edge;
+            double above = edge;
+            for (int i = 0; i < 64; ++i) {
+                below = std::nextafter(below, -qInf());
+                above = std::nextafter(above, qInf());
+                QVERIFY2(check(below) && check(above), qPrintable(QString::number(below, 'g', 17)));
+            }
+        }
+        for (int i = 0; i < 100000; ++i) {
+            const double value = std::bit_cast<double>(random());
+            if (std::isfinite(value))
+                QVERIFY2(check(value), qPrintable(QString::number(value, 'g', 17)));
+        }
+    }
+
+    void tileAddressIsJudgedAsFetched_data()
+    {
+        QTest::addColumn<QString>("address"); // "@" stands for the stub's address
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("plain") << "@/tiles/{z}/{x}/{y}.png" << true;
+        QTest::newRow("in the query") << "@/tiles?z={z}&x={x}&y={y}" << true;
+        QTest::newRow("a stray brace") << "@/tiles/{z}/{x}/{y}.png}" << false;
+        QTest::newRow("an unknown placeholder") << "@/tiles/{s}/{z}/{x}/{y}.png" << false;
+        QTest::newRow("a placeholder in the host") << "https://{z}.tiles.example.com/{x}/{y}.png" << false;
+        QTest::newRow("the host a placeholder") << "https://{x}/{z}/{y}.png" << false;
+        QTest::newRow("plain http elsewhere") << "http://tiles.example.com/{z}/{x}/{y}.png" << false;
+    }
+    void tileAddressIsJudgedAsFetched()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, usable);
+        address.replace(QLatin1Char('@'), m_stub.baseUrl());
+        QNetworkAccessManager network;
+        TileCache cache;
+        cache.setNetworkAccessManager(&network);
+        if (!usable)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Map tiles: ")));
+        cache.setUrlTemplate(address);
+        cache.want({{3, 5, 2}});
+        QCOMPARE(cache.inFlightCount(), usable ? 1 : 0);
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -51,6 +52,11 @@ LiveLocation LocationHelper::parseLocationTrackingMessage(const QByteArray &body
     location.heading = real(*coords, "heading", false);
     location.speed = real(*coords, "speed", false);
     location.timestamp = real(json, "timestamp", false);
+    // A position off the earth is no position; the text names no number, as it is printed.
+    if (!(std::fabs(location.latitude) <= 90.0))
+        throw ReadError("\"latitude\" is out of range");
+    if (!(std::fabs(location.longitude) <= 180.0))
+        throw ReadError("\"longitude\" is out of range");
     return location;
 }
 

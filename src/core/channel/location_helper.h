@@ -26,7 +26,8 @@ public:
     // Reads the body of a tracking frame: {"coords": {"latitude", "longitude" required;
     // "accuracy", "altitude", "altitudeAccuracy", "heading", "speed" optional}, "timestamp"
     // optional}. Any JSON number is read as a real (28 as 28.0); other keys are ignored.
-    // Throws std::exception (a JSON parse error or ReadError) on any other shape.
+    // Throws std::exception (a JSON parse error or ReadError) on any other shape, and on a
+    // latitude outside [-90, 90] or a longitude outside [-180, 180].
     static LiveLocation parseLocationTrackingMessage(const QByteArray &body);
 };
 

@@ -9,6 +9,12 @@
 
 namespace velto {
 
+bool isUsablePoint(double latitude, double longitude)
+{
+    // NaN fails every comparison, infinities fail the ranges.
+    return std::fabs(latitude) <= 90.0 && std::fabs(longitude) <= 180.0;
+}
+
 GeoPoint normalizedPoint(double latitude, double longitude)
 {
     GeoPoint point;
@@ -17,6 +23,9 @@ GeoPoint normalizedPoint(double latitude, double longitude)
         double turned = std::fmod(longitude + 180.0, 360.0);
         if (turned < 0)
             turned += 360.0;
+        // A value a hair below zero rounds up to 360 when shifted; that is 0 again.
+        if (turned >= 360.0)
+            turned = 0.0;
         longitude = turned - 180.0;
     }
     point.longitude = longitude;
@@ -28,15 +37,17 @@ QString coordinateText(double value)
     if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15)
         return QString::number(value, 'f', 1);
     QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
-    // "1e-07" -> "1e-7": the exponent without padding.
+    // "1e-07" -> "1e-7", "1e+15" -> "1e15": the exponent keeps its minus sign and loses
+    // its plus sign and padding zeros.
     const qsizetype e = text.indexOf(QLatin1Char('e'));
     if (e >= 0) {
-        qsizetype digits = e + 1;
-        if (digits < text.size() && (text[digits] == QLatin1Char('-') || text[digits] == QLatin1Char('+')))
-            ++digits;
-        while (digits + 1 < text.size() && text[digits] == QLatin1Char('0'))
-            text.remove(digits, 1);
-        text.remove(QStringLiteral("e+"));
+        QString exponent = text.mid(e + 1);
+        const bool negative = exponent.startsWith(QLatin1Char('-'));
+        if (negative || exponent.startsWith(QLatin1Char('+')))
+            exponent.remove(0, 1);
+        while (exponent.size() > 1 && exponent.startsWith(QLatin1Char('0')))
+            exponent.remove(0, 1);
+        text = text.left(e + 1) + (negative ? QStringLiteral("-") : QString()) + exponent;
     }
     return text;
 }
@@ -51,7 +62,7 @@ QList<GeoPoint> geoPointsOf(const QVariantList &points)
         bool lngOk = false;
         const double lat = map.value(QStringLiteral("latitude")).toDouble(&latOk);
         const double lng = map.value(QStringLiteral("longitude")).toDouble(&lngOk);
-        if (latOk && lngOk)
+        if (latOk && lngOk && isUsablePoint(lat, lng))
             out.append({lat, lng});
     }
     return out;

@@ -16,6 +16,12 @@ struct GeoPoint
     bool operator==(const GeoPoint &) const = default;
 };
 
+// Whether a point from outside (a server, a frame, the position source) can be used:
+// both numbers finite, the latitude within [-90, 90] and the longitude within [-180, 180].
+// Points that fail are dropped where they enter, so the map's arithmetic only ever sees
+// sane values.
+bool isUsablePoint(double latitude, double longitude);
+
 // The point as a map service or a map takes it: the latitude clamped into [-90, 90] (NaN
 // stays NaN), a longitude outside [-180, 180) or NaN wrapped as ((lng + 180) mod 360) - 180
 // with a non-negative modulo.
@@ -26,7 +32,8 @@ GeoPoint normalizedPoint(double latitude, double longitude);
 // exponent (1e-7).
 QString coordinateText(double value);
 
-// The points of a QML list of {"latitude", "longitude"} maps (others are skipped), and back.
+// The points of a QML list of {"latitude", "longitude"} maps (others, and unusable points,
+// are skipped), and back.
 QList<GeoPoint> geoPointsOf(const QVariantList &points);
 QVariantMap geoPointMap(const GeoPoint &point);
 QVariantList geoPointMaps(const QList<GeoPoint> &points);

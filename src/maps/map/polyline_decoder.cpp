@@ -26,23 +26,33 @@ std::optional<qint64> nextValue(const QString &text, qsizetype &at)
 
 } // namespace
 
-QList<GeoPoint> decodePolyline(const QString &encoded)
+QList<GeoPoint> decodePolyline(const QString &encoded, bool *complete)
 {
     QList<GeoPoint> points;
+    bool whole = true;
     qsizetype at = 0;
     qint64 lat = 0;
     qint64 lng = 0;
     while (at < encoded.size()) {
         const auto dLat = nextValue(encoded, at);
-        if (!dLat)
+        const auto dLng = dLat ? nextValue(encoded, at) : std::nullopt;
+        if (!dLat || !dLng) {
+            whole = false;
             break;
-        const auto dLng = nextValue(encoded, at);
-        if (!dLng)
-            break;
+        }
         lat += *dLat;
         lng += *dLng;
-        points.append({double(lat) / 1e5, double(lng) / 1e5});
+        // The line ends at its first point off the earth; stopping there also keeps the
+        // sums far from overflowing (each value holds at most 60 bits).
+        const GeoPoint point{double(lat) / 1e5, double(lng) / 1e5};
+        if (!isUsablePoint(point.latitude, point.longitude)) {
+            whole = false;
+            break;
+        }
+        points.append(point);
     }
+    if (complete)
+        *complete = whole;
     return points;
 }
 

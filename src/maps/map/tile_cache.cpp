@@ -52,15 +52,33 @@ void TileCache::setUrlTemplate(const QString &urlTemplate)
     m_images.clear();
     m_failed.clear();
     m_queue.clear();
-    const QUrl url(QString(urlTemplate).replace(QLatin1Char('{'), QLatin1Char('_')).replace(QLatin1Char('}'), QLatin1Char('_')));
-    m_templateUsable = url.isValid() && isSafeMapsAddress(url);
+    m_templateUsable = templateUsable();
+    // The template itself is not printed: a tile service's key may ride in it.
     if (!urlTemplate.isEmpty() && !m_templateUsable)
-        qCWarning(lcTiles).noquote() << "Map tiles need an https address; none are fetched";
+        qCWarning(lcTiles).noquote()
+            << "Map tiles: the tile address is not a usable https address with {z}, {x} and {y} in its path; none are fetched";
 }
 
 void TileCache::setCapacity(int tiles)
 {
     m_images.setMaxCost(qMax(1, tiles));
+}
+
+bool TileCache::templateUsable() const
+{
+    // Judge the addresses that will be fetched: two tiles' addresses, substituted, must be
+    // valid, safe, free of leftover braces, and on the same server (a placeholder in the
+    // host would send each tile to another computer).
+    const QUrl first(tileUrl({1, 0, 1}), QUrl::StrictMode);
+    const QUrl second(tileUrl({12, 2925, 1710}), QUrl::StrictMode);
+    for (const QUrl &url : {first, second}) {
+        const QString text = url.toString();
+        if (!url.isValid() || url.host().isEmpty() || !isSafeMapsAddress(url) || text.contains(QLatin1Char('{')) ||
+            text.contains(QLatin1Char('}')) || text.contains(QLatin1String("%7B"), Qt::CaseInsensitive) ||
+            text.contains(QLatin1String("%7D"), Qt::CaseInsensitive))
+            return false;
+    }
+    return first.scheme() == second.scheme() && first.authority() == second.authority();
 }
 
 QString TileCache::tileUrl(const TileKey &key) const

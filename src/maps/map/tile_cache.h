@@ -26,7 +26,8 @@ size_t qHash(const TileKey &key, size_t seed = 0);
 // The map's tiles in memory: at most `capacity` decoded images, the least recently used
 // going first, fetched from a URL template ("{z}", "{x}", "{y}") through the network
 // access it is given. Tile requests carry no header of the backend (no token, no device
-// id); a template that is not https (other than to this computer) fetches nothing.
+// id); a template whose tile addresses are not https (other than to this computer), keep a
+// stray brace, or change server from tile to tile fetches nothing, with one console line.
 // Only the tiles last asked for are fetched, a few at a time, so a fast pan across the
 // world does not queue every tile it passed.
 class TileCache : public QObject
@@ -59,6 +60,7 @@ signals:
     void tileReady(const velto::TileKey &key);
 
 private:
+    bool templateUsable() const;
     void startNext();
     void finished(QNetworkReply *reply, const TileKey &key);
 

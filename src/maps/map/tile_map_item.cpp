@@ -1,6 +1,7 @@
 #include "tile_map_item.h"
 
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QLineF>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
@@ -17,12 +18,30 @@ namespace velto {
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcMapItem, "velto.maps")
+
 constexpr double kKeyPanStep = 96;
 constexpr double kDragThreshold = 4;
+// Columns or rows of tiles one paint may visit: more than any screen shows, so that a
+// giant item cannot make a pass over millions of tiles.
+constexpr int kMaxTilesAcross = 64;
 
 double worldSize(int zoom)
 {
     return kTileSize * std::ldexp(1.0, zoom);
+}
+
+// The first and last tile index that a span of world pixels touches, at most
+// kMaxTilesAcross apart; an empty range (last < first) for a span that is not finite.
+std::pair<int, int> tileSpan(double from, double length)
+{
+    if (!std::isfinite(from) || !std::isfinite(length) || length < 0)
+        return {0, -1};
+    // Clamped in doubles first: converting an out-of-range double to int is undefined.
+    const double limit = 1 << 30;
+    const double first = std::clamp(std::floor(from / kTileSize), -limit, limit);
+    const double last = std::clamp(std::floor((from + length) / kTileSize), first, first + kMaxTilesAcross - 1);
+    return {int(first), int(last)};
 }
 
 } // namespace
@@ -74,6 +93,8 @@ void TileMapItem::setZoom(int zoom)
 
 void TileMapItem::setCenterLatitude(double latitude)
 {
+    if (!std::isfinite(latitude))
+        return;
     latitude = std::clamp(latitude, -kMaxMercatorLatitude, kMaxMercatorLatitude);
     if (qFuzzyCompare(latitude, m_center.latitude))
         return;
@@ -85,6 +106,8 @@ void TileMapItem::setCenterLatitude(double latitude)
 
 void TileMapItem::setCenterLongitude(double longitude)
 {
+    if (!std::isfinite(longitude))
+        return;
     longitude = normalizedPoint(0, longitude).longitude;
     if (qFuzzyCompare(longitude, m_center.longitude))
         return;
@@ -98,6 +121,7 @@ void TileMapItem::setMarkers(const QVariantList &markers)
 {
     m_markerMaps = markers;
     m_markers.clear();
+    int unusable = 0;
     for (const QVariant &value : markers) {
         const QVariantMap map = value.toMap();
         bool latOk = false;
@@ -106,6 +130,10 @@ void TileMapItem::setMarkers(const QVariantList &markers)
         const double lng = map.value(QStringLiteral("longitude")).toDouble(&lngOk);
         if (!latOk || !lngOk)
             continue;
+        if (!isUsablePoint(lat, lng)) {
+            ++unusable;
+            continue;
+        }
         Marker marker;
         marker.point = {lat, lng};
         marker.color = map.value(QStringLiteral("color")).value<QColor>();
@@ -116,10 +144,12 @@ void TileMapItem::setMarkers(const QVariantList &markers)
         marker.dot = map.value(QStringLiteral("kind")).toString() == QLatin1String("dot");
         bool headingOk = false;
         const double heading = map.value(QStringLiteral("heading")).toDouble(&headingOk);
-        if (headingOk)
+        if (headingOk && std::isfinite(heading))
             marker.heading = heading;
         m_markers.append(marker);
     }
+    if (unusable > 0)
+        qCInfo(lcMapItem).noquote() << "Map: markers off the earth were not placed:" << unusable;
     emit markersChanged();
     update();
 }
@@ -127,6 +157,9 @@ void TileMapItem::setMarkers(const QVariantList &markers)
 void TileMapItem::setPath(const QVariantList &path)
 {
     m_path = geoPointsOf(path);
+    if (m_path.size() < path.size())
+        qCInfo(lcMapItem).noquote() << "Map: points of the line that are off the earth were left out:"
+                                    << path.size() - m_path.size();
     emit pathChanged();
     update();
 }
@@ -174,6 +207,8 @@ QPointF TileMapItem::topLeftWorld() const
 
 void TileMapItem::setCenterWorld(const QPointF &world)
 {
+    if (!std::isfinite(world.x()) || !std::isfinite(world.y()))
+        return;
     const double size = worldSize(m_zoom);
     // Longitude wraps around; latitude stops at the Mercator edge.
     const double y = std::clamp(world.y(), 0.0, size);
@@ -200,6 +235,7 @@ void TileMapItem::zoomAbout(int steps, const QPointF &anchor)
     const QPointF underWorld = worldPixelOf(under, m_zoom);
     setCenterWorld(underWorld - anchor + viewCenter());
 }
+
 
 void TileMapItem::fitToPoints(const QVariantList &points, int padding, int topPadding, int bottomPadding)
 {
@@ -237,13 +273,13 @@ QVariantMap TileMapItem::pointAt(double x, double y) const
 
 QPointF TileMapItem::positionOf(double latitude, double longitude) const
 {
+    if (!std::isfinite(latitude) || !std::isfinite(longitude))
+        return {qQNaN(), qQNaN()};
     const double size = worldSize(m_zoom);
     QPointF at = worldPixelOf({latitude, longitude}, m_zoom) - topLeftWorld();
-    // The copy of the world nearest to the view's centre.
-    while (at.x() - width() / 2 > size / 2)
-        at.rx() -= size;
-    while (width() / 2 - at.x() > size / 2)
-        at.rx() += size;
+    // The copy of the world nearest to the view's centre, in one step whatever the
+    // longitude: the remainder is exact and lies within half a world of the centre.
+    at.setX(width() / 2 + std::remainder(at.x() - width() / 2, size));
     return at;
 }
 
@@ -261,10 +297,10 @@ QList<TileKey> TileMapItem::visibleTiles() const
     const int tiles = 1 << m_zoom;
     const QPointF origin = topLeftWorld();
     const QPointF middle = origin + viewCenter();
-    const int firstX = int(std::floor(origin.x() / kTileSize));
-    const int lastX = int(std::floor((origin.x() + width()) / kTileSize));
-    const int firstY = std::max(0, int(std::floor(origin.y() / kTileSize)));
-    const int lastY = std::min(tiles - 1, int(std::floor((origin.y() + height()) / kTileSize)));
+    const auto [firstX, lastX] = tileSpan(origin.x(), width());
+    const auto [spanFirstY, spanLastY] = tileSpan(origin.y(), height());
+    const int firstY = std::max(0, spanFirstY);
+    const int lastY = std::min(tiles - 1, spanLastY);
     QList<QPair<double, TileKey>> ranked;
     for (int ty = firstY; ty <= lastY; ++ty) {
         for (int tx = firstX; tx <= lastX; ++tx) {
@@ -292,10 +328,8 @@ void TileMapItem::paint(QPainter *painter)
     painter->fillRect(view, m_background);
     const int tiles = 1 << m_zoom;
     const QPointF origin = topLeftWorld();
-    const int firstX = int(std::floor(origin.x() / kTileSize));
-    const int firstY = int(std::floor(origin.y() / kTileSize));
-    const int lastX = int(std::floor((origin.x() + width()) / kTileSize));
-    const int lastY = int(std::floor((origin.y() + height()) / kTileSize));
+    const auto [firstX, lastX] = tileSpan(origin.x(), width());
+    const auto [firstY, lastY] = tileSpan(origin.y(), height());
     for (int ty = std::max(firstY, 0); ty <= std::min(lastY, tiles - 1); ++ty) {
         for (int tx = firstX; tx <= lastX; ++tx) {
             const int wrapped = ((tx % tiles) + tiles) % tiles;
@@ -411,15 +445,13 @@ void TileMapItem::mouseReleaseEvent(QMouseEvent *event)
 
 void TileMapItem::wheelEvent(QWheelEvent *event)
 {
-    m_wheelAccumulated += event->angleDelta().y();
-    while (m_wheelAccumulated >= 120) {
-        m_wheelAccumulated -= 120;
-        zoomAbout(1, event->position());
-    }
-    while (m_wheelAccumulated <= -120) {
-        m_wheelAccumulated += 120;
-        zoomAbout(-1, event->position());
-    }
+    // Whole notches zoom, the rest waits for the next event; one step however far the wheel
+    // went (a made-up delta can be as large as an int).
+    m_wheelAccumulated = int(std::clamp<qint64>(qint64(m_wheelAccumulated) + event->angleDelta().y(), -(1 << 20), 1 << 20));
+    const int notches = m_wheelAccumulated / 120;
+    m_wheelAccumulated -= notches * 120;
+    if (notches != 0)
+        zoomAbout(std::clamp(notches, -maximumZoom(), maximumZoom()), event->position());
     event->accept();
 }
 

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace velto {
@@ -76,7 +77,8 @@ Json decoded(const QByteArray &body)
     return json;
 }
 
-// A value written as text and read back as a number: 28.61 and "28.61" both read.
+// A value written as text and read back as a number: 28.61 and "28.61" both read;
+// "nan" and "inf" do not (QString::toDouble would take them).
 std::optional<double> numberOf(const Json &object, const char *key)
 {
     const auto it = object.find(key);
@@ -86,7 +88,7 @@ std::optional<double> numberOf(const Json &object, const char *key)
                                          : QString::fromStdString(it->dump());
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
 } // namespace
@@ -192,8 +194,12 @@ QFuture<RouteAnswer> MapsWebClient::directions(const GeoPoint &origin, const Geo
             if (routes == json.end() || !routes->is_array() || routes->empty() || !(*routes)[0].is_object())
                 return answer;
             const Json &route = (*routes)[0];
-            if (const auto line = textAt(route, "overview_polyline", "points"))
-                answer.path = decodePolyline(*line);
+            if (const auto line = textAt(route, "overview_polyline", "points")) {
+                bool complete = false;
+                answer.path = decodePolyline(*line, &complete);
+                if (!complete)
+                    sayPlaces(QStringLiteral("Directions: the route's line is cut at its first unreadable point"));
+            }
             const auto legs = route.find("legs");
             if (legs == route.end() || !legs->is_array() || legs->empty())
                 return answer;
@@ -253,7 +259,12 @@ QFuture<std::optional<GeoPoint>> MapsWebClient::placeDetails(const QString &plac
             const auto lng = location->find("lng");
             if (lat == location->end() || lng == location->end() || !lat->is_number() || !lng->is_number())
                 return std::nullopt;
-            return GeoPoint{lat->get<double>(), lng->get<double>()};
+            const GeoPoint point{lat->get<double>(), lng->get<double>()};
+            if (!isUsablePoint(point.latitude, point.longitude)) {
+                sayPlaces(QStringLiteral("Place details: the place's location is out of range and is ignored"));
+                return std::nullopt;
+            }
+            return point;
         });
 }
 

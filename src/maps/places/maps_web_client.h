@@ -19,7 +19,8 @@ struct RouteAnswer
     bool hasLeg = false;                // "routes"[0]."legs"[0] was there
     std::optional<QString> distanceText;
     std::optional<QString> durationText;
-    QList<GeoPoint> path;               // the route's overview line, decoded
+    QList<GeoPoint> path;               // the route's overview line, decoded up to its
+                                        // first unreadable point
 };
 
 struct PlaceSuggestion
@@ -42,7 +43,8 @@ struct IpAnswer
     int status = 0;
     QByteArray body;
     bool success = false;               // status 200 and "success" is the boolean true
-    std::optional<double> latitude;     // read from the value's text, so "28.61" counts
+    std::optional<double> latitude;     // read from the value's text, so "28.61" counts;
+                                        // absent when unreadable or not finite
     std::optional<double> longitude;
 };
 
@@ -76,7 +78,8 @@ public:
     QFuture<RouteAnswer> directions(const GeoPoint &origin, const GeoPoint &destination) const;
     // "/maps/api/place/autocomplete/json", language "en", country "in"; the suggestions.
     QFuture<QList<PlaceSuggestion>> autocomplete(const QString &input) const;
-    // "/maps/api/place/details/json": the place's location, or nothing without geometry.
+    // "/maps/api/place/details/json": the place's location, or nothing without geometry
+    // (or with a location off the earth).
     QFuture<std::optional<GeoPoint>> placeDetails(const QString &placeId) const;
     // "/maps/api/place/textsearch/json".
     QFuture<AddressAnswer> textSearch(const QString &query) const;

@@ -6,12 +6,15 @@
 #include "future_helper.h"
 #include "local_storage.h"
 #include "order/location_api.h"
+#include "geo_point.h"
 #include "position_provider.h"
 
 #include <QLoggingCategory>
 #include <QPromise>
 #include <QTimer>
 #include <nlohmann/json.hpp>
+
+#include <utility>
 
 namespace velto {
 
@@ -125,30 +128,66 @@ QFuture<PositionFix> BackgroundTaskHandler::getCurrentLocation()
 
 QFuture<PositionFix> BackgroundTaskHandler::_getPositionWithRetry()
 {
+    // One round of attempts at a time: whoever asks while one runs waits for its answer.
     auto promise = std::make_shared<QPromise<PositionFix>>();
     promise->start();
-    attemptFix(promise, 1);
+    m_roundWaiters.append(promise);
+    if (m_roundWaiters.size() == 1)
+        attemptFix(1);
     return promise->future();
 }
 
-void BackgroundTaskHandler::attemptFix(const std::shared_ptr<QPromise<PositionFix>> &promise,
-                                       int attempt)
+bool BackgroundTaskHandler::roundRunning() const
 {
+    return !m_roundWaiters.isEmpty();
+}
+
+void BackgroundTaskHandler::finishRound(const std::optional<PositionFix> &fix)
+{
+    const auto waiters = std::exchange(m_roundWaiters, {});
+    for (const auto &waiter : waiters) {
+        if (fix) {
+            waiter->addResult(*fix);
+            waiter->finish();
+        } else {
+            failWith(*waiter, QStringLiteral("Failed to fetch location after 3 attempts."));
+        }
+    }
+}
+
+bool BackgroundTaskHandler::sayOnce(const QString &kind, const QString &line)
+{
+    if (m_saidKinds.contains(kind))
+        return false;
+    m_saidKinds.insert(kind);
+    sayReporter(line);
+    return true;
+}
+
+void BackgroundTaskHandler::attemptFix(int attempt)
+{
+    const auto failed = [this, attempt](const QString &why) {
+        if (attempt >= 3) {
+            finishRound(std::nullopt);
+            return;
+        }
+        // Each kind of failure is printed once until a fix comes: a machine without a
+        // position source would otherwise fill the console round after round.
+        sayOnce(why + QLatin1Char('#') + QString::number(attempt),
+                QStringLiteral("Location fetch failed, retrying... attempt #%1").arg(attempt));
+        QTimer::singleShot(m_timings.attemptPauseMs, this, [this, attempt] { attemptFix(attempt + 1); });
+    };
     continueWith(
         getCurrentLocation(), this,
-        [promise](const PositionFix &fix) {
-            promise->addResult(fix);
-            promise->finish();
-        },
-        [this, promise, attempt](const std::exception &) {
-            if (attempt >= 3) {
-                failWith(*promise, QStringLiteral("Failed to fetch location after 3 attempts."));
+        [this, failed](const PositionFix &fix) {
+            if (!isUsablePoint(fix.latitude, fix.longitude)) {
+                failed(QStringLiteral("a point off the earth"));
                 return;
             }
-            sayReporter(QStringLiteral("Location fetch failed, retrying... attempt #%1").arg(attempt));
-            QTimer::singleShot(m_timings.attemptPauseMs, this,
-                               [this, promise, attempt] { attemptFix(promise, attempt + 1); });
-        });
+            m_saidKinds.clear();
+            finishRound(fix);
+        },
+        [failed](const std::exception &e) { failed(QString::fromUtf8(e.what())); });
 }
 
 QFuture<void> BackgroundTaskHandler::onRepeatEvent(const QDateTime &)
@@ -200,8 +239,8 @@ void BackgroundTaskHandler::send(const PositionFix &fix,
 void BackgroundTaskHandler::reportFailed(const QString &error, const QString &where,
                                          const std::shared_ptr<QPromise<void>> &done)
 {
-    sayReporter(QStringLiteral("Location or HTTP error: ") + error);
-    sayReporter(QStringLiteral("Stack trace: at ") + where);
+    if (sayOnce(QStringLiteral("report:") + error, QStringLiteral("Location or HTTP error: ") + error))
+        sayReporter(QStringLiteral("Stack trace: at ") + where);
     _retryLocation();
     done->finish();
 }
@@ -213,7 +252,10 @@ void BackgroundTaskHandler::_retryLocation()
     if (!_retryTimer) {
         _retryTimer = new QTimer(this);
         connect(_retryTimer, &QTimer::timeout, this, [this] {
-            sayReporter(QStringLiteral("Retrying location fetch..."));
+            // A tick while a round still runs would only queue behind it.
+            if (roundRunning())
+                return;
+            sayOnce(QStringLiteral("retrying"), QStringLiteral("Retrying location fetch..."));
             // Only probes the source: the next repeat event reports again.
             continueWith(
                 _getPositionWithRetry(), this,
@@ -221,8 +263,9 @@ void BackgroundTaskHandler::_retryLocation()
                     sayReporter(QStringLiteral("Location fetched successfully on retry."));
                     _retryTimer->stop();
                 },
-                [](const std::exception &e) {
-                    sayReporter(QStringLiteral("Retry failed: ") + QString::fromUtf8(e.what()));
+                [this](const std::exception &e) {
+                    const QString error = QString::fromUtf8(e.what());
+                    sayOnce(QStringLiteral("retry:") + error, QStringLiteral("Retry failed: ") + error);
                 });
         });
     }

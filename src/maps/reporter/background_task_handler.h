@@ -6,7 +6,9 @@
 #include "location_helper.h"
 
 #include <QFuture>
+#include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -29,7 +31,8 @@ struct ReporterTimings
 // The position reporter: at each repeat event one fix of the device's position goes to
 // the backend's location service under the signed-in user. Lives on the task's thread
 // and makes its own position provider and configuration there; the stored session is
-// asked of the application's thread by message.
+// asked of the application's thread by message. Where no position can be had, each kind of
+// failure is printed once and then not again until a fix comes.
 class BackgroundTaskHandler : public QObject, public TaskHandler
 {
     Q_OBJECT
@@ -47,7 +50,8 @@ public:
 
     // Re-reads the stored remote configuration into this task's own configuration.
     void initializeBackgroundAppConfig();
-    // A fix in at most three attempts, attemptPauseMs apart.
+    // A fix in at most three attempts, attemptPauseMs apart. One round runs at a time: a
+    // call while one runs gets that round's answer.
     QFuture<PositionFix> _getPositionWithRetry();
     // Starts the retry timer unless one is active.
     void _retryLocation();
@@ -59,7 +63,12 @@ public:
     bool retryTimerActive() const;
 
 private:
-    void attemptFix(const std::shared_ptr<QPromise<PositionFix>> &promise, int attempt);
+    void attemptFix(int attempt);
+    bool roundRunning() const;
+    void finishRound(const std::optional<PositionFix> &fix);
+    // Prints the line unless a line of that kind was printed since the last fix; answers
+    // whether it did.
+    bool sayOnce(const QString &kind, const QString &line);
     void send(const PositionFix &fix, const std::shared_ptr<QPromise<void>> &done);
     void reportFailed(const QString &error, const QString &where,
                       const std::shared_ptr<QPromise<void>> &done);
@@ -69,6 +78,8 @@ private:
     AppConfig m_config;
     std::optional<QString> _userId;
     QTimer *_retryTimer = nullptr;
+    QList<std::shared_ptr<QPromise<PositionFix>>> m_roundWaiters;
+    QSet<QString> m_saidKinds;
 };
 
 // The task's entry: a new reporter as the handler of the background task.

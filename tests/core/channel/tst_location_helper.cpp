@@ -96,6 +96,39 @@ private slots:
         fix.speed = 1.5;
         QCOMPARE(QByteArray::fromStdString(formatLocationData(fix, QStringLiteral("u1"), 1700000000123).dump()), json);
     }
+    void positionsOffTheEarthAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("latitude");
+        QTest::addColumn<QByteArray>("longitude");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("the poles and the date line") << QByteArray("-90.0") << QByteArray("180.0") << true;
+        QTest::newRow("the other date line") << QByteArray("90.0") << QByteArray("-180.0") << true;
+        QTest::newRow("longitude 1e15") << QByteArray("12.97") << QByteArray("1e15") << false;
+        QTest::newRow("longitude -1e15") << QByteArray("12.97") << QByteArray("-1e15") << false;
+        QTest::newRow("latitude 1e300") << QByteArray("1e300") << QByteArray("77.6") << false;
+        QTest::newRow("latitude 91") << QByteArray("91.0") << QByteArray("77.6") << false;
+        QTest::newRow("latitude -91") << QByteArray("-91.0") << QByteArray("77.6") << false;
+        QTest::newRow("longitude 181") << QByteArray("12.97") << QByteArray("181.0") << false;
+        QTest::newRow("longitude beyond a double") << QByteArray("12.97") << QByteArray("1e400") << false;
+        QTest::newRow("NaN") << QByteArray("NaN") << QByteArray("77.6") << false;
+        QTest::newRow("Infinity") << QByteArray("12.97") << QByteArray("-Infinity") << false;
+    }
+    void positionsOffTheEarthAreRefused()
+    {
+        QFETCH(QByteArray, latitude);
+        QFETCH(QByteArray, longitude);
+        QFETCH(bool, read);
+        const QByteArray body = "{\"coords\":{\"latitude\":" + latitude + ",\"longitude\":" + longitude + "}}";
+        try {
+            const LiveLocation location = LocationHelper::parseLocationTrackingMessage(body);
+            QVERIFY2(read, qPrintable(location.toString()));
+        } catch (const std::exception &e) {
+            QVERIFY2(!read, e.what());
+            // The reason is printed on the console: it names the field, not the position.
+            const QByteArray why(e.what());
+            QVERIFY2(!why.contains(latitude) && !why.contains(longitude), e.what());
+        }
+    }
 };
 
 VELTO_TEST_GUILESS_MAIN(TestLocationHelper)
