@@ -1,10 +1,15 @@
 // 1,000 sequential envelope GETs through ApiService against the stub on loopback,
-// compared with the same GETs on a bare QNetworkAccessManager.
-// Run inside a D-Bus session with an unlocked keyring (as the tests do) so the
-// token read is real. Set QT_LOGGING_RULES="velto.*=false" to leave out console cost.
+// compared with the same GETs on a bare QNetworkAccessManager, in sets (argument: how
+// many, 1 by default) of 1,000 each, the two taking turns by 100; wall-clock time.
+// The service runs as shipped: its console lines (one per request and per answer) are
+// written to stderr as the app writes them, and the body category is off unless
+// QT_LOGGING_RULES switches it on. Redirect stderr to a file to keep a terminal's drawing
+// out of the figure. Run inside a D-Bus session with an unlocked keyring (as the tests
+// do) so the token read is real.
 #include "api_service.h"
 #include "environment.h"
 #include "local_storage.h"
+#include "net_log.h"
 #include "preferences.h"
 
 #include "async_wait.h"
@@ -12,10 +17,14 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +32,9 @@ using namespace velto;
 
 namespace {
 constexpr int kRequests = 1000;
+// The two sides take turns in rounds of this many requests, so that a change of the
+// machine's load falls on both alike.
+constexpr int kRound = 100;
 
 struct Row
 {
@@ -30,12 +42,11 @@ struct Row
 };
 Row readRow(const Json &json) { return {QString::fromStdString(json.at("id").get<std::string>())}; }
 
-qint64 bareManager(const QString &url)
+qint64 bareManager(QNetworkAccessManager &nam, const QString &url, int requests)
 {
-    QNetworkAccessManager nam;
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < kRequests; ++i) {
+    for (int i = 0; i < requests; ++i) {
         QNetworkRequest request{QUrl(url)};
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
         QNetworkReply *reply = nam.get(request);
@@ -50,12 +61,27 @@ qint64 bareManager(const QString &url)
     return timer.nsecsElapsed();
 }
 
-qint64 throughService()
+// Waits as the bare side does: a loop of its own per request and nothing else. (The
+// tests' wait arms a 15 s guard timer per call whose object outlives the call; thousands
+// of them make every timer operation of the event loop slower, request by request.)
+template <typename T>
+T wait(const QFuture<T> &future)
+{
+    QEventLoop loop;
+    QFutureWatcher<T> watcher;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(future);
+    if (!future.isFinished())
+        loop.exec();
+    return future.result();
+}
+
+qint64 throughService(int requests)
 {
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < kRequests; ++i) {
-        const auto response = test::await(ApiService().get<Row>(QStringLiteral("/bench/row"), &readRow));
+    for (int i = 0; i < requests; ++i) {
+        const auto response = wait(ApiService().get<Row>(QStringLiteral("/bench/row"), &readRow));
         if (!response.success)
             qFatal("request failed");
     }
@@ -78,13 +104,29 @@ int main(int argc, char *argv[])
 
     // Warm both paths (connection set-up, device id, salt) before timing.
     test::await(ApiService().get<Row>(QStringLiteral("/bench/row"), &readRow));
-    bareManager(stub.baseUrl() + QStringLiteral("/bench/row"));
+    const QString url = stub.baseUrl() + QStringLiteral("/bench/row");
+    QNetworkAccessManager nam;
+    bareManager(nam, url, kRound);
 
-    const qint64 bare = bareManager(stub.baseUrl() + QStringLiteral("/bench/row"));
-    const qint64 service = throughService();
+    const int sets = std::max(1, QCoreApplication::arguments().value(1).toInt());
     QTextStream out(stdout);
-    out << "bare QNetworkAccessManager: " << bare / kRequests / 1000.0 << " us/request\n"
-        << "ApiService:                 " << service / kRequests / 1000.0 << " us/request\n"
-        << "ratio:                      " << double(service) / double(bare) << " (goal <= 1.3)\n";
+    out << "console: velto.net info " << (lcNet().isInfoEnabled() ? "on" : "off") << ", velto.net.body debug "
+        << (lcNetBody().isDebugEnabled() ? "on" : "off") << "\n";
+    double lowest = 1e9, highest = 0;
+    for (int set = 1; set <= sets; ++set) {
+        qint64 bare = 0, service = 0;
+        for (int done = 0; done < kRequests; done += kRound) {
+            bare += bareManager(nam, url, kRound);
+            service += throughService(kRound);
+        }
+        const double ratio = double(service) / double(bare);
+        lowest = std::min(lowest, ratio);
+        highest = std::max(highest, ratio);
+        out << "set " << set << ": bare QNetworkAccessManager " << bare / kRequests / 1000.0
+            << " us/request, ApiService " << service / kRequests / 1000.0 << " us/request, ratio " << ratio
+            << "\n";
+        out.flush();
+    }
+    out << "ratio over " << sets << " sets: " << lowest << "-" << highest << " (goal <= 1.3)\n";
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "future_helper.h"
 #include "lab_api.h"
 #include "lab_documents.h"
+#include "log_masking.h"
 #include "navigator.h"
 #include "router.h"
 #include "validation_helper.h"
@@ -18,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 Q_DECLARE_LOGGING_CATEGORY(lcLabList)
+Q_DECLARE_LOGGING_CATEGORY(lcLabsBody)
 
 namespace velto {
 
@@ -186,9 +188,7 @@ void LabFormController::takeLocation(const QVariant &answer)
         qCInfo(lcLabList) << "Location selection was cancelled.";
         return;
     }
-    qCInfo(lcLabList).noquote() << QStringLiteral("Selected location: {latitude: %1, longitude: %2}")
-                                       .arg(*latitude)
-                                       .arg(*longitude);
+    qCInfo(lcLabList) << "Location selected.";
     m_latitude = latitude;
     m_longitude = longitude;
     emit locationChanged();
@@ -265,7 +265,9 @@ void LabFormController::submit()
         return;
     }
     const Lab body = labBody();
-    qCInfo(lcLabList).noquote() << "Generated Payload: " + QString::fromStdString(body.toJsonText());
+    qCInfo(lcLabList) << "Generated Payload";
+    if (lcLabsBody().isDebugEnabled())
+        qCDebug(lcLabsBody).noquote() << "Generated Payload: " + maskedJson(body.toJson());
     save(body);
 }
 

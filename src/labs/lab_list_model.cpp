@@ -2,12 +2,15 @@
 
 #include "lab_api.h"
 #include "lab_card.h"
+#include "log_masking.h"
 
 #include <QLoggingCategory>
 
 #include <nlohmann/json.hpp>
 
 Q_LOGGING_CATEGORY(lcLabList, "velto.labs")
+// Requests' and labs' bodies (searches, addresses, phones): off unless switched on.
+Q_LOGGING_CATEGORY(lcLabsBody, "velto.labs.body", QtInfoMsg)
 
 namespace velto {
 
@@ -30,7 +33,9 @@ QFuture<ApiResponse<SearchResponse>> LabListModel::fetchPage(qint64 pageNumber)
     LabListQuery query = m_query;
     query.pageNumber = pageNumber;
     const Json body = query.body();
-    qCInfo(lcLabList).noquote() << "Fetching labs with request: " + QString::fromStdString(body.dump());
+    qCInfo(lcLabList).noquote() << QStringLiteral("Fetching labs: page %1").arg(pageNumber);
+    if (lcLabsBody().isDebugEnabled())
+        qCDebug(lcLabsBody).noquote() << "Fetching labs with request: " + maskedJson(body);
     return LabApi().getLabs(body);
 }
 

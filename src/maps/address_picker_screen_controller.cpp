@@ -2,6 +2,7 @@
 
 #include "app_config.h"
 #include "future_helper.h"
+#include "log_masking.h"
 #include "position_provider.h"
 #include "widget_helper.h"
 
@@ -20,10 +21,8 @@ void sayPicker(const QString &line)
     qCInfo(lcPicker).noquote() << redactMapKey(line);
 }
 
-QString fixText(const PositionFix &fix)
-{
-    return QStringLiteral("Latitude: %1, Longitude: %2").arg(coordinateText(fix.latitude), coordinateText(fix.longitude));
-}
+// The IP service's answers (a position, the address it came from): off unless switched on.
+Q_LOGGING_CATEGORY(lcPickerBody, "velto.maps.body", QtInfoMsg)
 
 } // namespace
 
@@ -129,7 +128,7 @@ void AddressPickerScreenController::getCurrentLocation()
                 fallBack(QStringLiteral("the position source gave a point off the earth"));
                 return;
             }
-            sayPicker(QStringLiteral("Location retrieved: ") + fixText(fix));
+            sayPicker(QStringLiteral("Location retrieved"));
             updateLocation(normalizedPoint(fix.latitude, fix.longitude));
             setLoading(false);
         },
@@ -142,9 +141,11 @@ void AddressPickerScreenController::getDesktopFallbackLocation(std::function<voi
         m_maps.ipLocation(), this,
         [this, then](const IpAnswer &answer) {
             if (!answer.success) {
-                sayPicker(QStringLiteral("IP location service answered %1: %2")
-                        .arg(answer.status)
-                        .arg(QString::fromUtf8(answer.body)));
+                sayPicker(QStringLiteral("IP location service answered %1").arg(answer.status));
+                if (lcPickerBody().isDebugEnabled())
+                    qCDebug(lcPickerBody).noquote() << QStringLiteral("IP location service answered %1: %2")
+                                                           .arg(answer.status)
+                                                           .arg(maskedBody(answer.body));
             } else if (!answer.latitude || !answer.longitude || !isUsablePoint(*answer.latitude, *answer.longitude)) {
                 sayPicker(QStringLiteral("IP location service: the coordinates of its answer could not be read"));
             } else {

@@ -5,6 +5,7 @@
 #include "order/lab_order_item.h"
 #include "order_access.h"
 #include "order_card_row.h"
+#include "log_masking.h"
 #include "theme_data.h"
 #include "uiconfig_resolver.h"
 
@@ -13,6 +14,8 @@
 #include <nlohmann/json.hpp>
 
 Q_DECLARE_LOGGING_CATEGORY(lcOrderList)
+// The search requests (a patient's name or phone typed in the search): off unless switched on.
+Q_LOGGING_CATEGORY(lcOrdersBody, "velto.orders.body", QtInfoMsg)
 
 namespace velto {
 
@@ -54,7 +57,9 @@ QFuture<ApiResponse<SearchResponse>> LabOrderListModel::fetchPage(qint64 pageNum
     OrderListQuery query = m_query;
     query.pageNumber = pageNumber;
     const Json body = query.body();
-    qCInfo(lcOrderList).noquote() << "Fetching orders with request: " + QString::fromStdString(body.dump());
+    qCInfo(lcOrderList).noquote() << QStringLiteral("Fetching orders: page %1").arg(pageNumber);
+    if (lcOrdersBody().isDebugEnabled())
+        qCDebug(lcOrdersBody).noquote() << "Fetching orders with request: " + maskedJson(body);
     return LabOrderApi().getLabOrders(body);
 }
 

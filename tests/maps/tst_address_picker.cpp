@@ -126,7 +126,7 @@ private slots:
         QTest::newRow("unreadable coordinates") << 200 << QByteArray(R"({"success":true,"latitude":"north"})")
                                                 << 28.6139 << "IP location service: the coordinates of its answer could not be read";
         QTest::newRow("404 is an answer") << 404 << QByteArray(R"({"success":false})") << 28.6139
-                                          << R"(IP location service answered 404: {"success":false})";
+                                          << "IP location service answered 404";
         QTest::newRow("503 is a failure") << 503 << QByteArray(R"({"success":false})") << 28.6139
                                           << "Failed to get desktop fallback location: ";
     }

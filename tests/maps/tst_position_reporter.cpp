@@ -204,8 +204,7 @@ private slots:
         QCOMPARE(sent.method, QByteArray("PUT"));
         QCOMPARE(sent.path, kUpdates + kAgentInPositionReporter);
         QCOMPARE(sent.header("Authorization"), "Bearer " + kToken.toUtf8());
-        QVERIFY(test::LogCapture::printed(
-            QStringLiteral("Sending location data to backend: {\"userId\":\"USR-PHL-204\"")));
+        QVERIFY(test::LogCapture::printed(QStringLiteral("Sending location data to backend")));
 
         const Json body = Json::parse(sent.body.toStdString());
         QStringList keys, coords;
@@ -220,6 +219,9 @@ private slots:
         QCOMPARE(body["mocked"], Json(false));
         QVERIFY(qAbs(body["coords"]["latitude"].get<double>() - 28.6) < 0.01);
         QCOMPARE(qRound(body["coords"]["longitude"].get<double>() * 1000), 77209);
+        // The position goes to the backend only, not to the console.
+        for (const char *key : {"latitude", "longitude"})
+            QVERIFY(!test::LogCapture::lines().join(u'\n').contains(QString::fromStdString(body["coords"][key].dump())));
         // The time of sending, written as a real.
         QVERIFY(body["timestamp"].is_number_float());
         QVERIFY(sent.body.contains(QByteArray::number(body["timestamp"].get<double>(), 'f', 0) +

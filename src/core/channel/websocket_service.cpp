@@ -5,6 +5,7 @@
 #include "json_limits.h"
 #include "local_storage.h"
 #include "location_helper.h"
+#include "log_masking.h"
 #include "notification_notifier.h"
 #include "read_error.h"
 
@@ -20,6 +21,8 @@
 #include <stdexcept>
 
 Q_DECLARE_LOGGING_CATEGORY(lcStomp)
+// Frames' bodies (names in notifications): off unless switched on, in every build.
+Q_LOGGING_CATEGORY(lcStompBody, "velto.stomp.body", QtInfoMsg)
 
 namespace velto {
 
@@ -326,7 +329,9 @@ void WebSocketService::handleFrame(const StompFrame &frame, bool isNotification,
         }
         return;
     }
-    sayStomp(QStringLiteral("Received in-app notification: ") + QString::fromUtf8(frame.body));
+    sayStomp(QStringLiteral("Received in-app notification (%1 bytes)").arg(frame.body.size()));
+    if (lcStompBody().isDebugEnabled())
+        qCDebug(lcStompBody).noquote() << QStringLiteral("Received in-app notification: ") + maskedBody(frame.body);
     try {
         const Json json = parseOutsideJson(frame.body);
         if (json.is_discarded())

@@ -7,8 +7,8 @@
 
 namespace velto {
 
-using netlog::say;
-using netlog::saying;
+using netlog::sayBody;
+using netlog::showingBodies;
 
 namespace envelope {
 
@@ -42,8 +42,9 @@ void checkErrors(const Json &body)
 
 Parts read(const Json &body)
 {
-    if (saying())
-        say(QStringLiteral("🚨 Raw API Response: ") + maskedJson(body));
+    const bool shown = showingBodies();
+    if (shown)
+        sayBody(QStringLiteral("🚨 Raw API Response: ") + maskedJson(body));
     Parts parts;
     const auto meta = body.find("meta");
     if (meta != body.end() && meta->is_object()) {
@@ -57,11 +58,13 @@ Parts read(const Json &body)
     }
     const auto data = body.find("data");
     if (data != body.end() && data->is_object()) {
-        say(QStringLiteral("data is map"));
+        if (shown)
+            sayBody(QStringLiteral("data is map"));
         checkErrors(body);
         parts.data = &*data;
     } else {
-        say(QStringLiteral("data is not a JSON object"));
+        if (shown)
+            sayBody(QStringLiteral("data is not a JSON object"));
         checkErrors(body);
     }
     return parts;

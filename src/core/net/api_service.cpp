@@ -10,6 +10,7 @@
 #include "url_encoding.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QHostAddress>
 #include <QHttpMultiPart>
@@ -34,6 +35,8 @@
 namespace velto {
 
 Q_LOGGING_CATEGORY(lcNet, "velto.net")
+// Off unless switched on, in every build: bodies hold patients', users' and bank data.
+Q_LOGGING_CATEGORY(lcNetBody, "velto.net.body", QtInfoMsg)
 
 const QString ApiService::fetchFailure = QStringLiteral("Error fetching data");
 const QString ApiService::postFailure = QStringLiteral("Error posting data");
@@ -93,7 +96,8 @@ bool isLoopback(const QString &host)
 }
 
 using netlog::say;
-using netlog::saying;
+using netlog::sayBody;
+using netlog::showingBodies;
 
 QFuture<HttpResult> ready(HttpResult result) { return QtFuture::makeReadyFuture(std::move(result)); }
 
@@ -108,26 +112,37 @@ bool onAppThread()
 
 qsizetype g_workerDecodeBytes = ApiService::kWorkerDecodeBytes;
 
-// The console line of a finished exchange; for a JSON answer it is built with the decode.
-QString responseLine(const HttpResult &result)
+// What the console lines of one exchange name: method and path (no query: names and
+// searches ride in it), and when the request left.
+struct Exchange
+{
+    QString what;
+    QElapsedTimer clock;
+};
+
+// The console line of a finished exchange: status, method, path, time taken and, for a
+// failure, its message. Never the body.
+QString responseLine(const HttpResult &result, const Exchange &exchange, qint64 ms)
 {
     if (!result.ok())
-        return QStringLiteral("❌ Error: %1 - %2")
-            .arg(result.status ? QString::number(result.status) : QStringLiteral("null"), result.errorText);
-    return saying() ? QStringLiteral("✅ Response: %1 - %2").arg(result.status).arg(maskedBody(result.body))
-                    : QString();
+        return QStringLiteral("❌ Error: %1 - %2 (%3 in %4 ms)")
+            .arg(result.status ? QString::number(result.status) : QStringLiteral("null"), result.errorText,
+                 exchange.what)
+            .arg(ms);
+    return QStringLiteral("✅ Response: %1 - %2 in %3 ms").arg(result.status).arg(exchange.what).arg(ms);
 }
 
-// A JSON answer decoded, with its console line, and read by the caller's reading. Pure:
-// runs on a worker for large bodies (parsing a megabyte takes about 15 ms, masking walks it
-// again, and reading it into records and freeing the document take as long again).
+// A JSON answer decoded, with its body line when bodies are shown, and read by the
+// caller's reading. Pure: runs on a worker for large bodies (parsing a megabyte takes about
+// 15 ms, masking walks it again, and reading it into records and freeing the document take
+// as long again).
 struct Decoded
 {
     HttpResult result;
-    QString line;
+    QString bodyLine;
 };
 
-Decoded decodeAndRead(HttpResult result, bool withLine, const ApiService::Reading &read)
+Decoded decodeAndRead(HttpResult result, bool withBody, const ApiService::Reading &read)
 {
     Decoded out;
     const QByteArray &body = result.body;
@@ -144,9 +159,8 @@ Decoded decodeAndRead(HttpResult result, bool withLine, const ApiService::Readin
     if (!result.json) {
         result.failure = HttpResult::Failure::BadBody;
         result.errorText = error;
-        out.line = QStringLiteral("❌ Error: %1 - %2").arg(result.status).arg(error);
-    } else if (withLine) {
-        out.line = QStringLiteral("✅ Response: %1 - %2").arg(result.status).arg(maskedJson(*result.json));
+    } else if (withBody) {
+        out.bodyLine = QStringLiteral("Response body: ") + maskedJson(*result.json);
     }
     if (read)
         read(result);
@@ -165,6 +179,7 @@ public:
         std::shared_ptr<QPromise<HttpResult>> promise;
         std::optional<HttpResult> result;
         QString line;
+        QString bodyLine;
     };
 
     static AnswerQueue &instance()
@@ -181,18 +196,21 @@ public:
         return slot;
     }
 
-    void settle(const std::shared_ptr<Slot> &slot, HttpResult result, const QString &line)
+    void settle(const std::shared_ptr<Slot> &slot, HttpResult result, const QString &line,
+                const QString &bodyLine)
     {
         slot->result = std::move(result);
         slot->line = line;
+        slot->bodyLine = bodyLine;
         if (m_flushing)
             return; // the running flush takes it
         m_flushing = true;
         while (!m_slots.empty() && m_slots.front()->result) {
             const std::shared_ptr<Slot> next = std::move(m_slots.front());
             m_slots.pop_front();
-            if (!next->line.isEmpty())
-                say(next->line);
+            say(next->line);
+            if (!next->bodyLine.isEmpty())
+                sayBody(next->bodyLine);
             next->promise->addResult(std::move(*next->result));
             next->promise->finish(); // continuations may start and settle other requests
         }
@@ -207,7 +225,7 @@ private:
 // Fires one request and settles the promise when the reply ends or a time-out hits.
 void fire(const std::shared_ptr<QPromise<HttpResult>> &promise, QNetworkRequest request,
           const QByteArray &verb, const QByteArray &payload, const MultipartForm *form,
-          const ApiService::Reading &read)
+          const ApiService::Reading &read, std::shared_ptr<const Exchange> exchange)
 {
     QNetworkAccessManager &nam = ApiService::network();
     QNetworkReply *reply = nullptr;
@@ -272,8 +290,9 @@ void fire(const std::shared_ptr<QPromise<HttpResult>> &promise, QNetworkRequest 
     });
     timer->start(g_connectTimeoutMs);
 
-    QObject::connect(reply, &QNetworkReply::finished, reply, [promise, reply, timer, timedOut, read] {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [promise, reply, timer, timedOut, read, exchange] {
         timer->stop();
+        const qint64 ms = exchange->clock.elapsed();
         reply->deleteLater();
         const auto slot = AnswerQueue::instance().enqueue(promise);
         HttpResult result;
@@ -295,7 +314,8 @@ void fire(const std::shared_ptr<QPromise<HttpResult>> &promise, QNetworkRequest 
             result.errorText = QStringLiteral("Http status error [%1]").arg(result.status);
         } else if (reply->error() != QNetworkReply::NoError) {
             result.failure = HttpResult::Failure::Transport;
-            result.errorText = reply->errorString();
+            // Some of Qt's texts name the whole address, query values included.
+            result.errorText = withUrlMasked(reply->errorString(), reply->url());
         } else if (reply->header(QNetworkRequest::ContentTypeHeader).toString().contains(
                        QLatin1String("json"), Qt::CaseInsensitive) &&
                    !result.body.isEmpty()) {
@@ -305,24 +325,33 @@ void fire(const std::shared_ptr<QPromise<HttpResult>> &promise, QNetworkRequest 
             result.json = std::make_shared<Json>(result.body.toStdString());
         }
 
+        const bool withBody = showingBodies();
         if (!decode) {
-            const QString line = responseLine(result);
+            const QString line = responseLine(result, *exchange, ms);
+            // A file (a report, an invoice) is named by its size only.
+            const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+            const bool text = type.startsWith(QLatin1String("text/")) || type.contains(QLatin1String("json"), Qt::CaseInsensitive);
+            const QString bodyLine = !withBody || result.body.isEmpty() ? QString()
+                                     : text ? QStringLiteral("Response body: ") + maskedBody(result.body)
+                                            : QStringLiteral("Response body: (%1 bytes)").arg(result.body.size());
             if (read)
                 read(result);
-            AnswerQueue::instance().settle(slot, std::move(result), line);
+            AnswerQueue::instance().settle(slot, std::move(result), line, bodyLine);
             return;
         }
-        const bool line = saying();
         if (result.body.size() < g_workerDecodeBytes || !onAppThread()) {
-            Decoded decoded = decodeAndRead(std::move(result), line, read);
-            AnswerQueue::instance().settle(slot, std::move(decoded.result), decoded.line);
+            Decoded decoded = decodeAndRead(std::move(result), withBody, read);
+            const QString line = responseLine(decoded.result, *exchange, ms);
+            AnswerQueue::instance().settle(slot, std::move(decoded.result), line, decoded.bodyLine);
             return;
         }
         // Decoded and read on a worker, where the document is freed too; the answer waits
         // in its place in the queue meanwhile.
-        continueWith(QtConcurrent::run(&decodeAndRead, std::move(result), line, read), QCoreApplication::instance(),
-                     [slot](Decoded decoded) {
-                         AnswerQueue::instance().settle(slot, std::move(decoded.result), decoded.line);
+        continueWith(QtConcurrent::run(&decodeAndRead, std::move(result), withBody, read),
+                     QCoreApplication::instance(), [slot, exchange, ms](Decoded decoded) {
+                         const QString line = responseLine(decoded.result, *exchange, ms);
+                         AnswerQueue::instance().settle(slot, std::move(decoded.result), line,
+                                                        decoded.bodyLine);
                      });
     });
 
@@ -438,7 +467,7 @@ QFuture<HttpResult> ApiService::send(Method method, const QString &endpoint, con
     const bool whole = endpoint.startsWith(QLatin1String("http:")) || endpoint.startsWith(QLatin1String("https:"));
     if (m_baseUrl.isEmpty() && !whole) {
         say(QStringLiteral("🚨 API_BASE_URL is missing from the environment file and the remote settings: %1 not sent")
-                .arg(endpoint));
+                .arg(endpoint.left(endpoint.indexOf(u'?'))));
         HttpResult r;
         r.failure = HttpResult::Failure::NotConfigured;
         r.errorText = QStringLiteral("API_BASE_URL is not configured");
@@ -446,7 +475,8 @@ QFuture<HttpResult> ApiService::send(Method method, const QString &endpoint, con
     }
     const QString resolved = resolve(endpoint);
     if (hasDotSegment(resolved)) {
-        say(QStringLiteral("🚨 Refusing a request whose path has a \".\" or \"..\" segment: %1").arg(endpoint));
+        say(QStringLiteral("🚨 Refusing a request whose path has a \".\" or \"..\" segment: %1")
+                .arg(endpoint.left(endpoint.indexOf(u'?'))));
         HttpResult r;
         r.failure = HttpResult::Failure::InsecureScheme;
         r.errorText = QStringLiteral("The request path is not valid");
@@ -466,9 +496,12 @@ QFuture<HttpResult> ApiService::send(Method method, const QString &endpoint, con
     const QByteArray verb = form ? QByteArrayLiteral("POST") : methodName(method);
     const bool tokenless = isTokenless(endpoint);
     const QByteArray payload = body ? QByteArray::fromStdString(body->dump()) : QByteArray();
-    const QString bodyLine = !saying() ? QString() : form ? form->summary() : (body ? maskedJson(*body) : QString());
+    const bool withBody = showingBodies();
+    const QString bodyLine = !withBody ? QString() : form ? form->summary() : (body ? maskedJson(*body) : QString());
     // The form is copied: the caller's object may be gone when the request leaves.
     auto formCopy = form ? std::make_shared<MultipartForm>(*form) : nullptr;
+    auto exchange = std::make_shared<Exchange>();
+    exchange->what = QString::fromLatin1(verb) + u' ' + url.path();
 
     auto promise = std::make_shared<QPromise<HttpResult>>();
     QFuture<HttpResult> future = promise->future();
@@ -488,19 +521,25 @@ QFuture<HttpResult> ApiService::send(Method method, const QString &endpoint, con
                     .then([=](const QString &deviceId) {
                         QNetworkRequest request(url);
                         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-                        QStringList headerLine{QStringLiteral("Content-Type: application/json")};
-                        if (!tokenless && token && !token->isEmpty()) {
+                        const bool bearer = !tokenless && token && !token->isEmpty();
+                        if (bearer)
                             request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
-                            headerLine << QStringLiteral("Authorization: %1").arg(QLatin1String(kMask));
-                        }
                         request.setRawHeader("X-Device-Type", "desktop");
                         request.setRawHeader("X-Device-Id", deviceId.toUtf8());
-                        headerLine << QStringLiteral("X-Device-Type: desktop")
-                                   << QStringLiteral("X-Device-Id: %1").arg(deviceId);
-                        say(QStringLiteral("➡️ [%1] %2").arg(QString::fromLatin1(verb), url.toString()));
-                        say(QStringLiteral("Headers: {%1}").arg(headerLine.join(QStringLiteral(", "))));
-                        if (!bodyLine.isEmpty())
-                            say(QStringLiteral("Body: ") + bodyLine);
+                        say(QStringLiteral("➡️ [%1] %2").arg(QString::fromLatin1(verb), maskedUrl(url, true)));
+                        if (withBody) {
+                            if (url.hasQuery())
+                                sayBody(QStringLiteral("Address: ") + maskedUrl(url, false));
+                            QStringList headers{QStringLiteral("Content-Type: application/json")};
+                            if (bearer)
+                                headers << QStringLiteral("Authorization: %1").arg(QLatin1String(kMask));
+                            headers << QStringLiteral("X-Device-Type: desktop")
+                                    << QStringLiteral("X-Device-Id: %1").arg(deviceId);
+                            sayBody(QStringLiteral("Headers: {%1}").arg(headers.join(QStringLiteral(", "))));
+                            if (!bodyLine.isEmpty())
+                                sayBody(QStringLiteral("Body: ") + bodyLine);
+                        }
+                        exchange->clock.start();
                         launch(request);
                     })
                     .onFailed([promise](const std::exception &e) {
@@ -514,7 +553,7 @@ QFuture<HttpResult> ApiService::send(Method method, const QString &endpoint, con
             });
     };
     if (onAppThread()) {
-        prepare([=](const QNetworkRequest &request) { fire(promise, request, verb, payload, formCopy.get(), read); });
+        prepare([=](const QNetworkRequest &request) { fire(promise, request, verb, payload, formCopy.get(), read, exchange); });
         return future;
     }
     auto prepared = std::make_shared<QPromise<QNetworkRequest>>();
@@ -524,7 +563,7 @@ QFuture<HttpResult> ApiService::send(Method method, const QString &endpoint, con
     QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [=] {
         watcher->deleteLater();
         if (watcher->future().resultCount() > 0)
-            fire(promise, watcher->future().result(), verb, payload, formCopy.get(), read);
+            fire(promise, watcher->future().result(), verb, payload, formCopy.get(), read, exchange);
     });
     watcher->setFuture(prepared->future());
     QMetaObject::invokeMethod(
@@ -611,7 +650,9 @@ QFuture<QByteArray> ApiService::downloadFile(const QString &endpoint, const QVar
         case HttpResult::Failure::ReceiveTimeout: say(QStringLiteral("🚨 Receive Timeout")); break;
         case HttpResult::Failure::Cancelled: say(QStringLiteral("🚨 Request Cancelled")); break;
         case HttpResult::Failure::BadResponse:
-            say(QStringLiteral("🚨 Error: %1 - %2").arg(r.status).arg(maskedBody(r.body)));
+            say(QStringLiteral("🚨 Error: %1 - %2").arg(r.status).arg(r.errorText));
+            if (showingBodies())
+                sayBody(QStringLiteral("Error body: ") + maskedBody(r.body));
             break;
         case HttpResult::Failure::NotConfigured:
         case HttpResult::Failure::InsecureScheme:
@@ -635,8 +676,8 @@ void ApiService::logFailure(const QString &prefix, const std::exception &e)
 
 void ApiService::logResponse(const HttpResult &result)
 {
-    if (result.ok() && saying())
-        say(QStringLiteral("Response: ") + maskedBody(result.body));
+    if (result.ok() && showingBodies())
+        sayBody(QStringLiteral("Response: ") + maskedBody(result.body));
 }
 
 QString ApiService::causeOf(const HttpResult &result) { return result.errorText; }

@@ -2,6 +2,7 @@
 
 #include "app_config.h"
 #include "json_limits.h"
+#include "log_masking.h"
 #include "polyline_decoder.h"
 #include "url_encoding.h"
 
@@ -23,6 +24,8 @@ namespace velto {
 namespace {
 
 Q_LOGGING_CATEGORY(lcMaps, "velto.maps")
+// Addresses with their query values (places searched): off unless switched on.
+Q_LOGGING_CATEGORY(lcMapsBody, "velto.maps.body", QtInfoMsg)
 
 void sayPlaces(const QString &line)
 {
@@ -160,18 +163,23 @@ QFuture<MapsWebClient::Reply> MapsWebClient::get(const QUrl &base, const QString
     // A plain request: none of the backend's headers (token, device id) go to a third party.
     QNetworkRequest request(url);
     request.setRawHeader("Accept", "application/json");
-    sayPlaces(QStringLiteral("Maps request: GET ") + url.toString());
+    // The query holds positions and searched places: masked here, positions masked even
+    // in the detailed line.
+    sayPlaces(QStringLiteral("Maps request: GET ") + maskedUrl(url, true));
+    if (lcMapsBody().isDebugEnabled())
+        qCDebug(lcMapsBody).noquote() << redactMapKey(QStringLiteral("Maps address: ") + maskedUrl(url, false));
     QNetworkReply *reply = network()->get(request);
     auto shared = std::make_shared<QPromise<Reply>>(std::move(promise));
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, shared] {
         reply->deleteLater();
         const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!statusAttribute.isValid()) {
-            sayPlaces(QStringLiteral("Maps error: ") + reply->errorString());
-            shared->setException(std::make_exception_ptr(failure(reply->errorString())));
+            const QString error = withUrlMasked(reply->errorString(), reply->url());
+            sayPlaces(QStringLiteral("Maps error: ") + error);
+            shared->setException(std::make_exception_ptr(failure(error)));
         } else {
             Reply answer{statusAttribute.toInt(), reply->readAll()};
-            sayPlaces(QStringLiteral("Maps response: %1 %2").arg(answer.status).arg(reply->url().toString()));
+            sayPlaces(QStringLiteral("Maps response: %1 %2").arg(answer.status).arg(maskedUrl(reply->url(), true)));
             shared->addResult(answer);
         }
         shared->finish();

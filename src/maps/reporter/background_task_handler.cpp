@@ -5,6 +5,7 @@
 #include "environment.h"
 #include "future_helper.h"
 #include "local_storage.h"
+#include "log_masking.h"
 #include "order/location_api.h"
 #include "geo_point.h"
 #include "position_provider.h"
@@ -19,6 +20,8 @@
 namespace velto {
 
 Q_LOGGING_CATEGORY(lcReporter, "velto.maps")
+// The reports' bodies (positions masked even there): off unless switched on.
+Q_LOGGING_CATEGORY(lcReporterBody, "velto.maps.body", QtInfoMsg)
 
 namespace {
 
@@ -220,8 +223,9 @@ void BackgroundTaskHandler::send(const PositionFix &fix,
                 return;
             }
             const Json body = formatLocationData(fix, *_userId);
-            sayReporter(QStringLiteral("Sending location data to backend: ") +
-                QString::fromStdString(body.dump()));
+            sayReporter(QStringLiteral("Sending location data to backend"));
+            if (lcReporterBody().isDebugEnabled())
+                qCDebug(lcReporterBody).noquote() << QStringLiteral("Sending location data to backend: ") + maskedJson(body);
             continueWith(
                 LocationApi(ApiService(&m_config), &m_config).updateLocation(*_userId, body), this,
                 [done](const ApiResponse<Json> &) { done->finish(); },

@@ -169,13 +169,13 @@ private slots:
         const QString quiet = QStringLiteral("/topic/quiet");
         const QString failing = QStringLiteral("/topic/TRACK_fails");
         QTest::newRow("notification") << personal << QByteArray("{\"type\":\"INFO\",\"title\":null}") << 1 << 0
-                                      << "Received in-app notification: {\"type\":\"INFO\",\"title\":null}";
+                                      << "Received in-app notification (28 bytes)";
         QTest::newRow("notification without type") << personal << QByteArray("{\"title\":\"x\"}") << 0 << 0
                                                    << "Dropped in-app notification: ";
         QTest::newRow("notification not JSON") << personal << QByteArray("hello") << 0 << 0
                                                << "Dropped in-app notification: ";
         QTest::newRow("notification on a quiet topic") << quiet << QByteArray("{\"type\":\"INFO\"}") << 0 << 0
-                                                       << "Received in-app notification: ";
+                                                       << "Received in-app notification (";
         QTest::newRow("position") << tracking << position << 0 << 1 << QString();
         QTest::newRow("position with whole numbers") << tracking
                                                      << QByteArray("{\"coords\":{\"latitude\":12,\"longitude\":77.5},\"timestamp\":1700000000000}")
@@ -213,7 +213,7 @@ private slots:
         QTRY_COMPARE(m_list->rowCount(), notifications);
         QTRY_COMPARE(m_positions.size(), positions);
         QTRY_VERIFY(line.isEmpty() || printed(line));
-        QCOMPARE(g_lines.filter(QStringLiteral("Received in-app notification: ")).size(),
+        QCOMPARE(g_lines.filter(QStringLiteral("Received in-app notification (")).size(),
                  destination == personal || destination.endsWith(QLatin1String("quiet")) ? 1 : 0);
     }
 

@@ -632,8 +632,11 @@ private slots:
         QCOMPARE(test::await(answer).data->id, QStringLiteral("early"));
     }
 
+    // Even with the bodies switched on (by default none is printed).
     void consoleLinesHoldNoSecret()
     {
+        QLoggingCategory::setFilterRules(QStringLiteral("velto.net.body.debug=true"));
+        const auto rules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
         test::await(LocalStorage::saveToken(QStringLiteral("bearer-secret-1")));
         m_stub.on("POST", "/login", StubReply::envelope(R"({"token":"tok-secret","refreshToken":"ref-secret","user":{"code":"c0de-9"}})"));
         m_stub.on("GET", "/fail", StubReply::json(R"({"password":"pw-in-error"})", 500));
