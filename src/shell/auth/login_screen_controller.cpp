@@ -2,9 +2,11 @@
 
 #include "app_context.h"
 #include "auth_service.h"
+#include "fonts.h"
 #include "form_model.h"
 #include "future_helper.h"
 #include "navigator.h"
+#include "theme_data.h"
 
 #include <QLoggingCategory>
 
@@ -35,6 +37,27 @@ void LoginScreenController::togglePasswordHidden()
 {
     m_passwordHidden = !m_passwordHidden;
     emit passwordHiddenChanged();
+}
+
+void LoginScreenController::prepareShellFonts()
+{
+    // Each size and weight the landing's pages draw would otherwise cost their first frame
+    // its font engine, fontconfig's match and every glyph.
+    static bool prepared = false;
+    if (prepared)
+        return;
+    prepared = true;
+    loadRemainingFonts();
+    QList<QFont> fonts;
+    for (const int pixelSize : {10, 11, 12, 13, 14, 15, 16, 18, 20, 22, 28}) {
+        for (const QFont::Weight weight : {QFont::Normal, QFont::Medium, QFont::DemiBold, QFont::Bold}) {
+            QFont font(themeFontFamily());
+            font.setPixelSize(pixelSize);
+            font.setWeight(weight);
+            fonts << font;
+        }
+    }
+    prepareFontEngines(fonts, this);
 }
 
 void LoginScreenController::forgotPassword()
