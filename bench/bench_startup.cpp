@@ -1,6 +1,7 @@
 // Start-up benchmark, offscreen, against the demo backend served in this process:
 //   1. process start to the first frame of the sign-in page (a fresh process each run),
-//   2. "Sign In" pressed to the first frame of the landed shell,
+//   2. "Sign In" pressed (a second after the page was whole, as a user types) to the first
+//      frame of the landed shell,
 //   3. "Sign In" pressed to the first frame of the lab home with its dashboard's data,
 //   4. resident memory at the first frame (sign-in page and bare form alike), after landing
 //      and after the lab's first page of orders;
@@ -56,6 +57,9 @@
 
 namespace {
 
+// From the sign-in page's first whole frame to "Sign In" pressed.
+constexpr int kTypingMs = 1000;
+
 // Whether the order list shows a card of its first rows.
 bool orderCardShown(QQuickWindow *window)
 {
@@ -93,6 +97,7 @@ int runApp(QApplication &app, const QString &envFile, const QString &dir)
     context.publish();
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window; // goes before the engine
+    qint64 shownUs = 0;
     qint64 pressedUs = 0;
     qint64 pressedCpuUs = 0;
     qint64 landedUs = 0;
@@ -100,7 +105,7 @@ int runApp(QApplication &app, const QString &envFile, const QString &dir)
     bool ordersShown = false;
     const auto onFrame = [&] {
         auto *router = velto::Router::instance();
-        if (!pressedUs && router->currentLocation() == QLatin1String("/login")) {
+        if (!shownUs && router->currentLocation() == QLatin1String("/login")) {
             auto *page = qobject_cast<QQuickItem *>(findNamed(window.get(), QStringLiteral("loginScreen")));
             auto *controller = page ? page->findChild<velto::LoginScreenController *>() : nullptr;
             if (!controller)
@@ -114,11 +119,16 @@ int runApp(QApplication &app, const QString &envFile, const QString &dir)
             report("first-frame-rss-kb", residentKb());
             if (qEnvironmentVariableIsSet("VELTO_BENCH_SIGN_IN_ONLY"))
                 endMeasuredProcess();
-            controller->setUsername(QString::fromLatin1(velto::test::kDemoUserName));
-            controller->setPassword(QString::fromLatin1(velto::test::kDemoPassword));
-            pressedUs = nowUs();
-            pressedCpuUs = cpuUs();
-            controller->login();
+            shownUs = nowUs();
+            // Nobody types a name and a password within a second of seeing the page: the
+            // page has that long to prepare what the landing needs, as it has for a user.
+            QTimer::singleShot(kTypingMs, controller, [controller, &pressedUs, &pressedCpuUs] {
+                controller->setUsername(QString::fromLatin1(velto::test::kDemoUserName));
+                controller->setPassword(QString::fromLatin1(velto::test::kDemoPassword));
+                pressedUs = nowUs();
+                pressedCpuUs = cpuUs();
+                controller->login();
+            });
         } else if (pressedUs && !landedUs && router->shellStack()) {
             landedUs = nowUs();
             report("landed-us", landedUs - pressedUs);
