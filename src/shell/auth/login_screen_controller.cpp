@@ -48,15 +48,21 @@ void LoginScreenController::prepareShellFonts()
         return;
     prepared = true;
     loadRemainingFonts();
+    // The sizes and weights the shell and the lab home draw most; each prepared one keeps
+    // its glyphs (a few hundred kB), so not every combination.
     QList<QFont> fonts;
-    for (const int pixelSize : {10, 11, 12, 13, 14, 15, 16, 18, 20, 22, 28}) {
-        for (const QFont::Weight weight : {QFont::Normal, QFont::Medium, QFont::DemiBold, QFont::Bold}) {
-            QFont font(themeFontFamily());
-            font.setPixelSize(pixelSize);
-            font.setWeight(weight);
-            fonts << font;
-        }
+    const auto add = [&fonts](int pixelSize, QFont::Weight weight) {
+        QFont font(themeFontFamily());
+        font.setPixelSize(pixelSize);
+        font.setWeight(weight);
+        fonts << font;
+    };
+    for (const int pixelSize : {11, 12, 13, 14, 16, 18, 20}) {
+        for (const QFont::Weight weight : {QFont::Normal, QFont::DemiBold, QFont::Bold})
+            add(pixelSize, weight);
     }
+    for (const int pixelSize : {12, 13, 14})
+        add(pixelSize, QFont::Medium);
     prepareFontEngines(fonts, this);
 }
 
