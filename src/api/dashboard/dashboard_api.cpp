@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 
 #include <optional>
+#include <utility>
 
 #include "app_config.h"
 #include "order/registry_path.h"
@@ -52,12 +53,10 @@ void DashboardApi::prefetchLabDashboard(const QString &labId, ApiService service
 
 QFuture<LabDashboardResponse> DashboardApi::getLabDashboardData(const QString &labId) const
 {
-    if (auto &early = prefetched(); early && early->labId == labId && early->config == m_config) {
-        const bool fresh = early->age.elapsed() < prefetchLifeMs;
-        QFuture<LabDashboardResponse> answer = early->answer;
-        early.reset();
-        if (fresh)
-            return answer;
+    // The held answer is for the very next page that asks; any later call asks afresh.
+    if (std::optional<Prefetched> early = std::exchange(prefetched(), std::nullopt)) {
+        if (early->labId == labId && early->config == m_config && early->age.elapsed() < prefetchLifeMs)
+            return early->answer;
     }
     const QString endpoint = registry_path::base(*m_config, "providerDashboard") + QStringLiteral("/lab-dashboard") +
                              registry_path::segment(labId);

@@ -118,10 +118,12 @@ QFuture<void> AuthService::signIn(const QString &username, const QString &passwo
             // ends the sign-in on this screen, and nothing lands.
             auto stored = std::make_shared<QPromise<bool>>();
             stored->start();
+            // Started first: from here on the store answers the new session.
+            QFuture<void> writing = LocalStorage::storeSession(record);
             AuthService(context).prepareAndLand(record, stored->future()).onFailed([](const std::exception &e) {
                 sayToken(QStringLiteral("Redirect failed: ") + errorText(e));
             });
-            return LocalStorage::storeSession(record)
+            return writing
                 .then([context, record, stored] {
                     if (context.authState) {
                         context.authState->setUser(record);
