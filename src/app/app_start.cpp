@@ -14,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QUrl>
 
 #include <future>
@@ -24,8 +25,9 @@ namespace velto {
 
 namespace {
 
-// The built-in fonts, registered on a worker thread while the root view's types load on
-// the engine's loader thread; the window is made only once they are in.
+// The fonts of the start's pages, registered on a worker thread while the root view's types
+// load on the engine's loader thread; the window is made only once they are in. The others
+// follow the first frame.
 std::future<bool> &fontsRegistered()
 {
     static std::future<bool> registered;
@@ -49,6 +51,16 @@ void loadStartPages(QQmlEngine &engine)
         new QQmlComponent(&engine, Router::pageFor(screen), QQmlComponent::Asynchronous, &engine);
 }
 
+// The fonts no start page shows, once the first frame is out (a frame begins with
+// afterAnimating on this thread; a timer started then runs once that frame is done), and
+// before any later page is made: each asks the backend first.
+void registerRemainingFontsAfterFirstFrame(QQuickWindow *window)
+{
+    QObject::connect(
+        window, &QQuickWindow::afterAnimating, window,
+        [window] { QTimer::singleShot(0, window, [] { loadRemainingFonts(); }); }, Qt::SingleShotConnection);
+}
+
 } // namespace
 
 void prepareApplication()
@@ -56,7 +68,7 @@ void prepareApplication()
     QQuickStyle::setStyle(QStringLiteral("Material"));
     // Dates and numbers read as in the United States whatever the machine's locale.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    fontsRegistered() = std::async(std::launch::async, [] { return loadApplicationFonts(); });
+    fontsRegistered() = std::async(std::launch::async, [] { return loadStartFonts(); });
     // The font database goes with the application object: a start that fails at once
     // (an unreadable environment file) must not end the program while they register.
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { waitForFonts(); });
@@ -97,6 +109,7 @@ QFuture<QQuickWindow *> loadRootView(QQmlEngine &engine, const QString &envFile)
                           root = component->create();
                       }
                       if (auto *window = qobject_cast<QQuickWindow *>(root)) {
+                          registerRemainingFontsAfterFirstFrame(window);
                           promise->addResult(window);
                       } else {
                           delete root;

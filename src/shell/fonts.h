@@ -1,10 +1,29 @@
 #pragma once
 
+#include <QFont>
+#include <QList>
+
+class QObject;
+
 namespace velto {
 
 // Registers the fonts that ship inside the application: the text font Inter, the Lucide
 // icon font and Material Icons. Call once after the application object exists, before
 // any QML loads; later calls do nothing. Answers false when a font could not be loaded.
 bool loadApplicationFonts();
+
+// The same in two parts, for the program's start: the fonts the start's pages show (the
+// sign-in page: Inter regular, semi-bold and bold, and Lucide), before its first frame;
+// the others (Inter medium, Material Icons) after it, before any other page is made.
+// Registering a font has fontconfig read the whole file. Each part is done once.
+bool loadStartFonts();
+bool loadRemainingFonts();
+
+// Makes the font engines of `fonts` and draws the common characters of each once (shaping
+// and glyph rasterising, as the raster renderer does them), one font per event-loop turn
+// while `context` lives, so that a page made later finds them ready. The first use of a
+// size and weight otherwise costs its page's first frame the engine, fontconfig's match
+// and every glyph.
+void prepareFontEngines(const QList<QFont> &fonts, QObject *context);
 
 } // namespace velto

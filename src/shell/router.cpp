@@ -14,6 +14,12 @@ namespace velto {
 
 namespace {
 
+QHash<QString, Router::Prefetch> &screenPrefetches()
+{
+    static QHash<QString, Router::Prefetch> prefetches;
+    return prefetches;
+}
+
 QHash<QString, QUrl> &screenPages()
 {
     static QHash<QString, QUrl> pages{
@@ -121,6 +127,12 @@ RouteEntry Router::newShell(const QString &location, const QList<RouteEntry> &pa
 void Router::go(const QString &location)
 {
     const RouteMatch match = RouteTable::match(location);
+    // The page is made once the stack views catch up; what it will ask for leaves now.
+    if (!match.pages.isEmpty()) {
+        const RoutePage &leaf = match.pages.constLast();
+        if (const auto prefetch = screenPrefetches().constFind(leaf.screen); prefetch != screenPrefetches().cend() && *prefetch)
+            (*prefetch)(leaf.arguments);
+    }
     const QList<RouteEntry> pages = entriesOf(match);
     Change change(this, RouteObserver::Change::Replace);
     if (!match.inShell()) {
@@ -208,6 +220,11 @@ void Router::addObserver(RouteObserver *observer)
 void Router::removeObserver(RouteObserver *observer)
 {
     m_observers.removeAll(observer);
+}
+
+void Router::registerPrefetch(const QString &screen, Prefetch prefetch)
+{
+    screenPrefetches().insert(screen, std::move(prefetch));
 }
 
 void Router::registerScreen(const QString &screen, const QUrl &page)

@@ -5,7 +5,10 @@
 
 #include <QObject>
 #include <QUrl>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+
+#include <functional>
 
 class QQmlEngine;
 class QJSEngine;
@@ -70,6 +73,10 @@ public:
     static void registerScreen(const QString &screen, const QUrl &page);
     static QUrl pageFor(const QString &screen);
     static bool isPlaceholder(const QString &screen);
+    // Work a screen starts as soon as go() knows its location, before the page is made
+    // (the request its page will make first), with the location's path arguments.
+    using Prefetch = std::function<void(const QVariantMap &arguments)>;
+    static void registerPrefetch(const QString &screen, Prefetch prefetch);
 
     static QString shellScreen() { return QStringLiteral("MainScreen"); }
 

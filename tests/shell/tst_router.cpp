@@ -2,6 +2,7 @@
 #include "test_main.h"
 
 #include <QAbstractItemModelTester>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -35,6 +36,7 @@ private slots:
     void idsTravelAsOneSegment_data();
     void idsTravelAsOneSegment();
     void screensRegisterTheirPages();
+    void prefetchLeavesBeforeThePageIsMade();
     void pagesGetTheirLocationsQuery_data();
     void pagesGetTheirLocationsQuery();
     void observerFollowsEveryPageChange();
@@ -216,6 +218,29 @@ void TestRouter::screensRegisterTheirPages()
     const RouteStackModel *shell = router.shellStack();
     QCOMPARE(shell->data(shell->index(0), RouteStackModel::PageUrlRole).toUrl(), QUrl("qrc:/labs/LabsPage.qml"));
     QCOMPARE(shell->data(shell->index(0), RouteStackModel::PlaceholderRole).toBool(), false);
+}
+
+// go() hands the shown page's screen its arguments before the page is on a stack.
+void TestRouter::prefetchLeavesBeforeThePageIsMade()
+{
+    Router router(nullptr);
+    QVariantList seen;
+    int pagesThen = -1;
+    Router::registerPrefetch("SingleLabScreen", [&](const QVariantMap &arguments) {
+        seen << arguments.value("labId");
+        pagesThen = router.shellStack() ? router.shellStack()->rowCount() : 0;
+    });
+    const auto unregister = qScopeGuard([] { Router::registerPrefetch("SingleLabScreen", {}); });
+    router.go("/labs/" + Router::segment("L/1"));
+    QCOMPARE(seen, QVariantList{"L/1"});
+    QCOMPARE(pagesThen, 0);
+    QCOMPARE(router.shellStack()->rowCount(), 1);
+    // Only the page shown: the lab page under another one asks nothing.
+    router.go("/labs/L2/orders");
+    QCOMPARE(seen, QVariantList{"L/1"});
+    Router::registerPrefetch("SingleLabScreen", {});
+    router.go("/labs/L3");
+    QCOMPARE(seen, QVariantList{"L/1"});
 }
 
 void TestRouter::pagesGetTheirLocationsQuery_data()

@@ -21,6 +21,13 @@ public:
     QFuture<LabDashboardResponse> getLabDashboardData(const QString &labId) const;
     QFuture<ProviderDashboardData> getProviderDashboardData() const;
 
+    // Asks for a lab's dashboard before its page does: the router knows the lab home's
+    // location (the landing) before the shell and the page are made. The next
+    // getLabDashboardData, if it is for that lab and comes within a few seconds, takes this
+    // answer instead of asking again; any other drops it.
+    static void prefetchLabDashboard(const QString &labId, ApiService service = ApiService(),
+                                     AppConfig *config = nullptr);
+
 private:
     ApiService m_service;
     AppConfig *m_config;

@@ -12,6 +12,7 @@
 #include "user_api.h"
 
 #include <QLoggingCategory>
+#include <QPromise>
 
 #include <nlohmann/json.hpp>
 
@@ -111,15 +112,31 @@ QFuture<void> AuthService::signIn(const QString &username, const QString &passwo
     const AuthContext context = m_context;
     return login(username, password)
         .then([context](const LoginResponse &record) {
-            return LocalStorage::storeSession(record).then([context, record] {
-                if (context.authState) {
-                    context.authState->setUser(record);
-                    context.authState->invalidateUserData();
-                }
-                AuthService(context).redirectLoggedInUser().onFailed([](const std::exception &e) {
-                    sayToken(QStringLiteral("Redirect failed: ") + errorText(e));
-                });
+            // The keyring takes its time over the three writes (mostly waiting on its
+            // daemon); the redirect's requests go meanwhile, answered the new session from
+            // memory, and only its landing waits for the write. A write that fails still
+            // ends the sign-in on this screen, and nothing lands.
+            auto stored = std::make_shared<QPromise<bool>>();
+            stored->start();
+            // Started first: from here on the store answers the new session.
+            QFuture<void> writing = LocalStorage::storeSession(record);
+            AuthService(context).prepareAndLand(record, stored->future()).onFailed([](const std::exception &e) {
+                sayToken(QStringLiteral("Redirect failed: ") + errorText(e));
             });
+            return writing
+                .then([context, record, stored] {
+                    if (context.authState) {
+                        context.authState->setUser(record);
+                        context.authState->invalidateUserData();
+                    }
+                    stored->addResult(true);
+                    stored->finish();
+                })
+                .onFailed([stored](const std::exception &e) {
+                    stored->addResult(false);
+                    stored->finish();
+                    throw std::runtime_error(e.what());
+                });
         })
         .unwrap();
 }
@@ -151,34 +168,47 @@ QFuture<void> AuthService::redirectLoggedInUser() const
     // failure and the landing happens regardless.
     return LocalStorage::getAuthData()
         .then([context](const LoginResponse &record) {
-            return loadRemoteConfig(context)
-                .then([context] {
-                    OneSignalHelper::initOneSignal();
-                    return guarded(context.connectChannel, QStringLiteral("WebSocket connect failed: "));
-                })
-                .unwrap()
-                .then([context, record] {
-                    // Not awaited: the landing page may show before it is loaded.
-                    guarded(context.refreshOrderUiConfig, QStringLiteral("[UIConfig] Failed to pre-warm: "));
-                    OneSignalHelper::loginOneSignal(record.id);
-                    if (!context.capabilities)
-                        return ready();
-                    return guarded([context, record] { return context.capabilities->loadCapabilities(record.roles); },
-                                   QStringLiteral("Capabilities load failed: "));
-                })
-                .unwrap()
-                .then([context, record] {
-                    if (record.status == QLatin1String("PENDING_VERIFICATION")) {
-                        if (context.navigator)
-                            context.navigator->go(QStringLiteral("/auth/verification"));
-                        return ready();
-                    }
-                    return AuthService(context).resolveLanding(record).then([context](const QString &route) {
-                        if (context.navigator)
-                            context.navigator->go(route);
-                    });
-                })
-                .unwrap();
+            return AuthService(context).prepareAndLand(record, QtFuture::makeReadyFuture(true));
+        })
+        .unwrap();
+}
+
+QFuture<void> AuthService::prepareAndLand(const LoginResponse &record, QFuture<bool> stored) const
+{
+    const AuthContext context = m_context;
+    return loadRemoteConfig(context)
+        .then([context] {
+            OneSignalHelper::initOneSignal();
+            return guarded(context.connectChannel, QStringLiteral("WebSocket connect failed: "));
+        })
+        .unwrap()
+        .then([context, record] {
+            // Not awaited: the landing page may show before it is loaded.
+            guarded(context.refreshOrderUiConfig, QStringLiteral("[UIConfig] Failed to pre-warm: "));
+            OneSignalHelper::loginOneSignal(record.id);
+            if (!context.capabilities)
+                return ready();
+            return guarded([context, record] { return context.capabilities->loadCapabilities(record.roles); },
+                           QStringLiteral("Capabilities load failed: "));
+        })
+        .unwrap()
+        .then([context, record] {
+            if (record.status == QLatin1String("PENDING_VERIFICATION"))
+                return QtFuture::makeReadyFuture(QStringLiteral("/auth/verification"));
+            return AuthService(context).resolveLanding(record);
+        })
+        .unwrap()
+        .then([context, stored](const QString &route) {
+            // Lands once the session is stored; a session that could not be stored was
+            // reported by the sign-in, and its channel must not stay open.
+            return QFuture<bool>(stored).then([context, route](bool kept) {
+                if (!kept) {
+                    guarded(context.disconnectChannel, QStringLiteral("WebSocket disconnect failed: "));
+                    return;
+                }
+                if (context.navigator)
+                    context.navigator->go(route);
+            });
         })
         .unwrap();
 }

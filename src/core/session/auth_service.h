@@ -70,6 +70,9 @@ public:
 
 private:
     QFuture<QString> resolveLanding(const LoginResponse &record) const;
+    // The redirect's steps after reading the record; the landing waits for `stored`
+    // (false: the session could not be stored, nothing lands).
+    QFuture<void> prepareAndLand(const LoginResponse &record, QFuture<bool> stored) const;
     void handOver() const;
     void signOutLocally() const;
 

@@ -108,6 +108,11 @@ QFuture<void> LocalStorage::writeSecret(const QString &key, const QString &value
         return failed(QStringLiteral("Could not store \"%1\"").arg(key));
     noteSessionWrite();
     sessionMemory().insert(key, value);
+    return storeSecret(key, value);
+}
+
+QFuture<void> LocalStorage::storeSecret(const QString &key, const QString &value)
+{
     if (inMemory())
         return QtFuture::makeReadyFuture();
     // A failure has been noted once by the store; the value lives on in memory.
@@ -143,8 +148,10 @@ QFuture<std::optional<QString>> LocalStorage::readSecret(const QString &key)
         promise->addResult(value);
         promise->finish();
     };
-    if (inMemory()) {
-        answer(remembered(key));
+    // What this run wrote (and has not removed since) is what the store holds: this
+    // process is the session's only writer. Answered at once, also while the write runs.
+    if (const std::optional<QString> value = remembered(key); value || inMemory()) {
+        answer(value);
         return promise->future();
     }
     if (const auto settings = Preferences::open(); knownSignedOut(*settings) && !settings->contains(key)) {
@@ -235,10 +242,22 @@ QFuture<QString> LocalStorage::getUserId()
 QFuture<void> LocalStorage::storeSession(const LoginResponse &response)
 {
     DeviceHelper::forgetSessionDeviceId();
-    return saveToken(response.token)
-        .then([response] { return saveRefreshToken(response.refreshToken); })
+    if (g_failWrites)
+        return failed(QStringLiteral("Could not store \"%1\"").arg(QLatin1String(tokenKey)));
+    // The whole session is answered from the moment the writes start (requests and the
+    // channel may start meanwhile); the protected store takes the three one after another.
+    const QString token = response.token;
+    const QString refreshToken = response.refreshToken;
+    const QString record = QString::fromStdString(response.toJson().dump());
+    noteSessionWrite();
+    sessionMemory().insert(QLatin1String(tokenKey), token);
+    sessionMemory().insert(QLatin1String(refreshTokenKey), refreshToken);
+    sessionMemory().insert(QLatin1String(authDataKey), record);
+    tokenMemo() = std::optional<QString>(token);
+    return storeSecret(QLatin1String(tokenKey), token)
+        .then([refreshToken] { return storeSecret(QLatin1String(refreshTokenKey), refreshToken); })
         .unwrap()
-        .then([response] { return saveAuthData(response); })
+        .then([record] { return storeSecret(QLatin1String(authDataKey), record); })
         .unwrap();
 }
 

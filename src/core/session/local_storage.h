@@ -31,7 +31,8 @@ public:
     static QFuture<void> saveAuthData(const LoginResponse &response);
     static QFuture<LoginResponse> getAuthData();
     static QFuture<QString> getUserId();
-    // Token, refresh token and record, written one after the other.
+    // Token, refresh token and record, written one after the other; reads answer all three
+    // from the moment it is called.
     static QFuture<void> storeSession(const LoginResponse &response);
     // Removes the stored session (and any plain copy an earlier installation left) and
     // clears the remote configuration. The theme and the capability set stay.
@@ -65,6 +66,8 @@ private:
     // the protected store first. None when neither holds it or the move fails.
     static QFuture<std::optional<QString>> readSecret(const QString &key);
     static QFuture<void> writeSecret(const QString &key, const QString &value);
+    // The protected store's part of a write (the value is already answered from memory).
+    static QFuture<void> storeSecret(const QString &key, const QString &value);
     // Succeeds also when the store fails: an unreachable store holds nothing of this run.
     static QFuture<void> removeSecret(const QString &key);
 };

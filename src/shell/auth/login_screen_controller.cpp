@@ -2,9 +2,11 @@
 
 #include "app_context.h"
 #include "auth_service.h"
+#include "fonts.h"
 #include "form_model.h"
 #include "future_helper.h"
 #include "navigator.h"
+#include "theme_data.h"
 
 #include <QLoggingCategory>
 
@@ -35,6 +37,33 @@ void LoginScreenController::togglePasswordHidden()
 {
     m_passwordHidden = !m_passwordHidden;
     emit passwordHiddenChanged();
+}
+
+void LoginScreenController::prepareShellFonts()
+{
+    // Each size and weight the landing's pages draw would otherwise cost their first frame
+    // its font engine, fontconfig's match and every glyph.
+    static bool prepared = false;
+    if (prepared)
+        return;
+    prepared = true;
+    loadRemainingFonts();
+    // The sizes and weights the shell and the lab home draw most; each prepared one keeps
+    // its glyphs (a few hundred kB), so not every combination.
+    QList<QFont> fonts;
+    const auto add = [&fonts](int pixelSize, QFont::Weight weight) {
+        QFont font(themeFontFamily());
+        font.setPixelSize(pixelSize);
+        font.setWeight(weight);
+        fonts << font;
+    };
+    for (const int pixelSize : {11, 12, 13, 14, 16, 18, 20}) {
+        for (const QFont::Weight weight : {QFont::Normal, QFont::DemiBold, QFont::Bold})
+            add(pixelSize, weight);
+    }
+    for (const int pixelSize : {12, 13, 14})
+        add(pixelSize, QFont::Medium);
+    prepareFontEngines(fonts, this);
 }
 
 void LoginScreenController::forgotPassword()

@@ -16,6 +16,8 @@ namespace velto {
 //   usernameError, passwordError  the required-field messages of the last press, or empty
 //   passwordHidden  the password is shown masked; togglePasswordHidden() flips it
 // forgotPassword() pushes "/auth/forgot-password".
+// prepareShellFonts(), once the page's first frame is out: registers the fonts the page
+// does not show and prepares the text fonts of the shell's pages while the user types.
 class LoginScreenController : public QObject
 {
     Q_OBJECT
@@ -49,6 +51,7 @@ public:
     Q_INVOKABLE void login();
     Q_INVOKABLE void togglePasswordHidden();
     Q_INVOKABLE void forgotPassword();
+    Q_INVOKABLE void prepareShellFonts();
 
 signals:
     void usernameChanged();

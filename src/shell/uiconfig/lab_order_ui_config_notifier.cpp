@@ -18,10 +18,25 @@ LabOrderUIConfigNotifier *LabOrderUIConfigNotifier::instance()
 {
     static LabOrderUIConfigNotifier *holder = [] {
         auto *h = new LabOrderUIConfigNotifier(nullptr, nullptr);
-        h->refresh();
+        h->startOnFirstUse();
         return h;
     }();
     return holder;
+}
+
+void LabOrderUIConfigNotifier::startOnFirstUse()
+{
+    // Started from the event loop: the post-sign-in step reads the holder only to call
+    // refresh(), and that one fetch serves both (two identical requests at once would
+    // only load the backend and the landing).
+    m_firstFetchDue = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_firstFetchDue)
+                refresh();
+        },
+        Qt::QueuedConnection);
 }
 
 LabOrderUIConfigNotifier *LabOrderUIConfigNotifier::create(QQmlEngine *, QJSEngine *)
@@ -55,6 +70,7 @@ QFuture<void> LabOrderUIConfigNotifier::refresh()
 {
     // A fetch started earlier may finish later; only the last started one may set the
     // state, or an older failure could wipe newer data.
+    m_firstFetchDue = false;
     const quint64 generation = ++m_generation;
     setState(Loading, std::nullopt, {});
     return fetch()

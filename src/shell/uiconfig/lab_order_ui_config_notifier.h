@@ -18,8 +18,9 @@ namespace velto {
 class AppConfig;
 
 // The order UI configuration for the whole run: loading, data or error. The process-wide
-// holder starts its first fetch when it is first used; the post-sign-in step calls
-// refresh() after each sign-in and renewal. Sign-out leaves it as it is.
+// holder starts its first fetch when it is first used (the post-sign-in step's refresh()
+// when that is the first use); the post-sign-in step calls refresh() after each sign-in
+// and renewal. Sign-out leaves it as it is.
 //
 // QML (LabOrderUIConfigNotifier singleton):
 //   state     Loading, Data or Error
@@ -55,6 +56,10 @@ public:
     std::optional<UIConfigResolver> resolver() const;
     UIConfigResolverObject *resolverObject() const { return m_resolverObject; }
 
+    // What the process-wide holder does when first used: fetch, from the event loop, unless
+    // refresh() is called first (then that fetch is the only one).
+    void startOnFirstUse();
+
     // Loading (the previous configuration dropped), then the fetched configuration or the
     // failure. Of overlapping calls the last started one sets the state; the answers of
     // earlier ones are dropped. The future never fails.
@@ -74,6 +79,7 @@ private:
     QString m_error;
     QPointer<UIConfigResolverObject> m_resolverObject;
     quint64 m_generation = 0;
+    bool m_firstFetchDue = false;
 };
 
 } // namespace velto

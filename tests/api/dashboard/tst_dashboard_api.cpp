@@ -63,6 +63,27 @@ private slots:
         QCOMPARE(data.providerName, std::optional<QString>(QStringLiteral("Vikram")));
     }
 
+    // A lab's dashboard asked for ahead of its page: the next call takes that answer once;
+    // a later call, or another lab's (which drops it), asks afresh.
+    void prefetchedAnswerIsTakenOnce()
+    {
+        const QString lab1 = QStringLiteral("/svc/providerDashboard/lab-dashboard/LAB-001");
+        const QString lab2 = QStringLiteral("/svc/providerDashboard/lab-dashboard/LAB-002");
+        DashboardApi::prefetchLabDashboard(QStringLiteral("LAB-001"), ApiService(), &m_fx.config);
+        QTRY_COMPARE(m_fx.stub.requestsTo(lab1).size(), 1);
+        QCOMPARE(test::await(api().getLabDashboardData(QStringLiteral("LAB-001"))).labId, QStringLiteral("LAB-001"));
+        QCOMPARE(m_fx.stub.requestsTo(lab1).size(), 1);
+        test::await(api().getLabDashboardData(QStringLiteral("LAB-001")));
+        QCOMPARE(m_fx.stub.requestsTo(lab1).size(), 2);
+
+        DashboardApi::prefetchLabDashboard(QStringLiteral("LAB-001"), ApiService(), &m_fx.config);
+        test::await(api().getLabDashboardData(QStringLiteral("LAB-002")));
+        QCOMPARE(m_fx.stub.requestsTo(lab2).size(), 1);
+        QTRY_COMPARE(m_fx.stub.requestsTo(lab1).size(), 3);
+        test::await(api().getLabDashboardData(QStringLiteral("LAB-001")));
+        QCOMPARE(m_fx.stub.requestsTo(lab1).size(), 4);
+    }
+
     void failures_data()
     {
         QTest::addColumn<int>("fault");

@@ -13,6 +13,7 @@
 #include "stub_backend.h"
 
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <nlohmann/json.hpp>
@@ -185,6 +186,43 @@ private slots:
         QTEST(test::errorOf(signIn), "error");
         QVERIFY(!test::await(LocalStorage::getToken()));
         QVERIFY(m_navigator.visited.isEmpty());
+    }
+
+    // The redirect's requests go while the session is written (each with the new token);
+    // only the landing waits for the write. A write that fails ends the sign-in with its
+    // error, lands nowhere, stores nothing and leaves no channel open.
+    void landingWaitsForTheStoredSession_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("stored") << true;
+        QTest::newRow("write fails") << false;
+    }
+    void landingWaitsForTheStoredSession()
+    {
+        QFETCH(bool, stored);
+        LocalStorage::setFailWritesForTesting(!stored);
+        const auto restore = qScopeGuard([] { LocalStorage::setFailWritesForTesting(false); });
+        auto signIn = AuthService(context()).signIn("asha", "pw");
+        QVERIFY(test::waitFor(signIn));
+        QCOMPARE(test::errorOf(signIn), stored ? QStringLiteral("<no error>") : QStringLiteral("Could not store \"token\""));
+        // The descriptor is the redirect's last request before its landing.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_stub.requestsTo("/user/v1/access").isEmpty(), 10000);
+        QTRY_COMPARE(m_channel.size(), stored ? 1 : 2);
+        if (stored) {
+            const QByteArray bearer = "Bearer " + test::await(LocalStorage::getToken()).value_or("").toUtf8();
+            for (const char *path : {"/user/app-config/v1/PROVIDER", "/user/v1/capabilities", "/user/v1/access"})
+                QCOMPARE(m_stub.requestsTo(path).value(0).header("Authorization"), bearer);
+            QVERIFY(landed());
+            QCOMPARE(m_navigator.visited, QStringList{"/labs"});
+            QCOMPARE(m_state->currentUser()->id, QStringLiteral("u1"));
+        } else {
+            QCOMPARE(m_channel, (QStringList{"connect", "disconnect"}));
+            QVERIFY(m_navigator.visited.isEmpty());
+            QVERIFY(!m_state->currentUser());
+            LocalStorage::setFailWritesForTesting(false);
+            QVERIFY(!test::await(LocalStorage::getToken()));
+            QCOMPARE(test::errorOf(LocalStorage::getAuthData()), QStringLiteral("No user data found"));
+        }
     }
 
     void everyRedirectStepFailureStillLands()

@@ -358,7 +358,7 @@ void TestSignIn::widthClasses()
     show("/login", "loginScreen");
     QTRY_COMPARE(qRound(item("authCard")->width()), cardWidth);
     QCOMPARE(find("loginFrame")->property("widthClass").toString(), widthClass);
-    // The illustration comes with the frame after the page's first.
+    // The illustration comes with the page on wide windows.
     QTRY_COMPARE(item("authIllustration")->isVisible(), illustration);
     QCOMPARE(item("authCardLogo")->isVisible(), !illustration);
     QCOMPARE(item("authCard")->property("padding").toInt(), illustration ? 40 : 24);

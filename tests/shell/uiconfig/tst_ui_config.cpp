@@ -2,6 +2,7 @@
 // against the stub backend.
 #include "app_config.h"
 #include "color_helper.h"
+#include "entity_order_ui_config_api.h"
 #include "entity_ui_config.h"
 #include "environment.h"
 #include "lab_order_ui_config_notifier.h"
@@ -235,6 +236,27 @@ private slots:
         QVERIFY(!holder.config());
         QVERIFY(test::waitFor(again));
         QCOMPARE(holder.state(), LabOrderUIConfigNotifier::Data);
+    }
+
+    // The holder fetches when first used; when that use is the post-sign-in refresh, the
+    // two are one request.
+    void firstUseFetchesOnce_data()
+    {
+        QTest::addColumn<bool>("refreshed");
+        QTest::newRow("first use alone") << false;
+        QTest::newRow("first use by the refresh") << true;
+    }
+    void firstUseFetchesOnce()
+    {
+        QFETCH(bool, refreshed);
+        LabOrderUIConfigNotifier holder(&m_config);
+        holder.startOnFirstUse();
+        if (refreshed)
+            QVERIFY(test::waitFor(holder.refresh()));
+        QTRY_COMPARE(holder.state(), LabOrderUIConfigNotifier::Data);
+        // Anything still to leave would have left by the time a later request is answered.
+        QVERIFY(test::waitFor(EntityOrderUiConfigApi(ApiService(&m_config)).fetchLabOrderConfig()));
+        QCOMPARE(m_stub.requestsTo(kPath).size(), 2);
     }
 
     // An older fetch that answers after a newer one must not overwrite it.

@@ -38,23 +38,6 @@ Item {
 
     property real fade: 0
     property real slide: 0
-    // The illustration is made at once when there is no entrance, else once the page's
-    // first frame is taken: the entrance has it transparent there, and made with the page
-    // its texts and picture would only delay that frame. (afterAnimating comes on this
-    // thread as a frame begins; a timer started then runs once that frame is done.)
-    property bool illustrationDue: frame.entranceDuration <= 0
-
-    Connections {
-        target: frame.illustrationDue ? null : frame.Window.window
-        function onAfterAnimating() { illustrationAfterFrame.start() }
-    }
-
-    Timer {
-        id: illustrationAfterFrame
-        interval: 0
-        onTriggered: frame.illustrationDue = true
-    }
-
     AuthBackground {
         anchors.fill: parent
     }
@@ -88,7 +71,9 @@ Item {
             Loader {
                 id: illustrationLoader
                 objectName: "authIllustration"
-                active: frame.wide && frame.illustration !== null && frame.illustrationDue
+                // Made with the page: the first frame shows the whole page (drawing it first
+                // without the panel would only add a frame before the whole one).
+                active: frame.wide && frame.illustration !== null
                 visible: illustrationLoader.active
                 width: content.illustrationWidth
                 y: (content.height - illustrationLoader.height) / 2

@@ -20,6 +20,23 @@ Page {
         id: controller
     }
 
+    // Once the page's first frame is out (a frame begins with afterAnimating; a timer started
+    // then runs after it), the rest of the fonts and the shell's font engines are prepared
+    // while the user types.
+    Connections {
+        id: firstFrame
+        target: screen.Window.window
+        function onAfterAnimating() {
+            firstFrame.enabled = false
+            afterFirstFrame.start()
+        }
+    }
+    Timer {
+        id: afterFirstFrame
+        interval: 0
+        onTriggered: controller.prepareShellFonts()
+    }
+
     // The user name takes the focus once the page is up.
     Timer {
         running: true
