@@ -1,7 +1,8 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Velto.Shell
 
 // A drop-down in the style's look whose box and list entries show their labels as plain
 // text. The stock list entries read markup (an <img> in a server's label crashes the
@@ -25,16 +26,31 @@ ComboBox {
         hoverEnabled: box.hoverEnabled
     }
 
-    // Where the style has a read-only text field: the same padding, font and colours.
-    contentItem: Text {
-        padding: 6
-        leftPadding: box.mirrored ? 0 : 12
-        rightPadding: box.mirrored ? 12 : 0
-        textFormat: Text.PlainText
-        text: box.displayText
-        font: box.font
-        color: box.enabled ? box.Material.foreground : box.Material.hintTextColor
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+    // Where the style has a read-only text field: the same padding, font and colours, and
+    // the same clipping (a text field clips a cursor's width past its right edge).
+    contentItem: Item { // qmllint disable deferred-property-id
+        implicitWidth: label.implicitWidth
+        implicitHeight: label.implicitHeight
+        baselineOffset: label.baselineOffset
+
+        Item {
+            width: parent.width + 1
+            height: parent.height
+            clip: true
+
+            Text {
+                id: label
+                width: parent.width - 1
+                height: parent.height
+                padding: 6
+                leftPadding: box.mirrored ? 0 : 12
+                rightPadding: box.mirrored ? 12 : 0
+                textFormat: Text.PlainText
+                text: box.displayText
+                font: box.font
+                color: box.enabled ? box.Material.foreground : box.Material.hintTextColor
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
     }
 }
