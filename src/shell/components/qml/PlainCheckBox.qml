@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Velto.Shell
 
 // A check box in the style's look whose label is plain text: the stock label reads
 // markup, and an <img> in a server's label there is fetched.

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Velto.Shell
 
 // A menu entry in the style's look whose label is plain text: the stock entry draws its
 // text through a label that reads markup, and an <img> in a server's label there crashes

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Velto.Shell
 
 // A tab in the style's look whose label is plain text: the stock tab draws its text
 // through a label that reads markup (an <img> in a server's title crashes the process).

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Velto.Shell
 
 // A tool tip in the style's look whose text is plain: the attached ToolTip's label reads
 // markup. Put one inside the item it explains, with `visible` bound to its hovering.
