@@ -73,7 +73,7 @@ Page {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     label: "Department *"
-                    ComboBox {
+                    PlainComboBox {
                         objectName: "departmentSelect"
                         width: parent.width
                         Material.foreground: Theme.colors.textPrimary
@@ -93,7 +93,7 @@ Page {
                     Layout.preferredWidth: 1
                     label: "Service Type"
                     // Every export and import covers all service types of the department.
-                    ComboBox {
+                    PlainComboBox {
                         objectName: "serviceTypeSelect"
                         width: parent.width
                         enabled: false

@@ -140,7 +140,7 @@ Page {
                     }
                     Repeater {
                         model: testController.tabs
-                        delegate: TabButton {
+                        delegate: PlainTabButton {
                             required property var modelData
                             objectName: "tab:" + modelData.title
                             text: modelData.title

@@ -81,7 +81,7 @@ GridView {
             }
         }
         Item { Layout.fillWidth: true }
-        ComboBox {
+        PlainComboBox {
             objectName: "labSort"
             Layout.preferredWidth: 180
             flat: true

@@ -33,6 +33,11 @@ velto_qml_files(shell
         components/qml/OrderDetailSkeleton.qml
         components/qml/OrderListSkeleton.qml
         components/qml/OutlinedDropdown.qml
+        components/qml/PlainCheckBox.qml
+        components/qml/PlainComboBox.qml
+        components/qml/PlainMenuItem.qml
+        components/qml/PlainTabButton.qml
+        components/qml/PlainToolTip.qml
         components/qml/RefreshOverlay.qml
         components/qml/ScaffoldWithNotifications.qml
         components/qml/SectionHeader.qml

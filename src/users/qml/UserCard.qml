@@ -41,8 +41,10 @@ Item {
         implicitHeight: 32
         focusPolicy: Qt.StrongFocus
         Accessible.name: action.label
-        ToolTip.visible: action.hovered
-        ToolTip.text: action.label
+        PlainToolTip {
+            visible: action.hovered
+            text: action.label
+        }
         HoverHandler { cursorShape: Qt.PointingHandCursor }
         background: Rectangle {
             radius: 8

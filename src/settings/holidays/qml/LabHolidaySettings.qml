@@ -89,7 +89,7 @@ ColumnLayout {
                 glyph: 57443
                 Repeater {
                     model: holidays.days
-                    CheckBox {
+                    PlainCheckBox {
                         id: day
                         required property var modelData
                         objectName: "weeklyDay:" + day.modelData.value

@@ -4,8 +4,8 @@ import QtQuick.Controls.Material
 import Velto.Shell
 
 // The forms' drop-down: an outlined box like the form fields, with no underline; its list
-// in the surface colour with the chosen entry in the primary colour.
-ComboBox {
+// in the surface colour with the chosen entry in the primary colour. Labels are plain text.
+PlainComboBox {
     id: box
 
     font.family: Theme.fontFamily

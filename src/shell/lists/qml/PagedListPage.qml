@@ -206,6 +206,7 @@ Page {
                     color: Theme.colors.accent
                     Text {
                         anchors.centerIn: parent
+                        textFormat: Text.PlainText
                         text: page.controller.appliedFilterCount
                         font.family: Theme.fontFamily
                         font.pixelSize: 11

@@ -26,9 +26,12 @@ AbstractButton {
     leftInset: 12
     rightInset: 12
     Accessible.name: item.label
-    ToolTip.visible: item.tooltip.length > 0 && item.hovered
-    ToolTip.delay: 350
-    ToolTip.text: item.tooltip
+
+    PlainToolTip {
+        visible: item.tooltip.length > 0 && item.hovered
+        delay: 350
+        text: item.tooltip
+    }
 
     // The selected ink in the primary hue, deepened or lightened where it would not read
     // on its tint (text 4.5:1, the icon 3:1).

@@ -53,6 +53,7 @@ AppDialog {
 
             Text {
                 objectName: "confirmMessage"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: dialog.text.length > 0
                 text: dialog.text
@@ -81,6 +82,7 @@ AppDialog {
                     Accessible.name: dialog.acceptText
                     onClicked: dialog.answer(true)
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         text: acceptButton.text
                         font: acceptButton.font
                         color: dialog.acceptFilled ? ColorHelper.readable("white", dialog.acceptColour)

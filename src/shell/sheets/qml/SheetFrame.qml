@@ -85,6 +85,7 @@ FocusScope {
                 Layout.fillWidth: true
                 Text {
                     objectName: "sheetTitle"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: frame.title
                     font.family: Theme.fontFamily
