@@ -208,11 +208,12 @@ Figures measure(int screen, int n, int runs)
     QList<double> walls, cpus, rss, peaks;
     for (int i = 0; i < runs; ++i) {
         QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(),
                     {QString::fromLatin1(kCase), QString::number(screen), QString::number(n)});
-        if (!child.waitForFinished(300000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        if (!child.waitForFinished(300000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+            QTextStream(stderr) << child.readAllStandardError();
             return {};
+        }
         QHash<QString, double> values;
         for (const QString &line : QString::fromUtf8(child.readAllStandardOutput()).split(u'\n')) {
             const QStringList parts = line.split(u' ');

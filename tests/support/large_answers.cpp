@@ -91,10 +91,12 @@ QByteArray largeSettlementPage(int n)
 QByteArray largeDiscountLog(int n)
 {
     static const char *const types[] = {"HOME_COLLECTION", "LAB_VISIT", "HOME_VISIT_WITH_EQUIPMENT"};
-    Json applied = Json::object();
+    // The applied values are a map by service type, three as the backend writes it; the
+    // log's list is its items. (A JSON object's keys are kept in order by a linear map, so
+    // one of thousands of keys costs its reader the square of that.)
+    const Json applied{{"HOME_COLLECTION", 10.0}, {"LAB_VISIT", 10.0}, {"HOME_VISIT_WITH_EQUIPMENT", 0.0}};
     Json items = Json::array();
     for (int i = 0; i < n; ++i) {
-        applied[numbered("SERVICE_", i)] = 5.0 + i % 20;
         const double price = 300.0 + i % 700;
         items.push_back({{"mappingId", numbered("map-", i)}, {"testId", numbered("t-", i)},
                          {"testName", numbered("Test ", i)}, {"serviceType", types[i % 3]},

@@ -16,7 +16,7 @@ QByteArray largeSalesReport(int n);
 // page there is.
 QByteArray largeSettlementPage(int n);
 // The discount log "dl-large" of LAB-001 (an envelope of the flat log) with `n` items on
-// its only page and `n` applied values in its summary.
+// its only page and the three applied values of a percentage discount.
 QByteArray largeDiscountLog(int n);
 
 } // namespace velto::test
