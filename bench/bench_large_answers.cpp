@@ -46,12 +46,6 @@
 
 using namespace velto;
 
-namespace velto::test {
-// The dashboards' large answers (tests/support/large_answers.h once merged).
-QByteArray largeLabDashboard(int n, const QString &role);
-QByteArray largeProviderDashboard(int n);
-} // namespace velto::test
-
 namespace {
 
 struct Screen
@@ -73,7 +67,7 @@ QList<Screen> screens()
     return {
         {"lab home", qml("Dashboard/qml/SingleLabScreen.qml"), {{"labId", lab}}, QStringLiteral("/labs/LAB-001"),
          QStringLiteral("labDeskDashboard"), "GET", QStringLiteral("/svc/providerDashboard/lab-dashboard/LAB-001"),
-         [](int n) { return test::largeLabDashboard(n, QStringLiteral("LAB_ADMIN")); }},
+         [](int n) { return test::largeLabDashboard(n); }},
         {"provider dashboard", qml("Dashboard/qml/ProviderDashboardScreen.qml"), {}, QStringLiteral("/"),
          QStringLiteral("providerDashboardPage"), "GET", QStringLiteral("/svc/providerDashboard/provider-dashboard"),
          [](int n) { return test::largeProviderDashboard(n); }},

@@ -9,6 +9,14 @@
 
 namespace velto::test {
 
+// The lab home's answer for LAB-001 with `n` entries in each list of the role's block
+// (quick actions, order and test counters, roles, recent orders; the field and clinical
+// lists). `role`: "LAB_ADMIN", "LAB_ASSISTANT", "PHLEBOTOMIST", "FIELD_TECHNICIAN" or
+// "PATHOLOGIST"; the first pending report also names `n` tests.
+QByteArray largeLabDashboard(int n, const QString &role = QStringLiteral("LAB_ADMIN"));
+// The provider's home with `n` key figures, stages in each pipeline and businesses.
+QByteArray largeProviderDashboard(int n);
+
 // The sales report of LAB-001 (the answer itself, not an envelope) with `n` entries in
 // each list: days, headline figures, top tests, payment methods and pipeline stages.
 QByteArray largeSalesReport(int n);
