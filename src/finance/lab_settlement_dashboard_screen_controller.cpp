@@ -19,6 +19,9 @@ namespace velto {
 
 namespace {
 
+// "Latest 5 settlements for this lab".
+constexpr qsizetype kRecentRows = 5;
+
 // A configuration value as the dialog shows it: "-" when missing or null, "Yes"/"No" for
 // a flag, a text as it is, a number as the backend wrote it (7, 2.5, 500.0).
 QString configValue(const Json &config, const char *key)
@@ -121,7 +124,7 @@ void LabSettlementDashboardScreenController::load()
     const SettlementApi api;
     SettlementSearchRequest request;
     request.pageNumber = 1;
-    request.pageSize = 5;
+    request.pageSize = int(kRecentRows);
     auto join = std::make_shared<Join>();
     const auto arrived = [this, join] {
         if (--join->pending == 0)
@@ -164,6 +167,9 @@ void LabSettlementDashboardScreenController::finish(const Join &join)
     QVariantList recent;
     if (join.search.success && join.search.data && join.search.data->rows) {
         for (const JsonValue &value : *join.search.data->rows) {
+            // Five were asked for; a longer answer does not make the block longer.
+            if (recent.size() >= kRecentRows)
+                break;
             const Json &json = value.json();
             if (!json.is_object())
                 continue;

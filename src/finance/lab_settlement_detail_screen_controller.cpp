@@ -30,6 +30,21 @@ QString orDash(const std::optional<QString> &text)
     return text.value_or(QStringLiteral("-"));
 }
 
+// Why a payment failed, in words for the user: the client's error names the request's
+// address before the cause ("Error posting data to <path>: <cause>"); the address is
+// the app's own business, the cause (the server's message when it refused) is shown.
+QString paymentFailure(const std::exception &e)
+{
+    const QString message = QString::fromUtf8(e.what());
+    const QString prefix = ApiService::postFailure + QStringLiteral(" to ");
+    if (!message.startsWith(prefix))
+        return message;
+    // Paths are percent-encoded, so the first ": " after the address ends it.
+    const qsizetype end = message.indexOf(QStringLiteral(": "), prefix.size());
+    const QString cause = end < 0 ? QString() : message.mid(end + 2).trimmed();
+    return cause.isEmpty() ? ApiService::postFailure : cause;
+}
+
 bool filled(const std::optional<QString> &text)
 {
     return text && !text->isEmpty();
@@ -77,6 +92,9 @@ QString LabSettlementDetailScreenController::title() const
 void LabSettlementDetailScreenController::setSettlement(const SettlementResponse &settlement)
 {
     m_settlement = std::make_unique<SettlementResponse>(settlement);
+    // Made once per answer: QML reads the view many times, and its orders grow with the
+    // settlement.
+    m_view = viewOf(*m_settlement);
     emit settlementChanged();
 }
 
@@ -117,11 +135,8 @@ bool LabSettlementDetailScreenController::takeRecord(const QVariant &)
     return false;
 }
 
-QVariantMap LabSettlementDetailScreenController::view() const
+QVariantMap LabSettlementDetailScreenController::viewOf(const SettlementResponse &s)
 {
-    if (!m_settlement)
-        return {};
-    const SettlementResponse &s = *m_settlement;
     QVariantMap v;
 
     v[QStringLiteral("reference")] = orDash(s.settlementReferenceNo);
@@ -232,10 +247,10 @@ void LabSettlementDetailScreenController::submitPayment()
         return;
     m_form->setSubmitting(true);
     const QString reference = m_form->text(kUtr).trimmed();
+    // A failed payment keeps the dialog open with the reference as typed, so the user can
+    // send it again; only the message tells what went wrong.
     const auto failed = [this](const QString &text) {
         m_form->setSubmitting(false);
-        m_form->reset();
-        emit paymentFinished();
         WidgetHelper::instance()->showToast(QStringLiteral("Failed to update payment: ") + text, QStringLiteral("error"));
     };
     // Without an id the request would go to another path than this settlement's.
@@ -253,7 +268,7 @@ void LabSettlementDetailScreenController::submitPayment()
             emit paymentFinished();
             WidgetHelper::instance()->showToast(QStringLiteral("Payment updated successfully"), QStringLiteral("success"));
         },
-        [failed](const std::exception &e) { failed(QStringLiteral("Exception: ") + QString::fromUtf8(e.what())); });
+        [failed](const std::exception &e) { failed(QStringLiteral("Exception: ") + paymentFailure(e)); });
 }
 
 void LabSettlementDetailScreenController::openPaymentLink()

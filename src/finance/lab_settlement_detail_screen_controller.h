@@ -23,7 +23,8 @@ struct SettlementResponse;
 //   paymentForm    the payment dialog's form: field "utr"; submitting while it is sent
 // Invokables: submitPayment() (checks the form, sends the trimmed reference, shows the
 // answered settlement at once), openPaymentLink(), openDocument(index).
-// Signals: paymentFinished() (the dialog closes, whatever the answer),
+// Signals: paymentFinished() (the payment is recorded: the dialog closes; a failure keeps
+// it open with the reference as typed and says why in a message),
 // fileViewRequested(fileId, fileName) (a document to show in the file viewer).
 // (The base is named with its namespace so that QML tooling sees it as the base.)
 class LabSettlementDetailScreenController : public velto::RecordScreenController
@@ -52,7 +53,7 @@ public:
     //   amount, commission, netImpact, netNegative}];
     // documents [{title, sent, statusText, caption, canOpen}];
     // showGst, gstRows [{label, value}]; metadata [{label, value, color}].
-    QVariantMap view() const;
+    QVariantMap view() const { return m_view; }
     bool refreshing() const { return m_refreshing; }
     FormModel *paymentForm() const { return m_form; }
     const SettlementResponse *settlement() const { return m_settlement.get(); }
@@ -74,11 +75,13 @@ protected:
     QVariant record() const override { return {}; }
 
 private:
+    static QVariantMap viewOf(const SettlementResponse &settlement);
     void setSettlement(const SettlementResponse &settlement);
     void setRefreshing(bool on);
 
     QString m_settlementId;
     std::unique_ptr<SettlementResponse> m_settlement;
+    QVariantMap m_view;
     bool m_refreshing = false;
     FormModel *m_form;
 };

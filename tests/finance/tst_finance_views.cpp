@@ -220,6 +220,36 @@ private slots:
         QVERIFY(!shown("enterPayment"));
     }
 
+    // A failed payment leaves the dialog open with the reference as typed and a message
+    // without the request's path; the same reference goes through once the server is back.
+    void failedPaymentKeepsTheDialog()
+    {
+        const QString payPath = QStringLiteral("/svc/orderConfig/settlements/stl-0043/process-payment");
+        m_h.stub.on("POST", payPath, test::StubReply::json(R"({"message":"Bank timeout"})", 502));
+        openDetail(1280);
+        QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
+        click("enterPayment");
+        QTRY_VERIFY_WITH_TIMEOUT(shown("paymentDialogBody"), 15000);
+        QQuickItem *input = m_view.item("formFieldInput", item("utrField"));
+        QVERIFY(m_view.typeInto(input, QStringLiteral("UTR2026121500043")));
+        const QString typed = input->property("text").toString();
+        QVERIFY(typed.size() >= 3);
+        click("paymentSubmit");
+        QTRY_COMPARE_WITH_TIMEOUT(toasts.count(), 1, 15000);
+        const QString message = toasts.first().value(0).toString();
+        QVERIFY2(message.startsWith(QStringLiteral("Failed to update payment: ")) && !message.contains(payPath),
+                 qPrintable(message));
+        QTRY_VERIFY_WITH_TIMEOUT(item("paymentSubmit")->isEnabled(), 15000);
+        QVERIFY(shown("paymentDialogBody"));
+        QCOMPARE(input->property("text").toString(), typed);
+        m_h.stub.remove("POST", payPath);
+        click("paymentSubmit");
+        QTRY_VERIFY_WITH_TIMEOUT(!shown("paymentDialogBody"), 15000);
+        QCOMPARE(QString::fromStdString(
+                     Json::parse(m_h.lastBodyTo(payPath).toStdString())["paymentTransactionId"].get<std::string>()),
+                 typed.trimmed());
+    }
+
     void screenshots()
     {
         if (qEnvironmentVariableIsEmpty("VELTO_SCREENSHOT_DIR"))

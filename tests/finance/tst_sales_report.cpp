@@ -9,15 +9,18 @@
 #include "router.h"
 #include "sales_chart_model.h"
 #include "sales_report_api.h"
+#include "sales_report_view.h"
 #include "test_main.h"
 #include "widget_helper.h"
 
 #include "async_wait.h"
 #include "fake_file_dialogs.h"
 #include "finance_harness.h"
+#include "large_answers.h"
 #include "stub_backend.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -344,6 +347,127 @@ private slots:
         QCOMPARE(toasts.size(), 1);
         QVERIFY2(toasts.first().startsWith(kind + u':' + message), qPrintable(toasts.first()));
         QCOMPARE(writtenFirst, kind == QStringLiteral("success"));
+    }
+
+    // Ten thousand entries in every list: the cards' rows are made once per answer and
+    // are few; the subtitles and shares still count every entry, and the chart its last
+    // 30 days.
+    void largeAnswer()
+    {
+        m_h.stub.on("POST", kPath, StubReply::json(test::largeSalesReport(10000)));
+        auto c = loaded();
+        QVERIFY(c->hasReport());
+        QCOMPARE(c->stats().size(), 12);
+        QCOMPARE(c->tests().size(), 25);
+        QCOMPARE(c->payments().size(), 25);
+        QCOMPARE(c->stages().size(), 24);
+        QCOMPARE(c->statsMore(), QStringLiteral("Showing 12 of 10,000"));
+        QCOMPARE(c->testsMore(), QStringLiteral("Showing 25 of 10,000"));
+        QCOMPARE(c->paymentsMore(), QStringLiteral("Showing 25 of 10,000"));
+        QCOMPARE(c->stagesMore(), QStringLiteral("Showing 24 of 10,000"));
+        QVERIFY2(c->testsSubtitle().startsWith(QStringLiteral("10000 best sellers · ")), qPrintable(c->testsSubtitle()));
+        QVERIFY2(c->paymentsSubtitle().startsWith(QStringLiteral("10000 methods · ")), qPrintable(c->paymentsSubtitle()));
+        QCOMPARE(c->chart()->count(), 30);
+        // Each read is the list made with the answer, not a new one.
+        QVERIFY(c->tests().constData() == c->tests().constData());
+        // A stage's width is its part of all stages, drawn or not.
+        QVERIFY(c->stages().first().toMap().value("weight").toDouble() < 0.001);
+        // The demo's own answer holds back nothing.
+        m_h.reinstall();
+        c->refresh();
+        settle(*c);
+        QCOMPARE(c->tests().size(), 3);
+        QCOMPARE(c->testsMore(), QString());
+        QCOMPARE(c->statsMore(), QString());
+    }
+
+    // Units from the server are added without overflow: the total stays at the end of
+    // the range of qint64.
+    void totalUnits_data()
+    {
+        QTest::addColumn<QList<qint64>>("quantities");
+        QTest::addColumn<qint64>("total");
+        constexpr qint64 most = std::numeric_limits<qint64>::max();
+        constexpr qint64 least = std::numeric_limits<qint64>::min();
+        QTest::newRow("plain") << QList<qint64>{64, 41, 22} << qint64(127);
+        QTest::newRow("at the top") << QList<qint64>{most, 0} << most;
+        QTest::newRow("past the top") << QList<qint64>{most, 1} << most;
+        QTest::newRow("far past the top") << QList<qint64>{most, most, most} << most;
+        QTest::newRow("past the bottom") << QList<qint64>{least, -1} << least;
+        QTest::newRow("both ends") << QList<qint64>{most, least} << qint64(-1);
+    }
+    void totalUnits()
+    {
+        QFETCH(QList<qint64>, quantities);
+        QFETCH(qint64, total);
+        LabSalesReport report;
+        report.topTests = QList<TestSales>();
+        for (const qint64 q : quantities) {
+            TestSales t;
+            t.quantity = q;
+            report.topTests->append(t);
+        }
+        QCOMPARE(sales_report_view::totalUnits(report), total);
+        QVERIFY(sales_report_view::testsSubtitle(report).endsWith(QString::number(total) + QStringLiteral(" total units")));
+        for (const QVariant &row : sales_report_view::tests(report)) {
+            const double progress = row.toMap().value("progress").toDouble();
+            QVERIFY(progress >= 0 && progress <= 1);
+        }
+    }
+
+    // Every field of the file goes through the cell rule; a date outside the calendar's
+    // years 1 to 9999 is no date.
+    void csvDates_data()
+    {
+        QTest::addColumn<QByteArray>("patch");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QStringList>("row"); // the section's first row of data
+        QTest::newRow("signed end date (fuzzed)")
+            << QByteArray(R"({"period":{"startDate":"2026-12-01T00:00:00.000","endDate":"-31061001"}})") << "Period"
+            << QStringList{"Period", "2026-12-01", ""};
+        QTest::newRow("six-digit year")
+            << QByteArray(R"({"period":{"startDate":"+012026-12-01","endDate":"2026-12-16"}})") << "Period"
+            << QStringList{"Period", "", "2026-12-16"};
+        QTest::newRow("signed day")
+            << QByteArray(R"({"dailySales":[{"date":"-31061001","revenue":-5.5,"orders":3}]})") << "Daily sales"
+            << QStringList{"", "-5.5", "3"};
+        QTest::newRow("year 0 day") << QByteArray(R"({"dailySales":[{"date":"0000-03-01","revenue":1,"orders":1}]})")
+                                    << "Daily sales" << QStringList{"", "1", "1"};
+        QTest::newRow("last year") << QByteArray(R"({"dailySales":[{"date":"9999-12-31","revenue":1,"orders":1}]})")
+                                   << "Daily sales" << QStringList{"9999-12-31", "1", "1"};
+    }
+    void csvDates()
+    {
+        QFETCH(QByteArray, patch);
+        QFETCH(QString, section);
+        QFETCH(QStringList, row);
+        serve(patch);
+        auto c = loaded();
+        QVERIFY(c->hasReport());
+        const QString path = m_files.filePath(QStringLiteral("dates.csv"));
+        QFile::remove(path);
+        m_dialogs.answers << path;
+        c->download();
+        QTRY_VERIFY_WITH_TIMEOUT(!c->exporting(), 10000);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QStringList> cells = readCsv(QString::fromUtf8(file.readAll().mid(3)));
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < cells.size() && at < 0; ++i) {
+            if (cells.at(i).value(0) == section)
+                at = section == u"Period" ? i : i + 2;
+        }
+        QVERIFY(at >= 0 && at < cells.size());
+        QCOMPARE(cells.at(at), row);
+        // No field of the file starts as a formula would, dates or not; numbers are numbers.
+        static const QRegularExpression number(QStringLiteral(R"(^-?\d+(\.\d+)?(e[+-]?\d+)?$)"));
+        for (const QStringList &line : cells) {
+            for (const QString &field : line) {
+                if (field.isEmpty() || number.match(field).hasMatch())
+                    continue;
+                QVERIFY2(!QStringLiteral("=+-@\t\r").contains(field.front()), qPrintable(field));
+            }
+        }
     }
 
     // Names from the server that a spreadsheet would run as formulas are written as text,

@@ -10,9 +10,11 @@
 #include "view_window.h"
 
 #include "finance_harness.h"
+#include "large_answers.h"
 #include "stub_backend.h"
 
 #include <QQuickItem>
+#include <functional>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
@@ -55,6 +57,19 @@ class TestSalesReportViews : public QObject, protected test::ViewTestBase
         QTRY_VERIFY_WITH_TIMEOUT(shown("chartTooltip"), 15000);
     }
 
+    // Items of the page whose objectName starts with `prefix`, shown or not.
+    int madeWithPrefix(const QString &prefix) const
+    {
+        int n = 0;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *i) {
+            n += i->objectName().startsWith(prefix) ? 1 : 0;
+            for (QQuickItem *child : i->childItems())
+                walk(child);
+        };
+        walk(m_view.window()->contentItem());
+        return n;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -77,6 +92,26 @@ private slots:
     {
         m_view.close();
         Theme::instance()->setTheme(Theme::Light);
+    }
+
+    // Ten thousand entries in every list: the report shows at once, each card draws its
+    // first rows and says how many there are.
+    void largeAnswer()
+    {
+        m_h.stub.on("POST", kSalesReportPath, test::StubReply::json(test::largeSalesReport(10000)));
+        openReport(1280);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("topTests"), 15000);
+        QCOMPARE(madeWithPrefix("kpiCard:"), 12);
+        QCOMPARE(madeWithPrefix("testRow:"), 25);
+        QCOMPARE(madeWithPrefix("paymentRow:"), 25);
+        QCOMPARE(madeWithPrefix("pipelineLegend:"), 24);
+        QCOMPARE(madeWithPrefix("pipelineSegment"), 24);
+        QCOMPARE(m_view.all("dayLabel").size() <= 30, true);
+        QCOMPARE(m_view.text("statsMore"), QStringLiteral("Showing 12 of 10,000"));
+        QCOMPARE(m_view.text("testsMore"), QStringLiteral("Showing 25 of 10,000"));
+        QCOMPARE(m_view.text("paymentsMore"), QStringLiteral("Showing 25 of 10,000"));
+        QCOMPARE(m_view.text("stagesMore"), QStringLiteral("Showing 24 of 10,000"));
+        QVERIFY(shown("testsMore") && shown("stagesMore"));
     }
 
     void layout_data()

@@ -54,15 +54,15 @@ class TestSettlementDetail : public QObject
                                            || c->state() == RecordScreenController::Failed, 10000); }();
         return c;
     }
-    // Types the reference and submits; waits for the dialog to be told to close.
+    // Types the reference and submits; waits until the answer has ended the submission.
     static void pay(LabSettlementDetailScreenController &c, const QString &reference)
     {
-        QSignalSpy finished(&c, &LabSettlementDetailScreenController::paymentFinished);
+        QSignalSpy ended(c.paymentForm(), &FormModel::submittingChanged);
         c.paymentForm()->setValue(QStringLiteral("utr"), reference);
         c.submitPayment();
         // Sent: every control waits for the answer (a payment that cannot be sent ends at once).
-        QVERIFY(c.paymentForm()->submitting() || finished.count() == 1);
-        QVERIFY(finished.count() == 1 || finished.wait(10000));
+        if (c.paymentForm()->submitting())
+            QVERIFY(ended.wait(10000) || !c.paymentForm()->submitting());
         QVERIFY(!c.paymentForm()->submitting());
     }
 
@@ -247,20 +247,51 @@ private slots:
         QCOMPARE(toasts.first().value(1).toString(), QStringLiteral("success"));
     }
 
+    // A payment that fails keeps the dialog open with the reference as typed, and the
+    // message names the cause (the server's words when it refused), never the request's path.
+    void failedPayment_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("refused") << "refused" << "Failed to update payment: Exception: Settlement is locked";
+        QTest::newRow("server error") << "502" << "Failed to update payment: Exception: Http status error [502]";
+        QTest::newRow("unreadable answer") << "html"
+                                           << "Failed to update payment: Exception: the answer is not a JSON object";
+        QTest::newRow("dropped connection") << "dropped" << "";
+    }
     void failedPayment()
     {
-        m_h.stub.on("POST", kPayPath, test::StubReply::json(R"({"message":"Bank timeout"})", 502));
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        m_h.stub.on("POST", kPayPath,
+                    fault == u"refused" ? test::StubReply::json(R"({"success":false,"message":"Settlement is locked"})")
+                    : fault == u"502"   ? test::StubReply::json(R"({"message":"Bank timeout"})", 502)
+                    : fault == u"html"  ? test::StubReply::json("[1]")
+                                        : test::StubReply::dropped());
         auto c = loaded();
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
-        pay(*c, QStringLiteral("UTR1"));
+        QSignalSpy finished(c.get(), &LabSettlementDetailScreenController::paymentFinished);
+        pay(*c, QStringLiteral("  UTR1  "));
+        // (Qt's network access sends a request again once when the connection drops.)
+        QVERIFY(!m_h.stub.requestsTo(kPayPath).isEmpty());
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(c->paymentForm()->text(QStringLiteral("utr")), QStringLiteral("  UTR1  "));
         QCOMPARE(toasts.count(), 1);
         const QString text = toasts.first().value(0).toString();
-        QVERIFY2(text.startsWith(QStringLiteral("Failed to update payment: Exception: Error posting data to ")) &&
-                     text.contains(kPayPath),
+        QVERIFY2(text.startsWith(QStringLiteral("Failed to update payment: Exception: ")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("/svc")) && !text.contains(QStringLiteral("process-payment")) &&
+                     !text.contains(QStringLiteral("127.0.0.1")),
                  qPrintable(text));
+        if (!message.isEmpty())
+            QCOMPARE(text, message);
         QCOMPARE(toasts.first().value(1).toString(), QStringLiteral("error"));
         QCOMPARE(c->view().value("statusTitle").toString(), QStringLiteral("Pending"));
         QCOMPARE(c->view().value("canUpdate").toBool(), true);
+        // The same reference goes again once the fault is gone.
+        m_h.stub.remove("POST", kPayPath);
+        pay(*c, c->paymentForm()->text(QStringLiteral("utr")));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(c->view().value("statusTitle").toString(), QStringLiteral("Processing"));
     }
 
     // Without an id the payment would go to the path of no settlement: it fails unsent.

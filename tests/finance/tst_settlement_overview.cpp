@@ -7,6 +7,7 @@
 #include "test_main.h"
 
 #include "finance_harness.h"
+#include "large_answers.h"
 #include "stub_backend.h"
 
 #include <QSignalSpy>
@@ -200,6 +201,16 @@ private slots:
         c->openList();
         QCOMPARE(Router::instance()->currentLocation(), QStringLiteral("/labs/LAB-001/settlements/list"));
         Router::instance()->pop();
+    }
+
+    // Five settlements are asked for; an answer with ten thousand still shows five.
+    void recentKeepsFive()
+    {
+        m_h.stub.on("POST", test::FinanceHarness::searchPath(),
+                    test::StubReply::json(test::largeSettlementPage(10000)));
+        auto c = loaded();
+        QCOMPARE(c->recent().size(), 5);
+        QCOMPARE(c->recent().first().toMap().value("settlementId").toString(), QStringLiteral("stl-l0"));
     }
 };
 

@@ -17,4 +17,14 @@ QByteArray largeLabDashboard(int n, const QString &role = QStringLiteral("LAB_AD
 // The provider's home with `n` key figures, stages in each pipeline and businesses.
 QByteArray largeProviderDashboard(int n);
 
+// The sales report of LAB-001 (the answer itself, not an envelope) with `n` entries in
+// each list: days, headline figures, top tests, payment methods and pipeline stages.
+QByteArray largeSalesReport(int n);
+// One page of LAB-001's settlement search (an envelope) holding `n` settlements, the only
+// page there is.
+QByteArray largeSettlementPage(int n);
+// The discount log "dl-large" of LAB-001 (an envelope of the flat log) with `n` items on
+// its only page and the three applied values of a percentage discount.
+QByteArray largeDiscountLog(int n);
+
 } // namespace velto::test

@@ -21,14 +21,20 @@ std::optional<qint64> strictInteger(const Json *v)
     return detail::Codec<qint64>::read(*v);
 }
 
-// A date-time member must be a text; one that does not parse is none.
+// A date-time member must be a text; one that does not parse, or whose year is outside
+// 1 to 9999, is none: a report's dates are calendar days, and a signed or six-digit year
+// would reach the spreadsheet and the screen as something else than a date.
 std::optional<DateTime> lenientDateTime(const Json *v)
 {
     if (!v || v->is_null())
         return std::nullopt;
     if (!v->is_string())
         detail::wrongKind("a text", *v);
-    return DateTime::parse(std::string_view(v->get_ref<const std::string &>()));
+    const auto value = DateTime::parse(std::string_view(v->get_ref<const std::string &>()));
+    if (!value)
+        return std::nullopt;
+    const qint64 year = value->parts().year;
+    return year >= 1 && year <= 9999 ? value : std::nullopt;
 }
 
 // A list whose null elements read as records with every field none.

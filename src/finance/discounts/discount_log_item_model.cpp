@@ -25,9 +25,14 @@ QFuture<ApiResponse<SearchResponse>> DiscountLogItemModel::fetchPage(qint64 page
     const bool first = pageNumber == 1;
     const qint64 wirePage = first ? 0 : m_nextWirePage;
     const qint64 held = first ? 0 : rowCount();
+    // The answer read is handed to stageRows() as it is, not written out and read again:
+    // the page's one row names the slot it waits in.
+    const qint64 serial = ++m_lastSerial;
+    auto slot = std::make_shared<std::optional<DiscountLogDetail>>();
+    m_answers.insert(serial, slot);
     return CatalogApi()
         .getDiscountLog(m_labId, m_logId, int(wirePage))
-        .then([pageNumber, wirePage, held](const ApiResponse<DiscountLogDetail> &answer) {
+        .then([pageNumber, wirePage, held, serial, slot](const ApiResponse<DiscountLogDetail> &answer) {
             if (!answer.success || !answer.data)
                 return ApiResponse<SearchResponse>::failure(answer.message.isEmpty() ? discountLogFailure
                                                                                      : answer.message);
@@ -41,7 +46,8 @@ QFuture<ApiResponse<SearchResponse>> DiscountLogItemModel::fetchPage(qint64 page
             page.pageNo = std::max(reported, wirePage + 1);
             page.totalCount = detail.totalItems.value_or(held + count);
             page.totalPages = more ? pageNumber + 1 : pageNumber;
-            page.rows = QList<JsonValue>{JsonValue(detail.toJson())};
+            page.rows = QList<JsonValue>{JsonValue(Json(serial))};
+            *slot = detail;
             return ApiResponse<SearchResponse>{true, answer.message, page};
         });
 }
@@ -49,9 +55,16 @@ QFuture<ApiResponse<SearchResponse>> DiscountLogItemModel::fetchPage(qint64 page
 qsizetype DiscountLogItemModel::stageRows(const SearchResponse &page)
 {
     m_staged.clear();
-    if (!page.rows || page.rows->isEmpty())
+    if (!page.rows || page.rows->isEmpty() || !page.rows->first().json().is_number_integer())
         return 0;
-    const DiscountLogDetail detail = DiscountLogDetail::fromJson(page.rows->first().json());
+    const qint64 serial = page.rows->first().json().get<qint64>();
+    const auto slot = m_answers.value(serial);
+    // Answers asked for before this one were superseded or staged already.
+    for (auto it = m_answers.begin(); it != m_answers.end();)
+        it = it.key() <= serial ? m_answers.erase(it) : std::next(it);
+    if (!slot || !*slot)
+        return 0;
+    const DiscountLogDetail &detail = **slot;
     // The answer has read, so it is kept: the summary and the next page hold also for an
     // answer without items (the kit commits only pages that bring rows).
     m_nextWirePage = page.pageNo;

@@ -5,6 +5,9 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QHash>
+
+#include <memory>
 #include <optional>
 
 namespace velto {
@@ -51,6 +54,9 @@ private:
     QList<DiscountLogItem> m_rows;
     QList<DiscountLogItem> m_staged;
     std::optional<DiscountLogSummary> m_summary;
+    // Answers read and not yet staged, by the serial of their request.
+    qint64 m_lastSerial = 0;
+    QHash<qint64, std::shared_ptr<std::optional<DiscountLogDetail>>> m_answers;
 };
 
 } // namespace velto

@@ -52,10 +52,18 @@ QString price(const std::optional<double> &amount)
 
 QVariantMap summary(const DiscountLogSummary &log)
 {
+    // One value per service type is the rule; a log that names thousands still draws a
+    // card of a few chips, the last saying how many more there are.
     QStringList chips;
     if (log.appliedDiscounts) {
-        for (const auto &[key, value] : log.appliedDiscounts->entries())
+        const auto &entries = log.appliedDiscounts->entries();
+        for (const auto &[key, value] : entries) {
+            if (chips.size() == kMostChips) {
+                chips << QStringLiteral("+%1 more").arg(qsizetype(entries.size()) - kMostChips);
+                break;
+            }
             chips << appliedChip(key, value, log.discountType);
+        }
     }
     return {
         {QStringLiteral("typeTitle"), typeTitle(log.discountType)},

@@ -28,8 +28,12 @@ QString percentOff(double percent);
 // A price: "₹1234.50", or "—" when there is none.
 QString price(const std::optional<double> &amount);
 
+// The most applied values a log shows as chips.
+constexpr qsizetype kMostChips = 12;
+
 // A log for QML: typeTitle, date ("" without one), total, updated, skipped (absent
-// counts 0), chips (the applied values in the order sent).
+// counts 0), chips (the applied values in the order sent, at most kMostChips, then
+// "+N more" for the rest).
 QVariantMap summary(const DiscountLogSummary &log);
 // An item row for QML: title (test name, else test id, else "Unknown test"), pills (the
 // service type's title, the test id; each only when present), percent ("" without one),

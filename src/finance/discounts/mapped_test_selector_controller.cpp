@@ -8,6 +8,13 @@
 
 namespace velto {
 
+namespace {
+
+// A search asks for one page of mapped tests.
+constexpr int kPageSize = 12;
+
+} // namespace
+
 MappedTestSelectorController::MappedTestSelectorController(QObject *parent) : QObject(parent)
 {
     m_debounce.setSingleShot(true);
@@ -56,7 +63,7 @@ void MappedTestSelectorController::search(const QString &text)
     Json body = Json::object();
     body["labId"] = m_labId.toStdString();
     body["pageNumber"] = 1;
-    body["pageSize"] = 12;
+    body["pageSize"] = kPageSize;
     body["mapped"] = true;
     body["queryString"] = text.isEmpty() ? Json() : Json(text.toStdString());
     // A slower, older search answering after a newer one would show rows that no longer
@@ -69,6 +76,10 @@ void MappedTestSelectorController::search(const QString &text)
             QVariantList rows;
             if (answer.data && answer.data->rows) {
                 for (const JsonValue &value : *answer.data->rows) {
+                    // Every row is drawn at once: a page of twelve was asked for and
+                    // no more are shown, however many come.
+                    if (rows.size() >= kPageSize)
+                        break;
                     std::optional<LabTestList> row;
                     try {
                         row = LabTestList::fromJson(value.json());

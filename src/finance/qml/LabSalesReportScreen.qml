@@ -151,6 +151,13 @@ Page {
                         medium: page.medium
                     }
 
+                    SalesReportMoreNote {
+                        objectName: "statsMore"
+                        Layout.leftMargin: page.inset
+                        Layout.rightMargin: page.inset
+                        note: sales.statsMore
+                    }
+
                     SalesReportRevenueChart {
                         Layout.fillWidth: true
                         Layout.leftMargin: page.inset

@@ -132,6 +132,11 @@ SettlementCard {
         }
     }
 
+    SalesReportMoreNote {
+        objectName: "paymentsMore"
+        note: card.controller ? card.controller.paymentsMore : ""
+    }
+
     Rectangle {
         Layout.fillWidth: true
         Layout.topMargin: 4

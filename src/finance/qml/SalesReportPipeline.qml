@@ -188,4 +188,9 @@ SettlementCard {
             }
         }
     }
+
+    SalesReportMoreNote {
+        objectName: "stagesMore"
+        note: card.controller ? card.controller.stagesMore : ""
+    }
 }

@@ -179,4 +179,9 @@ SettlementCard {
             }
         }
     }
+
+    SalesReportMoreNote {
+        objectName: "testsMore"
+        note: card.controller ? card.controller.testsMore : ""
+    }
 }

@@ -6,7 +6,8 @@ import Velto.Finance
 
 // The lab records its transfer: the transaction reference (UTR), checked when submitted.
 // A tap beside it does not close it; while the payment is sent every control is disabled
-// and "Submit" shows "Submitting...". It closes once the answer has come, either way.
+// and "Submit" shows "Submitting...". It closes once the payment is recorded; a failure
+// leaves it open with the reference as typed, to send again.
 //   controller   the settlement page's LabSettlementDetailScreenController
 AppDialog {
     id: dialog

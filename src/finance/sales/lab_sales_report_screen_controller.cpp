@@ -30,6 +30,12 @@ constexpr ReportPeriodType kPeriods[] = {
 };
 constexpr int kPeriodCount = int(std::size(kPeriods));
 
+template <typename T>
+qsizetype countOf(const std::optional<QList<T>> &list)
+{
+    return list ? list->size() : 0;
+}
+
 } // namespace
 
 LabSalesReportScreenController::LabSalesReportScreenController(QObject *parent)
@@ -76,44 +82,23 @@ QString LabSalesReportScreenController::totalRevenueText() const
     return QStringLiteral("₹") + display_format::compact(total);
 }
 
-QVariantList LabSalesReportScreenController::stats() const
+LabSalesReportScreenController::Cards LabSalesReportScreenController::cardsOf(const LabSalesReport &report)
 {
-    return m_report ? sales_report_view::stats(*m_report) : QVariantList();
-}
-
-QVariantList LabSalesReportScreenController::tests() const
-{
-    return m_report ? sales_report_view::tests(*m_report) : QVariantList();
-}
-
-QString LabSalesReportScreenController::testsSubtitle() const
-{
-    return m_report ? sales_report_view::testsSubtitle(*m_report) : QString();
-}
-
-QVariantList LabSalesReportScreenController::payments() const
-{
-    return m_report ? sales_report_view::payments(*m_report) : QVariantList();
-}
-
-QString LabSalesReportScreenController::paymentsSubtitle() const
-{
-    return m_report ? sales_report_view::paymentsSubtitle(*m_report) : QString();
-}
-
-QString LabSalesReportScreenController::paymentsTotal() const
-{
-    return m_report ? sales_report_view::paymentsTotal(*m_report) : QString();
-}
-
-QVariantList LabSalesReportScreenController::stages() const
-{
-    return m_report ? sales_report_view::stages(*m_report) : QVariantList();
-}
-
-QString LabSalesReportScreenController::pipelineSubtitle() const
-{
-    return m_report ? sales_report_view::pipelineSubtitle(*m_report) : QString();
+    namespace view = sales_report_view;
+    Cards c;
+    c.stats = view::stats(report, view::kMostStats);
+    c.tests = view::tests(report, view::kMostRows);
+    c.payments = view::payments(report, view::kMostRows);
+    c.stages = view::stages(report, view::kMostStages);
+    c.testsSubtitle = view::testsSubtitle(report);
+    c.paymentsSubtitle = view::paymentsSubtitle(report);
+    c.paymentsTotal = view::paymentsTotal(report);
+    c.pipelineSubtitle = view::pipelineSubtitle(report);
+    c.statsMore = view::moreText(c.stats.size(), countOf(report.saleStats));
+    c.testsMore = view::moreText(c.tests.size(), countOf(report.topTests));
+    c.paymentsMore = view::moreText(c.payments.size(), countOf(report.paymentMethods));
+    c.stagesMore = view::moreText(c.stages.size(), countOf(report.revenuePipelineStages));
+    return c;
 }
 
 void LabSalesReportScreenController::loadReport()
@@ -133,6 +118,7 @@ void LabSalesReportScreenController::loadReport()
             if (generation != m_generation)
                 return;
             m_report = std::make_unique<LabSalesReport>(report);
+            m_cards = cardsOf(report);
             m_chart->setDays(report.dailySales.value_or(QList<DailySales>{}));
             m_loading = false;
             m_refreshing = false;

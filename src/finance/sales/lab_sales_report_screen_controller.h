@@ -28,7 +28,10 @@ struct LabSalesReport;
 //   title                       the lab's name, "Lab Dashboard" without one
 //   periodText                  "1/12/2026 – 16/12/2026" of the shown report
 //   totalRevenueText            "₹184.5K" of the summary's total revenue
-//   stats, tests, payments, stages   the cards' rows (see sales_report_view.h)
+//   stats, tests, payments, stages   the cards' rows (see sales_report_view.h), built once
+//                               per answer; each card draws a bounded number of rows
+//   statsMore, testsMore, paymentsMore, stagesMore   "Showing 25 of 10,000" when a card
+//                               holds back rows, else ""
 //   testsSubtitle, paymentsSubtitle, paymentsTotal, pipelineSubtitle
 //   chart                       the revenue trend (SalesChartModel)
 //   exporting                   the download is asking for a file or writing it
@@ -56,6 +59,10 @@ class LabSalesReportScreenController : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString paymentsTotal READ paymentsTotal NOTIFY reportChanged)
     Q_PROPERTY(QVariantList stages READ stages NOTIFY reportChanged)
     Q_PROPERTY(QString pipelineSubtitle READ pipelineSubtitle NOTIFY reportChanged)
+    Q_PROPERTY(QString statsMore READ statsMore NOTIFY reportChanged)
+    Q_PROPERTY(QString testsMore READ testsMore NOTIFY reportChanged)
+    Q_PROPERTY(QString paymentsMore READ paymentsMore NOTIFY reportChanged)
+    Q_PROPERTY(QString stagesMore READ stagesMore NOTIFY reportChanged)
     Q_PROPERTY(velto::SalesChartModel *chart READ chart CONSTANT)
     Q_PROPERTY(bool exporting READ exporting NOTIFY exportingChanged)
 
@@ -73,14 +80,18 @@ public:
     QString title() const;
     QString periodText() const;
     QString totalRevenueText() const;
-    QVariantList stats() const;
-    QVariantList tests() const;
-    QString testsSubtitle() const;
-    QVariantList payments() const;
-    QString paymentsSubtitle() const;
-    QString paymentsTotal() const;
-    QVariantList stages() const;
-    QString pipelineSubtitle() const;
+    QVariantList stats() const { return m_cards.stats; }
+    QVariantList tests() const { return m_cards.tests; }
+    QString testsSubtitle() const { return m_cards.testsSubtitle; }
+    QVariantList payments() const { return m_cards.payments; }
+    QString paymentsSubtitle() const { return m_cards.paymentsSubtitle; }
+    QString paymentsTotal() const { return m_cards.paymentsTotal; }
+    QVariantList stages() const { return m_cards.stages; }
+    QString pipelineSubtitle() const { return m_cards.pipelineSubtitle; }
+    QString statsMore() const { return m_cards.statsMore; }
+    QString testsMore() const { return m_cards.testsMore; }
+    QString paymentsMore() const { return m_cards.paymentsMore; }
+    QString stagesMore() const { return m_cards.stagesMore; }
     SalesChartModel *chart() const { return m_chart; }
     bool exporting() const { return m_exporting; }
     const LabSalesReport *report() const { return m_report.get(); }
@@ -104,6 +115,15 @@ signals:
     void exportingChanged();
 
 private:
+    // What the cards show of the report, made once per answer: QML reads these lists
+    // element by element, and each read goes through the property.
+    struct Cards
+    {
+        QVariantList stats, tests, payments, stages;
+        QString testsSubtitle, paymentsSubtitle, paymentsTotal, pipelineSubtitle;
+        QString statsMore, testsMore, paymentsMore, stagesMore;
+    };
+    static Cards cardsOf(const LabSalesReport &report);
     void setExporting(bool exporting);
 
     QString m_labId;
@@ -112,6 +132,7 @@ private:
     int m_period = 4; // "This Month"
     quint64 m_generation = 0;
     std::unique_ptr<LabSalesReport> m_report;
+    Cards m_cards;
     SalesChartModel *m_chart;
     bool m_exporting = false;
 };

@@ -14,6 +14,7 @@ velto_qml_files(finance
         qml/SalesReportChartTooltip.qml
         qml/SalesReportDownloadButton.qml
         qml/SalesReportHeader.qml
+        qml/SalesReportMoreNote.qml
         qml/SalesReportPaymentMethods.qml
         qml/SalesReportPeriodCard.qml
         qml/SalesReportPipeline.qml

@@ -5,9 +5,11 @@
 
 #include <QVariantAnimation>
 #include <QVariantMap>
+#include <QtNumeric>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace velto {
 
@@ -41,14 +43,15 @@ void SalesChartModel::setDays(const QList<DailySales> &days)
     for (int i = 0; i < m_days.size(); ++i)
         from.append(m_from.at(i) + (m_to.at(i) - m_from.at(i)) * m_progress);
     // Days without a revenue are left out without a gap; a revenue of 0 is a day.
+    // Only the last 30 are plotted: walk back from the end, so a long series costs no more
+    // than those. A revenue that is not a finite number is no revenue.
     QList<Day> kept;
-    for (const DailySales &d : days) {
-        if (!d.revenue)
+    for (auto d = days.crbegin(); d != days.crend() && kept.size() < kMostDays; ++d) {
+        if (!d->revenue || !std::isfinite(*d->revenue))
             continue;
-        kept.append(Day{d.formattedDate(), *d.revenue, d.orders.value_or(0)});
+        kept.append(Day{d->formattedDate(), *d->revenue, d->orders.value_or(0)});
     }
-    if (kept.size() > kMostDays)
-        kept = kept.mid(kept.size() - kMostDays);
+    std::reverse(kept.begin(), kept.end());
     m_days = kept;
     QList<double> revenues;
     for (const Day &d : m_days)
@@ -345,9 +348,12 @@ QString SalesChartModel::peakText() const
 
 QString SalesChartModel::ordersText() const
 {
+    // Counts from the server may add up past qint64: the sum stays at the end of the range.
     qint64 orders = 0;
-    for (const Day &d : m_days)
-        orders += d.orders;
+    for (const Day &d : m_days) {
+        if (qAddOverflow(orders, d.orders, &orders))
+            orders = d.orders > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    }
     return QString::number(orders);
 }
 

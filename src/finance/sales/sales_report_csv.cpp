@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace velto::sales_report_csv {
 
 namespace {
@@ -13,9 +15,10 @@ QString text(const std::optional<QString> &value)
     return cell(value.value_or(QString()));
 }
 
+// A number as a spreadsheet reads it; one that is not finite is left out.
 QString number(const std::optional<double> &value)
 {
-    return value ? QString::number(*value, 'g', QLocale::FloatingPointShortest) : QString();
+    return value && std::isfinite(*value) ? QString::number(*value, 'g', QLocale::FloatingPointShortest) : QString();
 }
 
 QString number(const std::optional<qint64> &value)
@@ -23,13 +26,14 @@ QString number(const std::optional<qint64> &value)
     return value ? QString::number(*value) : QString();
 }
 
-// A calendar date the way spreadsheets read one, from the date's own fields.
+// A calendar date the way spreadsheets read one, from the date's own fields; a cell like
+// any other, so whatever the year it cannot be read as a formula.
 QString date(const std::optional<DateTime> &value)
 {
     if (!value)
         return QString();
     const DateTime::Parts p = value->parts();
-    return QString::asprintf("%04lld-%02d-%02d", static_cast<long long>(p.year), p.month, p.day);
+    return cell(QString::asprintf("%04lld-%02d-%02d", static_cast<long long>(p.year), p.month, p.day));
 }
 
 } // namespace

@@ -20,7 +20,8 @@ QString line(const QStringList &cells);
 // The loaded report as a spreadsheet: the lab and period, the summary, the days, the top
 // tests, the payment methods, the headline figures and the pipeline, each section under
 // its title. UTF-8 with a byte-order mark, so spreadsheets read "₹" right. Numbers are
-// written plain (12850, 870.28); every text from the server goes through cell().
+// written plain (12850, 870.28) and only when finite; every other field, the dates
+// included, goes through cell().
 QByteArray write(const LabSalesReport &report);
 
 // "sales-report-2026-12-01-to-2026-12-16.csv" from the period's dates, or

@@ -4,24 +4,42 @@
 #include "lab_sales_report.h"
 #include "server_links.h"
 
+#include <QLocale>
 #include <QVariantMap>
+#include <QtNumeric>
 
 #include <algorithm>
 
 #include <cmath>
+#include <limits>
 
 namespace velto::sales_report_view {
 
 namespace {
 
+// An amount from the server that is not a finite number counts as absent.
+std::optional<double> finite(const std::optional<double> &value)
+{
+    return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
 QString rupees(const std::optional<double> &value)
 {
-    return QStringLiteral("₹") + display_format::compact(value.value_or(0));
+    return QStringLiteral("₹") + display_format::compact(finite(value).value_or(0));
 }
 
 QString percent(const std::optional<double> &value)
 {
-    return value ? display_format::fixed(*value, 1) + u'%' : QStringLiteral("0%");
+    const auto v = finite(value);
+    return v ? display_format::fixed(*v, 1) + u'%' : QStringLiteral("0%");
+}
+
+qint64 saturatingAdd(qint64 a, qint64 b)
+{
+    qint64 sum = 0;
+    if (qAddOverflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return sum;
 }
 
 template <typename T>
@@ -30,19 +48,11 @@ QList<T> listOf(const std::optional<QList<T>> &list)
     return list.value_or(QList<T>{});
 }
 
-qint64 totalUnits(const LabSalesReport &report)
-{
-    qint64 units = 0;
-    for (const TestSales &t : listOf(report.topTests))
-        units += t.quantity.value_or(0);
-    return units;
-}
-
 double totalPaid(const LabSalesReport &report)
 {
     double total = 0;
     for (const PaymentMethodSales &p : listOf(report.paymentMethods))
-        total += p.amount.value_or(0);
+        total += finite(p.amount).value_or(0);
     return total;
 }
 
@@ -50,11 +60,26 @@ double pipelineTotal(const LabSalesReport &report)
 {
     double total = 0;
     for (const RevenuePipelineStage &s : listOf(report.revenuePipelineStages))
-        total += s.amount.value_or(0);
+        total += finite(s.amount).value_or(0);
     return total;
 }
 
 } // namespace
+
+qint64 totalUnits(const LabSalesReport &report)
+{
+    qint64 units = 0;
+    for (const TestSales &t : listOf(report.topTests))
+        units = saturatingAdd(units, t.quantity.value_or(0));
+    return units;
+}
+
+QString moreText(qsizetype shown, qsizetype total)
+{
+    if (shown >= total)
+        return QString();
+    return QStringLiteral("Showing %1 of %2").arg(shown).arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(qint64(total)));
+}
 
 QString inAppLink(const std::optional<QString> &link)
 {
@@ -70,30 +95,34 @@ QString periodText(const std::optional<ReportPeriod> &period)
     return date(p.startDate) + QStringLiteral(" – ") + date(p.endDate);
 }
 
-QVariantList stats(const LabSalesReport &report)
+QVariantList stats(const LabSalesReport &report, qsizetype most)
 {
     QVariantList rows;
     for (const SaleStat &s : listOf(report.saleStats)) {
+        if (rows.size() >= most)
+            break;
         rows.append(QVariantMap{
             {QStringLiteral("colorToken"), s.colorToken.value_or(QStringLiteral("PRIMARY"))},
             {QStringLiteral("iconName"), s.iconName.value_or(QStringLiteral("help-circle"))},
             {QStringLiteral("value"), s.value.value_or(QStringLiteral("0"))},
             {QStringLiteral("label"), s.label.value_or(QString())},
             {QStringLiteral("subLabel"), s.subLabel.value_or(QString())},
-            {QStringLiteral("hasTrend"), s.trend.has_value()},
-            {QStringLiteral("trendUp"), display_format::trendUp(s.trend.value_or(0))},
-            {QStringLiteral("trendText"), display_format::trendText(s.trend.value_or(0))},
+            {QStringLiteral("hasTrend"), finite(s.trend).has_value()},
+            {QStringLiteral("trendUp"), display_format::trendUp(finite(s.trend).value_or(0))},
+            {QStringLiteral("trendText"), display_format::trendText(finite(s.trend).value_or(0))},
         });
     }
     return rows;
 }
 
-QVariantList tests(const LabSalesReport &report)
+QVariantList tests(const LabSalesReport &report, qsizetype most)
 {
     const qint64 units = totalUnits(report);
     QVariantList rows;
     int rank = 0;
     for (const TestSales &t : listOf(report.topTests)) {
+        if (rows.size() >= most)
+            break;
         const qint64 quantity = t.quantity.value_or(0);
         rows.append(QVariantMap{
             {QStringLiteral("rank"), ++rank},
@@ -116,12 +145,14 @@ QString testsSubtitle(const LabSalesReport &report)
            QString::number(totalUnits(report)) + QStringLiteral(" total units");
 }
 
-QVariantList payments(const LabSalesReport &report)
+QVariantList payments(const LabSalesReport &report, qsizetype most)
 {
     const double total = totalPaid(report);
     QVariantList rows;
     for (const PaymentMethodSales &p : listOf(report.paymentMethods)) {
-        const double amount = p.amount.value_or(0);
+        if (rows.size() >= most)
+            break;
+        const double amount = finite(p.amount).value_or(0);
         rows.append(QVariantMap{
             {QStringLiteral("method"), p.method.value_or(QString())},
             {QStringLiteral("iconName"), p.iconName.value_or(QStringLiteral("credit-card"))},
@@ -147,19 +178,20 @@ QString paymentsTotal(const LabSalesReport &report)
     return rupees(totalPaid(report));
 }
 
-QVariantList stages(const LabSalesReport &report)
+QVariantList stages(const LabSalesReport &report, qsizetype most)
 {
     const QList<RevenuePipelineStage> list = listOf(report.revenuePipelineStages);
     const double total = pipelineTotal(report);
     // The bar divides by whole amounts; a negative one takes no width (stageShares).
     QList<double> whole;
     for (const RevenuePipelineStage &s : list)
-        whole.append(std::trunc(s.amount.value_or(0)));
+        whole.append(std::trunc(finite(s.amount).value_or(0)));
+    // Every stage's part of the whole bar: the drawn ones keep their true widths.
     const QList<double> weights = display_format::stageShares(whole);
     QVariantList rows;
-    for (qsizetype i = 0; i < list.size(); ++i) {
+    for (qsizetype i = 0; i < list.size() && i < most; ++i) {
         const RevenuePipelineStage &s = list.at(i);
-        const double share = total > 0 ? s.amount.value_or(0) / total * 100 : 0;
+        const double share = total > 0 ? finite(s.amount).value_or(0) / total * 100 : 0;
         rows.append(QVariantMap{
             {QStringLiteral("label"), s.label.value_or(QString())},
             {QStringLiteral("status"), s.status.value_or(QString())},

@@ -211,6 +211,40 @@ private slots:
         QCOMPARE(day.formattedDate(), QStringLiteral("5/3"));
     }
 
+    // The report's dates are calendar days of years 1 to 9999: anything else reads as no
+    // date (a signed year would reach the spreadsheet as "-3106-10-01").
+    void reportDates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("read"); // the ISO text read, "" for none
+        QTest::newRow("plain day") << "2026-12-01" << "2026-12-01T00:00:00.000";
+        QTest::newRow("without hyphens") << "20261201" << "2026-12-01T00:00:00.000";
+        QTest::newRow("first year") << "0001-01-01" << "0001-01-01T00:00:00.000";
+        QTest::newRow("last day") << "9999-12-31T23:59:59Z" << "9999-12-31T23:59:59.000Z";
+        QTest::newRow("leap day") << "2024-02-29" << "2024-02-29T00:00:00.000";
+        QTest::newRow("signed, no hyphens (fuzzed)") << "-31061001" << "";
+        QTest::newRow("negative year") << "-3106-10-01" << "";
+        QTest::newRow("plus sign, six digits") << "+012026-12-01" << "";
+        QTest::newRow("year 0") << "0000-06-01" << "";
+        QTest::newRow("year 10000") << "10000-01-01" << "";
+        QTest::newRow("past 9999 once in UTC") << "9999-12-31T23:00:00-05:00" << "";
+        QTest::newRow("no such day") << "2025-02-29" << "";
+        QTest::newRow("month 13") << "2026-13-01" << "";
+        QTest::newRow("not a date") << "soon" << "";
+    }
+    void reportDates()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, read);
+        const Json json{{"startDate", text.toStdString()}, {"endDate", text.toStdString()}};
+        const ReportPeriod period = ReportPeriod::fromJson(json);
+        QCOMPARE(period.startDate ? period.startDate->toIso8601() : QString(), read);
+        const Json report{{"period", json}, {"dailySales", Json::array({Json{{"date", text.toStdString()}}})}};
+        const LabSalesReport r = LabSalesReport::fromJson(report);
+        QCOMPARE(r.period->endDate ? r.period->endDate->toIso8601() : QString(), read);
+        QCOMPARE(r.dailySales->first().date ? r.dailySales->first().date->toIso8601() : QString(), read);
+    }
+
     // Search bodies are only written: always 29 keys, the three never-set members null
     // even when a caller filled them.
     void searchBody()

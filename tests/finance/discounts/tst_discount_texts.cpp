@@ -91,6 +91,18 @@ private slots:
                               << QVariantMap{{"typeTitle", "Percentage"}, {"date", "05/03/2025 09:07"},
                                              {"total", 4}, {"updated", 3}, {"skipped", 1},
                                              {"chips", QStringList{"Lab Visit: 15.0%", "lab_visit: 2.5%"}}};
+        // A log that names thousands of values draws twelve and says how many more.
+        QString many = QStringLiteral(R"({"id":"dl-3","discountType":"FIXED","appliedDiscounts":{)");
+        QStringList chips;
+        for (int i = 0; i < 5000; ++i) {
+            many += (i ? QStringLiteral(",") : QString()) + QStringLiteral(R"("K%1":%2)").arg(i).arg(i);
+            if (i < 12)
+                chips << QStringLiteral("K%1: %2.0").arg(i).arg(i);
+        }
+        many += QStringLiteral("}}");
+        chips << QStringLiteral("+4988 more");
+        QTest::newRow("thousands of values") << many.toUtf8()
+                                             << QVariantMap{{"typeTitle", "Fixed Amount"}, {"chips", chips}};
         QTest::newRow("bare") << QByteArray(R"({"id":"dl-2"})")
                               << QVariantMap{{"typeTitle", "N/A"}, {"date", ""}, {"total", 0}, {"updated", 0},
                                              {"skipped", 0}, {"chips", QStringList()}};
