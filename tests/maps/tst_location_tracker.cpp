@@ -330,8 +330,12 @@ private slots:
         QTRY_VERIFY(t->hasCurrent());
         QCOMPARE(applied, (QList<double>{12.5}));
         QCOMPARE(test::LogCapture::count(QStringLiteral("Error parsing tracking data")), 1);
-        for (const QString &line : test::LogCapture::lines())
+        // The row's user id carries its tag ("-inf", "-91"), and request lines name it: leave it out.
+        const QString user = t->topic().mid(QStringLiteral("/topic/TRACK_").size());
+        for (QString line : test::LogCapture::lines()) {
+            line.remove(user);
             QVERIFY2(!line.contains(QString::fromLatin1(lat)) && !line.contains(QString::fromLatin1(lng)), qPrintable(line));
+        }
     }
 
     void badPositionsFromTheBackendAreDropped_data() { test::addBadCoordinateRows(); }
