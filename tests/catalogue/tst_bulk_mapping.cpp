@@ -8,6 +8,8 @@
 #include "fake_file_dialogs.h"
 #include "record_changes.h"
 #include "test_main.h"
+
+#include "async_wait.h"
 #include "widget_helper.h"
 
 #include "catalogue_harness.h"
@@ -71,8 +73,7 @@ class TestBulkMapping : public QObject
         if (withFile) {
             m_dialogs.answers = {kSheet};
             c->pickFile();
-            if (!QTest::qWaitFor([&] { return c->hasFile(); }, 2000))
-                qWarning("no file was chosen");
+            test::mustCome(QTest::qWaitFor([&] { return c->hasFile(); }, 2000), "a file to be chosen");
         }
         return c;
     }
