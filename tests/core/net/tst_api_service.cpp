@@ -442,7 +442,9 @@ private slots:
         QList<QFuture<void>> calls;
         for (const char *path : {"/large", "/small", "/large", "/small", "/small"}) {
             const QString p = QString::fromLatin1(path);
-            calls << ApiService().get<Item>(p, reader).then(&scope, [seen, p](const ApiResponse<Item> &r) {
+            // Continued on the test object, which outlives the call: on Qt 6.4 a continuation
+            // whose context goes first reaches the dangling context.
+            calls << ApiService().get<Item>(p, reader).then(this, [seen, p](const ApiResponse<Item> &r) {
                 QVERIFY(r.success);
                 QCOMPARE(r.data->id, p.mid(1));
                 // A large answer reaches its caller only after the event loop ran again.
@@ -454,7 +456,7 @@ private slots:
             });
         }
         for (const auto &call : calls)
-            QVERIFY(test::waitFor(call));
+            QVERIFY(test::waitFor(call, 60000)); // megabytes to read: slow under the sanitizers
         QCOMPARE(seen->answered.size(), 5);
         QCOMPARE(seen->answered, seen->arrived);
         QVERIFY(seen->uiRanWhileDecoding);
