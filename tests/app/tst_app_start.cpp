@@ -4,6 +4,8 @@
 #include "preferences.h"
 #include "test_main.h"
 
+#include "async_wait.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QJsonObject>
@@ -76,8 +78,7 @@ std::unique_ptr<QQuickWindow> TestAppStart::load(QQmlEngine &engine, const QStri
                 *error = QString::fromUtf8(e.what());
             done = true;
         });
-    if (!QTest::qWaitFor([&] { return done; }, 20000))
-        qWarning("The root view was neither made nor refused");
+    velto::test::mustCome(QTest::qWaitFor([&] { return done; }, 20000), "the root view to be made or refused");
     return window;
 }
 

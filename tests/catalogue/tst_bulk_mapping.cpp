@@ -8,6 +8,8 @@
 #include "fake_file_dialogs.h"
 #include "record_changes.h"
 #include "test_main.h"
+
+#include "async_wait.h"
 #include "widget_helper.h"
 
 #include "catalogue_harness.h"
@@ -16,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+
+#include <limits>
 
 using namespace velto;
 
@@ -69,8 +73,7 @@ class TestBulkMapping : public QObject
         if (withFile) {
             m_dialogs.answers = {kSheet};
             c->pickFile();
-            if (!QTest::qWaitFor([&] { return c->hasFile(); }, 2000))
-                qWarning("no file was chosen");
+            test::mustCome(QTest::qWaitFor([&] { return c->hasFile(); }, 2000), "a file to be chosen");
         }
         return c;
     }
@@ -113,6 +116,13 @@ private slots:
         QTest::newRow("every record passed") << false << counts(3, 0, 0, 1, 2, 0) << 0 << "100.0%" << "Complete";
         QTest::newRow("errors win over the counts") << true << counts(3, 3, 0, 0, 0, 0) << 1 << "100.0%" << "Has Errors";
         QTest::newRow("one decimal, halves up") << true << counts(3, 2, 1, 0, 0, 0) << 0 << "66.7%" << "Partial";
+        // Created and updated add up to at most the largest count, never wrapping round.
+        constexpr qint64 most = std::numeric_limits<qint64>::max();
+        QTest::newRow("created + updated at the limit")
+            << false << counts(most, 0, 0, most - 1, 1, 0) << 0 << "100.0%" << "Complete";
+        QTest::newRow("created + updated past the limit")
+            << false << counts(most, 0, 0, most, 1, 0) << 0 << "100.0%" << "Complete";
+        QTest::newRow("both at the limit") << false << counts(most, 0, 0, most, most, 0) << 0 << "100.0%" << "Complete";
     }
     void rateAndBadge()
     {
@@ -127,6 +137,29 @@ private slots:
             sheet.errors.append({std::nullopt, QStringLiteral("Bad row")});
         QCOMPARE(bulkmapping::rateText(bulkmapping::successRate(counts, validation)), rate);
         QCOMPARE(bulkmapping::sheetBadge(sheet, validation), badge);
+    }
+
+    // The server's created and updated counts add up within the range of a count.
+    void importSuccessSaturates_data()
+    {
+        QTest::addColumn<qint64>("created");
+        QTest::addColumn<qint64>("updated");
+        QTest::addColumn<qint64>("success");
+        constexpr qint64 most = std::numeric_limits<qint64>::max();
+        constexpr qint64 least = std::numeric_limits<qint64>::min();
+        QTest::newRow("up to the largest") << most - 1 << qint64(1) << most;
+        QTest::newRow("one past the largest") << most << qint64(1) << most;
+        QTest::newRow("largest twice") << most << most << most;
+        QTest::newRow("one below the least") << least << qint64(-1) << least;
+        QTest::newRow("least twice") << least << least << least;
+        QTest::newRow("opposite ends") << least << most << qint64(-1);
+    }
+    void importSuccessSaturates()
+    {
+        QFETCH(qint64, created);
+        QFETCH(qint64, updated);
+        QFETCH(qint64, success);
+        QCOMPARE(bulkmapping::successCount(counts(0, 0, 0, created, updated, 0), false), success);
     }
 
     // Validation then import: the file as the one part "file", the department and the flag

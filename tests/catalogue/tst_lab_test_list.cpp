@@ -3,11 +3,14 @@
 // arrives late, the badge and the applied-filter chips, both "Clear filters", and the
 // mapping actions (form, switch, removal) reloading page 1 with the server's message.
 
+#include "api_service.h"
 #include "catalog_api.h"
 #include "lab_test_form_controller.h"
 #include "lab_tests_screen_controller.h"
 #include "router.h"
 #include "test_main.h"
+
+#include "async_wait.h"
 #include "widget_helper.h"
 
 #include "catalogue_harness.h"
@@ -52,8 +55,7 @@ class TestLabTestList : public QObject
     }
     static void settle(LabTestsScreenController &c)
     {
-        if (!QTest::qWaitFor([&] { return !c.model()->loading() && !c.model()->loadingMore(); }, 10000))
-            qWarning("the page did not come");
+        test::mustCome(QTest::qWaitFor([&] { return !c.model()->loading() && !c.model()->loadingMore(); }, 10000), "the page");
     }
     int rowOf(const LabTestsScreenController &c, const QString &testId) { return c.model()->rowOf(testId); }
 
@@ -180,7 +182,7 @@ private slots:
         QTRY_COMPARE(searches().size(), 3);
         settle(*c);
         QCOMPARE(c->model()->count(), 15);
-        QTest::qWait(900); // the slow answer arrives now
+        QVERIFY(test::lateAnswersDelivered(m_h.stub, &ApiService::network(), test::CatalogueHarness::searchPath()));
         QCOMPARE(c->model()->count(), 15);
         QCOMPARE(c->model()->totalCount(), 40);
         QCOMPARE(c->model()->at(0).id, QStringLiteral("T-CBC"));

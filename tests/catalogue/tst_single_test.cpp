@@ -3,11 +3,14 @@
 // them, only the latest load's answer shown, a load without a test, the mapping switch and
 // the mapping form's save, and the analytics after their wait.
 
+#include "api_service.h"
 #include "catalog_api.h"
 #include "lab_test_form_controller.h"
 #include "single_test_screen_controller.h"
 #include "test_analytics.h"
 #include "test_main.h"
+
+#include "async_wait.h"
 #include "widget_helper.h"
 
 #include "catalogue_harness.h"
@@ -81,8 +84,7 @@ class TestSingleTest : public QObject
     }
     static void settle(SingleTestScreenController &c)
     {
-        if (!QTest::qWaitFor([&] { return c.state() != RecordScreenController::Loading; }, 10000))
-            qWarning("the test did not come");
+        test::mustCome(QTest::qWaitFor([&] { return c.state() != RecordScreenController::Loading; }, 10000), "the test");
     }
     QList<test::RecordedRequest> loads() const { return m_h.stub.requestsTo(kTestPath + "LAB-001/T-CBC"); }
 
@@ -323,7 +325,7 @@ private slots:
         c->refresh();
         QTRY_COMPARE(loads().size(), 3);
         settle(*c);
-        QTest::qWait(900); // the slow answer arrives now
+        QVERIFY(test::lateAnswersDelivered(m_h.stub, &ApiService::network(), kTestPath + "LAB-001/T-CBC"));
         QCOMPARE(c->state(), RecordScreenController::Shown);
         QCOMPARE(c->header()["name"].toString(), QStringLiteral("CBC (5-part differential)"));
     }

@@ -92,12 +92,7 @@ private slots:
     // The page waits for the slowest answer, and the other two are out meanwhile.
     void requestsGoOutTogether()
     {
-        const test::StubHandler stats = m_h.stub.handler("GET", test::FinanceHarness::statisticsPath());
-        m_h.stub.on("GET", test::FinanceHarness::statisticsPath(), [stats](const test::RecordedRequest &r) {
-            test::StubReply reply = stats(r);
-            reply.delayMs = 600;
-            return reply;
-        });
+        m_h.stub.hold(test::FinanceHarness::statisticsPath());
         auto c = std::make_unique<LabSettlementDashboardScreenController>();
         c->setLabId(QStringLiteral("LAB-001"));
         QSignalSpy changed(c.get(), &LabSettlementDashboardScreenController::dataChanged);
@@ -106,6 +101,7 @@ private slots:
                     && !m_h.stub.requestsTo(test::FinanceHarness::configPath()).isEmpty());
         QVERIFY(c->loading());
         QCOMPARE(changed.count(), 0);
+        m_h.stub.release(test::FinanceHarness::statisticsPath());
         settle(*c);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(c->recent().size(), 4);

@@ -51,8 +51,7 @@ class TestLabForm : public QObject
         auto c = std::make_unique<LabFormController>();
         c->setLabId(labId);
         c->start();
-        if (!QTest::qWaitFor([&] { return !c->loading() && c->documents()->rowCount() > 0; }, 10000))
-            qWarning("the wizard did not load");
+        test::mustCome(QTest::qWaitFor([&] { return !c->loading() && c->documents()->rowCount() > 0; }, 10000), "the wizard to load");
         return c;
     }
 

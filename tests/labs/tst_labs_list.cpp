@@ -49,8 +49,7 @@ class TestLabsList : public QObject
         c->setLocation(QStringLiteral("/labs"));
         c->setSearchDelay(60);
         c->start();
-        if (!QTest::qWaitFor([&] { return !c->model()->loading(); }, 10000))
-            qWarning("the first page did not come");
+        test::mustCome(QTest::qWaitFor([&] { return !c->model()->loading(); }, 10000), "the first page");
         return c;
     }
 

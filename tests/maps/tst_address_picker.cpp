@@ -9,6 +9,7 @@
 #include "widget_helper.h"
 
 #include "async_wait.h"
+#include "maps_network.h"
 #include "demo_data.h"
 #include "log_capture.h"
 #include "stub_backend.h"
@@ -204,7 +205,7 @@ private slots:
         QTRY_COMPARE(m_stub.requestsTo(kAutocomplete).size(), 1);
         p->setSearchText(QStringLiteral("fast"));
         QTRY_COMPARE(p->suggestions().size(), 1);
-        QTest::qWait(400);
+        QVERIFY(test::lateAnswersDelivered(m_stub, test::mapsNetwork(), kAutocomplete));
         QCOMPARE(p->suggestions().first().toMap().value("description").toString(), QStringLiteral("fast"));
     }
 
@@ -223,7 +224,7 @@ private slots:
         p->pick(1.0, 2.0);
         p->pick(3.0, 4.0);
         QTRY_COMPARE(p->selectedAddress(), QStringLiteral("near 3.0, 4.0"));
-        QTest::qWait(400);
+        QVERIFY(test::lateAnswersDelivered(m_stub, test::mapsNetwork(), kTextSearch));
         QCOMPARE(p->selectedAddress(), QStringLiteral("near 3.0, 4.0"));
         QCOMPARE(p->answer(), (QVariantMap{{"latitude", 3.0}, {"longitude", 4.0}}));
     }

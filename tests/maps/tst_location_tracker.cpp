@@ -5,6 +5,7 @@
 // the topic comes back after the channel was closed and reopened, and leaving the page
 // lets go of it; the maps key never reaches the console. And the tracker-running flag.
 
+#include "api_service.h"
 #include "environment.h"
 #include "location_tracker_notifier.h"
 #include "location_tracker_screen_controller.h"
@@ -14,6 +15,7 @@
 
 #include "async_wait.h"
 #include "bad_coordinates.h"
+#include "maps_network.h"
 #include "demo_data.h"
 #include "log_capture.h"
 #include "session_harness.h"
@@ -144,7 +146,8 @@ private slots:
         QCOMPARE(m_broker->sendMessage(t->topic(), body), 1);
         if (qIsNaN(latitude)) {
             QTRY_VERIFY(test::LogCapture::printed(QStringLiteral("Error parsing tracking data")));
-            QVERIFY(!QTest::qWaitFor([&] { return !moved.isEmpty(); }, 100));
+            test::deliverPosted(); // nothing may follow
+            QVERIFY(moved.isEmpty());
             QVERIFY(!t->hasCurrent());
             return;
         }
@@ -165,7 +168,7 @@ private slots:
         t->handleTrackingData(at(2.0, 2.0));
         t->handleTrackingData(at(3.0, 3.0));
         QTRY_COMPARE(applied, (QList<double>{1.0, 3.0}));
-        QTest::qWait(20);
+        test::deliverPosted();
         QCOMPARE(applied, (QList<double>{1.0, 3.0}));
         // No destination for this entity: no route is asked.
         QVERIFY(m_h.stub.requestsTo(kDirections).isEmpty());
@@ -216,13 +219,15 @@ private slots:
         t->setRouteInterval(0); // each frame's route, without the interval between requests
         t->start();
         QTRY_VERIFY(t->hasCurrent());
-        QTest::qWait(150); // the loads settle
+        // The loads settle: the destination, then its route.
+        QVERIFY(test::lateAnswersDelivered(m_h.stub, &ApiService::network(), QString()));
+        QVERIFY(test::lateAnswersDelivered(m_h.stub, test::mapsNetwork(), QString()));
         m_h.stub.clearRequests();
         for (const char *lat : {"12.97", "12.965", "12.962"}) {
             t->handleTrackingData(at(QByteArray(lat).toDouble(), 77.64));
             QTRY_COMPARE(t->currentLatitude(), QByteArray(lat).toDouble());
         }
-        QTest::qWait(100);
+        QVERIFY(test::lateAnswersDelivered(m_h.stub, test::mapsNetwork(), kDirections));
         QCOMPARE(m_h.stub.requestsTo(kDirections).size(), 3 * perFrame);
         QCOMPARE(t->showInfoCard(), perFrame > 0);
     }
@@ -242,7 +247,7 @@ private slots:
         QTRY_COMPARE(*count, 1);
         t->handleTrackingData(at(12.965, 77.64));
         QTRY_COMPARE(t->distanceText(), QStringLiteral("2.0 km"));
-        QTest::qWait(600);
+        QVERIFY(test::lateAnswersDelivered(m_h.stub, test::mapsNetwork(), kDirections));
         QCOMPARE(t->distanceText(), QStringLiteral("2.0 km"));
         QCOMPARE(t->durationText(), QStringLiteral("6 mins"));
     }

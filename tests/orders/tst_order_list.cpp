@@ -3,10 +3,13 @@
 // delayed search, "Clear filters" with a search still waiting, a superseded answer that
 // arrives late, the deferred sheet values, the row patch and the capability gate.
 
+#include "api_service.h"
 #include "lab_orders_screen_controller.h"
 #include "order/lab_order_api.h"
 #include "order_access.h"
 #include "test_main.h"
+
+#include "async_wait.h"
 #include "widget_helper.h"
 
 #include "order_harness.h"
@@ -43,8 +46,7 @@ class TestOrderList : public QObject
         c->setLocation(location);
         c->setSearchDelay(60);
         c->start();
-        if (!QTest::qWaitFor([&] { return !c->model()->loading(); }, 10000))
-            qWarning("the first page did not come");
+        test::mustCome(QTest::qWaitFor([&] { return !c->model()->loading(); }, 10000), "the first page");
         return c;
     }
 
@@ -252,7 +254,7 @@ private slots:
         QTRY_COMPARE(searches().size(), 2);
         QTRY_VERIFY(!c->model()->loading());
         QCOMPARE(c->model()->totalCount(), 25);
-        QTest::qWait(700); // the slow answer has come and gone
+        QVERIFY(test::lateAnswersDelivered(m_h.stub, &ApiService::network(), path)); // the slow answer has come
         QCOMPARE(c->model()->count(), 10);
         QCOMPARE(c->model()->totalCount(), 25);
         QVERIFY(!c->model()->loading());

@@ -3,6 +3,7 @@
 // back. Then the actions card: its lists, its tools toggle, its busy flags, the sheet
 // routing and the presses that do not open a sheet.
 
+#include "api_service.h"
 #include "order/lab_order_api.h"
 #include "order/order_event_endpoint.h"
 #include "order_access.h"
@@ -272,11 +273,8 @@ private slots:
     {
         const QString path = orderPath("ORD-2026-001045", "cancel");
         const test::StubHandler demo = m_h.stub.handler("POST", path);
-        m_h.stub.on("POST", path, [demo](const test::RecordedRequest &r) {
-            test::StubReply reply = demo(r);
-            reply.delayMs = 300;
-            return reply;
-        });
+        m_h.stub.on("POST", path, demo);
+        m_h.stub.hold(path); // busy until the answer is let go
         OrderActionsCardController card;
         QAbstractItemModelTester tester(card.events(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         LabOrderItem order = fetch("ORD-2026-001045");
@@ -294,6 +292,7 @@ private slots:
         card.pressEvent(1);
         QCOMPARE(m_h.prompter.asked.size(), 1);
         QSignalSpy updated(&card, &OrderActionsCardController::updated);
+        m_h.stub.release(path);
         QTRY_VERIFY(!card.runner()->isBusy("CANCEL"));
         QCOMPARE(updated.size(), 1);
         QCOMPARE(card.events()->data(card.events()->index(1), OrderActionListModel::BusyRole), QVariant(false));
@@ -303,10 +302,13 @@ private slots:
         gone->setOrder(fetch("ORD-2026-001045"));
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         m_h.prompter.textAnswers = {QStringLiteral("Again")};
+        m_h.stub.hold(path);
         gone->runner()->run(makeEvent("CANCEL"), test::kDemoLab, "ORD-2026-001045");
         QTRY_VERIFY(gone->runner()->isBusy("CANCEL"));
+        QTRY_COMPARE(m_h.stub.repliesHeldFor(path), 1);
         gone.reset();
-        QTest::qWait(500);
+        m_h.stub.release(path);
+        QVERIFY(test::lateAnswersDelivered(m_h.stub, &ApiService::network(), path));
         QCOMPARE(toasts.size(), 0);
         m_h.stub.remove("POST", path);
     }
@@ -422,8 +424,7 @@ private slots:
         QSignalSpy updated(&card, &OrderActionsCardController::updated);
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         card.pressTool(0);
-        QTest::qWait(100);
-        QCOMPARE(toasts.size(), 1);
+        QTRY_COMPARE(toasts.size(), 1);
         QCOMPARE(toasts.first().at(0).toString(), QString("CANCEL \u2014 coming soon"));
         QVERIFY(m_h.prompter.asked.isEmpty());
         QCOMPARE(posts().size(), 0);

@@ -3,11 +3,13 @@
 // that end in the error view (a failing user-id lookup included), the capability gate,
 // the last load winning, and the window classes.
 
+#include "api_service.h"
 #include "order/lab_order_api.h"
 #include "order_access.h"
 #include "single_order_screen_controller.h"
 #include "test_main.h"
 
+#include "async_wait.h"
 #include "order_harness.h"
 
 #include <QSignalSpy>
@@ -32,8 +34,7 @@ class TestSingleOrder : public QObject
         c->setLabId(QStringLiteral("LAB-001"));
         c->setOrderId(m_id);
         c->start();
-        if (!QTest::qWaitFor([&] { return c->state() == until; }, 10000))
-            qWarning() << "state" << c->state() << c->errorText();
+        test::mustCome(QTest::qWaitFor([&] { return c->state() == until; }, 10000), "the order to reach the state");
         return c;
     }
 
@@ -177,7 +178,7 @@ private slots:
         QTRY_COMPARE(calls, 1);
         c->refresh();
         QTRY_COMPARE(c->state(), State::Shown);
-        QTest::qWait(600);
+        QVERIFY(test::lateAnswersDelivered(m_h.stub, &ApiService::network(), path));
         QCOMPARE(c->state(), State::Shown);
         QCOMPARE(calls, 2);
         m_h.stub.remove("GET", path);

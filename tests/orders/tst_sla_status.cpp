@@ -6,6 +6,7 @@
 #include "sla_status_controller.h"
 #include "test_main.h"
 
+#include "async_wait.h"
 #include "order_harness.h"
 
 #include <QtTest>
@@ -29,8 +30,7 @@ class TestSlaStatus : public QObject
         auto c = std::make_unique<SlaStatusController>();
         c->setOrderId(orderId);
         c->start();
-        if (!QTest::qWaitFor([&] { return c->state() != SlaStatusState::Loading; }, 10000))
-            qWarning("the SLA status did not come");
+        test::mustCome(QTest::qWaitFor([&] { return c->state() != SlaStatusState::Loading; }, 10000), "the SLA status");
         return c;
     }
 

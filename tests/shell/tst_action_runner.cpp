@@ -7,6 +7,7 @@
 #include "prompter.h"
 #include "widget_helper.h"
 
+#include "async_wait.h"
 #include "stub_backend.h"
 
 #include <QSignalSpy>
@@ -221,7 +222,7 @@ private slots:
         }));
         QTRY_COMPARE(m_stub.requestsTo(QStringLiteral("/act")).size(), 1);
         controller.reset();
-        QTest::qWait(600); // past the answer
+        QVERIFY(test::lateAnswersDelivered(m_stub, &ApiService::network(), QStringLiteral("/act")));
         QVERIFY(!told);
         QCOMPARE(toasts.size(), 0);
         m_stub.remove("POST", "/act");

@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,7 @@ inline QStringList fuzzFileNames(int count, quint32 seed)
         QStringLiteral("\ufeff"), QStringLiteral("\u2028"), QStringLiteral("\u3000"),
         QStringLiteral("\U0001F600"), QStringLiteral("\U000E0001"), QString(QChar(0xD83D)),
         QString(QChar(0xDE00)), QStringLiteral(".pdf"), QStringLiteral(".exe"),
+        QStringLiteral("CON"), QStringLiteral("nul"), QStringLiteral("Com1"), QStringLiteral("LPT\u00b9"),
     };
     QRandomGenerator random(seed);
     QStringList names;
@@ -57,6 +59,12 @@ inline QString fileNameProblem(const QString &name)
         return QStringLiteral("starts with a blank");
     if (!name.isEmpty() && (name.back().isSpace() || name.back() == u'.'))
         return QStringLiteral("ends with a blank or a dot");
+    // A Windows device whatever follows the first dot: CON, PRN, AUX, NUL, COM0-9, LPT0-9.
+    static const QRegularExpression device(
+        QStringLiteral("^(CON|PRN|AUX|NUL|COM[0-9\u00b9\u00b2\u00b3]|LPT[0-9\u00b9\u00b2\u00b3])\\s*(\\.|$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (device.match(name).hasMatch())
+        return QStringLiteral("names a device");
     return QString();
 }
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QPointer>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -72,6 +73,9 @@ struct StubBackend::Impl
     std::map<std::pair<QByteArray, QString>, StubHandler> prefixes;
     QList<RecordedRequest> recorded;
     QHash<QTcpSocket *, Connection> connections;
+    QHash<QString, int> held; // delayed or held answers not sent yet, by path
+    QSet<QString> holding;    // paths whose answers wait for release()
+    QHash<QString, QList<std::function<void()>>> waiting; // their answers, in order
 
     StubHandler find(const QByteArray &method, const QString &path) const
     {
@@ -143,26 +147,35 @@ struct StubBackend::Impl
         }
         it->busy = true;
         QPointer<QTcpSocket> guard(socket);
-        auto send = [this, guard, reply] {
+        auto send = [this, guard, reply, req] {
             if (!guard)
                 return;
-            write(guard, reply);
+            if (write(guard, reply))
+                emit q->replySent(req);
             auto c = connections.find(guard);
             if (c != connections.end()) {
                 c->busy = false;
                 processBuffer(guard);
             }
         };
-        if (reply.delayMs > 0)
-            QTimer::singleShot(reply.delayMs, q, send);
-        else
+        if (holding.contains(req.path)) {
+            held[req.path] += 1;
+            waiting[req.path].append(send);
+        } else if (reply.delayMs > 0) {
+            held[req.path] += 1;
+            QTimer::singleShot(reply.delayMs, q, [this, send, path = req.path] {
+                held[path] -= 1;
+                send();
+            });
+        } else {
             send();
+        }
     }
 
-    static void write(QTcpSocket *socket, const StubReply &reply)
+    static bool write(QTcpSocket *socket, const StubReply &reply)
     {
         if (socket->state() != QAbstractSocket::ConnectedState)
-            return;
+            return false;
         QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + " " + reasonPhrase(reply.status) + "\r\n";
         if (!reply.contentType.isEmpty())
             out += "Content-Type: " + reply.contentType + "\r\n";
@@ -171,7 +184,7 @@ struct StubBackend::Impl
         out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
         out += "Connection: keep-alive\r\n\r\n";
         out += reply.body;
-        socket->write(out);
+        return socket->write(out) == out.size();
     }
 };
 
@@ -267,5 +280,27 @@ RecordedRequest StubBackend::lastRequest() const
 }
 
 void StubBackend::clearRequests() { d->recorded.clear(); }
+
+int StubBackend::repliesHeldFor(const QString &path) const
+{
+    if (!path.isEmpty())
+        return d->held.value(path);
+    int all = 0;
+    for (const int n : std::as_const(d->held))
+        all += n;
+    return all;
+}
+
+void StubBackend::hold(const QString &path) { d->holding.insert(path); }
+
+void StubBackend::release(const QString &path)
+{
+    d->holding.remove(path);
+    const QList<std::function<void()>> sends = d->waiting.take(path);
+    for (const auto &send : sends) {
+        d->held[path] -= 1;
+        send();
+    }
+}
 
 } // namespace velto::test

@@ -81,8 +81,19 @@ public:
     RecordedRequest lastRequest() const;
     void clearRequests();
 
+    // Answers on the path wait until release(): a request the test can see in flight for
+    // as long as it needs, whatever the machine's speed.
+    void hold(const QString &path);
+    void release(const QString &path);
+
+    // How many delayed or held answers on the path are still to go (on any path when empty).
+    int repliesHeldFor(const QString &path) const;
+
 signals:
     void requestReceived(const velto::test::RecordedRequest &request);
+    // The answer to the request has been written to its connection: at once, or for a
+    // delayed one when its time came. Not sent when the connection is gone by then.
+    void replySent(const velto::test::RecordedRequest &request);
 
 private:
     struct Impl;

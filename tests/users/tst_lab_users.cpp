@@ -6,6 +6,8 @@
 
 #include "lab_users_screen_controller.h"
 #include "test_main.h"
+
+#include "async_wait.h"
 #include "user_filter_controller.h"
 #include "user_form_controller.h"
 #include "widget_helper.h"
@@ -51,8 +53,7 @@ class TestLabUsers : public QObject
     }
     static void settle(LabUsersScreenController &c)
     {
-        if (!QTest::qWaitFor([&] { return !c.model()->loading() && !c.model()->loadingMore(); }, 10000))
-            qWarning("the page did not come");
+        test::mustCome(QTest::qWaitFor([&] { return !c.model()->loading() && !c.model()->loadingMore(); }, 10000), "the page");
     }
     // Fills an added user's form validly.
     static void fill(UserFormController &form, const QString &phone)

@@ -11,8 +11,10 @@
 #include "widget_helper.h"
 
 #include <QFileInfo>
+#include <QtNumeric>
 
 #include <functional>
+#include <limits>
 
 namespace velto {
 
@@ -44,7 +46,14 @@ namespace bulkmapping {
 
 qint64 successCount(const ImportCounts &counts, bool validation)
 {
-    return validation ? counts.validationPassedCount : counts.createdCount + counts.updatedCount;
+    if (validation)
+        return counts.validationPassedCount;
+    // The counts are the server's: their sum stops at the ends of the range instead of
+    // overflowing.
+    qint64 sum = 0;
+    if (qAddOverflow(counts.createdCount, counts.updatedCount, &sum))
+        return counts.createdCount < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    return sum;
 }
 
 double successRate(const ImportCounts &counts, bool validation)

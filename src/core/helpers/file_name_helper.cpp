@@ -21,6 +21,19 @@ bool dropped(char32_t c)
     return c < 0x80 && std::string_view("<>:\"/\\|?*").find(char(c)) != std::string_view::npos;
 }
 
+// Windows opens a device, not a file, for these names in any case, whatever follows the
+// first dot and with blanks before it ("con .pdf", "Lpt1.tar.gz").
+bool namesADevice(const QString &name)
+{
+    const QString stem = name.section(u'.', 0, 0).trimmed().toUpper();
+    if (stem == u"CON" || stem == u"PRN" || stem == u"AUX" || stem == u"NUL")
+        return true;
+    if (stem.size() != 4 || !(stem.startsWith(u"COM") || stem.startsWith(u"LPT")))
+        return false;
+    const QChar digit = stem.back(); // COM0 to COM9 and COM¹, COM², COM³ alike
+    return (digit >= u'0' && digit <= u'9') || digit == u'\u00b9' || digit == u'\u00b2' || digit == u'\u00b3';
+}
+
 } // namespace
 
 QString FileNameHelper::clean(const QString &name)
@@ -45,7 +58,8 @@ QString FileNameHelper::clean(const QString &name)
     qsizetype end = out.size();
     while (end > start && (out.at(end - 1).isSpace() || out.at(end - 1) == u'.'))
         --end;
-    return out.mid(start, end - start);
+    out = out.mid(start, end - start);
+    return namesADevice(out) ? QString() : out;
 }
 
 } // namespace velto

@@ -30,6 +30,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <memory>
+
 using namespace velto;
 using velto::test::StubBackend;
 using velto::test::StubReply;
@@ -217,6 +220,12 @@ private slots:
         QMutex lock;
         QStringList answered;
         QList<QThread *> answeredOn;
+        // Also when a check below gives up early, the worker ends before the lists go: no
+        // answer is taken on that thread once this function has returned.
+        const auto stop = qScopeGuard([&] {
+            worker.quit();
+            worker.wait();
+        });
         QMetaObject::invokeMethod(&owner, [&] {
             for (const char *path : {"/w/a", "/w/b"}) {
                 continueWith(ApiService().get<Item>(QString::fromLatin1(path), &readItem), &owner,
@@ -368,9 +377,11 @@ private slots:
         QFETCH(int, depth);
         QFETCH(bool, reads);
         // Navigation items nested in one another, with a credential member at the bottom.
-        QByteArray nested = R"({"id":"n","label":"L","route":"/r","children":[{"id":"leaf","label":"L","route":"/r","code":"s3cret"}]})";
-        for (int level = 2; level < depth / 2; ++level)
-            nested = R"({"id":"n","label":"L","route":"/r","children":[)" + nested + "]}";
+        // Built front, middle and back at once: prepending level by level is quadratic.
+        const int levels = std::max(depth / 2 - 2, 0);
+        const QByteArray nested = QByteArray(R"({"id":"n","label":"L","route":"/r","children":[)").repeated(levels) +
+                                  R"({"id":"n","label":"L","route":"/r","children":[{"id":"leaf","label":"L","route":"/r","code":"s3cret"}]})" +
+                                  QByteArray("]}").repeated(levels);
         m_stub.on("GET", "/user/v1/access",
                   StubReply::json(R"({"success":true,"message":"","data":{"navigation":[)" + nested + "]}}"));
         const auto response = test::await(ApiService().get<AccessDescriptor>("/user/v1/access", &AccessDescriptor::fromJson));
@@ -399,49 +410,58 @@ private slots:
         m_stub.on("GET", "/large", StubReply::json(large));
         m_stub.on("GET", "/small", StubReply::json(R"({"success":true,"message":"","data":{"id":"small"}})"));
 
-        QStringList arrived;  // replies as the network finished them
-        QStringList answered; // answers as their callers received them
-        int ticks = 0;
-        QTimer ticker;
-        connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
-        ticker.start(1);
+        // Shared with the readers and continuations: a call that a failed wait leaves behind
+        // must not reach this function's locals once it has returned.
+        struct Seen
+        {
+            QStringList arrived;  // replies as the network finished them
+            QStringList answered; // answers as their callers received them
+            int ticks = 0;
+            QList<int> ticksAtArrival;
+            bool uiRanWhileDecoding = false;
+            // The reader runs where the body was decoded: a worker for the large ones.
+            std::atomic<int> readWhereDecoded = 0;
+            std::atomic<int> readElsewhere = 0;
+        };
+        const auto seen = std::make_shared<Seen>();
         QObject scope;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, &scope, [seen] { ++seen->ticks; });
+        ticker.start(1);
         connect(&ApiService::network(), &QNetworkAccessManager::finished, &scope,
-                [&](QNetworkReply *reply) { arrived << reply->url().path(); });
-        QList<int> ticksAtArrival;
+                [seen](QNetworkReply *reply) { seen->arrived << reply->url().path(); });
         connect(&ApiService::network(), &QNetworkAccessManager::finished, &scope,
-                [&] { ticksAtArrival << ticks; });
+                [seen] { seen->ticksAtArrival << seen->ticks; });
 
-        // The reader runs where the body was decoded: a worker for the large ones.
-        std::atomic<int> readWhereDecoded = 0;
-        std::atomic<int> readElsewhere = 0;
-        const Reader<Item> reader = [&](const Json &json) {
+        const Reader<Item> reader = [seen](const Json &json) {
             const Item item = readItem(json);
-            const bool onUi = QThread::currentThread() == qApp->thread();
-            ++(onUi == (item.id == QLatin1String("small")) ? readWhereDecoded : readElsewhere);
+            const bool onUi = QThread::currentThread() == QCoreApplication::instance()->thread();
+            ++(onUi == (item.id == QLatin1String("small")) ? seen->readWhereDecoded : seen->readElsewhere);
             return item;
         };
         QList<QFuture<void>> calls;
-        bool uiRanWhileDecoding = false;
         for (const char *path : {"/large", "/small", "/large", "/small", "/small"}) {
             const QString p = QString::fromLatin1(path);
-            calls << ApiService().get<Item>(p, reader).then(this, [&, p](const ApiResponse<Item> &r) {
+            // Continued on the test object, which outlives the call: on Qt 6.4 a continuation
+            // whose context goes first reaches the dangling context.
+            calls << ApiService().get<Item>(p, reader).then(this, [seen, p](const ApiResponse<Item> &r) {
                 QVERIFY(r.success);
                 QCOMPARE(r.data->id, p.mid(1));
                 // A large answer reaches its caller only after the event loop ran again.
-                const qsizetype index = answered.size();
-                if (p == QLatin1String("/large") && index < ticksAtArrival.size() && ticks > ticksAtArrival[index])
-                    uiRanWhileDecoding = true;
-                answered << p;
+                const qsizetype index = seen->answered.size();
+                if (p == QLatin1String("/large") && index < seen->ticksAtArrival.size() &&
+                    seen->ticks > seen->ticksAtArrival[index])
+                    seen->uiRanWhileDecoding = true;
+                seen->answered << p;
             });
         }
         for (const auto &call : calls)
-            QVERIFY(test::waitFor(call));
-        QCOMPARE(answered.size(), 5);
-        QCOMPARE(answered, arrived);
-        QVERIFY(uiRanWhileDecoding);
-        QCOMPARE(readWhereDecoded.load(), 5);
-        QCOMPARE(readElsewhere.load(), 0);
+            QVERIFY(test::waitFor(call, 60000)); // megabytes to read: slow under the sanitizers
+        QCOMPARE(seen->answered.size(), 5);
+        QCOMPARE(seen->answered, seen->arrived);
+        QVERIFY(seen->uiRanWhileDecoding);
+        QCOMPARE(seen->readWhereDecoded.load(), 5);
+        QCOMPARE(seen->readElsewhere.load(), 0);
     }
 
     // Answers are read into the very document Json::parse makes: member order, a repeated

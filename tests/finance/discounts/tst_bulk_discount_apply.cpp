@@ -2,6 +2,7 @@
 // of an application with and without a scope, the messages of a refusal, the option
 // sets, and the search (its body, rows that do not read, overlapping answers).
 
+#include "api_service.h"
 #include "apply_discount_tab_controller.h"
 #include "catalog_api.h"
 #include "mapped_test_selector_controller.h"
@@ -371,7 +372,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_h.stub.requestsTo(DiscountHarness::searchPath()).size(), 2, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!s->searching(), 10000);
         QCOMPARE(ids(*s), QStringList{"map-new=New"});
-        QTest::qWait(700); // the older answer has come by now
+        QVERIFY(test::lateAnswersDelivered(m_h.stub, &ApiService::network(), DiscountHarness::searchPath()));
         QCOMPARE(ids(*s), QStringList{"map-new=New"});
         QVERIFY(!s->searching());
     }

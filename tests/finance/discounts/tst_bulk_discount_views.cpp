@@ -4,11 +4,13 @@
 // whose items fill a tall window page by page, and the back control. With
 // VELTO_SCREENSHOT_DIR set, pictures.
 
+#include "api_service.h"
 #include "router.h"
 #include "test_main.h"
 #include "theme.h"
 #include "view_window.h"
 
+#include "async_wait.h"
 #include "discount_harness.h"
 #include "stub_backend.h"
 
@@ -195,7 +197,7 @@ private slots:
         test::serveLog(m_h.stub, 45, test::Reports(reports), false);
         openLog(QStringLiteral("dl-x"), 1280, 4400);
         QTRY_COMPARE_WITH_TIMEOUT(item("itemsList")->property("count").toInt(), 45, 15000);
-        QTest::qWait(200);
+        QVERIFY(test::lateAnswersDelivered(m_h.stub, &ApiService::network(), DiscountHarness::logPath("dl-x")));
         QCOMPARE(pagesAsked(DiscountHarness::logPath("dl-x")), pages);
         QVERIFY(!shown("scrollForMore"));
     }

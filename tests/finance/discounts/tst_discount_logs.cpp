@@ -2,6 +2,7 @@
 // lines, failures and "Retry", and the items of a log under both page conventions that
 // servers follow (reporting the page asked for, or the one after it), nested and flat.
 
+#include "api_service.h"
 #include "bulk_discount_log_detail_screen_controller.h"
 #include "discount_logs_tab_controller.h"
 #include "test_main.h"
@@ -294,7 +295,7 @@ private slots:
         QVERIFY(c->list()->loadingMore());
         c->refresh();
         settle(*c);
-        QTest::qWait(800);
+        QVERIFY(test::lateAnswersDelivered(m_h.stub, &ApiService::network(), DiscountHarness::logPath("dl-x")));
         QCOMPARE(c->model()->count(), 20);
         QCOMPARE(titles(*c).last(), QStringLiteral("Test 19"));
         c->scrolled(1000, 1000);

@@ -2,6 +2,7 @@
 // reminder, the reschedule request (confirmation, remarks, body, outcome), and the panel's
 // dates and slots, including answers that arrive late or fail.
 
+#include "api_service.h"
 #include "order/lab_order_api.h"
 #include "order_appointment_card_controller.h"
 #include "slot_widget_controller.h"
@@ -279,7 +280,7 @@ private slots:
         panel.selectDate(QStringLiteral("2030-01-03")); // quick and empty
         QTRY_VERIFY(!panel.loadingSlots());
         QTRY_COMPARE(m_h.stub.requestsTo(kSlots).size(), 3);
-        QTest::qWait(600); // past the slow answer
+        QVERIFY(test::lateAnswersDelivered(m_h.stub, &ApiService::network(), kSlots)); // the slow answer has come
         QCOMPARE(panel.selectedDate(), QString("2030-01-03"));
         QCOMPARE(panel.shiftList().size(), 0);
 

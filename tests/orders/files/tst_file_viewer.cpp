@@ -166,6 +166,8 @@ void TestFileViewer::saveName_data()
     QTest::newRow("forbidden characters") << "a<b>|c*?\"d\t.png" << "image/png" << "abcd.png";
     QTest::newRow("trailing dots and spaces") << "report. . " << "text/plain" << "report";
     QTest::newRow("nothing left") << "/\\:" << "application/pdf" << "file.pdf";
+    QTest::newRow("a Windows device") << "CON.pdf" << "application/pdf" << "file.pdf";
+    QTest::newRow("a Windows device behind blanks") << " nul .txt" << "text/plain" << "file";
     // Control and format characters of any range go: a DEL, C1 controls, a right-to-left
     // override that would show "fdp.exe" as "exe.pdf", zero-width and tag characters.
     QTest::newRow("DEL and C1 controls") << "lab\x7f\u0085\u009breport.pdf" << "application/pdf" << "labreport.pdf";

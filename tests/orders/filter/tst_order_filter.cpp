@@ -9,6 +9,8 @@
 #include "lab_order_filter_controller.h"
 #include "lab_orders_screen_controller.h"
 #include "test_main.h"
+
+#include "async_wait.h"
 #include "theme.h"
 
 #include "order_harness.h"
@@ -124,8 +126,7 @@ class TestOrderFilter : public QObject, protected test::ViewTestBase
         auto c = std::make_unique<LabOrderFilterController>();
         c->setValues(values);
         c->start();
-        if (!QTest::qWaitFor([&] { return !c->isLoadingOptions(); }, 10000))
-            qWarning("the option sets did not come");
+        test::mustCome(QTest::qWaitFor([&] { return !c->isLoadingOptions(); }, 10000), "the option sets");
         return c;
     }
 
@@ -135,8 +136,7 @@ class TestOrderFilter : public QObject, protected test::ViewTestBase
         c->setLabId(QStringLiteral("LAB-001"));
         c->setLocation(location);
         c->start();
-        if (!QTest::qWaitFor([&] { return !c->model()->loading(); }, 10000))
-            qWarning("the first page did not come");
+        test::mustCome(QTest::qWaitFor([&] { return !c->model()->loading(); }, 10000), "the first page");
         return c;
     }
 

@@ -10,6 +10,8 @@
 #include "order_access.h"
 #include "order_card_row.h"
 #include "test_main.h"
+
+#include "async_wait.h"
 #include "uiconfig_resolver.h"
 #include "widget_helper.h"
 
@@ -106,8 +108,7 @@ class TestOrderListCard : public QObject
         screen->cards.setModel(screen->model());
         connect(&screen->cards, &LabOrderCardController::updated, &screen->list, &LabOrdersScreenController::orderUpdated);
         screen->list.start();
-        if (!QTest::qWaitFor([&] { return screen->model()->rowOf(kOrder) >= 0; }, 10000))
-            qWarning("the order's row did not come");
+        test::mustCome(QTest::qWaitFor([&] { return screen->model()->rowOf(kOrder) >= 0; }, 10000), "the order's row");
         return screen;
     }
     static QVariantList cardEvents(LabOrderListModel *model)

@@ -223,6 +223,20 @@ private slots:
         QTest::newRow("drive relative") << "C:setup.exe" << "Csetup.exe";
         QTest::newRow("blanks and dots at the end") << "setup.exe. \u00a0." << "setup.exe";
         QTest::newRow("nothing but controls") << "\x01\x02" << "";
+        // Windows opens a device for these, in any case and whatever the extension.
+        QTest::newRow("CON") << "CON" << "";
+        QTest::newRow("con.exe") << "con.exe" << "";
+        QTest::newRow("Nul with two extensions") << "Nul.tar.gz" << "";
+        QTest::newRow("PRN in a folder") << "setup/PRN.msi" << "";
+        QTest::newRow("aux, blanks before the dot") << "aux  .exe" << "";
+        QTest::newRow("COM1, trailing blanks and dots") << "COM1. . " << "";
+        QTest::newRow("com9") << "com9.exe" << "";
+        QTest::newRow("LPT1 behind controls") << "LP\x01T1.exe" << "";
+        QTest::newRow("lpt superscript") << "lpt\u00b2.exe" << "";
+        QTest::newRow("device name inside a name") << "CONSOLE.exe" << "CONSOLE.exe";
+        QTest::newRow("device name after a dot") << "setup.con" << "setup.con";
+        QTest::newRow("COM10") << "COM10.exe" << "COM10.exe";
+        QTest::newRow("LPT") << "LPT.exe" << "LPT.exe";
     }
     void safeFileName()
     {
