@@ -16,10 +16,10 @@
 #include "async_wait.h"
 #include "demo_data.h"
 #include "find_named.h"
+#include "log_capture.h"
 #include "root_view_session.h"
 
 #include <QJSValue>
-#include <QMutex>
 #include <QScopeGuard>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -29,33 +29,6 @@
 using namespace velto;
 
 namespace {
-
-// Every warning printed while it lives (and passes each line on).
-class WarningLog
-{
-public:
-    WarningLog() { s_previous = qInstallMessageHandler(&WarningLog::handle); }
-    ~WarningLog() { qInstallMessageHandler(s_previous); }
-    static QStringList take()
-    {
-        QMutexLocker lock(&s_lock);
-        return std::exchange(s_lines, {});
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (type != QtDebugMsg && type != QtInfoMsg) {
-            QMutexLocker lock(&s_lock);
-            s_lines << message;
-        }
-        if (s_previous)
-            s_previous(type, context, message);
-    }
-    static inline QStringList s_lines;
-    static inline QtMessageHandler s_previous = nullptr;
-    static inline QMutex s_lock;
-};
 
 // What a page shows when it failed, was refused or does not exist.
 const QStringList kFailureViews = {
@@ -170,7 +143,7 @@ private slots:
     void cleanup()
     {
         test::await(AuthService(m_view.context->authContext()).logout());
-        WarningLog::take();
+        test::LogCapture::takeWarnings();
     }
     void cleanupTestCase()
     {
@@ -195,7 +168,7 @@ private slots:
     {
         QFETCH(QString, user);
         QFETCH(QString, landing);
-        WarningLog warnings;
+        test::LogCapture warnings;
         signIn(user);
         QTRY_COMPARE_WITH_TIMEOUT(m_view.location(), landing, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(settled(), 15000);
@@ -216,10 +189,10 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(m_view.location().section(u'?', 0, 0), route, 10000);
             QTRY_VERIFY_WITH_TIMEOUT(settled(), 15000);
             QVERIFY2(failureShown().isEmpty(), qPrintable(route + ": " + failureShown()));
-            const QStringList printed = WarningLog::take();
+            const QStringList printed = test::LogCapture::takeWarnings();
             QVERIFY2(printed.isEmpty(), qPrintable(route + ":\n" + printed.join(u'\n')));
         }
-        const QStringList printed = WarningLog::take();
+        const QStringList printed = test::LogCapture::takeWarnings();
         QVERIFY2(printed.isEmpty(), qPrintable(printed.join(u'\n')));
     }
 
@@ -296,7 +269,7 @@ private slots:
         signIn(QString::fromLatin1(test::kDemoNewProviderUserName));
         QTRY_COMPARE_WITH_TIMEOUT(m_view.location(), QStringLiteral("/labs"), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(shownItem(m_view.find(QStringLiteral("labsEmpty"))), 15000);
-        QCOMPARE(m_view.shownText(QStringLiteral("emptyStateAction")), QStringLiteral("Create Lab"));
+        QTRY_COMPARE(m_view.shownText(QStringLiteral("emptyStateAction")), QStringLiteral("Create Lab"));
         m_view.click(m_view.item(QStringLiteral("emptyStateAction")));
         QTRY_COMPARE(m_view.location(), QStringLiteral("/lab/create"));
     }
