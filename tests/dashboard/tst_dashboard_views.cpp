@@ -157,7 +157,9 @@ private slots:
     // no status card; "Retry" loads again.
     void dashboardUnavailable()
     {
-        m_labBody = test::demoLabDashboard(QStringLiteral("LAB-002"), "LAB_ADMIN");
+        Json body = Json::parse(test::demoLabDashboard(QStringLiteral("LAB-002"), "LAB_ADMIN").toStdString());
+        body["labInfo"]["address"] = ""; // an empty address leaves out its item
+        m_labBody = QByteArray::fromStdString(body.dump());
         QVERIFY(m_view.openPage(kLabPage, {{"labId", "LAB-001"}}, {1280, 900}));
         QTRY_VERIFY_WITH_TIMEOUT(shown("dashboardUnavailable"), 15000);
         QVERIFY(!shown("labAvailabilityCard"));
@@ -486,7 +488,7 @@ private slots:
         const QQuickItem *business = item("businessCard");
         QCOMPARE(business->y() == pipeline->y(), sideBySide);
         QCOMPARE(m_view.text("providerName"), QStringLiteral("Vikram Mehta"));
-        QCOMPARE(m_view.text("pipelineActive"), QStringLiteral("21 active orders across all labs"));
+        QCOMPARE(m_view.text("pipelineActive"), QStringLiteral("19 active orders across all labs"));
         // A stage of 0 keeps a visible segment.
         const auto segments = visibleNamed("pipelineSegment");
         QCOMPARE(segments.size(), 5);

@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     velto::test::StubBackend backend;
-    velto::test::installDemoData(backend);
+    velto::test::installDemoData(backend, velto::test::DemoDates::FromToday);
     if (!backend.start(parser.value(portOption).toUShort())) {
         QTextStream(stderr) << "Cannot listen on port " << parser.value(portOption) << "\n";
         return 1;

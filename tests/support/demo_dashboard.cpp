@@ -1,13 +1,22 @@
 // The demo's dashboards: the lab home of LAB-001 for each role of the demo accounts (the
-// role comes from the signed-in account), a lab whose answer names no dashboard
-// (LAB-002), and the provider's home dashboard. Times are counted from the moment asked.
+// role comes from the signed-in account), the answer of a lab whose dashboard is not
+// configured (every other lab), and the provider's home dashboard. Every count is worked
+// out when asked from the demo's own records (orders, tests, users, settlements, labs),
+// through the same routes that the screens behind the dashboard's links ask, with the
+// asker's token: a counter always agrees with the list it opens, changes included.
 #include "demo_data.h"
+#include "demo_wire.h"
 
 #include "stub_backend.h"
 
 #include <QDateTime>
+#include <QLocale>
 
 #include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <initializer_list>
+#include <vector>
 
 namespace velto::test {
 
@@ -15,22 +24,197 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string localIn(qint64 seconds)
+// Statuses of an order, grouped as the dashboards count them.
+const std::initializer_list<const char *> kScheduled = {"PROVIDER_CONFIRMED", "PHLEBOTOMIST_ASSIGNED",
+                                                        "TECHNICIAN_ASSIGNED", "PENDING_SLOT_SELECTION"};
+const std::initializer_list<const char *> kInService = {"OUT_FOR_SERVICE", "SERVICE_IN_PROGRESS", "SERVICE_COMPLETED",
+                                                        "SAMPLE_RECEIVED_AT_LAB"};
+const std::initializer_list<const char *> kReporting = {"PROCESSING_IN_PROGRESS", "REPORT_PARTIALLY_GENERATED",
+                                                        "REPORT_GENERATED"};
+// Visits still to be made, for a field agent.
+const std::initializer_list<const char *> kVisitsAhead = {"PROVIDER_CONFIRMED",  "PHLEBOTOMIST_ASSIGNED",
+                                                          "TECHNICIAN_ASSIGNED", "PENDING_SLOT_SELECTION",
+                                                          "OUT_FOR_SERVICE",     "SERVICE_IN_PROGRESS"};
+// Bounds what one answer carries, whatever the records hold.
+constexpr int kMostRows = 50;
+
+Json list(std::initializer_list<const char *> a, std::initializer_list<const char *> b = {})
 {
-    return QDateTime::currentDateTime().addSecs(seconds).toString(Qt::ISODate).toStdString();
+    Json out = Json::array();
+    for (const char *s : a)
+        out.push_back(s);
+    for (const char *s : b)
+        out.push_back(s);
+    return out;
 }
 
-std::string dayIn(int days)
+std::string joined(const Json &texts)
 {
-    return QDate::currentDate().addDays(days).toString(Qt::ISODate).toStdString();
+    std::string out;
+    for (const Json &t : texts)
+        out += (out.empty() ? "" : ",") + t.get<std::string>();
+    return out;
 }
 
-Json labInfo()
+// The order list's location for a status filter: one status, or several.
+std::string statusQuery(const Json &statuses)
 {
-    return {{"email", "indiranagar@velto.demo"}, {"phone", "+91 80 4000 0001"},
-            {"address", "12, 100 Feet Road, Indiranagar"}, {"city", "Bengaluru"}, {"state", "Karnataka"},
-            {"status", "ACTIVE"}, {"logoUrl", nullptr}};
+    return (statuses.size() == 1 ? "?status=" : "?statuses=") + joined(statuses);
 }
+
+std::string textIn(const Json &object, const char *key)
+{
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+double numberIn(const Json &object, const char *key)
+{
+    const auto it = object.find(key);
+    return it != object.end() && it->is_number() ? it->get<double>() : 0.0;
+}
+
+// "₹950", "₹42.5K", "₹1.8L": the provider dashboard's ready texts.
+std::string compactRupees(double amount)
+{
+    const auto oneDecimal = [](double v) {
+        QString t = QString::number(std::round(v * 10) / 10, 'f', 1);
+        if (t.endsWith(QLatin1String(".0")))
+            t.chop(2);
+        return t.toStdString();
+    };
+    if (amount < 1000)
+        return "₹" + std::to_string(qint64(std::round(amount)));
+    if (amount < 100000)
+        return "₹" + oneDecimal(amount / 1000) + "K";
+    return "₹" + oneDecimal(amount / 100000) + "L";
+}
+
+// The demo's records, read through the demo's own routes as the asker would read them.
+class Records
+{
+public:
+    Records(const StubBackend &backend, const RecordedRequest &asker) : m_backend(backend)
+    {
+        m_auth = asker.header("Authorization");
+        // Addresses the demo answers (the labs' logos) are made with the host asked.
+        m_host = asker.header("Host");
+    }
+
+    Json call(const QByteArray &method, const QString &path, const Json &body = Json()) const
+    {
+        RecordedRequest r;
+        r.method = method;
+        r.path = path;
+        r.rawTarget = path.toUtf8();
+        if (!m_auth.isEmpty())
+            r.headers.insert("authorization", m_auth);
+        if (!m_host.isEmpty())
+            r.headers.insert("host", m_host);
+        if (!body.is_null())
+            r.body = QByteArray::fromStdString(body.dump());
+        const StubHandler handler = m_backend.handler(method, path);
+        if (!handler)
+            return Json();
+        const Json answer = Json::parse(handler(r).body.toStdString(), nullptr, false);
+        return answer.is_discarded() ? Json() : answer;
+    }
+    // The "data" of an enveloped answer; null when it failed.
+    Json data(const QByteArray &method, const QString &path, const Json &body = Json()) const
+    {
+        const Json answer = call(method, path, body);
+        return answer.is_object() && answer.value("success", false) ? answer.value("data", Json()) : Json();
+    }
+    static int countOf(const Json &page) { return page.is_object() ? page.value("totalCount", 0) : 0; }
+    static Json rowsOf(const Json &page)
+    {
+        return page.is_object() && page.contains("rows") && page["rows"].is_array() ? page["rows"] : Json::array();
+    }
+
+    // The lab's orders with the order list's filters, newest first.
+    Json orders(const std::string &labId, Json filters = Json::object(), int size = kMostRows) const
+    {
+        filters["labId"] = labId;
+        filters["pageNumber"] = 1;
+        filters["pageSize"] = size;
+        return data("POST", demo::kOrders + QStringLiteral("/orders"), filters);
+    }
+    int orderCount(const std::string &labId, Json filters = Json::object()) const
+    {
+        return countOf(orders(labId, std::move(filters), 1));
+    }
+    Json order(const std::string &labId, const std::string &id) const
+    {
+        return data("GET", demo::kOrders + QStringLiteral("/getOrder/%1/%2")
+                                               .arg(QString::fromStdString(labId), QString::fromStdString(id)));
+    }
+    int testCount(const std::string &labId, Json filters = Json::object()) const
+    {
+        filters["labId"] = labId;
+        filters["pageNumber"] = 1;
+        filters["pageSize"] = 1;
+        return countOf(data("POST", QStringLiteral("/svc/catalog/searchLabTest"), filters));
+    }
+    int userCount(const std::string &labId, Json filters = Json::object()) const
+    {
+        filters["entityId"] = labId;
+        filters["pageNumber"] = 1;
+        filters["pageSize"] = 1;
+        return countOf(data("POST", QStringLiteral("/svc/user/getUsers"), filters));
+    }
+    Json userRoles() const
+    {
+        const Json sets = call("GET", QStringLiteral("/user/data/v1/options/user"));
+        if (sets.is_array())
+            for (const Json &set : sets)
+                if (set.is_object() && set.value("name", "") == "roles" && set.contains("options"))
+                    return set["options"];
+        return Json::array();
+    }
+    Json labs() const
+    {
+        return rowsOf(data("POST", QStringLiteral("/svc/lab/searchLabs"),
+                           Json{{"pageNumber", 1}, {"pageSize", kMostRows}, {"active", nullptr}, {"name", nullptr},
+                                {"status", nullptr}, {"sortOn", nullptr}, {"sortOrder", "asc"}}));
+    }
+    Json lab(const std::string &labId) const
+    {
+        return data("GET", QStringLiteral("/svc/lab/getLab/") + QString::fromStdString(labId));
+    }
+    // Every settlement of the lab in full.
+    Json settlements(const std::string &labId) const
+    {
+        const QString base = QStringLiteral("/svc/orderConfig/settlements");
+        const Json page = data("POST", base + QStringLiteral("/lab/") + QString::fromStdString(labId),
+                               Json{{"pageNumber", 1}, {"pageSize", kMostRows}, {"status", nullptr}});
+        Json out = Json::array();
+        for (const Json &row : rowsOf(page)) {
+            const Json full = call("GET", base + u'/' + QString::fromStdString(textIn(row, "id")));
+            if (full.is_object())
+                out.push_back(full);
+        }
+        return out;
+    }
+    // The sales report's revenue of this month, the period its page opens on.
+    double revenueThisMonth(const std::string &labId) const
+    {
+        const QDateTime now = QDateTime::currentDateTime();
+        const QDate today = now.date();
+        const Json report = call("POST", QStringLiteral("/svc/salesReport/lab/") + QString::fromStdString(labId),
+                                 Json{{"startDate", QDateTime(QDate(today.year(), today.month(), 1), QTime(0, 0))
+                                                        .toString(Qt::ISODateWithMs).toStdString()},
+                                      {"endDate", now.toString(Qt::ISODateWithMs).toStdString()}});
+        const Json summary = report.is_object() && report.contains("data") && report["data"].is_object()
+                                 ? report["data"].value("summary", Json())
+                                 : Json();
+        return summary.is_object() ? numberIn(summary, "totalRevenue") : 0.0;
+    }
+
+private:
+    const StubBackend &m_backend;
+    QByteArray m_auth;
+    QByteArray m_host;
+};
 
 Json stat(const char *id, const char *title, int count, const char *subtitle, const char *color, const char *icon,
           const std::string &link)
@@ -42,268 +226,464 @@ Json stat(const char *id, const char *title, int count, const char *subtitle, co
     return s;
 }
 
-Json quickActions()
+Json quickActions(const std::string &labId)
 {
+    const std::string lab = "/labs/" + labId;
     return Json::array({
         {{"id", "qa-orders"}, {"label", "Orders"}, {"colorToken", "PRIMARY"}, {"iconName", "clipboard-list"},
-         {"route", "/labs/LAB-001/orders"}},
+         {"route", lab + "/orders"}},
         {{"id", "qa-today"}, {"label", "Today's visits"}, {"colorToken", "INFO"}, {"iconName", "calendar"},
-         {"route", "/labs/LAB-001/orders?appointment=TODAY"}},
+         {"route", lab + "/orders?appointment=TODAY"}},
         {{"id", "qa-tests"}, {"label", "Test catalogue"}, {"colorToken", "SUCCESS"}, {"iconName", "microscope"},
-         {"route", "/labs/LAB-001/tests"}},
+         {"route", lab + "/tests"}},
         {{"id", "qa-settings"}, {"label", "Settings"}, {"colorToken", "WARNING"}, {"iconName", "settings"},
-         {"route", "/labs/LAB-001/settings"}},
+         {"route", lab + "/settings"}},
     });
 }
 
-Json orderStats()
+// Each counter is the total of the order list that its link opens.
+Json orderStats(const Records &db, const std::string &labId)
 {
-    const std::string orders = "/labs/LAB-001/orders";
-    return {{"totalOrders", 25},
+    const std::string orders = "/labs/" + labId + "/orders";
+    const auto byStatus = [&](const Json &statuses) { return db.orderCount(labId, {{"statuses", statuses}}); };
+    const Json toConfirm = list({"PENDING_PROVIDER_CONFIRMATION"});
+    const Json underway = list(kInService, kReporting);
+    const Json delivered = list({"REPORT_DELIVERED"});
+    const Json cancelled = list({"CANCELLED"});
+    return {{"totalOrders", db.orderCount(labId)},
             {"stats", Json::array({
-                          stat("pending", "To confirm", 3, "Awaiting confirmation", "WARNING", "clock",
-                               orders + "?status=PENDING_PROVIDER_CONFIRMATION"),
-                          stat("today", "Today", 5, "Appointments today", "INFO", "calendar",
-                               orders + "?appointment=TODAY"),
-                          stat("progress", "In progress", 6, "Being served", "PRIMARY", "activity", orders),
-                          stat("completed", "Completed", 14, "Reports delivered", "SUCCESS", "check-circle",
-                               orders + "?appointment=COMPLETED"),
-                          stat("cancelled", "Cancelled", 2, "This month", "ERROR", "circle-x", ""),
+                          stat("pending", "To confirm", byStatus(toConfirm), "Awaiting confirmation", "WARNING", "clock",
+                               orders + statusQuery(toConfirm)),
+                          stat("today", "Today", db.orderCount(labId, {{"appointment", "TODAY"}}), "Appointments today",
+                               "INFO", "calendar", orders + "?appointment=TODAY"),
+                          stat("progress", "In progress", byStatus(underway), "Being served", "PRIMARY", "activity",
+                               orders + statusQuery(underway)),
+                          stat("completed", "Completed", byStatus(delivered), "Reports delivered", "SUCCESS",
+                               "check-circle", orders + statusQuery(delivered)),
+                          stat("cancelled", "Cancelled", byStatus(cancelled), "Cancelled or rejected", "ERROR",
+                               "circle-x", orders + statusQuery(cancelled)),
                       })}};
 }
 
-Json testStats()
+Json testStats(const Records &db, const std::string &labId)
 {
-    return {{"totalTests", 6},
+    const std::string tests = "/labs/" + labId + "/tests";
+    return {{"totalTests", db.testCount(labId)},
             {"stats", Json::array({
-                          stat("mapped", "Mapped", 4, "With prices", "SUCCESS", "check-circle", "/labs/LAB-001/tests"),
-                          stat("unmapped", "Not mapped", 2, "From the catalogue", "WARNING", "file-plus",
-                               "/labs/LAB-001/tests"),
+                          stat("mapped", "Mapped", db.testCount(labId, {{"mapped", true}}), "With prices", "SUCCESS",
+                               "check-circle", tests + "?mapped=true"),
+                          stat("unmapped", "Not mapped", db.testCount(labId, {{"mapped", false}}),
+                               "From the catalogue", "WARNING", "file-plus", tests + "?mapped=false"),
                       })}};
 }
 
-Json recentOrders()
+// The order's state in the words of the recent orders' status pill.
+const char *recentStatus(const std::string &status)
 {
-    struct Row
-    {
-        const char *id, *patient, *status, *stage;
-        double amount;
-        qint64 hoursAgo;
-        bool urgent;
-    };
-    const Row rows[] = {
-        {"ORD-2026-001043", "Arjun Patel", "CONFIRMATION_PENDING", "PENDING_PROVIDER_CONFIRMATION", 1249.5, 1, true},
-        {"ORD-2026-001044", "Meena Iyer", "CONFIRMED", "PHLEBOTOMIST_ASSIGNED", 899, 3, false},
-        {"ORD-2026-001048", "Sneha Reddy", "IN_PROGRESS", "PROCESSING_IN_PROGRESS", 2450, 20, false},
-        {"ORD-2026-001046", "Fatima Khan", "COMPLETED", "COMPLETED", 1850, 30, false},
-        {"ORD-2026-001047", "Vikram Singh", "CANCELLED", "CANCELLED", 650, 52, false},
-    };
+    if (status == "PENDING_PROVIDER_CONFIRMATION")
+        return "CONFIRMATION_PENDING";
+    if (status == "REPORT_DELIVERED")
+        return "COMPLETED";
+    if (status == "CANCELLED")
+        return "CANCELLED";
+    for (const char *s : kScheduled)
+        if (status == s)
+            return "CONFIRMED";
+    return "IN_PROGRESS";
+}
+
+// The newest five orders, as the order list shows them first.
+Json recentOrders(const Records &db, const std::string &labId)
+{
     Json out = Json::array();
-    for (const Row &r : rows) {
-        Json o{{"id", r.id}, {"orderNumber", r.id}, {"patientName", r.patient}, {"orderDate", localIn(-r.hoursAgo * 3600)},
-               {"status", r.status}, {"stage", r.stage}, {"amount", r.amount}, {"priority", r.urgent ? "HIGH" : "NORMAL"}};
-        if (r.urgent)
+    for (const Json &row : Records::rowsOf(db.orders(labId, Json::object(), 5))) {
+        const bool urgent = row.value("slaBreached", Json(false)) == true;
+        Json o{{"id", row["id"]},
+               {"orderNumber", row["id"]},
+               {"patientName", row["patientName"]},
+               {"orderDate", row["createdAt"]},
+               {"status", recentStatus(textIn(row, "status"))},
+               {"stage", row["stage"]},
+               {"amount", numberIn(row, "total")},
+               {"priority", urgent ? "HIGH" : "NORMAL"}};
+        if (urgent)
             o["isUrgent"] = true;
         out.push_back(o);
     }
     return out;
 }
 
-Json adminBlock()
+Json salesStats(const Records &db, const std::string &labId)
 {
-    Json roles = Json::array({
-        {{"id", "r1"}, {"name", "Lab Administrator"}, {"slug", "lab-admin"}, {"count", 1}, {"colorToken", "PRIMARY"},
-         {"iconName", "shield"}, {"link", "/labs/LAB-001/users"}},
-        {{"id", "r2"}, {"name", "Lab Assistant"}, {"slug", "lab-assistant"}, {"count", 2}, {"colorToken", "INFO"},
-         {"iconName", "user"}, {"link", "/labs/LAB-001/users"}},
-        {{"id", "r3"}, {"name", "Phlebotomist"}, {"slug", "phlebotomist"}, {"count", 3}, {"colorToken", "SUCCESS"},
-         {"iconName", "syringe"}},
-        {{"id", "r4"}, {"name", "Field Technician"}, {"slug", "field-technician"}, {"count", 2},
-         {"colorToken", "WARNING"}, {"iconName", "stethoscope"}},
-    });
-    return {{"quickActions", quickActions()},
-            {"orderStats", orderStats()},
-            {"testStats", testStats()},
-            {"salesStats", {{"revenue", 184250.5}, {"pendingSettlements", 12500}, {"completedSettlements", 96000},
-                            {"reportUrl", ""}}},
-            {"userStats", {{"totalUsers", 8}, {"active", 7}, {"inactive", 1}, {"roles", roles}}},
-            {"recentOrders", recentOrders()}};
+    // Settled: what the completed settlements paid; pending: what the open ones owe.
+    double settled = 0, open = 0;
+    for (const Json &s : db.settlements(labId)) {
+        const std::string status = textIn(s, "status");
+        if (status == "COMPLETED")
+            settled += numberIn(s, "absoluteSettlementAmount");
+        else if (status == "PENDING" || status == "PROCESSING")
+            open += numberIn(s, "absoluteSettlementAmount");
+    }
+    return {{"revenue", db.revenueThisMonth(labId)}, {"pendingSettlements", open},
+            {"completedSettlements", settled}, {"reportUrl", ""}};
 }
 
-Json assistantBlock()
+Json userStats(const Records &db, const std::string &labId)
 {
-    return {{"quickActions", quickActions()}, {"orderStats", orderStats()}, {"testStats", testStats()},
-            {"recentOrders", recentOrders()}};
-}
-
-Json collection(const char *order, const char *patient, const char *address, int day, const char *slot,
-                const char *stage, const char *label)
-{
-    return {{"id", std::string("T-") + order}, {"orderId", order}, {"patientName", patient}, {"address", address},
-            {"appointmentDate", dayIn(day)}, {"slot", slot}, {"stage", stage}, {"label", label},
-            {"colorToken", "INFO"}, {"iconName", "clock"}};
-}
-
-Json phlebotomistBlock()
-{
-    return {{"collectionStats", {{"totalToday", 4}, {"completed", 1}, {"pending", 3}, {"cancelled", 0}}},
-            {"todayCollections",
-             Json::array({collection("ORD-2026-001044", "Meena Iyer", "7, 4th Cross, HAL 2nd Stage, Indiranagar", 0,
-                                     "08:00 - 09:00", "PHLEBOTOMIST_ASSIGNED", "Assigned"),
-                          collection("ORD-2026-001042", "Priya Sharma", "22, CMH Road, Indiranagar", 0, "07:00 - 08:00",
-                                     "SAMPLE_RECEIVED_AT_LAB", "Sample at lab")})},
-            {"upcomingCollections",
-             Json::array({collection("ORD-2026-001051", "Anita Desai", "3, 80 Feet Road, Koramangala", 1, "07:00 - 08:00",
-                                     "PHLEBOTOMIST_ASSIGNED", "Assigned"),
-                          collection("ORD-2026-001052", "Rohan Gupta", "18, Double Road, Domlur", 1, "09:00 - 10:00",
-                                     "PHLEBOTOMIST_ASSIGNED", "Assigned"),
-                          collection("ORD-2026-001053", "Kavya Nair", "5, Old Airport Road, Murugeshpalya", 2,
-                                     "08:00 - 09:00", "SLOT_SELECTED", "Slot booked"),
-                          collection("ORD-2026-001054", "Imran Sheikh", "41, Defence Colony, Indiranagar", 3,
-                                     "10:00 - 11:00", "SLOT_SELECTED", "Slot booked")})},
-            {"recentCollections",
-             Json::array({collection("ORD-2026-001046", "Fatima Khan", "9, 12th Main, HAL 2nd Stage", -1,
-                                     "07:00 - 08:00", "SAMPLE_COLLECTED", "Collected")})}};
-}
-
-Json task(const Json &base, const char *type, const Json &metadata)
-{
-    Json t = base;
-    t["taskType"] = type;
-    if (!metadata.is_null())
-        t["metadata"] = metadata;
-    return t;
-}
-
-Json technicianBlock()
-{
-    const Json ecg = collection("ORD-2026-001045", "Rahul Verma", "14, 1st Main, Jeevan Bima Nagar", 0, "17:00 - 18:00",
-                                "TECHNICIAN_ASSIGNED", "Assigned");
-    const Json sample = collection("ORD-2026-001055", "Lakshmi Rao", "2, Wind Tunnel Road, Murugeshpalya", 1,
-                                   "08:00 - 09:00", "TECHNICIAN_ASSIGNED", "Assigned");
-    const Json setup = collection("ORD-2026-001056", "George Mathew", "60, Airport Road, Kodihalli", 2, "11:00 - 12:00",
-                                  "SLOT_SELECTED", "Slot booked");
-    const Json visit = collection("ORD-2026-001049", "Deepa Menon", "8, 6th Cross, Indiranagar", -1, "16:00 - 17:00",
-                                  "SERVICE_COMPLETED", "Completed");
-    return {{"collectionStats", {{"totalToday", 2}, {"completed", 0}, {"pending", 2}, {"cancelled", 0}}},
-            {"todayTasks", Json::array({task(ecg, "ECG_COLLECTION", {{"equipment", "12-lead ECG"}, {"notes", "Resting ECG"}})})},
-            {"upcomingTasks",
-             Json::array({task(sample, "SAMPLE_COLLECTION",
-                               {{"sampleType", "Blood"}, {"tests", {"CBC", "LFT"}}, {"specialInstructions", "Fasting"}}),
-                          task(setup, "EQUIPMENT_SETUP", {{"device", "Holter monitor"}, {"duration", "24 hours"}})})},
-            {"recentTasks", Json::array({task(visit, "home_visit", {{"purpose", "Follow-up"}})})},
-            {"department", "CARDIOLOGY"}};
-}
-
-Json clinicianBlock()
-{
-    const auto investigation = [](const char *id, const char *order, const char *patient, const char *test,
-                                  const char *category, const char *priority, qint64 minutesAgo) {
-        return Json{{"id", id}, {"orderId", order}, {"patientName", patient}, {"testName", test},
-                    {"testCategory", category}, {"priority", priority}, {"assignedAt", localIn(-minutesAgo * 60)}};
+    struct Look
+    {
+        const char *role, *color, *icon;
     };
-    const auto report = [](const char *id, const char *order, const char *patient, Json tests, qint64 hoursAhead) {
-        return Json{{"id", id}, {"orderId", order}, {"patientName", patient}, {"tests", std::move(tests)},
-                    {"dueDate", localIn(hoursAhead * 3600)}};
-    };
-    return {{"pendingTasks", {{"investigations", 6}, {"reports", 3}, {"reviews", 2}, {"consultations", 1}}},
-            {"pendingInvestigations",
-             Json::array({investigation("I1", "ORD-2026-001048", "Sneha Reddy", "Complete Blood Count", "PATHOLOGY", "HIGH", 25),
-                          investigation("I2", "ORD-2026-001042", "Priya Sharma", "Lipid Profile", "PATHOLOGY", "MEDIUM", 95),
-                          investigation("I3", "ORD-2026-001057", "Harish Kumar", "Thyroid Panel", "GENERAL", "low", 300),
-                          investigation("I4", "ORD-2026-001058", "Nisha Jain", "Chest X-Ray", "RADIOLOGY", "MEDIUM", 1500),
-                          investigation("I5", "ORD-2026-001059", "Arvind Rao", "HbA1c", "PATHOLOGY", "LOW", 2900),
-                          investigation("I6", "ORD-2026-001060", "Sara Thomas", "Vitamin D", "PATHOLOGY", "LOW", 3100)})},
-            {"pendingReports",
-             Json::array({report("R1", "ORD-2026-001046", "Fatima Khan", {"Complete Blood Count", "ESR"}, 20),
-                          report("R2", "ORD-2026-001061", "Manoj Pillai", {"Liver Function Test"}, 71),
-                          report("R3", "ORD-2026-001062", "Asha Kulkarni", {"Kidney Function Test", "Urine Routine"}, 24 * 5)})}};
+    static const Look looks[] = {{"LAB_ADMIN", "PRIMARY", "shield"},      {"LAB_ASSISTANT", "INFO", "user"},
+                                 {"PHLEBOTOMIST", "SUCCESS", "syringe"},   {"FIELD_TECHNICIAN", "WARNING", "stethoscope"},
+                                 {"PATHOLOGIST", "#7E57C2", "microscope"}, {"RADIOLOGIST", "#26A69A", "scan"}};
+    const std::string users = "/labs/" + labId + "/users";
+    Json roles = Json::array();
+    for (const Json &option : db.userRoles()) {
+        const std::string code = textIn(option, "value");
+        const int count = db.userCount(labId, {{"roles", {code}}});
+        if (code.empty() || count == 0)
+            continue;
+        Json row{{"id", "role-" + code}, {"name", textIn(option, "label")}, {"slug", code}, {"count", count},
+                 {"link", users + "?role=" + code}};
+        for (const Look &look : looks) {
+            if (code == look.role) {
+                row["colorToken"] = look.color;
+                row["iconName"] = look.icon;
+            }
+        }
+        roles.push_back(row);
+    }
+    const int total = db.userCount(labId);
+    const int active = db.userCount(labId, {{"status", "ACTIVE"}});
+    return {{"totalUsers", total}, {"active", active}, {"inactive", total - active}, {"roles", roles}};
 }
 
-Json labDashboard(const std::string &labId, const std::string &role)
+// A visit of an agent's list, as its card shows it.
+Json collectionOf(const Records &db, const std::string &labId, const Json &row)
 {
-    Json out{{"labId", labId}, {"labName", labId == "LAB-001" ? "Velto Diagnostics – Indiranagar" : "Velto Diagnostics – Whitefield"},
-             {"userRole", role == "PROVIDER_ADMIN" ? "PROVIDER" : role}, {"labInfo", labInfo()}};
+    const Json order = db.order(labId, textIn(row, "id"));
+    const Json address = order.is_object() ? order.value("address", Json()) : Json();
+    return {{"id", "T-" + textIn(row, "id")},
+            {"orderId", row["id"]},
+            {"patientName", row["patientName"]},
+            {"address", address.is_object() ? address.value("formattedAddress", Json("")) : Json("")},
+            {"appointmentDate", row["appointmentDate"]},
+            {"slot", row["appointmentSlot"]},
+            {"stage", row["stage"]},
+            {"label", row["statusLabel"]},
+            {"colorToken", "INFO"},
+            {"iconName", "clock"}};
+}
+
+// A field technician's task: what it is follows from the order's tests.
+Json taskOf(const Records &db, const std::string &labId, const Json &row)
+{
+    Json task = collectionOf(db, labId, row);
+    const Json order = db.order(labId, textIn(row, "id"));
+    const Json items = row.value("items", Json::array());
+    const std::string first = items.empty() ? std::string() : items[0].get<std::string>();
+    if (textIn(order, "workflowType") == "SAMPLE_BASED") {
+        task["taskType"] = "SAMPLE_COLLECTION";
+        task["metadata"] = {{"sampleType", "Blood"}, {"tests", items}};
+    } else if (QString::fromStdString(first).contains(QLatin1String("cardiogram"), Qt::CaseInsensitive) ||
+               QString::fromStdString(first).contains(QLatin1String("ECG"))) {
+        task["taskType"] = "ECG_COLLECTION";
+        task["metadata"] = {{"equipment", "12-lead ECG"}, {"notes", first}};
+    } else {
+        task["taskType"] = "EQUIPMENT_SETUP";
+        task["metadata"] = {{"device", first}};
+    }
+    if (const std::string note = textIn(order, "specialInstructions"); !note.empty())
+        task["metadata"]["specialInstructions"] = note;
+    return task;
+}
+
+// The phlebotomist's and the field technician's dashboard: the asker's own visits (the
+// order search answers a field agent its own work).
+Json fieldBlock(const Records &db, const std::string &labId, bool technician)
+{
+    const auto entries = [&](const char *appointment) {
+        Json out = Json::array();
+        for (const Json &row : Records::rowsOf(db.orders(labId, {{"appointment", appointment}})))
+            out.push_back(technician ? taskOf(db, labId, row) : collectionOf(db, labId, row));
+        return out;
+    };
+    const Json stats{{"totalToday", db.orderCount(labId, {{"appointment", "TODAY"}})},
+                     {"completed", db.orderCount(labId, {{"appointment", "COMPLETED"}})},
+                     {"pending", db.orderCount(labId, {{"statuses", list(kVisitsAhead)}})},
+                     {"cancelled", db.orderCount(labId, {{"statuses", list({"CANCELLED"})}})}};
+    if (technician)
+        return {{"collectionStats", stats}, {"todayTasks", entries("TODAY")}, {"upcomingTasks", entries("UPCOMING")},
+                {"recentTasks", entries("COMPLETED")}, {"department", "CARDIOLOGY"}};
+    return {{"collectionStats", stats}, {"todayCollections", entries("TODAY")},
+            {"upcomingCollections", entries("UPCOMING")}, {"recentCollections", entries("COMPLETED")}};
+}
+
+std::string localIn(const std::string &utc, qint64 seconds)
+{
+    const QDateTime t = QDateTime::fromString(QString::fromStdString(utc), Qt::ISODateWithMs);
+    return (t.isValid() ? t : QDateTime::currentDateTime()).addSecs(seconds).toLocalTime().toString(Qt::ISODate).toStdString();
+}
+
+// The clinician's dashboard: each test of the orders at the lab is an investigation; the
+// orders being processed owe a report, due three days after they were placed.
+Json clinicianBlock(const Records &db, const std::string &labId)
+{
+    Json investigations = Json::array();
+    for (const Json &row : Records::rowsOf(db.orders(labId, {{"statuses", list({"SAMPLE_RECEIVED_AT_LAB",
+                                                                                   "PROCESSING_IN_PROGRESS"})}}))) {
+        const bool breached = row.value("slaBreached", Json(false)) == true;
+        const bool processing = textIn(row, "status") == "PROCESSING_IN_PROGRESS";
+        const Json department = row.value("department", Json());
+        int n = 0;
+        for (const Json &test : row.value("items", Json::array())) {
+            investigations.push_back({{"id", textIn(row, "id") + "-" + std::to_string(++n)},
+                                      {"orderId", row["id"]},
+                                      {"patientName", row["patientName"]},
+                                      {"testName", test},
+                                      {"testCategory", department.is_object() ? department.value("value", Json("GENERAL"))
+                                                                              : Json("GENERAL")},
+                                      {"priority", breached ? "HIGH" : processing ? "MEDIUM" : "LOW"},
+                                      {"assignedAt", localIn(textIn(row, "createdAt"), 3600)}});
+        }
+    }
+    Json reports = Json::array();
+    for (const Json &row : Records::rowsOf(
+             db.orders(labId, {{"statuses", list({"PROCESSING_IN_PROGRESS", "REPORT_PARTIALLY_GENERATED"})}})))
+        reports.push_back({{"id", "R-" + textIn(row, "id")},
+                           {"orderId", row["id"]},
+                           {"patientName", row["patientName"]},
+                           {"tests", row.value("items", Json::array())},
+                           {"dueDate", localIn(textIn(row, "createdAt"), 3 * 86400)}});
+    const int reviews = db.orderCount(labId, {{"statuses", list({"REPORT_GENERATED"})}});
+    return {{"pendingTasks", {{"investigations", investigations.size()}, {"reports", reports.size()},
+                              {"reviews", reviews}, {"consultations", 0}}},
+            {"pendingInvestigations", investigations},
+            {"pendingReports", reports}};
+}
+
+Json labInfoOf(const Json &lab)
+{
+    const Json address = lab.value("address", Json());
+    std::string line;
+    if (address.is_object())
+        for (const char *key : {"address1", "city"})
+            if (const std::string part = textIn(address, key); !part.empty())
+                line += (line.empty() ? "" : ", ") + part;
+    return {{"email", lab.value("email", Json())}, {"phone", lab.value("phone", Json())}, {"address", line},
+            {"city", address.is_object() ? address.value("city", Json()) : Json()},
+            {"state", address.is_object() ? address.value("state", Json()) : Json()},
+            {"status", lab.value("status", Json())}, {"logoUrl", lab.value("logoPath", Json())}};
+}
+
+// The lab home of a lab for the asker, or null when there is no such lab.
+Json labDashboard(const Records &db, const std::string &labId, const std::string &role)
+{
+    const Json lab = db.lab(labId);
+    if (!lab.is_object())
+        return Json();
+    Json out{{"labId", labId}, {"labName", lab.value("name", Json(""))},
+             {"userRole", role == "PROVIDER_ADMIN" ? "PROVIDER" : role}, {"labInfo", labInfoOf(lab)}};
     if (labId != "LAB-001") {
         // A lab whose dashboard the backend does not know for this access.
         out["dashboardType"] = "RECEPTION";
         out["dashboardData"] = Json::object();
-        out["labInfo"]["address"] = "";
-        out["labInfo"]["status"] = "inactive";
         return out;
     }
     if (role == "LAB_ASSISTANT")
-        out["dashboardData"] = assistantBlock();
-    else if (role == "PHLEBOTOMIST")
-        out["dashboardData"] = phlebotomistBlock();
-    else if (role == "FIELD_TECHNICIAN")
-        out["dashboardData"] = technicianBlock();
+        out["dashboardData"] = {{"quickActions", quickActions(labId)}, {"orderStats", orderStats(db, labId)},
+                                {"testStats", testStats(db, labId)}, {"recentOrders", recentOrders(db, labId)}};
+    else if (role == "PHLEBOTOMIST" || role == "FIELD_TECHNICIAN")
+        out["dashboardData"] = fieldBlock(db, labId, role == "FIELD_TECHNICIAN");
     else if (role == "PATHOLOGIST")
-        out["dashboardData"] = clinicianBlock();
+        out["dashboardData"] = clinicianBlock(db, labId);
     else
-        out["dashboardData"] = adminBlock();
+        out["dashboardData"] = {{"quickActions", quickActions(labId)}, {"orderStats", orderStats(db, labId)},
+                                {"testStats", testStats(db, labId)}, {"salesStats", salesStats(db, labId)},
+                                {"userStats", userStats(db, labId)}, {"recentOrders", recentOrders(db, labId)}};
     return out;
 }
 
-Json providerDashboard()
+const char *statusColour(const std::string &status)
 {
-    const auto kpi = [](const char *label, const char *value, const char *sub, Json trend, const char *icon,
-                        const char *color) {
-        Json k{{"label", label}, {"value", value}, {"subLabel", sub}, {"iconName", icon}, {"colorToken", color}};
-        if (!trend.is_null())
-            k["trend"] = trend;
-        return k;
-    };
-    const auto stage = [](const char *label, int count, const char *color, const char *route) {
-        return Json{{"label", label}, {"count", count}, {"colorToken", color}, {"route", route}};
-    };
-    const auto business = [](const char *id, const char *name, const char *kind, const char *status, int orders,
-                             const char *revenue, double trend, const char *color) {
-        return Json{{"id", id},         {"name", name},       {"kind", kind},   {"status", status},
-                    {"orders", orders}, {"revenue", revenue}, {"trend", trend}, {"statusColorToken", color}};
-    };
-    return {{"providerName", "Vikram Mehta"},
-            {"kpis", Json::array({kpi("Revenue", "₹2.4L", "This month", 12.34, "banknote", "SUCCESS"),
-                                  kpi("Orders", "312", "This month", 4.5, "clipboard-list", "PRIMARY"),
-                                  kpi("Avg. order", "₹790", "Per order", -3.46, "receipt", "WARNING"),
-                                  kpi("Businesses", "4", "Labs, pharmacies, clinics", nullptr, "building", "INFO")})},
-            {"labPipeline", Json::array({stage("To confirm", 3, "WARNING", "/labs/LAB-001/orders?status=PENDING_PROVIDER_CONFIRMATION"),
-                                         stage("Scheduled", 8, "INFO", "/labs/LAB-001/orders?appointment=UPCOMING"),
-                                         stage("In progress", 6, "PRIMARY", "/labs/LAB-001/orders"),
-                                         stage("Reporting", 4, "#7E57C2", "/labs/LAB-001/orders?stage=REPORT_PENDING"),
-                                         stage("On hold", 0, "ERROR", "")})},
-            {"pharmacyPipeline", Json::array()},
-            {"clinicPipeline", Json::array()},
-            {"businesses", Json::array({business("LAB-001", "Velto Diagnostics – Indiranagar", "lab", "Active", 212, "₹1.8L", 8.2, "SUCCESS"),
-                                        business("LAB-002", "Velto Diagnostics – Whitefield", "lab", "Onboarding", 64, "₹42K", -2.5, "WARNING"),
-                                        business("PH-001", "Velto Care Pharmacy", "pharmacy", "Active", 31, "₹18K", 0.0, "SUCCESS"),
-                                        business("CL-001", "Velto Family Clinic", "clinic", "Paused", 5, "₹3K", -12.0, "ERROR")})},
-            {"totalPipelineOrders", 21}};
+    const QString s = QString::fromStdString(status).toUpper();
+    if (s == u"ACTIVE")
+        return "SUCCESS";
+    if (s.startsWith(u"PENDING") || s.contains(u"PROGRESS"))
+        return "WARNING";
+    if (s.contains(u"FAILED"))
+        return "ERROR";
+    return "INFO";
 }
+
+// The provider's home: its labs from the lab records with their orders and revenue, the
+// order pipeline across them, and the key figures summed over them.
+Json providerDashboard(const Records &db, const char *provider, const char *name)
+{
+    struct Stage
+    {
+        const char *label, *color;
+        Json statuses;
+    };
+    const Stage stages[] = {{"To confirm", "WARNING", list({"PENDING_PROVIDER_CONFIRMATION"})},
+                            {"Scheduled", "INFO", list(kScheduled)},
+                            {"In service", "PRIMARY", list(kInService)},
+                            {"Reporting", "#7E57C2", list(kReporting)},
+                            {"On hold", "ERROR", list({"ON_HOLD"})}};
+    Json businesses = Json::array();
+    Json pipeline = Json::array();
+    std::vector<int> stageCounts(std::size(stages), 0);
+    std::vector<std::string> labsWithWork;
+    double revenue = 0;
+    int orders = 0;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (const Json &lab : db.labs()) {
+        const std::string labId = textIn(lab, "id");
+        // Revenue: every order but a cancelled one; trend: orders placed this week
+        // against the week before.
+        double labRevenue = 0;
+        int thisWeek = 0, lastWeek = 0;
+        const Json page = db.orders(labId, Json::object(), 1000);
+        for (const Json &row : Records::rowsOf(page)) {
+            if (textIn(row, "status") != "CANCELLED")
+                labRevenue += numberIn(row, "total");
+            const qint64 age = QDateTime::fromString(QString::fromStdString(textIn(row, "createdAt")), Qt::ISODate)
+                                   .secsTo(now);
+            thisWeek += age >= 0 && age < 7 * 86400;
+            lastWeek += age >= 7 * 86400 && age < 14 * 86400;
+        }
+        const int labOrders = Records::countOf(page);
+        int active = 0;
+        for (std::size_t i = 0; i < std::size(stages); ++i) {
+            const int n = db.orderCount(labId, {{"statuses", stages[i].statuses}});
+            stageCounts[i] += n;
+            active += n;
+        }
+        if (active > 0)
+            labsWithWork.push_back(labId);
+        revenue += labRevenue;
+        orders += labOrders;
+        const double trend = lastWeek > 0 ? std::round(1000.0 * (thisWeek - lastWeek) / lastWeek) / 10 : 0.0;
+        businesses.push_back({{"id", labId}, {"name", lab.value("name", Json(""))}, {"kind", "lab"},
+                              {"status", lab.value("statusLabel", lab.value("status", Json("")))},
+                              {"orders", labOrders}, {"revenue", compactRupees(labRevenue)}, {"trend", trend},
+                              {"statusColorToken", statusColour(textIn(lab, "status"))}});
+    }
+    // The pharmacy and the clinic have no records of their own in the demo.
+    if (provider && std::string(provider) == kDemoProviderId) {
+        businesses.push_back({{"id", "PH-001"}, {"name", "Velto Care Pharmacy"}, {"kind", "pharmacy"},
+                              {"status", "Active"}, {"orders", 31}, {"revenue", "₹18K"}, {"trend", 0.0},
+                              {"statusColorToken", "SUCCESS"}});
+        businesses.push_back({{"id", "CL-001"}, {"name", "Velto Family Clinic"}, {"kind", "clinic"},
+                              {"status", "Paused"}, {"orders", 5}, {"revenue", "₹3K"}, {"trend", 0.0},
+                              {"statusColorToken", "ERROR"}});
+    }
+    int active = 0;
+    for (std::size_t i = 0; i < std::size(stages); ++i) {
+        // A stage leads to its orders when they are all one lab's.
+        const std::string route = labsWithWork.size() == 1
+                                      ? "/labs/" + labsWithWork.front() + "/orders" + statusQuery(stages[i].statuses)
+                                      : std::string();
+        pipeline.push_back({{"label", stages[i].label}, {"count", stageCounts[i]}, {"colorToken", stages[i].color},
+                            {"route", route}});
+        active += stageCounts[i];
+    }
+    const auto kpi = [](const char *label, const std::string &value, const char *sub, const char *icon,
+                        const char *color) {
+        return Json{{"label", label}, {"value", value}, {"subLabel", sub}, {"iconName", icon}, {"colorToken", color}};
+    };
+    Json out{{"kpis", Json::array({kpi("Revenue", compactRupees(revenue), "All labs' orders", "banknote", "SUCCESS"),
+                                   kpi("Orders", std::to_string(orders), "All labs", "clipboard-list", "PRIMARY"),
+                                   kpi("Avg. order", compactRupees(orders > 0 ? revenue / orders : 0), "Per order",
+                                       "receipt", "WARNING"),
+                                   kpi("Businesses", std::to_string(businesses.size()), "Labs, pharmacies, clinics",
+                                       "building", "INFO")})},
+             {"labPipeline", active > 0 ? pipeline : Json::array()},
+             {"pharmacyPipeline", Json::array()},
+             {"clinicPipeline", Json::array()},
+             {"businesses", businesses},
+             {"totalPipelineOrders", active}};
+    if (name)
+        out["providerName"] = name;
+    return out;
+}
+
+// The demo account of a role, for the answers worked out away from a request.
+const char *accountOfRole(const char *role)
+{
+    const std::string r = role ? role : "";
+    if (r == "PROVIDER_ADMIN")
+        return kDemoProviderUserName;
+    if (r == "LAB_ASSISTANT")
+        return kDemoAssistantUserName;
+    if (r == "PHLEBOTOMIST")
+        return kDemoPhlebotomistUserName;
+    if (r == "FIELD_TECHNICIAN")
+        return kDemoTechnicianUserName;
+    if (r == "PATHOLOGIST")
+        return kDemoPathologistUserName;
+    return kDemoUserName;
+}
+
+// A demo backend as the demo program starts it, and the request of a signed-in account.
+struct FreshDemo
+{
+    StubBackend backend;
+    RecordedRequest asker;
+
+    explicit FreshDemo(const char *role)
+    {
+        installDemoSession(backend);
+        installDemoOrders(backend, kDemoOlderOrders, DemoDates::FromToday);
+        installDemoFinance(backend);
+        installDemoCatalogue(backend);
+        installDemoLabs(backend);
+        installDemoUsers(backend);
+        installDemoDashboards(backend);
+        RecordedRequest signIn;
+        signIn.method = "POST";
+        signIn.path = QStringLiteral("/user/auth/v1/signin");
+        signIn.body = QByteArray::fromStdString(
+            Json{{"username", accountOfRole(role)}, {"password", kDemoPassword}}.dump());
+        const Json answer = Json::parse(backend.handler("POST", signIn.path)(signIn).body.toStdString());
+        asker.headers.insert("authorization", "Bearer " + QByteArray::fromStdString(answer["data"].value("token", "")));
+    }
+};
 
 } // namespace
 
 QByteArray demoLabDashboard(const QString &labId, const char *role)
 {
-    return QByteArray::fromStdString(labDashboard(labId.toStdString(), role).dump());
+    FreshDemo demo(role);
+    const Records db(demo.backend, demo.asker);
+    return QByteArray::fromStdString(labDashboard(db, labId.toStdString(), role ? role : "LAB_ADMIN").dump());
 }
 
 QByteArray demoProviderDashboard()
 {
-    return QByteArray::fromStdString(providerDashboard().dump());
+    FreshDemo demo("PROVIDER_ADMIN");
+    const Records db(demo.backend, demo.asker);
+    return QByteArray::fromStdString(
+        providerDashboard(db, demoProviderOf(demo.asker), demoProviderNameOf(demo.asker)).dump());
 }
 
 void installDemoDashboards(StubBackend &backend)
 {
-    backend.onPrefix("GET", QStringLiteral("/svc/providerDashboard/lab-dashboard/"), [](const RecordedRequest &r) {
-        const std::string labId = r.path.section(u'/', -1).toStdString();
-        if (labId != "LAB-001" && labId != "LAB-002")
-            return StubReply::json(R"({"success":false,"message":"Lab not found"})", 404);
+    const StubBackend *records = &backend;
+    backend.onPrefix("GET", QStringLiteral("/svc/providerDashboard/lab-dashboard/"), [records](const RecordedRequest &r) {
         const char *role = demoRoleOf(r);
-        return StubReply::json(demoLabDashboard(QString::fromStdString(labId), role ? role : "LAB_ADMIN"));
+        const Json home = labDashboard(Records(*records, r), r.path.section(u'/', -1).toStdString(),
+                                       role ? role : "LAB_ADMIN");
+        if (home.is_null())
+            return StubReply::json(R"({"success":false,"message":"Lab not found"})", 404);
+        return StubReply::json(QByteArray::fromStdString(home.dump()));
     });
-    backend.on("GET", QStringLiteral("/svc/providerDashboard/provider-dashboard"), [](const RecordedRequest &) {
-        return StubReply::json(demoProviderDashboard());
+    backend.on("GET", QStringLiteral("/svc/providerDashboard/provider-dashboard"), [records](const RecordedRequest &r) {
+        const char *provider = demoProviderOf(r);
+        return StubReply::json(QByteArray::fromStdString(
+            providerDashboard(Records(*records, r), provider ? provider : kDemoProviderId, demoProviderNameOf(r))
+                .dump()));
     });
 }
 

@@ -7,11 +7,11 @@
 
 namespace velto::test {
 
-void installDemoData(StubBackend &backend)
+void installDemoData(StubBackend &backend, DemoDates dates)
 {
     backend.serveAppConfig();
     installDemoSession(backend);
-    installDemoOrders(backend, kDemoOlderOrders);
+    installDemoOrders(backend, kDemoOlderOrders, dates);
     installDemoOrderFiles(backend);
     installDemoOrderTools(backend);
     installDemoSettings(backend);

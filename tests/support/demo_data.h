@@ -15,6 +15,9 @@ struct RecordedRequest;
 inline constexpr const char *kDemoUserName = "admin@velto.demo";
 // A provider user: lands on the route its access descriptor names ("/labs").
 inline constexpr const char *kDemoProviderUserName = "provider@velto.demo";
+// A provider user whose provider has no lab yet: lands on "/labs", whose empty list offers
+// "Create Lab"; a lab created there is listed for the rest of the run.
+inline constexpr const char *kDemoNewProviderUserName = "newprovider@velto.demo";
 // An account that waits for verification: lands on "/auth/verification".
 inline constexpr const char *kDemoPendingUserName = "pending@velto.demo";
 // One account per role of the lab LAB-001, each landing on its lab's home with the
@@ -24,12 +27,24 @@ inline constexpr const char *kDemoPhlebotomistUserName = "phlebotomist@velto.dem
 inline constexpr const char *kDemoTechnicianUserName = "technician@velto.demo";
 inline constexpr const char *kDemoPathologistUserName = "pathologist@velto.demo";
 inline constexpr const char *kDemoPassword = "demo1234";
+// The phlebotomist's user id: the agent of the demo's home collections (ORD-2026-001044,
+// tracked live), so that signing in as the phlebotomist offers "Track" on them.
+inline constexpr const char *kDemoAgentId = "USR-PHL-204";
+// The field technician's user id: the one an equipment visit is assigned to by default.
+inline constexpr const char *kDemoTechnicianId = "USR-TEC-311";
+// The provider of the demo labs.
+inline constexpr const char *kDemoProviderId = "PRV-9";
+
+// The demo orders' dates: as recorded (their appointments on 15 December 2026, which the
+// order tests read), or moved by whole days so that that day is today, as the demo
+// program serves them: today's visits, the agents' work of the day and its counters.
+enum class DemoDates { AsRecorded, FromToday };
 
 // Registers the demo dataset's routes on the backend.
-void installDemoData(StubBackend &backend);
+void installDemoData(StubBackend &backend, DemoDates dates = DemoDates::AsRecorded);
 // The demo lab's orders and every call of the order clients; `olderOrders` more orders
 // of the lab (copies of the seven with their own ids and patients) give the list pages.
-void installDemoOrders(StubBackend &backend, int olderOrders = 0);
+void installDemoOrders(StubBackend &backend, int olderOrders = 0, DemoDates dates = DemoDates::AsRecorded);
 // How many older orders the demo program serves besides the seven.
 inline constexpr int kDemoOlderOrders = 18;
 // Files of the demo orders: a PNG report of ORD-2026-001046 and uploads kept with their
@@ -62,8 +77,12 @@ void installDemoDashboards(StubBackend &backend);
 // the provider's home dashboard, as the demo backend serves them.
 QByteArray demoLabDashboard(const QString &labId, const char *role);
 QByteArray demoProviderDashboard();
-// The role of the demo account whose token a request carries ("LAB_ADMIN", ...), or null.
+// Of the demo account whose token a request carries, or null without one: its role
+// ("LAB_ADMIN", ...), its user id, its provider, and its name when it is a provider user.
 const char *demoRoleOf(const RecordedRequest &request);
+const char *demoUserIdOf(const RecordedRequest &request);
+const char *demoProviderOf(const RecordedRequest &request);
+const char *demoProviderNameOf(const RecordedRequest &request);
 // The release feed: a newer release and its (unsigned) installer.
 void installDemoRelease(StubBackend &backend);
 // Registration, security codes (printed on the console), verification and password

@@ -1,7 +1,8 @@
 // The demo provider's labs (LAB-001 first; one in each verification status, three with
 // logos served here) with their document types, the payout
 // account, the operational status and the panel doctors of each lab. Changes made
-// through the app are kept in memory for the life of the demo backend.
+// through the app are kept in memory for the life of the demo backend. A demo account
+// finds its own provider's labs only, so a provider without a lab sees an empty list.
 #include "demo_data.h"
 #include "demo_wire.h"
 
@@ -190,8 +191,12 @@ void installDemoLabs(StubBackend &backend)
     backend.on("POST", QStringLiteral("/svc/lab/searchLabs"), [s](const RecordedRequest &r) {
         const Json search = Json::parse(r.body.toStdString(), nullptr, false);
         const auto given = [&](const char *key) { return search.is_object() ? search.value(key, Json()) : Json(); };
+        // A request without a demo account's token (the tests' own sessions) sees every lab.
+        const char *provider = demoProviderOf(r);
         Json rows = Json::array();
         for (const auto &l : s->labs) {
+            if (provider && l.value("providerId", Json()) != provider)
+                continue;
             if (given("active").is_boolean() && l.value("active", Json()) != given("active"))
                 continue;
             if (given("status").is_string() && !sameText(l.value("status", Json()), given("status")))
@@ -232,7 +237,8 @@ void installDemoLabs(StubBackend &backend)
         lab["id"] = QStringLiteral("LAB-%1").arg(s->nextLab++, 3, 10, QLatin1Char('0')).toStdString();
         lab["status"] = "PENDING_VERIFICATION";
         lab["statusLabel"] = "Pending verification";
-        lab["providerId"] = "PRV-9";
+        const char *provider = demoProviderOf(r);
+        lab["providerId"] = provider ? provider : kDemoProviderId;
         s->labs.push_back(lab);
         return StubReply::json(envelope(lab, true, "Lab created"));
     });

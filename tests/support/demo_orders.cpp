@@ -342,10 +342,36 @@ const Json &memberOrNull(const Json &object, const char *key)
     return it == object.end() ? none : *it;
 }
 
+// A field agent's account finds the orders that are its work: a phlebotomist those it is
+// assigned to, a field technician those and the equipment visits still waiting for one.
+// Every other account finds all of them.
+struct AgentScope
+{
+    std::string role;
+    std::string userId;
+
+    static AgentScope of(const RecordedRequest &r)
+    {
+        const char *role = demoRoleOf(r);
+        const char *user = demoUserIdOf(r);
+        return role && user ? AgentScope{role, user} : AgentScope{};
+    }
+    bool sees(const Json &o) const
+    {
+        const auto assigned = [&](const char *as) { return o[as].is_object() && o[as]["id"] == userId; };
+        if (role == "PHLEBOTOMIST")
+            return assigned("phlebotomist");
+        if (role == "FIELD_TECHNICIAN")
+            return assigned("technician") || (o["serviceType"]["value"] == "HOME_VISIT_WITH_EQUIPMENT" &&
+                                              !o["technician"].is_object() && o["status"] == "PROVIDER_CONFIRMED");
+        return true;
+    }
+};
+
 // The lists page through a thousand orders or more, so the body is read once, an order is
 // looked at only for the filters the body sets, and the sort compares the orders' own
 // values in place of copies.
-Json search(const Json &orders, const Json &body)
+Json search(const Json &orders, const Json &body, const AgentScope &scope = {})
 {
     const std::string lab = body.value("labId", "");
     const QString query = QString::fromStdString(body.value("queryString", "")).trimmed();
@@ -384,6 +410,8 @@ Json search(const Json &orders, const Json &body)
     };
     std::vector<Hit> hits;
     for (const Json &o : orders) {
+        if (!scope.sees(o))
+            continue;
         if (!lab.empty()) {
             const Json &labId = o["labId"];
             if (!labId.is_string() || labId.get_ref<const std::string &>() != lab)
@@ -659,15 +687,45 @@ void addOlderOrders(Json &orders, int count)
     }
 }
 
+// Moves every date and time of an order (texts of 2026 in ISO form) by whole days.
+void shiftDates(Json &value, qint64 days)
+{
+    if (value.is_structured()) {
+        for (Json &part : value)
+            shiftDates(part, days);
+        return;
+    }
+    if (!value.is_string())
+        return;
+    const QString text = QString::fromStdString(value.get<std::string>());
+    if (!text.startsWith(QLatin1String("2026-")))
+        return;
+    if (text.size() == 10) {
+        const QDate date = QDate::fromString(text, Qt::ISODate);
+        if (date.isValid())
+            value = date.addDays(days).toString(Qt::ISODate).toStdString();
+        return;
+    }
+    const QDateTime time = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (time.isValid())
+        value = time.addDays(days).toString(text.contains(u'.') ? Qt::ISODateWithMs : Qt::ISODate).toStdString();
+}
+
 } // namespace
 
-void installDemoOrders(StubBackend &backend, int olderOrders)
+void installDemoOrders(StubBackend &backend, int olderOrders, DemoDates dates)
 {
     auto demo = std::make_shared<DemoOrders>();
     QFile file(QStringLiteral(VELTO_TEST_DATA_DIR "/orders/demo_orders.json"));
     if (file.open(QIODevice::ReadOnly))
         demo->orders = Json::parse(file.readAll().toStdString())["orders"];
     addOlderOrders(demo->orders, olderOrders);
+    // The recorded demo day is 15 December 2026: its visits become today's.
+    if (dates == DemoDates::FromToday) {
+        const qint64 days = QDate(2026, 12, 15).daysTo(QDate::currentDate());
+        for (Json &o : demo->orders)
+            shiftDates(o, days);
+    }
     for (Json &o : demo->orders)
         refreshWorkflow(o);
 
@@ -710,7 +768,7 @@ void installDemoOrders(StubBackend &backend, int olderOrders)
         if (body.is_discarded() || !body.is_object())
             return failure("The request body is not a JSON object", 400);
         if (parts == QStringList{QStringLiteral("orders")})
-            return StubReply::json(envelopeOf(search(demo->orders, body)));
+            return StubReply::json(envelopeOf(search(demo->orders, body, AgentScope::of(r))));
         if (parts.size() < 3)
             return notFound();
         const QString first = parts[0];

@@ -1,7 +1,8 @@
 // The demo's accounts: sign-in, renewal, sign-out, the access descriptor and the
 // capabilities of one account per kind of landing, so that a newcomer can sign in and
 // land: a lab administrator on its lab (by its entity), a provider user on the route its
-// access descriptor names, and an account that waits for verification.
+// access descriptor names (one of them with no lab yet), and an account that waits for
+// verification. The phlebotomist is the agent "USR-PHL-204" of the demo orders.
 #include "demo_data.h"
 #include "demo_wire.h"
 
@@ -46,13 +47,15 @@ struct DemoAccount
 const DemoAccount kAccounts[] = {
     {kDemoUserName, "u-admin", "Asha Rao", "+919800000001", "LAB_ADMIN", "LAB", "LAB-001", "ACTIVE", ""},
     {kDemoProviderUserName, "u-provider", "Vikram Mehta", "+919800000002", "PROVIDER_ADMIN", "PROVIDER",
-     "PRV-001", "ACTIVE", "/labs"},
+     kDemoProviderId, "ACTIVE", "/labs"},
+    {kDemoNewProviderUserName, "u-newprovider", "Rohit Sen", "+919800000008", "PROVIDER_ADMIN", "PROVIDER", "PRV-10",
+     "ACTIVE", "/labs"},
     {kDemoPendingUserName, "u-pending", "Neha Kapoor", "+919800000003", "LAB_ADMIN", "LAB", "LAB-002",
      "PENDING_VERIFICATION", ""},
     {kDemoAssistantUserName, "u-assistant", "Kiran Shah", "+919800000004", "LAB_ASSISTANT", "LAB", "LAB-001", "ACTIVE", ""},
-    {kDemoPhlebotomistUserName, "u-phlebotomist", "Ravi Kumar", "+919800000005", "PHLEBOTOMIST", "LAB", "LAB-001",
+    {kDemoPhlebotomistUserName, kDemoAgentId, "Ravi Kumar", "+919800000005", "PHLEBOTOMIST", "LAB", "LAB-001",
      "ACTIVE", ""},
-    {kDemoTechnicianUserName, "u-technician", "Sunil Verma", "+919800000006", "FIELD_TECHNICIAN", "LAB", "LAB-001",
+    {kDemoTechnicianUserName, kDemoTechnicianId, "Suresh Naik", "+919800000006", "FIELD_TECHNICIAN", "LAB", "LAB-001",
      "ACTIVE", ""},
     {kDemoPathologistUserName, "u-pathologist", "Dr. Meera Iyer", "+919800000007", "PATHOLOGIST", "LAB", "LAB-001",
      "ACTIVE", ""},
@@ -168,6 +171,27 @@ const char *demoRoleOf(const RecordedRequest &request)
 {
     const DemoAccount *account = accountOf(request);
     return account ? account->role : nullptr;
+}
+
+const char *demoUserIdOf(const RecordedRequest &request)
+{
+    const DemoAccount *account = accountOf(request);
+    return account ? account->id : nullptr;
+}
+
+const char *demoProviderOf(const RecordedRequest &request)
+{
+    const DemoAccount *account = accountOf(request);
+    if (!account)
+        return nullptr;
+    // A lab's own users work for the provider of the demo labs.
+    return std::string(account->entity) == "PROVIDER" ? account->entityId : kDemoProviderId;
+}
+
+const char *demoProviderNameOf(const RecordedRequest &request)
+{
+    const DemoAccount *account = accountOf(request);
+    return account && std::string(account->entity) == "PROVIDER" ? account->name : nullptr;
 }
 
 void installDemoSession(StubBackend &backend)

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <utility>
+
 namespace velto::test {
 
 // Collects every console line a test's code prints (and still passes it on), so a test
@@ -22,6 +24,13 @@ public:
     {
         QMutexLocker lock(&s_lock);
         s_lines.clear();
+        s_warnings.clear();
+    }
+    // The warnings (and worse) printed since the last call.
+    static QStringList takeWarnings()
+    {
+        QMutexLocker lock(&s_lock);
+        return std::exchange(s_warnings, {});
     }
     // Whether some line begins with the text.
     static bool printed(const QString &start) { return count(start) > 0; }
@@ -42,11 +51,14 @@ private:
         {
             QMutexLocker lock(&s_lock);
             s_lines << message;
+            if (type != QtDebugMsg && type != QtInfoMsg)
+                s_warnings << message;
         }
         if (s_previous)
             s_previous(type, context, message);
     }
     static inline QStringList s_lines;
+    static inline QStringList s_warnings;
     static inline QtMessageHandler s_previous = nullptr;
     static inline QMutex s_lock;
 };
