@@ -270,6 +270,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_view.location(), QStringLiteral("/labs"), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(shownItem(m_view.find(QStringLiteral("labsEmpty"))), 15000);
         QTRY_COMPARE(m_view.shownText(QStringLiteral("emptyStateAction")), QStringLiteral("Create Lab"));
+        // A click during the page's entrance can land beside the button: wait until it stands still.
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 15000);
         m_view.click(m_view.item(QStringLiteral("emptyStateAction")));
         QTRY_COMPARE(m_view.location(), QStringLiteral("/lab/create"));
     }
