@@ -283,7 +283,7 @@ bool LabTestFormController::submit()
         return false;
     QString kind;
     if (const QString message = validateFormMessage(&kind); !message.isEmpty()) {
-        WidgetHelper::instance()->showToast(message, kind);
+        WidgetHelper::instance()->showMessage(message, kind);
         return false;
     }
     m_submitting = true;

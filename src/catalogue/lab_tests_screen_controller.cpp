@@ -43,6 +43,7 @@ LabTestsScreenController::LabTestsScreenController(QObject *parent)
       m_model(static_cast<LabTestListModel *>(list())), m_runner(new ActionRunner(this))
 {
     m_model->setParent(this);
+    m_runner->setMarkedMessages(true);
     m_model->setLoadAhead(200);
     connect(LabOrderUIConfigNotifier::instance(), &LabOrderUIConfigNotifier::stateChanged, this,
             &LabTestsScreenController::restyle);
@@ -202,7 +203,7 @@ void LabTestsScreenController::deleteMapping(int row)
     const QString labId = m_query.labId;
     Action action;
     action.confirmation = ActionPrompt{QStringLiteral("Remove Mapping"),
-                                       QStringLiteral("Are you sure you want to remove this mapping?")};
+                                       QStringLiteral("Are you sure you want to remove this mapping?"), true};
     action.call = [labId, testId](const std::optional<QString> &) {
         return answerOf(CatalogApi().deleteLabTestMapping(labId, testId));
     };

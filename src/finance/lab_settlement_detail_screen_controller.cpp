@@ -251,7 +251,7 @@ void LabSettlementDetailScreenController::submitPayment()
     // send it again; only the message tells what went wrong.
     const auto failed = [this](const QString &text) {
         m_form->setSubmitting(false);
-        WidgetHelper::instance()->showToast(QStringLiteral("Failed to update payment: ") + text, QStringLiteral("error"));
+        WidgetHelper::instance()->showMessage(QStringLiteral("Failed to update payment: ") + text, QStringLiteral("error"));
     };
     // Without an id the request would go to another path than this settlement's.
     if (!filled(m_settlement->id)) {
@@ -266,7 +266,7 @@ void LabSettlementDetailScreenController::submitPayment()
             m_form->setSubmitting(false);
             m_form->reset();
             emit paymentFinished();
-            WidgetHelper::instance()->showToast(QStringLiteral("Payment updated successfully"), QStringLiteral("success"));
+            WidgetHelper::instance()->showMessage(QStringLiteral("Payment updated successfully"), QStringLiteral("success"));
         },
         [failed](const std::exception &e) { failed(QStringLiteral("Exception: ") + paymentFailure(e)); });
 }
@@ -276,7 +276,7 @@ void LabSettlementDetailScreenController::openPaymentLink()
     const auto &transfer = m_settlement ? m_settlement->transferDetails : std::nullopt;
     const QUrl url(transfer ? transfer->paymentLInk.value_or(QString()) : QString(), QUrl::StrictMode);
     if (!isWebLink(url) || !UrlLauncher::launch(url))
-        WidgetHelper::instance()->showToast(QStringLiteral("Could not open payment link"), QStringLiteral("error"));
+        WidgetHelper::instance()->showMessage(QStringLiteral("Could not open payment link"), QStringLiteral("error"));
 }
 
 void LabSettlementDetailScreenController::openDocument(int index)

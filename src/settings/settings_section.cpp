@@ -54,12 +54,12 @@ void SettingsSection::setSaving(bool saving)
 
 void SettingsSection::showSuccess(const QString &text)
 {
-    WidgetHelper::instance()->showToast(text, QStringLiteral("success"));
+    WidgetHelper::instance()->showMessage(text, QStringLiteral("success"));
 }
 
 void SettingsSection::showError(const QString &text)
 {
-    WidgetHelper::instance()->showToast(text, QStringLiteral("error"));
+    WidgetHelper::instance()->showMessage(text, QStringLiteral("error"));
 }
 
 void SettingsSection::runSave(const QFuture<ApiResponse<Json>> &call, std::function<void()> saved)

@@ -19,7 +19,10 @@ bool ActionRunner::run(const QString &key, Action action, Done done)
         return true;
     }
     m_asking.insert(key);
-    continueWith(Prompter::instance()->confirm(action.confirmation->title, action.confirmation->text), this,
+    const ActionPrompt &ask = *action.confirmation;
+    Prompter *prompter = Prompter::instance();
+    continueWith(ask.destructive ? prompter->confirmDestructive(ask.title, ask.text, ask.acceptText) : prompter->confirm(ask.title, ask.text),
+                 this,
                  [this, key, action, done](const std::optional<bool> &answer) {
                      if (!answer.value_or(false))
                          return end(key, Declined, {}, done);
@@ -61,13 +64,21 @@ void ActionRunner::send(const QString &key, const Action &action, const std::opt
         action.call(remarks), this,
         [this, key, successText, done](const ActionAnswer &answer) {
             const QString text = answer.success && !successText.isEmpty() ? successText : answer.message;
-            WidgetHelper::instance()->showToast(text, answer.success ? QStringLiteral("success") : QStringLiteral("error"));
+            tell(text, answer.success ? QStringLiteral("success") : QStringLiteral("error"));
             end(key, answer.success ? Succeeded : Refused, answer, done);
         },
         [this, key, errorPrefix, done](const std::exception &e) {
-            WidgetHelper::instance()->showToast(errorPrefix + QString::fromUtf8(e.what()), QStringLiteral("error"));
+            tell(errorPrefix + QString::fromUtf8(e.what()), QStringLiteral("error"));
             end(key, Failed, {}, done);
         });
+}
+
+void ActionRunner::tell(const QString &text, const QString &kind) const
+{
+    if (m_marked)
+        WidgetHelper::instance()->showMessage(text, kind);
+    else
+        WidgetHelper::instance()->showToast(text, kind);
 }
 
 void ActionRunner::end(const QString &key, Outcome outcome, const ActionAnswer &answer, const Done &done)

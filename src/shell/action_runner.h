@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace velto {
 
@@ -21,10 +22,19 @@ struct ActionAnswer
 };
 
 // A question of an action: the confirmation (title, message) or the remarks (title, hint).
+// A destructive confirmation is styled as one (Prompter::confirmDestructive()), its accept
+// answer labelled `acceptText` ("Confirm" when empty).
 struct ActionPrompt
 {
+    ActionPrompt(QString title, QString text, bool destructive = false, QString acceptText = {})
+        : title(std::move(title)), text(std::move(text)), destructive(destructive), acceptText(std::move(acceptText))
+    {
+    }
+
     QString title;
     QString text;
+    bool destructive = false;
+    QString acceptText;
 };
 
 // One row of what a control does when pressed. Only `call` is required.
@@ -72,6 +82,9 @@ public:
     // Starts `action` under `key`; false (and nothing asked) while that key is busy.
     bool run(const QString &key, Action action, Done done = {});
     bool isBusy(const QString &key) const { return m_busy.contains(key); }
+    // Outcomes told with the kit's marked message (WidgetHelper::showMessage) instead of
+    // the plain snack bar.
+    void setMarkedMessages(bool marked) { m_marked = marked; }
 
 signals:
     // From the moment the call starts (after the prompts) until its outcome is handled.
@@ -84,10 +97,12 @@ private:
     void send(const QString &key, const Action &action, const std::optional<QString> &remarks, const Done &done);
     void end(const QString &key, Outcome outcome, const ActionAnswer &answer, const Done &done);
     void setBusy(const QString &key, bool busy);
+    void tell(const QString &text, const QString &kind) const;
 
     QSet<QString> m_busy;
     // Keys between their first question and their call: a second press is ignored too.
     QSet<QString> m_asking;
+    bool m_marked = false;
 };
 
 } // namespace velto

@@ -17,6 +17,15 @@ public:
     // A modal question with "Cancel" and "Confirm": true for Confirm, false for Cancel,
     // nothing when dismissed otherwise (callers treat that as not confirmed).
     virtual QFuture<std::optional<bool>> confirm(const QString &title, const QString &message) = 0;
+    // The same question for an answer that deletes or removes something: the dialog warns
+    // and draws its accept answer (`acceptText`, "Confirm" when empty) as the dangerous
+    // choice. By default a plain confirm().
+    virtual QFuture<std::optional<bool>> confirmDestructive(const QString &title, const QString &message,
+                                                            const QString &acceptText = {})
+    {
+        Q_UNUSED(acceptText)
+        return confirm(title, message);
+    }
 
     // A modal text entry (multi-line, 3 lines high, focused, `hint` as placeholder) with
     // "Cancel" and "Confirm": the text trimmed for Confirm, nothing for Cancel or when

@@ -48,6 +48,8 @@ QColor WidgetHelper::toastColor(const QString &kind, const ThemeData &theme, boo
 {
     if (marked && kind == QLatin1String("error"))
         return theme.scheme.error;
+    if (marked && kind != QLatin1String("success") && kind != QLatin1String("warning"))
+        return theme.scheme.primary;
     if (kind == QLatin1String("success"))
         return QColor::fromRgb(green);
     if (kind == QLatin1String("warning"))
@@ -73,14 +75,30 @@ void WidgetHelper::showToast(const QString &message, const QString &kind, int du
     emit toastRequested(message, kind, false, durationMs);
 }
 
+void WidgetHelper::showMessage(const QString &message, const QString &kind, int durationMs)
+{
+    emit toastRequested(message, kind, true, durationMs);
+}
+
 void WidgetHelper::showMarkedToast(const QString &message, bool success, int durationMs)
 {
-    emit toastRequested(message, success ? QStringLiteral("success") : QStringLiteral("error"), true, durationMs);
+    showMessage(message, success ? QStringLiteral("success") : QStringLiteral("error"), durationMs);
 }
 
 void WidgetHelper::confirmAction(const QString &title, const QString &message, const QJSValue &answered)
 {
-    continueWith(confirm(title, message), this, [answered](const std::optional<bool> &answer) {
+    answerWith(confirm(title, message), answered);
+}
+
+void WidgetHelper::confirmDestructiveAction(const QString &title, const QString &message, const QJSValue &answered,
+                                            const QString &acceptText)
+{
+    answerWith(confirmDestructive(title, message, acceptText), answered);
+}
+
+void WidgetHelper::answerWith(QFuture<std::optional<bool>> question, const QJSValue &answered)
+{
+    continueWith(std::move(question), this, [answered](const std::optional<bool> &answer) {
         if (answered.isCallable())
             answered.call({answer ? QJSValue(*answer) : QJSValue(QJSValue::NullValue)});
     });
@@ -94,6 +112,18 @@ void WidgetHelper::showBottomSheetOrDialog(QQmlComponent *child, const QJSValue 
 
 QFuture<std::optional<bool>> WidgetHelper::confirm(const QString &title, const QString &message)
 {
+    return ask(title, message, false, {});
+}
+
+QFuture<std::optional<bool>> WidgetHelper::confirmDestructive(const QString &title, const QString &message,
+                                                              const QString &acceptText)
+{
+    return ask(title, message, true, acceptText);
+}
+
+QFuture<std::optional<bool>> WidgetHelper::ask(const QString &title, const QString &message, bool destructive,
+                                               const QString &acceptText)
+{
     const int id = m_nextId++;
     QPromise<std::optional<bool>> promise;
     promise.start();
@@ -103,7 +133,7 @@ QFuture<std::optional<bool>> WidgetHelper::confirm(const QString &title, const Q
     if (!hasHost())
         finish(id, std::nullopt);
     else
-        emit confirmRequested(id, title, message);
+        emit confirmRequested(id, title, message, destructive, acceptText);
     return future;
 }
 

@@ -23,9 +23,13 @@ namespace velto {
 
 // Snack bars, the confirmation dialog and the sheet-or-dialog presenter that the screens
 // share. It only asks; the WidgetHost placed in the root window shows them:
-//   WidgetHelper.showToast(message, kind)          a snack bar; kind picks the background
-//   WidgetHelper.showMarkedToast(message, success) a snack bar led by its outcome's glyph
+//   WidgetHelper.showMessage(message, kind)        the kit's message: a snack bar led by the
+//                                                  white glyph of its kind, on its kind's colour
+//   WidgetHelper.showToast(message, kind)          a plain snack bar; kind picks the background
+//   WidgetHelper.showMarkedToast(message, success) showMessage() of "success" or "error"
 //   WidgetHelper.confirmAction(title, message, fn) fn(true | false | null) once answered
+//   WidgetHelper.confirmDestructiveAction(title, message, fn, acceptText)
+//                                                  the same, styled for a deletion
 //   WidgetHelper.showBottomSheetOrDialog(component, done)
 //                                                  the component in a dialog or a bottom
 //                                                  sheet (SheetPresenter's rule); done(result)
@@ -46,7 +50,9 @@ public:
 
     // Snack bar background: "success" green, "warning" orange accent, "error" red accent,
     // "info" white at 10 % opacity, anything else the theme's primary colour.
-    // A marked snack bar's error is on the theme's error colour instead.
+    // A marked snack bar's error is on the theme's error colour instead, and any kind but
+    // success, warning and error on the theme's primary colour (its white glyph and text
+    // would not read on the faint info background).
     Q_INVOKABLE static QColor toastColor(const QString &kind, const velto::ThemeData &theme, bool marked = false);
     // Snack bar text: the theme's snack-bar text (its text colour in the dark theme, white
     // in the light one), except on the faint "info" background, where the page shows
@@ -55,20 +61,28 @@ public:
     Q_INVOKABLE static QColor toastTextColor(const QString &kind, const velto::ThemeData &theme, bool marked = false);
 
     static constexpr int defaultToastMs = 4000;
-    // Snack bars stay `durationMs`, shown one after the other above every page and popup.
+    // Snack bars stay `durationMs` above every page and popup; a newer one replaces the one
+    // shown, so an answer never waits behind stale notes.
+    // The message of every screen: kind "success" (a check glyph, green), "warning" (an
+    // alert glyph, orange), "error" (an alert glyph, the theme's error colour) or "info"
+    // (an info glyph, the theme's primary colour); glyph and text are white.
+    Q_INVOKABLE void showMessage(const QString &message, const QString &kind, int durationMs = defaultToastMs);
     Q_INVOKABLE void showToast(const QString &message, const QString &kind, int durationMs = defaultToastMs);
-    // The sign-in screens' snack bar: a white check-circle on green on success, else a
-    // white alert-circle on the theme's error colour.
+    // showMessage() of "success" or "error".
     Q_INVOKABLE void showMarkedToast(const QString &message, bool success, int durationMs = defaultToastMs);
     // `answered` (a function) gets true, false or null; it may be omitted.
     Q_INVOKABLE void confirmAction(const QString &title, const QString &message,
                                    const QJSValue &answered = QJSValue());
+    Q_INVOKABLE void confirmDestructiveAction(const QString &title, const QString &message,
+                                              const QJSValue &answered = QJSValue(), const QString &acceptText = {});
     // The host presents it through its SheetLayer; the child closes it, with a result or
     // none, by SheetPresenter.close(item, result). `done` (a function) may be omitted.
     Q_INVOKABLE void showBottomSheetOrDialog(QQmlComponent *child, const QJSValue &done = QJSValue());
 
     // Answered by the host: nothing when no host shows the dialog.
     QFuture<std::optional<bool>> confirm(const QString &title, const QString &message) override;
+    QFuture<std::optional<bool>> confirmDestructive(const QString &title, const QString &message,
+                                                    const QString &acceptText = {}) override;
     // Answered by the host's text dialog: nothing when no host shows it.
     QFuture<std::optional<QString>> askText(const QString &title, const QString &hint) override;
 
@@ -86,12 +100,17 @@ public:
 
 signals:
     void toastRequested(const QString &message, const QString &kind, bool marked, int durationMs);
-    void confirmRequested(int id, const QString &title, const QString &message);
+    // acceptText: the accept answer's label, "Confirm" when empty.
+    void confirmRequested(int id, const QString &title, const QString &message, bool destructive,
+                          const QString &acceptText);
     void textRequested(int id, const QString &title, const QString &hint);
     void presentRequested(QQmlComponent *child, const QJSValue &done);
 
 private:
     void finish(int id, std::optional<bool> answer);
+    QFuture<std::optional<bool>> ask(const QString &title, const QString &message, bool destructive,
+                                     const QString &acceptText);
+    void answerWith(QFuture<std::optional<bool>> question, const QJSValue &answered);
     bool hasHost() const;
 
     QList<QPointer<QObject>> m_hosts;

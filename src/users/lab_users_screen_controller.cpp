@@ -36,6 +36,7 @@ LabUsersScreenController::LabUsersScreenController(QObject *parent)
       m_model(static_cast<UserListModel *>(list())), m_runner(new ActionRunner(this))
 {
     m_model->setParent(this);
+    m_runner->setMarkedMessages(true);
     m_model->setLoadAhead(200);
 }
 
@@ -174,7 +175,8 @@ void LabUsersScreenController::deleteUser(int row)
     Action action;
     action.confirmation = ActionPrompt{QStringLiteral("Delete User"),
                                        QStringLiteral("Are you sure you want to delete ") +
-                                           usercard::fullName(user) + u'?'};
+                                           usercard::fullName(user) + u'?',
+                                       true, QStringLiteral("Delete")};
     action.call = [id](const std::optional<QString> &) { return answerOf(UserApi().deleteProviderUser(id)); };
     action.errorPrefix = kErrorPrefix;
     m_runner->run(QStringLiteral("delete:") + id, action, [this](ActionRunner::Outcome outcome, const ActionAnswer &) {

@@ -115,7 +115,7 @@ void UserFormController::generatePassword()
     const QString password =
         passwordgen::drawUntil([](const QString &p) { return ValidationHelper::validatePassword(p).isEmpty(); });
     if (password.isEmpty()) {
-        WidgetHelper::instance()->showToast(QStringLiteral("Couldn't generate a password"), QStringLiteral("error"));
+        WidgetHelper::instance()->showMessage(QStringLiteral("Couldn't generate a password"), QStringLiteral("error"));
         return;
     }
     m_form->setValue(kPassword, password);

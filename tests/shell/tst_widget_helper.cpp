@@ -1,6 +1,8 @@
+#include "action_runner.h"
 #include "color_helper.h"
 #include "find_named.h"
 #include "fonts.h"
+#include "icon_helper.h"
 #include "preferences.h"
 #include "prompter.h"
 #include "test_main.h"
@@ -34,11 +36,15 @@ private slots:
     void cleanup();
     void toastColour_data();
     void toastColour();
-    void toastsShowInTurn();
+    void messageByKind_data();
+    void messageByKind();
+    void newerMessageReplacesShown();
     void toastOverPopups_data();
     void toastOverPopups();
     void confirm_data();
     void confirm();
+    void destructiveConfirm_data();
+    void destructiveConfirm();
     void confirmWithoutHostIsDismissed();
     void openQuestionDismissedWithItsHost();
     void sheetOrDialog_data();
@@ -144,17 +150,68 @@ void TestWidgetHelper::toastColour()
     QCOMPARE(find("toastText")->property("color").value<QColor>(), text);
 }
 
-void TestWidgetHelper::toastsShowInTurn()
+void TestWidgetHelper::messageByKind_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QColor>("fill"); // invalid: the theme's error colour; black: its primary
+    QTest::addColumn<QString>("glyph");
+
+    for (bool dark : {false, true}) {
+        const char *theme = dark ? "dark" : "light";
+        QTest::addRow("%s success", theme) << dark << "success" << QColor(0x4C, 0xAF, 0x50) << "check-circle";
+        QTest::addRow("%s warning", theme) << dark << "warning" << QColor(0xFF, 0xAB, 0x40) << "alert-triangle";
+        QTest::addRow("%s error", theme) << dark << "error" << QColor() << "alert-circle";
+        QTest::addRow("%s info", theme) << dark << "info" << QColor(Qt::black) << "info";
+    }
+}
+
+// The kit's message is always marked: a white glyph of its kind before white text, on the
+// kind's colour (errors on the theme's error colour).
+void TestWidgetHelper::messageByKind()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, kind);
+    QFETCH(QColor, fill);
+    QFETCH(QString, glyph);
+
+    velto::Theme::instance()->setTheme(dark ? velto::Theme::Dark : velto::Theme::Light);
+    const velto::ThemeData theme = dark ? velto::buildDarkTheme() : velto::buildLightTheme();
+    if (!fill.isValid())
+        fill = theme.scheme.error;
+    else if (fill == QColor(Qt::black))
+        fill = theme.scheme.primary;
+
+    loadWindow();
+    QQuickItem *toast = item("toast");
+    WidgetHelper::instance()->showMessage("Slab updated", kind);
+    QTRY_VERIFY(toast->isVisible());
+    QCOMPARE(toast->property("color").value<QColor>(), fill);
+    QQuickItem *mark = item("toastGlyph");
+    QVERIFY(mark && mark->isVisible());
+    QCOMPARE(mark->property("glyph").value<velto::IconGlyph>(), velto::IconHelper::getLucideIcon(glyph));
+    QCOMPARE(mark->property("color").value<QColor>(), QColor(Qt::white));
+    QCOMPARE(find("toastText")->property("text").toString(), QString("Slab updated"));
+    QCOMPARE(find("toastText")->property("color").value<QColor>(), QColor(Qt::white));
+}
+
+// A newer message takes the place of the one shown at once and for its whole time; the
+// older one does not come back.
+void TestWidgetHelper::newerMessageReplacesShown()
 {
     loadWindow();
     QQuickItem *toast = item("toast");
     QObject *text = find("toastText");
-    WidgetHelper::instance()->showToast("first", "success");
-    WidgetHelper::instance()->showToast("second", "error");
-    QCOMPARE(text->property("text").toString(), QString("first"));
-    QTRY_COMPARE(text->property("text").toString(), QString("second"));
-    QCOMPARE(toast->property("color").value<QColor>(), QColor(0xFF, 0x52, 0x52));
+    find("widgetHost")->setProperty("toastDuration", 0);
+    WidgetHelper::instance()->showMessage("Slab updated", "success", 60000);
+    QTRY_VERIFY(toast->isVisible());
+    WidgetHelper::instance()->showMessage("Slabs overlap", "warning", 60000);
+    WidgetHelper::instance()->showMessage("Could not save", "error", 300);
+    QCOMPARE(text->property("text").toString(), QString("Could not save"));
+    QCOMPARE(toast->property("color").value<QColor>(), velto::buildLightTheme().scheme.error);
+    // Nothing queued behind it: when its time is up the bar goes, the older notes unshown.
     QTRY_VERIFY(!toast->isVisible());
+    QCOMPARE(text->property("text").toString(), QString("Could not save"));
 }
 
 void TestWidgetHelper::toastOverPopups_data()
@@ -269,6 +326,72 @@ void TestWidgetHelper::confirm()
     if (expected.isValid())
         QCOMPARE(*result, expected.toBool());
     QTRY_VERIFY(!find("confirmDialog"));
+}
+
+void TestWidgetHelper::destructiveConfirm_data()
+{
+    QTest::addColumn<bool>("destructive");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("plain") << false << false;
+    QTest::newRow("destructive") << true << false;
+    QTest::newRow("destructive, dark") << true << true;
+}
+
+// An action whose confirmation deletes something asks with a warning icon, its accept
+// answer ("Delete") filled in the theme's error colour with a readable label, and "Cancel"
+// plain; a plain confirmation keeps its look. Either way only the accept answer runs it.
+void TestWidgetHelper::destructiveConfirm()
+{
+    QFETCH(bool, destructive);
+    QFETCH(bool, dark);
+    velto::Theme::instance()->setTheme(dark ? velto::Theme::Dark : velto::Theme::Light);
+    const velto::ThemeData theme = dark ? velto::buildDarkTheme() : velto::buildLightTheme();
+    loadWindow();
+
+    velto::ActionRunner runner;
+    int calls = 0;
+    velto::Action action;
+    action.confirmation = velto::ActionPrompt{"Delete User", "Are you sure you want to delete Asha Rao?", destructive,
+                                              destructive ? QStringLiteral("Delete") : QString()};
+    action.call = [&calls](const std::optional<QString> &) {
+        ++calls;
+        return QtFuture::makeReadyFuture(velto::ActionAnswer{true, "Deleted", {}});
+    };
+    QVERIFY(runner.run("delete", action));
+
+    QTRY_VERIFY(find("confirmDialog") && find("confirmDialog")->property("opened").toBool());
+    QQuickItem *ok = item("confirmOk");
+    QQuickItem *cancel = item("confirmCancel");
+    QQuickItem *icon = item("confirmWarningIcon");
+    QVERIFY(ok && cancel && icon);
+    const auto labelColour = [](QQuickItem *button) {
+        return button->property("contentItem").value<QQuickItem *>()->property("color").value<QColor>();
+    };
+    const QColor fill = ok->property("background").value<QQuickItem *>()->property("color").value<QColor>();
+    const QColor error = theme.scheme.error;
+    QCOMPARE(icon->isVisible(), destructive);
+    QCOMPARE(ok->property("text").toString(), destructive ? QString("Delete") : QString("Confirm"));
+    QCOMPARE(cancel->property("text").toString(), QString("Cancel"));
+    if (destructive) {
+        QCOMPARE(icon->property("color").value<QColor>(), error);
+        QCOMPARE(fill.rgba(), error.rgba());
+        QCOMPARE(labelColour(ok).rgba(), velto::ColorHelper::readable(Qt::white, error).rgba());
+        QVERIFY(velto::ColorHelper::contrast(labelColour(ok), error) >= 4.5);
+        QCOMPARE(labelColour(cancel).rgba(),
+                 velto::ColorHelper::readable(theme.colors.primary, theme.colors.surface).rgba());
+    } else {
+        QCOMPARE(fill.alpha(), 0); // a text button
+        QCOMPARE(labelColour(cancel).rgba(), velto::ColorHelper::readable(error, theme.colors.surface).rgba());
+    }
+    QVERIFY(labelColour(cancel).rgba() != (destructive ? error.rgba() : 0u));
+
+    click(cancel);
+    QTRY_VERIFY(!find("confirmDialog"));
+    QCOMPARE(calls, 0);
+    QVERIFY(runner.run("delete", action));
+    QTRY_VERIFY(find("confirmDialog") && find("confirmDialog")->property("opened").toBool());
+    click(item("confirmOk"));
+    QTRY_COMPARE(calls, 1);
 }
 
 void TestWidgetHelper::confirmWithoutHostIsDismissed()

@@ -22,7 +22,7 @@ namespace {
 
 void toast(const QString &text, const char *kind)
 {
-    WidgetHelper::instance()->showToast(text, QString::fromLatin1(kind));
+    WidgetHelper::instance()->showMessage(text, QString::fromLatin1(kind));
 }
 
 qint64 thirdCount(const ImportCounts &counts, bool validation)

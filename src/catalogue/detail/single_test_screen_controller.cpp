@@ -187,6 +187,7 @@ SingleTestScreenController::SingleTestScreenController(QObject *parent)
     : RecordScreenController(QString(), QString(), QString(), parent), m_analyticsWait(new QTimer(this)),
       m_runner(new ActionRunner(this))
 {
+    m_runner->setMarkedMessages(true);
     m_analyticsWait->setSingleShot(true);
     m_analyticsWait->setInterval(800);
     // A coarse timer may fire up to 5 % early; the wait is a promise of at least 800 ms.
@@ -592,18 +593,18 @@ void SingleTestScreenController::saveMapping(LabTestFormController *form)
         [this, kept, end](const ApiResponse<Json> &answer) {
             end(answer.success);
             if (!answer.success) {
-                WidgetHelper::instance()->showToast(answer.message, QStringLiteral("error"));
+                WidgetHelper::instance()->showMessage(answer.message, QStringLiteral("error"));
                 return;
             }
             // The dialog closes before the message shows.
             if (kept)
                 emit kept->closeRequested();
-            WidgetHelper::instance()->showToast(answer.message, QStringLiteral("success"));
+            WidgetHelper::instance()->showMessage(answer.message, QStringLiteral("success"));
             refresh();
         },
         [end](const std::exception &e) {
             end(false);
-            WidgetHelper::instance()->showToast(kTestErrorPrefix + QString::fromUtf8(e.what()), QStringLiteral("error"));
+            WidgetHelper::instance()->showMessage(kTestErrorPrefix + QString::fromUtf8(e.what()), QStringLiteral("error"));
         });
 }
 

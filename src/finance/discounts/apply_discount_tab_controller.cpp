@@ -45,7 +45,7 @@ std::optional<QList<QString>> listOrNone(const QStringList &set)
 
 void toast(const QString &text, bool error)
 {
-    WidgetHelper::instance()->showToast(text, error ? QStringLiteral("error") : QStringLiteral("success"));
+    WidgetHelper::instance()->showMessage(text, error ? QStringLiteral("error") : QStringLiteral("success"));
 }
 
 } // namespace

@@ -159,7 +159,7 @@ void LabSalesReportScreenController::download()
     // The report as shown when pressed, whatever arrives while the dialog is open.
     const QByteArray csv = sales_report_csv::write(*m_report);
     const auto fail = [this](const QString &error) {
-        WidgetHelper::instance()->showToast(QStringLiteral("Failed to download report: ") + error,
+        WidgetHelper::instance()->showMessage(QStringLiteral("Failed to download report: ") + error,
                                             QStringLiteral("error"));
         setExporting(false);
     };
@@ -175,7 +175,7 @@ void LabSalesReportScreenController::download()
             const QString error = writeWholeFile(*path, csv);
             if (!error.isEmpty())
                 return fail(error);
-            WidgetHelper::instance()->showToast(QStringLiteral("Report downloaded"), QStringLiteral("success"), 2000);
+            WidgetHelper::instance()->showMessage(QStringLiteral("Report downloaded"), QStringLiteral("success"), 2000);
             setExporting(false);
         },
         [fail](const std::exception &e) { fail(QString::fromUtf8(e.what())); });

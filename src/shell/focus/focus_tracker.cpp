@@ -1,8 +1,32 @@
 #include "focus_tracker.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QQuickWindow>
 
 namespace velto {
+
+FocusTracker::FocusTracker(QObject *parent) : QObject(parent)
+{
+    // Items tell how their focus came only in their focus-in event, sent before the window
+    // names its new focus item.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool FocusTracker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && qobject_cast<QQuickItem *>(watched))
+        m_reason = static_cast<QFocusEvent *>(event)->reason();
+    return QObject::eventFilter(watched, event);
+}
+
+bool FocusTracker::shows(QQuickItem *target) const
+{
+    if (target->metaObject()->indexOfProperty("visualFocus") >= 0)
+        return target->property("visualFocus").toBool();
+    return target->activeFocusOnTab() && target->hasActiveFocus()
+        && (m_reason == Qt::TabFocusReason || m_reason == Qt::BacktabFocusReason);
+}
 
 void FocusTracker::setSpace(QQuickItem *space)
 {
@@ -37,8 +61,9 @@ void FocusTracker::attach()
 void FocusTracker::follow()
 {
     QQuickItem *target = m_window ? m_window->activeFocusItem() : nullptr;
-    // Only controls know how the focus came; fields mark themselves.
-    if (target && target->metaObject()->indexOfProperty("visualFocus") < 0)
+    // Controls know how the focus came and fields mark themselves; other items count when
+    // they take the focus by Tab.
+    if (target && target->metaObject()->indexOfProperty("visualFocus") < 0 && !target->activeFocusOnTab())
         target = nullptr;
     if (target != m_target) {
         disconnect(m_visualFocus);
@@ -57,7 +82,7 @@ void FocusTracker::place()
 {
     bool active = false;
     QRectF rect;
-    if (m_space && m_target && m_target->isVisible() && m_target->property("visualFocus").toBool()) {
+    if (m_space && m_target && m_target->isVisible() && shows(m_target)) {
         rect = m_target->mapRectToItem(m_space, m_target->boundingRect());
         for (QQuickItem *around = m_target->parentItem(); around && !rect.isEmpty(); around = around->parentItem()) {
             if (around->clip())

@@ -14,6 +14,9 @@ namespace velto {
 // focus, i.e. came by Tab, Shift+Tab or a shortcut), in the coordinates of `space`, cut
 // to what the lists and frames around it show. Follows the control while it scrolls.
 //
+// An item that is no control but takes the focus by Tab (a tile, a chip) counts as one that
+// shows visual focus while its focus came by Tab or Shift+Tab.
+//
 // QML: FocusTracker { space: someItem }  →  .active, .rect
 class FocusTracker : public QObject
 {
@@ -24,7 +27,7 @@ class FocusTracker : public QObject
     Q_PROPERTY(QRectF rect READ rect NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    explicit FocusTracker(QObject *parent = nullptr);
 
     QQuickItem *space() const { return m_space; }
     void setSpace(QQuickItem *space);
@@ -34,6 +37,9 @@ public:
 signals:
     void spaceChanged();
     void changed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void place();
@@ -49,6 +55,9 @@ private:
     QMetaObject::Connection m_frame;
     QMetaObject::Connection m_visualFocus;
     bool m_active = false;
+    // How the latest item's focus came (from its focus-in event).
+    Qt::FocusReason m_reason = Qt::OtherFocusReason;
+    bool shows(QQuickItem *target) const;
     QRectF m_rect;
 };
 

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Velto.Shell
 
 // Shows what WidgetHelper asks for: floating snack bars along the bottom edge (one at a
-// time, in order, above every popup and its dim layer), confirmation dialogs, and a child presented by the one sheet presenter
+// time, a newer one replacing the one shown, above every popup and its dim layer), confirmation dialogs, and a child presented by the one sheet presenter
 // (a dialog, or a bottom sheet below the mobile breakpoint of the window's width, up to
 // the window's full height). Place one in the root window, filling it, above the pages.
 Item {
@@ -12,23 +12,8 @@ Item {
     // When above 0, every snack bar stays this long instead of its own time (test windows
     // shorten them).
     property int toastDuration: 0
-    property var queuedToasts: []
 
     Component.onCompleted: WidgetHelper.registerHost(host)
-
-    function showNextToast() {
-        if (host.queuedToasts.length === 0) {
-            toast.shown = false
-            return
-        }
-        const next = host.queuedToasts.shift()
-        toast.message = next.message
-        toast.kind = next.kind
-        toast.marked = next.marked
-        toastTimer.interval = host.toastDuration > 0 ? host.toastDuration : next.duration
-        toast.shown = true
-        toastTimer.restart()
-    }
 
     // Each dialog from its file beside this one, made on request: the root view's first
     // frame loads none of them. The focus goes back where it was once the dialog closes.
@@ -50,14 +35,23 @@ Item {
     Connections {
         target: WidgetHelper
 
+        // The newest message is the one that counts (a save's answer after the notes typed
+        // before it): it takes the place of the one shown, for its whole time.
         function onToastRequested(message: string, kind: string, marked: bool, durationMs: int) {
-            host.queuedToasts.push({ message: message, kind: kind, marked: marked, duration: durationMs })
-            if (!toast.shown)
-                host.showNextToast()
+            toast.message = message
+            toast.kind = kind
+            toast.marked = marked
+            toastTimer.interval = host.toastDuration > 0 ? host.toastDuration : durationMs
+            toast.shown = true
+            toastTimer.restart()
         }
 
-        function onConfirmRequested(id: int, title: string, message: string) {
-            host.make("WidgetConfirmDialog.qml", { requestId: id, title: title, text: message })
+        function onConfirmRequested(id: int, title: string, message: string, destructive: bool,
+                                    acceptText: string) {
+            host.make("WidgetConfirmDialog.qml", {
+                requestId: id, title: title, text: message, destructive: destructive,
+                acceptText: acceptText.length > 0 ? acceptText : "Confirm"
+            })
         }
 
         function onTextRequested(id: int, title: string, hint: string) {
@@ -108,7 +102,9 @@ Item {
             anchors.left: parent.left
             anchors.leftMargin: Theme.spacingMedium
             anchors.verticalCenter: parent.verticalCenter
-            glyph: IconHelper.getLucideIcon(toast.kind === "error" ? "alert-circle" : "check-circle")
+            glyph: IconHelper.getLucideIcon(toast.kind === "success" ? "check-circle"
+                                            : toast.kind === "warning" ? "alert-triangle"
+                                            : toast.kind === "error" ? "alert-circle" : "info")
             size: 20
             color: "white"
         }
@@ -132,7 +128,7 @@ Item {
         Timer {
             id: toastTimer
             interval: 4000
-            onTriggered: host.showNextToast()
+            onTriggered: toast.shown = false
         }
     }
 }

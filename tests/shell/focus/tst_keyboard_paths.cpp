@@ -166,6 +166,34 @@ private slots:
         QTRY_VERIFY(!frame->isVisible());
     }
 
+    // A surface that is no control (a tile, a chip) but takes the focus by Tab shows the
+    // ring while the keyboard is on it, and none when a click gave it the focus.
+    void ringOnTabbedSurfaces()
+    {
+        m_view.close();
+        QVERIFY(m_view.openStyled(R"(
+            TextField { objectName: "first"; width: 200; focus: true }
+            Rectangle {
+                objectName: "tile"
+                y: 80; width: 120; height: 60
+                activeFocusOnTab: true
+                color: activeFocus ? "lightblue" : "white"
+            }
+        )", {400, 260}));
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        QQuickItem *frame = m_view.item("focusRingFrame");
+        QQuickItem *tile = m_view.item("tile");
+        QVERIFY(frame && tile);
+        QTest::keyClick(window(), Qt::Key_Tab);
+        QCOMPARE(window()->activeFocusItem(), tile);
+        QTRY_VERIFY(frame->isVisible());
+        QVERIFY(frame->mapRectToScene(frame->boundingRect()).contains(tile->mapRectToScene(tile->boundingRect())));
+
+        m_view.item("first")->forceActiveFocus(Qt::MouseFocusReason);
+        tile->forceActiveFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(!frame->isVisible());
+    }
+
     // A confirmation from the keyboard alone: Enter on the button asks, the dialog takes
     // the focus, Tab reaches its answers under the ring, Enter answers. The pictures show
     // the dark scrim and the ring in both themes.

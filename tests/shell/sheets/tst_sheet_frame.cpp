@@ -1,6 +1,7 @@
 // The sheet frame and the confirmation dialog from the keyboard alone: each takes the
 // focus when it opens, Enter presses the focused button or the default one, Esc closes,
-// and the focus goes back to where it was.
+// and the focus goes back to where it was; the mouse wheel scrolls an open sheet or dialog,
+// not the page behind it.
 
 #include "fonts.h"
 #include "preferences.h"
@@ -8,6 +9,7 @@
 #include "theme.h"
 #include "view_window.h"
 
+#include <QQmlProperty>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
@@ -40,8 +42,33 @@ const QByteArray kWindow = R"(
             })
         }
     }
+    ListView {
+        objectName: "behind"
+        anchors.fill: parent
+        anchors.topMargin: 100
+        model: 200
+        delegate: Text { text: "Row " + index; height: 40 }
+    }
+    Button {
+        objectName: "openTall"
+        anchors.right: parent.right
+        text: "Tall"
+        onClicked: layer.present(tall, {}, null)
+    }
     SheetLayer { id: layer; anchors.fill: parent }
     WidgetHost { anchors.fill: parent }
+    Component {
+        id: tall
+        SheetFrame {
+            objectName: "tallFrame"
+            title: "Many fields"
+            Repeater {
+                model: 30
+                TextField { Layout.fillWidth: true; placeholderText: "Field " + index }
+            }
+            footer: AppButton { Layout.fillWidth: true; text: "Save" }
+        }
+    }
     Component {
         id: sheet
         SheetFrame {
@@ -146,6 +173,48 @@ private slots:
         QTRY_COMPARE(window->property("completions").toInt(), 1);
         QCOMPARE(window->property("lastResult").toString(), QStringLiteral("closed"));
         QTRY_COMPARE(focusedName(), QStringLiteral("opener"));
+    }
+
+    // Ten wheel steps over the body of a sheet (narrow window) or a dialog (wide) scroll it
+    // and leave the list behind where it was.
+    void wheelScrollsTheOpenFrame_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("sheet") << 500;
+        QTest::newRow("dialog") << 1000;
+    }
+
+    void wheelScrollsTheOpenFrame()
+    {
+        QFETCH(int, width);
+        QQuickWindow *window = load(width, 700);
+        QVERIFY(window);
+        QVERIFY(m_inline.click(m_inline.item("openTall")));
+        QQuickItem *frame = nullptr;
+        QTRY_VERIFY((frame = m_inline.item("tallFrame")));
+        QQuickItem *body = m_inline.item("sheetBody", frame);
+        QVERIFY(body);
+        QTRY_VERIFY(body->height() > 0 && frame->height() < body->property("contentHeight").toReal());
+        QQuickItem *behind = m_inline.item("behind");
+        QCOMPARE(behind->property("contentY").toReal(), 0.0);
+        // Wait for the opening transition to settle where the wheel goes.
+        QPointF before;
+        QTRY_VERIFY([&] {
+            const QPointF now = body->mapToScene({body->width() / 2, body->height() / 2});
+            const bool same = now == before;
+            before = now;
+            return same;
+        }());
+
+        const qreal startY = body->property("contentY").toReal();
+        for (int i = 0; i < 10; ++i) {
+            const QPointF at = body->mapToScene({body->width() / 2, body->height() / 2});
+            QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QGuiApplication::sendEvent(window, &wheel);
+        }
+        QTRY_VERIFY(body->property("contentY").toReal() > startY + 40);
+        QCOMPARE(behind->property("contentY").toReal(), 0.0);
     }
 
     void confirmKeys_data()

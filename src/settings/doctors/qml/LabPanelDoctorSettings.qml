@@ -222,7 +222,7 @@ Item {
         glyph: 57742
         text: "Delete " + doctors.doctorName(section.deleting) + " from panel?"
         acceptText: "Delete"
-        acceptColour: Theme.colors.error
+        destructive: true
         acceptName: "doctorDeleteYes"
         rejectName: "doctorDeleteNo"
         onAnswered: yes => {
@@ -237,6 +237,7 @@ Item {
         glyphColour: Theme.colors.warning
         text: "Permanently delete " + doctors.doctorName(section.deleting) + "? This action cannot be undone."
         acceptText: "Delete Permanently"
+        destructive: true
         acceptColour: Theme.colors.warning
         acceptName: "doctorDeleteForGoodYes"
         rejectName: "doctorDeleteForGoodNo"

@@ -247,7 +247,7 @@ ColumnLayout {
         glyph: 57742
         text: "Are you sure you want to remove this holiday?"
         acceptText: "Remove"
-        acceptColour: Theme.colors.error
+        destructive: true
         acceptName: "confirmRemoveHoliday"
         rejectName: "cancelRemoveHoliday"
         onAnswered: yes => {

@@ -155,8 +155,7 @@ ColumnLayout {
         acceptText: "Delete"
         acceptName: "payoutDeleteConfirm"
         rejectName: "payoutDeleteCancel"
-        acceptColour: Theme.colors.error
-        rejectColour: Theme.colors.primary
+        destructive: true
         onAnswered: yes => {
             if (yes)
                 payout.deleteConfig()

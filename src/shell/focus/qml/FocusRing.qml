@@ -11,6 +11,12 @@ Item {
     parent: Overlay.overlay
     anchors.fill: parent
     z: 999998 // under the snack bars and notifications, over every popup
+    // Drawn over the popups but no target of the pointer: an item outside a modal popup
+    // that takes the wheel is one the overlay blocks, so the sheet under it would never
+    // scroll.
+    containmentMask: ring.nowhere
+
+    readonly property Item nowhere: Item {}
 
     FocusTracker {
         id: tracker
@@ -19,6 +25,7 @@ Item {
 
     Rectangle {
         objectName: "focusRingFrame"
+        containmentMask: ring.nowhere
         visible: tracker.active
         x: tracker.rect.x - 3
         y: tracker.rect.y - 3

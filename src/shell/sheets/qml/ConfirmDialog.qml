@@ -12,17 +12,21 @@ import Velto.Shell
 //   acceptColour, rejectColour    the labels' colours (primary, error)
 //   acceptName, rejectName        the answers' objectNames
 //   acceptFilled                  the accept answer as a filled button in acceptColour
+//   destructive                   for an answer that deletes or removes: a warning icon
+//                                 before the title, the accept answer filled in the error
+//                                 colour and the reject answer plain
 //   answered(yes)                 an answer, just before the dialog closes
 AppDialog {
     id: dialog
 
     property string acceptText: "Confirm"
     property string rejectText: "Cancel"
-    property color acceptColour: Theme.scheme.primary
-    property color rejectColour: Theme.scheme.error
+    property bool destructive: false
+    property color acceptColour: dialog.destructive ? Theme.scheme.error : Theme.scheme.primary
+    property color rejectColour: dialog.destructive ? Theme.colors.primary : Theme.scheme.error
     property string acceptName: "confirmOk"
     property string rejectName: "confirmCancel"
-    property bool acceptFilled: false
+    property bool acceptFilled: dialog.destructive
 
     signal answered(bool yes)
 
@@ -37,6 +41,34 @@ AppDialog {
     }
 
     focus: true
+
+    header: RowLayout {
+        visible: dialog.title.length > 0
+        spacing: 12
+        AppIcon {
+            objectName: "confirmWarningIcon"
+            visible: dialog.destructive
+            Layout.leftMargin: Theme.spacingLarge
+            Layout.topMargin: Theme.spacingLarge
+            glyph: IconHelper.getLucideIcon("alert-triangle")
+            size: 24
+            color: Theme.scheme.error
+        }
+        Text {
+            textFormat: Text.PlainText
+            Layout.fillWidth: true
+            Layout.leftMargin: dialog.destructive ? 0 : Theme.spacingLarge
+            Layout.rightMargin: Theme.spacingLarge
+            Layout.topMargin: Theme.spacingLarge
+            text: dialog.title
+            font.family: Theme.fontFamily
+            font.pixelSize: 20
+            font.weight: Font.DemiBold
+            font.letterSpacing: 0.5
+            color: Theme.colors.textPrimary
+            wrapMode: Text.WordWrap
+        }
+    }
 
     contentItem: FocusScope { // qmllint disable deferred-property-id
         objectName: "confirmBody"
