@@ -96,10 +96,16 @@ SettlementCard {
                     }
                 }
             }
-            // The area in a fixed square scaled to the plot: a resize redraws no fill.
+            // The area in a fixed square scaled to the plot: a resize redraws no fill. Kept
+            // as a picture, so a resize scales the picture in place of filling the curve
+            // again (the software renderer fills paths anew each frame); the faint fill
+            // does not show the scaling.
             Shape {
                 width: 1000
                 height: 1000
+                layer.enabled: true
+                layer.smooth: true
+                layer.textureSize: Qt.size(1000, 500)
                 transform: Scale {
                     xScale: plot.width / 1000
                     yScale: plot.height / 1000
