@@ -1,8 +1,8 @@
 #include "tile_cache.h"
 
-#include "future_helper.h"
 #include "maps_web_client.h"
 
+#include <QFutureWatcher>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -144,8 +144,15 @@ void TileCache::finished(QNetworkReply *reply, const TileKey &key)
         failed(key);
     } else if (current) {
         m_decoding.insert(key);
-        continueWith(QtConcurrent::run(&decodeTile, reply->readAll()), this,
-                     [this, key, generation = m_generation](const QImage &image) { decoded(key, generation, image); });
+        // Continued through a watcher of this cache's own, not through the application: a
+        // decode that ends as the program closes then leaves nothing queued on the
+        // application, and one that ends after the cache has gone is dropped with it.
+        auto *watcher = new QFutureWatcher<QImage>(this);
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, key, generation = m_generation] {
+            watcher->deleteLater();
+            decoded(key, generation, watcher->result());
+        });
+        watcher->setFuture(QtConcurrent::run(&decodeTile, reply->readAll()));
     }
     startNext();
 }
