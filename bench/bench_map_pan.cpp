@@ -3,9 +3,11 @@
 // from its machine). The view first pans until the tile cache is full, then keeps panning
 // east, 24 px a frame as a steady drag, until 1,000 more tiles have arrived; each move is
 // timed to its frame. Prints the median and worst frame, the worst frame's own work
-// (polish, sync and render, without the wait for the frame's turn), the tiles held, and
-// the resident memory before and after the 1,000 tiles. Run by hand, in a Release build:
-// ./bench_map_pan [runs]
+// (polish, sync and render, without the wait for the frame's turn), the main thread's
+// processor time from each move to its frame (the frame and whatever else ran there
+// meanwhile: the tiles' answers and their handling), pooled over every frame of every run,
+// the tiles held, and the resident memory before and after the 1,000 tiles. Run by hand,
+// in a Release build: ./bench_map_pan [runs]
 
 #include "bench_timing.h"
 #include "list_bench.h"
@@ -54,6 +56,7 @@ struct Run
     double median = 0;
     double worst = 0;
     double worstWork = 0;
+    QList<double> cpus; // each frame's main-thread processor time, move to frame
     int frames = 0;
     int held = 0;
     int capacity = 0;
@@ -93,21 +96,24 @@ Run panOnce(const QString &tileUrl)
     bench::waitUntil([&] { return watch.frames() > 1 && held(); });
 
     // One move and its frame; the tiles that come meanwhile are drawn in later frames.
-    QList<double> walls;
+    QList<double> walls, cpus;
     double worstWork = 0;
     const auto move = [&] {
         const int before = watch.frames();
         QElapsedTimer frame;
         frame.start();
+        const qint64 cpuStart = bench::threadCpuNs();
         map->panBy(kStep, 0);
         bench::waitUntil([&] { return watch.frames() > before; });
         walls.append(double(frame.nsecsElapsed()) / 1e6);
+        cpus.append(double(bench::threadCpuNs() - cpuStart) / 1e6);
         worstWork = std::max(worstWork, watch.lastWorkMs());
     };
     // Until the cache is full: from here on each new tile pushes an old one out.
     while (map->cache().heldCount() < map->cache().capacity())
         move();
     walls.clear();
+    cpus.clear();
     worstWork = 0;
     arrived.clear();
     run.rssBefore = residentKb();
@@ -117,6 +123,7 @@ Run panOnce(const QString &tileUrl)
     run.median = median(walls);
     run.worst = *std::max_element(walls.begin(), walls.end());
     run.worstWork = worstWork;
+    run.cpus = cpus;
     run.frames = int(walls.size());
     run.held = map->cache().heldCount();
     run.capacity = map->cache().capacity();
@@ -134,7 +141,7 @@ int main(int argc, char *argv[])
     const bench::ThreadedBackend backend([](test::StubBackend &stub) { test::installDemoMaps(stub); });
     const QString tileUrl = backend.baseUrl() + QStringLiteral("/tiles/{z}/{x}/{y}.png");
 
-    QList<double> medians, worsts, worstWorks;
+    QList<double> medians, worsts, worstWorks, cpus;
     QList<Run> all;
     for (int i = 0; i < runs; ++i) {
         const Run run = panOnce(tileUrl);
@@ -143,6 +150,7 @@ int main(int argc, char *argv[])
         medians.append(run.median);
         worsts.append(run.worst);
         worstWorks.append(run.worstWork);
+        cpus.append(run.cpus);
         all.append(run);
     }
 
@@ -154,6 +162,11 @@ int main(int argc, char *argv[])
     out << "  worst frame:                       " << ms(median(worsts)) << " ms (worst of all runs "
         << ms(*std::max_element(worsts.begin(), worsts.end())) << " ms)\n";
     out << "  of which the frame's own work:     " << ms(median(worstWorks)) << " ms\n";
+    std::sort(cpus.begin(), cpus.end());
+    const auto over = std::count_if(cpus.begin(), cpus.end(), [](double v) { return v > 16.0; });
+    out << "  the main thread's processor time from a move to its frame, tiles included, all runs' frames pooled:\n"
+        << "    p50 " << ms(cpus.at(cpus.size() / 2)) << " ms, p99 " << ms(cpus.at(cpus.size() * 99 / 100)) << " ms, worst "
+        << ms(cpus.last()) << " ms, " << over << " of " << cpus.size() << " frames over 16 ms\n";
     out << "  tiles held after:                  " << all.last().held << " of " << all.last().capacity << "\n";
     for (int i = 0; i < all.size(); ++i)
         out << "  resident memory, run " << (i + 1) << ":            " << mb(all.at(i).rssBefore) << " before, "

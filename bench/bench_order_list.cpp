@@ -4,9 +4,9 @@
 // page to its first frame with rows (once first on its own, the first open in the process;
 // then in each run, with the wait for the rows and the stub's own work on them), the
 // further pages (time per page), resident memory per 1,000 rows (in the runs and as a
-// fresh process's first list), and the worst frame while flicking through the loaded
-// rows, with the spread of all flicked frames' own work, pooled and place by place across
-// the runs. Every other figure is the median of the runs. Run by hand, in a Release build:
+// fresh process's first list, on the run's platform), and the worst frame of all runs
+// while flicking through the loaded rows, with the spread of every flicked frame of every
+// run, pooled, and each frame over 16 ms. Every other figure is the median of the runs. Run by hand, in a Release build:
 // ./bench_order_list [runs]; on a display, as the app runs there (its render loop drawing
 // on a thread of its own), with "-platform xcb" after the runs.
 

@@ -1,8 +1,10 @@
 // Sales report chart benchmark, offscreen: the revenue trend card fed a year of days (the
 // chart keeps the last 30), its window resized from 1280 px down to 420 and back, 10 px a
 // frame, as a user drags the window's edge; each resize is timed to its frame. Prints the
-// time to take the year's days, the median and worst frame, and the worst frame's own work
-// (polish, sync and render, without the wait for the frame's turn). Run by hand, in a
+// time to take the year's days, the median and worst frame, the worst frame's own work
+// (polish, sync and render, without the wait for the frame's turn), and the main thread's
+// processor time from each resize to its frame, every frame of every run pooled (which
+// another process taking the core does not move). Run by hand, in a
 // Release build: ./bench_sales_chart [runs]
 
 #include "bench_timing.h"
@@ -69,7 +71,7 @@ int main(int argc, char *argv[])
     Theme::instance()->setTransitionDuration(0);
     const QList<DailySales> year = yearOfDays();
 
-    QList<double> takes, medians, worsts, worstWorks;
+    QList<double> takes, medians, worsts, worstWorks, cpus;
     for (int run = 0; run < runs; ++run) {
         SalesChartModel chart;
         QElapsedTimer take;
@@ -110,9 +112,11 @@ int main(int argc, char *argv[])
             const int before = watch.frames();
             QElapsedTimer frame;
             frame.start();
+            const qint64 cpuStart = bench::threadCpuNs();
             window->setWidth(width);
             bench::waitUntil([&] { return watch.frames() > before; });
             walls.append(double(frame.nsecsElapsed()) / 1e6);
+            cpus.append(double(bench::threadCpuNs() - cpuStart) / 1e6);
             worstWork = std::max(worstWork, watch.lastWorkMs());
         }
         medians.append(median(walls));
@@ -127,5 +131,10 @@ int main(int argc, char *argv[])
     out << "  worst frame:                       " << ms(median(worsts)) << " ms (worst of all runs "
         << ms(*std::max_element(worsts.begin(), worsts.end())) << " ms)\n";
     out << "  of which the frame's own work:     " << ms(median(worstWorks)) << " ms\n";
+    std::sort(cpus.begin(), cpus.end());
+    out << "  the main thread's processor time, resize to frame, all runs' frames pooled: p50 "
+        << ms(cpus.at(cpus.size() / 2)) << " ms, p99 " << ms(cpus.at(cpus.size() * 99 / 100)) << " ms, worst "
+        << ms(cpus.last()) << " ms, " << std::count_if(cpus.begin(), cpus.end(), [](double v) { return v > 16.0; })
+        << " of " << cpus.size() << " frames over 16 ms\n";
     return 0;
 }

@@ -36,7 +36,6 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
-#include <tuple>
 
 #include <time.h>
 
@@ -300,7 +299,9 @@ QList<double> freshProcessesKb(int runs)
     QList<double> kbs;
     for (int i = 0; i < runs; ++i) {
         QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kFreshMemory)});
+        // On the run's own platform: a display's windows keep other memory than offscreen ones.
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(kFreshMemory), QStringLiteral("-platform"), QGuiApplication::platformName()});
         if (!child.waitForFinished(120000) || child.exitCode() != 0)
             return {};
         const QString output = QString::fromUtf8(child.readAllStandardOutput());
@@ -483,13 +484,15 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         out << "  the process's first list, in fresh processes: failed\n";
     } else {
         const auto [low, high] = std::minmax_element(freshKbs.begin(), freshKbs.end());
-        out << "  the process's first list, in fresh processes: " << mb(median(freshKbs)) << " MB (runs " << mb(*low)
-            << " to " << mb(*high) << " MB)\n";
+        out << "  the process's first list, in fresh processes (" << QGuiApplication::platformName()
+            << "): " << mb(median(freshKbs)) << " MB (runs " << mb(*low) << " to " << mb(*high) << " MB)\n";
     }
-    out << "worst frame flicking 1,000 rows:     " << ms(median(worstFrames)) << " ms (a flick, "
-        << QString::number(flickStep, 'f', 0) << " px a frame), " << ms(median(worstJumps)) << " ms (a screen a frame)\n";
-    out << "  of which the frame's own work:      " << ms(median(worstFrameWorks)) << " ms (a flick), "
-        << ms(median(worstJumpWorks)) << " ms (a screen a frame)\n";
+    // The worst of every run's frames: a slow frame is no less felt for coming in one run only.
+    const auto worstOf = [](const QList<double> &v) { return v.isEmpty() ? 0.0 : *std::max_element(v.begin(), v.end()); };
+    out << "worst frame flicking 1,000 rows, of all runs: " << ms(worstOf(worstFrames)) << " ms (a flick, "
+        << QString::number(flickStep, 'f', 0) << " px a frame), " << ms(worstOf(worstJumps)) << " ms (a screen a frame)\n";
+    out << "  of which the frame's own work:      " << ms(worstOf(worstFrameWorks)) << " ms (a flick), "
+        << ms(worstOf(worstJumpWorks)) << " ms (a screen a frame)\n";
     // Pooled: a run's worst frames are too few for a 99th percentile of its own. `cpus`, if
     // given, holds each frame's processor time: a frame over 16 ms whose main thread worked
     // far less than that waited for the processor, not for the app.
@@ -509,53 +512,19 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     out << "  the main thread's processor time per frame, pooled:\n";
     spread("    a flick:                          ", flickCpus);
     spread("    a screen a frame:                 ", jumpCpus);
-    if (runs < 2)
-        return;
-    // Each run flicks the same places in a fresh window, so the app's work at a place comes
-    // back in every run, while time that the host or another process took from the main
-    // thread lands on one run's frame. Per place, the lower middle of the runs' processor
-    // times (the middle of three), and every frame over 16 ms beside its place's other runs.
-    const auto samePlaces = [&](const char *label, const QList<double> &cpus, QList<qsizetype> starts, qreal step) {
-        starts.append(cpus.size());
-        qsizetype places = cpus.size();
+    // Each frame over 16 ms by its run and place, so that a slow stretch of the list shows
+    // itself by coming back run after run.
+    const auto slowFrames = [&](const char *label, const QList<double> &works, const QList<double> &cpus,
+                                QList<qsizetype> starts, qreal step) {
+        starts.append(works.size());
         for (qsizetype r = 0; r + 1 < starts.size(); ++r)
-            places = std::min(places, starts.at(r + 1) - starts.at(r));
-        const auto at = [&](qsizetype run, qsizetype place) { return cpus.at(starts.at(run) + place); };
-        // "row 412, run 2: 19.9 ms; the same place in the other runs: 3.1, 3.4 ms"
-        const auto frame = [&](qsizetype run, qsizetype place) {
-            QStringList others;
-            for (qsizetype o = 0; o < runs; ++o)
-                if (o != run)
-                    others.append(ms(at(o, place)));
-            return QStringLiteral("row %1, run %2: %3 ms; the same place in the other runs: %4 ms\n")
-                .arg(qRound(qreal(place) * step / rowPx))
-                .arg(run + 1)
-                .arg(ms(at(run, place)), others.join(QStringLiteral(", ")));
-        };
-        QList<double> middles;
-        QStringList slow;
-        qsizetype worstRun = 0, worstPlace = 0;
-        for (qsizetype p = 0; p < places; ++p) {
-            QList<double> times;
-            for (qsizetype r = 0; r < runs; ++r) {
-                times.append(at(r, p));
-                if (at(r, p) > 16.0)
-                    slow.append(QStringLiteral("      over 16 ms: ") + frame(r, p));
-                if (at(r, p) > at(worstRun, worstPlace))
-                    std::tie(worstRun, worstPlace) = std::pair(r, p);
-            }
-            std::sort(times.begin(), times.end());
-            middles.append(times.at((runs - 1) / 2));
-        }
-        out << label << spreadOf(middles) << "places over 16 ms\n";
-        if (slow.isEmpty())
-            out << "      the worst frame: " << frame(worstRun, worstPlace);
-        for (const QString &line : slow)
-            out << line;
+            for (qsizetype i = starts.at(r); i < starts.at(r + 1); ++i)
+                if (works.at(i) > 16.0 || cpus.value(i) > 16.0)
+                    out << label << "run " << r + 1 << ", row " << qRound(qreal(i - starts.at(r)) * step / rowPx)
+                        << ": " << ms(works.at(i)) << " ms own work, " << ms(cpus.value(i)) << " ms processor time\n";
     };
-    out << "  the same places in each run, the middle of the runs' processor times at each place:\n";
-    samePlaces("    a flick:                          ", flickCpus, flickStarts, flickStep);
-    samePlaces("    a screen a frame:                 ", jumpCpus, jumpStarts, jumpStep);
+    slowFrames("    over 16 ms, a flick: ", flickWorks, flickCpus, flickStarts, flickStep);
+    slowFrames("    over 16 ms, a screen a frame: ", jumpWorks, jumpCpus, jumpStarts, jumpStep);
 }
 
 } // namespace

@@ -50,9 +50,9 @@ struct ListTarget
 
 // The benchmark program: an offscreen application (or on a display with "-platform xcb")
 // signed in as a lab administrator of LAB-001 against the demo backend served from a
-// thread of its own; runs the target (argv[1] times, default 3) and prints medians. It
-// starts itself again with "--fresh-memory" for the memory of the rows in a process's
-// first list.
+// thread of its own; runs the target (argv[1] times, default 3) and prints medians, and the
+// flicked frames pooled over every run. It starts itself again with "--fresh-memory" (and
+// the run's "-platform") for the memory of the rows in a process's first list.
 int listBenchmarkMain(int argc, char *argv[], const ListTarget &target);
 
 // Readies the process for the offscreen QGuiApplication made next, in the Material style,

@@ -14,6 +14,9 @@
 #include "view_window.h"
 
 #include <QNetworkAccessManager>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -94,6 +97,12 @@ private slots:
     {
         QVERIFY(m_stub.start());
         test::installDemoMaps(m_stub);
+        m_stub.onPrefix("GET", QStringLiteral("/broken/"), [](const test::RecordedRequest &) {
+            test::StubReply reply;
+            reply.body = "\x89PNG\r\n\x1a\n but not an image";
+            reply.contentType = "image/png";
+            return reply;
+        });
     }
     void cleanup()
     {
@@ -186,6 +195,73 @@ private slots:
         }
         // The view settles on the tiles it shows now.
         QTRY_VERIFY_WITH_TIMEOUT(allVisibleHeld(map), 10000);
+    }
+
+    // A fetched tile is decoded away from the UI thread and arrives as drawn; data that is
+    // no image counts as a failed tile, not asked for again.
+    void decodedTileArrives_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("image");
+        QTest::newRow("a tile") << "/tiles/{z}/{x}/{y}.png" << true;
+        QTest::newRow("no image") << "/broken/{z}/{x}/{y}.png" << false;
+    }
+    void decodedTileArrives()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, image);
+        QNetworkAccessManager network;
+        TileCache cache;
+        cache.setNetworkAccessManager(&network);
+        cache.setUrlTemplate(m_stub.baseUrl() + path);
+        QSignalSpy ready(&cache, &TileCache::tileReady);
+        const TileKey key{3, 5, 2};
+        cache.want({key});
+        QTRY_VERIFY(m_stub.requests().size() == 1 && cache.inFlightCount() == 0 && cache.decodingCount() == 0);
+        QCOMPARE(ready.size(), image ? 1 : 0);
+        const QImage *held = cache.image(key);
+        QCOMPARE(held != nullptr, image);
+        if (held) {
+            QCOMPARE(held->size(), QSize(256, 256));
+            QCOMPARE(held->format(), QImage::Format_ARGB32_Premultiplied);
+        }
+        cache.want({key});
+        QCOMPARE(cache.inFlightCount(), 0);
+    }
+
+    // A tile still being decoded when the template changes is not the new template's tile:
+    // its image is dropped, and the tile is fetched again from the new address.
+    void decodeOfAReplacedTemplateIsDropped()
+    {
+        QNetworkAccessManager network;
+        TileCache cache;
+        cache.setNetworkAccessManager(&network);
+        cache.setUrlTemplate(tileUrl());
+        QSignalSpy ready(&cache, &TileCache::tileReady);
+        // Every worker of the pool held, so the decode waits until the template has changed.
+        QThreadPool *pool = QThreadPool::globalInstance();
+        QSemaphore hold;
+        const int workers = pool->maxThreadCount();
+        for (int i = 0; i < workers; ++i)
+            pool->start([&hold] { hold.acquire(); });
+        auto release = qScopeGuard([&] {
+            hold.release(workers);
+            pool->waitForDone();
+        });
+        const TileKey key{3, 5, 2};
+        cache.want({key});
+        QTRY_COMPARE(cache.decodingCount(), 1);
+        cache.setUrlTemplate(tileUrl() + QStringLiteral("?style=night"));
+        release.dismiss();
+        hold.release(workers);
+        pool->waitForDone();
+        QCoreApplication::processEvents(); // the decode's continuation, posted before waitForDone returned
+        QCOMPARE(ready.size(), 0);
+        QCOMPARE(cache.heldCount(), 0);
+        cache.want({key});
+        QVERIFY(ready.wait());
+        QCOMPARE(m_stub.requests().size(), 2);
+        QCOMPARE(m_stub.requests().last().rawTarget, QByteArray("/tiles/3/5/2.png?style=night"));
     }
 
     void keysWheelAndButtonsMoveTheView()

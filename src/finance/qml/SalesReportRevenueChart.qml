@@ -96,15 +96,21 @@ SettlementCard {
                     }
                 }
             }
-            // The area in a fixed square scaled to the plot: a resize redraws no fill.
+            // The area in a fixed 1000 x 500 box (its path drawn in a 1000 px square, halved)
+            // scaled to the plot, and kept as a picture: a resize scales the picture in
+            // place of filling the curve again (the software renderer fills paths anew each
+            // frame); the faint fill does not show the scaling.
             Shape {
                 width: 1000
-                height: 1000
+                height: 500
+                layer.enabled: true
+                layer.smooth: true
                 transform: Scale {
                     xScale: plot.width / 1000
-                    yScale: plot.height / 1000
+                    yScale: plot.height / 500
                 }
                 ShapePath {
+                    scale: Qt.size(1, 0.5)
                     strokeColor: "transparent"
                     fillColor: Theme.withOpacity(card.lineColor, 0.1)
                     PathSvg { path: card.chart ? card.chart.areaShape : "" }

@@ -10,3 +10,5 @@ velto_qml_files(maps
     QML_FILES
         map/qml/MapView.qml
 )
+# Tiles are decoded on worker threads.
+target_link_libraries(maps PRIVATE Qt6::Concurrent)

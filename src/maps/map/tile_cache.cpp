@@ -2,11 +2,13 @@
 
 #include "maps_web_client.h"
 
+#include <QFutureWatcher>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace velto {
 
@@ -16,6 +18,15 @@ Q_LOGGING_CATEGORY(lcTiles, "velto.maps")
 
 // Failed tiles are not asked again in this run; the set is forgotten before it grows large.
 constexpr int kFailedLimit = 1024;
+
+// The tile's image as drawn, or a null image when the data is no image. Runs on a worker.
+QImage decodeTile(const QByteArray &data)
+{
+    QImage image;
+    if (!image.loadFromData(data))
+        return {};
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
 
 } // namespace
 
@@ -52,6 +63,8 @@ void TileCache::setUrlTemplate(const QString &urlTemplate)
     m_images.clear();
     m_failed.clear();
     m_queue.clear();
+    m_decoding.clear();
+    ++m_generation;
     m_templateUsable = templateUsable();
     // The template itself is not printed: a tile service's key may ride in it.
     if (!urlTemplate.isEmpty() && !m_templateUsable)
@@ -101,7 +114,7 @@ void TileCache::want(const QList<TileKey> &keys)
     if (!m_templateUsable || !m_network)
         return;
     for (const TileKey &key : keys) {
-        if (!m_images.contains(key) && !m_inFlight.contains(key) && !m_failed.contains(key))
+        if (!m_images.contains(key) && !m_inFlight.contains(key) && !m_decoding.contains(key) && !m_failed.contains(key))
             m_queue.append(key);
     }
     startNext();
@@ -124,17 +137,45 @@ void TileCache::finished(QNetworkReply *reply, const TileKey &key)
 {
     reply->deleteLater();
     m_inFlight.remove(key);
-    QImage image;
-    const bool ok = reply->error() == QNetworkReply::NoError && image.loadFromData(reply->readAll());
-    if (ok && m_template.size() && reply->url() == QUrl(tileUrl(key))) {
-        m_images.insert(key, new QImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
-        emit tileReady(key);
-    } else if (!ok) {
-        if (m_failed.size() >= kFailedLimit)
-            m_failed.clear();
-        m_failed.insert(key);
+    // An answer for a template since replaced says nothing of this one's tiles. (The
+    // address asked, not the one a redirect ended at.)
+    const bool current = !m_template.isEmpty() && reply->request().url() == QUrl(tileUrl(key));
+    if (current && reply->error() != QNetworkReply::NoError) {
+        failed(key);
+    } else if (current) {
+        m_decoding.insert(key);
+        // Continued through a watcher of this cache's own, not through the application: a
+        // decode that ends as the program closes then leaves nothing queued on the
+        // application, and one that ends after the cache has gone is dropped with it.
+        auto *watcher = new QFutureWatcher<QImage>(this);
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, key, generation = m_generation] {
+            watcher->deleteLater();
+            decoded(key, generation, watcher->result());
+        });
+        watcher->setFuture(QtConcurrent::run(&decodeTile, reply->readAll()));
     }
     startNext();
+}
+
+void TileCache::decoded(const TileKey &key, quint64 generation, const QImage &image)
+{
+    // A tile of a template since replaced is no longer this cache's.
+    if (generation != m_generation)
+        return;
+    m_decoding.remove(key);
+    if (image.isNull()) {
+        failed(key);
+        return;
+    }
+    m_images.insert(key, new QImage(image));
+    emit tileReady(key);
+}
+
+void TileCache::failed(const TileKey &key)
+{
+    if (m_failed.size() >= kFailedLimit)
+        m_failed.clear();
+    m_failed.insert(key);
 }
 
 } // namespace velto

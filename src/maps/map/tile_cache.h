@@ -29,7 +29,8 @@ size_t qHash(const TileKey &key, size_t seed = 0);
 // id); a template whose tile addresses are not https (other than to this computer), keep a
 // stray brace, or change server from tile to tile fetches nothing, with one console line.
 // Only the tiles last asked for are fetched, a few at a time, so a fast pan across the
-// world does not queue every tile it passed.
+// world does not queue every tile it passed. A fetched tile is decoded on a worker thread,
+// so the frames a pan draws meanwhile do not wait for it.
 class TileCache : public QObject
 {
     Q_OBJECT
@@ -50,7 +51,9 @@ public:
     void want(const QList<TileKey> &keys);
 
     int heldCount() const { return int(m_images.count()); }
+    // Tiles being fetched (a decode in progress is not a request).
     int inFlightCount() const { return int(m_inFlight.size()); }
+    int decodingCount() const { return int(m_decoding.size()); }
     QString tileUrl(const TileKey &key) const;
 
     static constexpr int kDefaultCapacity = 160;
@@ -63,6 +66,8 @@ private:
     bool templateUsable() const;
     void startNext();
     void finished(QNetworkReply *reply, const TileKey &key);
+    void decoded(const TileKey &key, quint64 generation, const QImage &image);
+    void failed(const TileKey &key);
 
     QPointer<QNetworkAccessManager> m_network;
     QString m_template;
@@ -71,6 +76,9 @@ private:
     QHash<TileKey, QNetworkReply *> m_inFlight;
     QList<TileKey> m_queue;
     QSet<TileKey> m_failed;
+    QSet<TileKey> m_decoding;
+    // Bumped when the template changes: decodes begun before it belong to other tiles.
+    quint64 m_generation = 0;
 };
 
 } // namespace velto
