@@ -16,6 +16,7 @@
 #include "demo_data.h"
 #include "large_answers.h"
 #include "session_harness.h"
+#include "find_named.h"
 #include "view_window.h"
 
 #include <QBuffer>
@@ -67,14 +68,7 @@ class TestDashboardViews : public QObject, protected test::ViewTestBase
     // How many items of the window are named with `prefix`: the delegates a block made.
     int madeWithPrefix(const QString &prefix) const
     {
-        int n = 0;
-        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *i) {
-            n += i->objectName().startsWith(prefix) ? 1 : 0;
-            for (QQuickItem *child : i->childItems())
-                walk(child);
-        };
-        walk(m_view.window()->contentItem());
-        return n;
+        return countNamedWithPrefix(m_view.window()->contentItem(), prefix);
     }
     QStringList shownTexts(const QString &name) const
     {

@@ -7,6 +7,7 @@
 #include "router.h"
 #include "test_main.h"
 #include "theme.h"
+#include "find_named.h"
 #include "view_window.h"
 
 #include "finance_harness.h"
@@ -60,14 +61,7 @@ class TestSalesReportViews : public QObject, protected test::ViewTestBase
     // Items of the page whose objectName starts with `prefix`, shown or not.
     int madeWithPrefix(const QString &prefix) const
     {
-        int n = 0;
-        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *i) {
-            n += i->objectName().startsWith(prefix) ? 1 : 0;
-            for (QQuickItem *child : i->childItems())
-                walk(child);
-        };
-        walk(m_view.window()->contentItem());
-        return n;
+        return countNamedWithPrefix(m_view.window()->contentItem(), prefix);
     }
 
 private slots:

@@ -37,3 +37,15 @@ inline QObject *findNamed(QObject *root, const QString &name)
     QSet<QObject *> seen;
     return findnamed::findNamed(root, name, seen);
 }
+
+// How many visual items under `root` (itself included) are named with `prefix`: the
+// delegates a block made, shown or not.
+inline int countNamedWithPrefix(QQuickItem *root, const QString &prefix)
+{
+    if (!root)
+        return 0;
+    int n = root->objectName().startsWith(prefix) ? 1 : 0;
+    for (QQuickItem *child : root->childItems())
+        n += countNamedWithPrefix(child, prefix);
+    return n;
+}
