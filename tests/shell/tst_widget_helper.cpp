@@ -384,6 +384,12 @@ void TestWidgetHelper::destructiveConfirm()
         QCOMPARE(labelColour(cancel).rgba(), velto::ColorHelper::readable(error, theme.colors.surface).rgba());
     }
     QVERIFY(labelColour(cancel).rgba() != (destructive ? error.rgba() : 0u));
+    const QString shots = qEnvironmentVariable("VELTO_SCREENSHOT_DIR");
+    if (destructive && !shots.isEmpty()) {
+        QTest::qWait(300); // the dialog's entrance, for the picture only
+        QVERIFY(m_window->grabWindow().save(
+            QDir(shots).filePath(QStringLiteral("confirm-destructive-%1.png").arg(dark ? "dark" : "light"))));
+    }
 
     click(cancel);
     QTRY_VERIFY(!find("confirmDialog"));
@@ -476,24 +482,32 @@ void TestWidgetHelper::screenshots()
     if (dir.isEmpty())
         QSKIP("VELTO_SCREENSHOT_DIR is not set");
     const QStringList kinds{"success", "warning", "error", "info", "other"};
-    for (const bool dark : {false, true}) {
-        velto::Theme::instance()->setTheme(dark ? velto::Theme::Dark : velto::Theme::Light);
-        loadWindow(600, 200);
-        m_window->setColor(velto::Theme::instance()->colors().scaffoldBackground);
-        QQuickItem *toast = item("toast");
-        QImage sheet(600, 80 * int(kinds.size()), QImage::Format_RGB32);
-        QPainter painter(&sheet);
-        for (int i = 0; i < kinds.size(); ++i) {
-            WidgetHelper::instance()->showToast(QStringLiteral("A \"%1\" snack bar").arg(kinds[i]), kinds[i]);
-            QTRY_VERIFY(toast->isVisible());
-            QTest::qWait(50);
-            const QImage frame = m_window->grabWindow();
-            painter.drawImage(QPoint(0, 80 * i), frame, QRect(0, 200 - 80, 600, 80));
-            QTRY_VERIFY(!toast->isVisible());
+    // The plain snack bars and the marked messages, one picture each per theme.
+    for (const bool marked : {false, true}) {
+        for (const bool dark : {false, true}) {
+            velto::Theme::instance()->setTheme(dark ? velto::Theme::Dark : velto::Theme::Light);
+            loadWindow(600, 200);
+            m_window->setColor(velto::Theme::instance()->colors().scaffoldBackground);
+            QQuickItem *toast = item("toast");
+            QImage sheet(600, 80 * int(kinds.size()), QImage::Format_RGB32);
+            QPainter painter(&sheet);
+            for (int i = 0; i < kinds.size(); ++i) {
+                const QString text = QStringLiteral("A \"%1\" %2").arg(kinds[i], marked ? "message" : "snack bar");
+                if (marked)
+                    WidgetHelper::instance()->showMessage(text, kinds[i]);
+                else
+                    WidgetHelper::instance()->showToast(text, kinds[i]);
+                QTRY_VERIFY(toast->isVisible());
+                QTest::qWait(50);
+                const QImage frame = m_window->grabWindow();
+                painter.drawImage(QPoint(0, 80 * i), frame, QRect(0, 200 - 80, 600, 80));
+                QTRY_VERIFY(!toast->isVisible());
+            }
+            painter.end();
+            QVERIFY(sheet.save(QDir(dir).filePath(
+                QStringLiteral("%1-%2.png").arg(marked ? "messages" : "toasts", dark ? "dark" : "light"))));
+            cleanup();
         }
-        painter.end();
-        QVERIFY(sheet.save(QDir(dir).filePath(QStringLiteral("toasts-%1.png").arg(dark ? "dark" : "light"))));
-        cleanup();
     }
 }
 
