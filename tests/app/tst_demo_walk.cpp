@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <utility>
+
 using namespace velto;
 
 namespace {
@@ -184,8 +186,15 @@ private slots:
             if (!shownItem(m_view.find(name))) {
                 Router::instance()->go(landing);
                 QTRY_VERIFY_WITH_TIMEOUT(shownItem(m_view.find(name)), 10000);
+                QTRY_VERIFY_WITH_TIMEOUT(settled(), 15000);
             }
-            m_view.click(m_view.item(name));
+            // The lab's items slide into the rail: a click while they move lands on another.
+            QQuickItem *entry = m_view.item(name);
+            QVERIFY(entry);
+            QPointF was(-1, -1);
+            QTRY_VERIFY_WITH_TIMEOUT(std::exchange(was, entry->mapToScene(QPointF())) == entry->mapToScene(QPointF()),
+                                     10000);
+            m_view.click(entry);
             QTRY_COMPARE_WITH_TIMEOUT(m_view.location().section(u'?', 0, 0), route, 10000);
             QTRY_VERIFY_WITH_TIMEOUT(settled(), 15000);
             QVERIFY2(failureShown().isEmpty(), qPrintable(route + ": " + failureShown()));
