@@ -142,15 +142,9 @@ int runCase(const Screen &screen, int n)
         stub.on("GET", QString::fromLatin1(CapabilityAuth::capabilitiesPath),
                 test::StubReply::json(R"({"data":["FACILITY:VIEW","FACILITY:UPDATE","FACILITY:DELETE"]})"));
     });
-    Environment::loadFromText("API_BASE_URL=" + backend.baseUrl().toUtf8() + "\n");
-    test::await(AppConfig::instance().loadFromDto(
-        AppConfigDTO::fromJson(nlohmann::ordered_json::parse(test::StubBackend::appConfigFixture().toStdString()))));
+    bench::configureFor(backend.baseUrl());
     AppContext context(Router::instance(), nullptr);
-    context.publish();
-    context.authState().setUser(LoginResponse::fromJson(nlohmann::ordered_json{
-        {"token", "t"}, {"type", "Bearer"}, {"refreshToken", "r"}, {"id", "U1"}, {"name", "Bench"},
-        {"roles", {"LAB_ADMIN"}}, {"entity", "LAB"}, {"entityId", "LAB-001"}, {"status", "ACTIVE"}}));
-    test::await(context.capabilities().loadCapabilities({QStringLiteral("LAB_ADMIN")}));
+    bench::signInAsLabAdmin(context);
     Router::instance()->go(screen.route);
 
     QQmlEngine engine;

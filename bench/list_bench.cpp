@@ -210,6 +210,22 @@ bool waitUntil(const std::function<bool()> &done, int timeoutMs)
     return done();
 }
 
+void configureFor(const QString &baseUrl)
+{
+    Environment::loadFromText("API_BASE_URL=" + baseUrl.toUtf8() + "\n");
+    test::await(AppConfig::instance().loadFromDto(
+        AppConfigDTO::fromJson(nlohmann::ordered_json::parse(test::StubBackend::appConfigFixture().toStdString()))));
+}
+
+void signInAsLabAdmin(AppContext &context)
+{
+    context.publish();
+    context.authState().setUser(LoginResponse::fromJson(nlohmann::ordered_json{
+        {"token", "t"}, {"type", "Bearer"}, {"refreshToken", "r"}, {"id", "U1"}, {"name", "Bench"},
+        {"roles", {"LAB_ADMIN"}}, {"entity", "LAB"}, {"entityId", "LAB-001"}, {"status", "ACTIVE"}}));
+    test::await(context.capabilities().loadCapabilities({QStringLiteral("LAB_ADMIN")}));
+}
+
 namespace {
 
 // The value that the given share of the values do not exceed (nearest rank), or 0 for none.
@@ -582,15 +598,9 @@ int listBenchmarkMain(int argc, char *argv[], const ListTarget &target)
         stub.on("GET", QString::fromLatin1(CapabilityAuth::capabilitiesPath),
                 test::StubReply::json(R"({"data":)" + target.capabilities + "}"));
     });
-    Environment::loadFromText("API_BASE_URL=" + backend.baseUrl().toUtf8() + "\n");
-    test::await(AppConfig::instance().loadFromDto(
-        AppConfigDTO::fromJson(nlohmann::ordered_json::parse(test::StubBackend::appConfigFixture().toStdString()))));
+    configureFor(backend.baseUrl());
     AppContext context(Router::instance(), nullptr);
-    context.publish();
-    context.authState().setUser(LoginResponse::fromJson(nlohmann::ordered_json{
-        {"token", "t"}, {"type", "Bearer"}, {"refreshToken", "r"}, {"id", "U1"}, {"name", "Bench"},
-        {"roles", {"LAB_ADMIN"}}, {"entity", "LAB"}, {"entityId", "LAB-001"}, {"status", "ACTIVE"}}));
-    test::await(context.capabilities().loadCapabilities({QStringLiteral("LAB_ADMIN")}));
+    signInAsLabAdmin(context);
     Router::instance()->go(target.route);
 
     QTextStream out(stdout);

@@ -21,6 +21,7 @@
 class QQuickWindow;
 
 namespace velto {
+class AppContext;
 class PagedListModel;
 namespace test {
 class StubBackend;
@@ -78,6 +79,12 @@ private:
     std::unique_ptr<test::StubBackend> m_stub;
     QString m_baseUrl;
 };
+
+// Points the app at the backend's address and loads its configuration: done before the
+// AppContext is made.
+void configureFor(const QString &baseUrl);
+// Publishes the context and signs in as the bench's lab administrator of LAB-001.
+void signInAsLabAdmin(AppContext &context);
 
 // Counts a window's frames and times the last one's own work on the window's thread: from
 // the event that starts it (then polish, sync and render) to its swap, without the wait
