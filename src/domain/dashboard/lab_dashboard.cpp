@@ -39,32 +39,28 @@ VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(OrderStatItem)
 auto TestStatItem::fields() { return statItemFields<TestStatItem>(); }
 VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(TestStatItem)
 
-auto OrderStats::fields()
+// The two counter blocks: a total and the stat items, of which a long list keeps the first.
+template <class T, class Item>
+auto counterFields(qint64 T::*total, const char *totalKey)
 {
-    using T = OrderStats;
-    return std::tuple{field(&T::totalOrders, "totalOrders").readWith(&rd::count),
-                      field(&T::stats, "stats").orDefault(QList<OrderStatItem>()).readWith(&rd::keptOrEmpty<OrderStatItem>)};
+    return std::tuple{field(total, totalKey).readWith(&rd::count),
+                      field(&T::stats, "stats").orDefault(QList<Item>()).readWith(&rd::keptOrEmpty<Item>)};
 }
-OrderStats OrderStats::fromJson(const Json &json)
+
+template <class T>
+T readCounters(const Json &json)
 {
-    OrderStats out = detail::readRecord<OrderStats>(json);
+    T out = detail::readRecord<T>(json);
     out.statsTotal = rd::totalOf(json, "stats");
     return out;
 }
+
+auto OrderStats::fields() { return counterFields<OrderStats, OrderStatItem>(&OrderStats::totalOrders, "totalOrders"); }
+OrderStats OrderStats::fromJson(const Json &json) { return readCounters<OrderStats>(json); }
 VELTO_DEFINE_SPARSE_DASHBOARD_RECORD_WRITING(OrderStats)
 
-auto TestStats::fields()
-{
-    using T = TestStats;
-    return std::tuple{field(&T::totalTests, "totalTests").readWith(&rd::count),
-                      field(&T::stats, "stats").orDefault(QList<TestStatItem>()).readWith(&rd::keptOrEmpty<TestStatItem>)};
-}
-TestStats TestStats::fromJson(const Json &json)
-{
-    TestStats out = detail::readRecord<TestStats>(json);
-    out.statsTotal = rd::totalOf(json, "stats");
-    return out;
-}
+auto TestStats::fields() { return counterFields<TestStats, TestStatItem>(&TestStats::totalTests, "totalTests"); }
+TestStats TestStats::fromJson(const Json &json) { return readCounters<TestStats>(json); }
 VELTO_DEFINE_SPARSE_DASHBOARD_RECORD_WRITING(TestStats)
 
 auto SalesStats::fields()
@@ -131,36 +127,42 @@ auto QuickAction::fields()
 }
 VELTO_DEFINE_RECORD(QuickAction)
 
-auto LabAdminDashboardData::fields()
+// The administrator's and the assistant's blocks share their two lists.
+template <class T>
+auto labDeskLists()
 {
-    using T = LabAdminDashboardData;
-    return std::tuple{field(&T::orderStats, "orderStats"),     field(&T::testStats, "testStats"),
-                      field(&T::salesStats, "salesStats"),     field(&T::userStats, "userStats"),
-                      field(&T::recentOrders, "recentOrders").readWith(&rd::optionalKept<RecentOrder>),
+    return std::tuple{field(&T::recentOrders, "recentOrders").readWith(&rd::optionalKept<RecentOrder>),
                       field(&T::quickActions, "quickActions").readWith(&rd::optionalKept<QuickAction>)};
 }
-LabAdminDashboardData LabAdminDashboardData::fromJson(const Json &json)
+
+template <class T>
+T readLabDesk(const Json &json)
 {
-    LabAdminDashboardData out = detail::readRecord<LabAdminDashboardData>(json);
+    T out = detail::readRecord<T>(json);
     out.recentOrdersTotal = rd::totalOf(json, "recentOrders");
     out.quickActionsTotal = rd::totalOf(json, "quickActions");
     return out;
 }
+
+auto LabAdminDashboardData::fields()
+{
+    using T = LabAdminDashboardData;
+    return std::tuple_cat(std::tuple{field(&T::orderStats, "orderStats"), field(&T::testStats, "testStats"),
+                                     field(&T::salesStats, "salesStats"), field(&T::userStats, "userStats")},
+                          labDeskLists<T>());
+}
+LabAdminDashboardData LabAdminDashboardData::fromJson(const Json &json) { return readLabDesk<LabAdminDashboardData>(json); }
 VELTO_DEFINE_SPARSE_DASHBOARD_RECORD_WRITING(LabAdminDashboardData)
 
 auto LabAssistantDashboardData::fields()
 {
     using T = LabAssistantDashboardData;
-    return std::tuple{field(&T::orderStats, "orderStats"), field(&T::testStats, "testStats"),
-                      field(&T::recentOrders, "recentOrders").readWith(&rd::optionalKept<RecentOrder>),
-                      field(&T::quickActions, "quickActions").readWith(&rd::optionalKept<QuickAction>)};
+    return std::tuple_cat(std::tuple{field(&T::orderStats, "orderStats"), field(&T::testStats, "testStats")},
+                          labDeskLists<T>());
 }
 LabAssistantDashboardData LabAssistantDashboardData::fromJson(const Json &json)
 {
-    LabAssistantDashboardData out = detail::readRecord<LabAssistantDashboardData>(json);
-    out.recentOrdersTotal = rd::totalOf(json, "recentOrders");
-    out.quickActionsTotal = rd::totalOf(json, "quickActions");
-    return out;
+    return readLabDesk<LabAssistantDashboardData>(json);
 }
 VELTO_DEFINE_SPARSE_DASHBOARD_RECORD_WRITING(LabAssistantDashboardData)
 
