@@ -2,8 +2,6 @@
 // to this file's context and reach its ids the unbound way.
 // qmllint disable unqualified
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Velto.Shell
 import Velto.Finance
 

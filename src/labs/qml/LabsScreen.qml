@@ -2,7 +2,6 @@
 // to this file's context and reach its ids the unbound way.
 // qmllint disable unqualified
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Velto.Shell
@@ -99,8 +98,8 @@ PagedListPage {
             required property string logo
             required property string documents
 
-            width: GridView.view.cellWidth
-            height: GridView.view.cellHeight
+            width: (cell.GridView.view as GridView).cellWidth
+            height: (cell.GridView.view as GridView).cellHeight
 
             LabCard {
                 anchors.fill: parent
