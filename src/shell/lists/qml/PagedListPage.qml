@@ -133,12 +133,82 @@ Page {
             sourceComponent: page.refreshable ? refreshBar : plainBar
         }
 
-        // Search and filter.
-        RowLayout {
-            visible: page.searchable || page.filterPanel !== null || page.searchTools !== null
+        // Search and filter; not made on a page that has neither.
+        Loader {
+            active: page.searchable || page.filterPanel !== null || page.searchTools !== null
+            visible: active
             Layout.fillWidth: true
             Layout.margins: page.wide ? 24 : 16
             Layout.bottomMargin: page.searchBottomMargin
+            sourceComponent: searchRow
+        }
+
+        // Total and "Clear filters"; not made on a page without them.
+        Loader {
+            active: page.summaryShown
+            visible: active
+            Layout.fillWidth: true
+            Layout.leftMargin: page.wide ? 24 : 16
+            Layout.rightMargin: page.wide ? 24 : 16
+            Layout.topMargin: 12
+            Layout.preferredHeight: 36
+            sourceComponent: summaryRow
+        }
+
+        Loader {
+            Layout.fillWidth: true
+            active: page.extraHeader !== null
+            visible: active
+            sourceComponent: page.extraHeader
+        }
+
+        // The list area.
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Loader {
+                anchors.fill: parent
+                active: page.controller.list.loading && page.controller.list.empty
+                sourceComponent: page.skeleton ?? spinner
+            }
+            Loader {
+                anchors.fill: parent
+                active: page.controller.list.error.length > 0 && page.controller.list.empty
+                        && !page.controller.list.loading
+                sourceComponent: ErrorState {
+                    error: page.controller.list.error
+                    title: page.errorTitle
+                    onRetry: page.controller.refresh()
+                }
+            }
+            Loader {
+                anchors.fill: parent
+                active: page.controller.list.empty && !page.controller.list.loading
+                        && page.controller.list.error.length === 0
+                sourceComponent: EmptyState {
+                    objectName: page.emptyName
+                    glyph: page.controller.filtered ? IconHelper.getLucideIcon("search") : page.emptyGlyph
+                    title: page.controller.filtered ? page.filteredTitle : page.emptyTitle
+                    message: page.controller.filtered ? page.filteredMessage : page.emptyMessage
+                    actionLabel: page.controller.filtered ? "Clear filters" : page.emptyActionLabel
+                    action: page.controller.filtered ? function() { page.controller.clearEmptyFilters() }
+                                                     : page.emptyAction
+                    actionGlyph: page.controller.filtered ? page.filteredActionGlyph : page.emptyActionGlyph
+                }
+            }
+            Loader {
+                id: rowsLoader
+                anchors.fill: parent
+                visible: !page.controller.list.empty
+                sourceComponent: page.columns > 0 ? gridComponent : listComponent
+            }
+        }
+    }
+
+    Component {
+        id: searchRow
+        RowLayout {
             spacing: 12
 
             Item {
@@ -261,15 +331,10 @@ Page {
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
             }
         }
-
-        // Total and "Clear filters".
+    }
+    Component {
+        id: summaryRow
         RowLayout {
-            visible: page.summaryShown
-            Layout.fillWidth: true
-            Layout.leftMargin: page.wide ? 24 : 16
-            Layout.rightMargin: page.wide ? 24 : 16
-            Layout.topMargin: 12
-            Layout.preferredHeight: 36
             ListTotalChip {
                 textName: page.totalName
                 text: page.controller.list.totalCount + page.totalSuffix
@@ -284,58 +349,7 @@ Page {
                 onClicked: page.controller.resetAllFilters()
             }
         }
-
-        Loader {
-            Layout.fillWidth: true
-            active: page.extraHeader !== null
-            visible: active
-            sourceComponent: page.extraHeader
-        }
-
-        // The list area.
-        Item {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-
-            Loader {
-                anchors.fill: parent
-                active: page.controller.list.loading && page.controller.list.empty
-                sourceComponent: page.skeleton ?? spinner
-            }
-            Loader {
-                anchors.fill: parent
-                active: page.controller.list.error.length > 0 && page.controller.list.empty
-                        && !page.controller.list.loading
-                sourceComponent: ErrorState {
-                    error: page.controller.list.error
-                    title: page.errorTitle
-                    onRetry: page.controller.refresh()
-                }
-            }
-            Loader {
-                anchors.fill: parent
-                active: page.controller.list.empty && !page.controller.list.loading
-                        && page.controller.list.error.length === 0
-                sourceComponent: EmptyState {
-                    objectName: page.emptyName
-                    glyph: page.controller.filtered ? IconHelper.getLucideIcon("search") : page.emptyGlyph
-                    title: page.controller.filtered ? page.filteredTitle : page.emptyTitle
-                    message: page.controller.filtered ? page.filteredMessage : page.emptyMessage
-                    actionLabel: page.controller.filtered ? "Clear filters" : page.emptyActionLabel
-                    action: page.controller.filtered ? function() { page.controller.clearEmptyFilters() }
-                                                     : page.emptyAction
-                    actionGlyph: page.controller.filtered ? page.filteredActionGlyph : page.emptyActionGlyph
-                }
-            }
-            Loader {
-                id: rowsLoader
-                anchors.fill: parent
-                visible: !page.controller.list.empty
-                sourceComponent: page.columns > 0 ? gridComponent : listComponent
-            }
-        }
     }
-
     Component {
         id: refreshBar
         RefreshAppBar {
