@@ -1,6 +1,3 @@
-// Its components are made by the list page's loaders and views, so they are not bound
-// to this file's context and reach its ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -38,6 +35,9 @@ PagedListPage {
     listTopMargin: 0
     listBottomMargin: 0
     listSideMargin: 0
+    // The components below are made by the list page's loaders and views, not bound to
+    // this file's context: they reach its ids the unbound way.
+    // qmllint disable unqualified
     extraHeader: Component {
         ColumnLayout {
             objectName: "logContent"
@@ -101,4 +101,5 @@ PagedListPage {
             inset: page.inset
         }
     }
+    // qmllint enable unqualified
 }

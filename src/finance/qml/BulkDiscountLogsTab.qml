@@ -1,6 +1,3 @@
-// Its components are made by the list page's loaders and views, so they are not bound
-// to this file's context and reach its ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import Velto.Shell
 import Velto.Finance
@@ -33,6 +30,9 @@ PagedListPage {
     listTopMargin: 10
     listBottomMargin: tab.inset
     listSideMargin: tab.inset
+    // The components below are made by the list page's loaders and views, not bound to
+    // this file's context: they reach its ids the unbound way.
+    // qmllint disable unqualified
     extraHeader: Component {
         Item {
             id: countLine
@@ -60,4 +60,5 @@ PagedListPage {
             onOpened: logs.openRow(index)
         }
     }
+    // qmllint enable unqualified
 }

@@ -1,6 +1,3 @@
-// Its components are made by the list page's loaders and views, so they are not bound
-// to this file's context and reach its ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import Velto.Shell
 import Velto.Finance
@@ -30,6 +27,9 @@ PagedListPage {
     listTopMargin: 16
     listBottomMargin: 16
     listSideMargin: page.inset
+    // The components below are made by the list page's loaders and views, not bound to
+    // this file's context: they reach its ids the unbound way.
+    // qmllint disable unqualified
     extraHeader: Component {
         Rectangle {
             implicitHeight: 56
@@ -52,4 +52,5 @@ PagedListPage {
             onOpened: settlements.openRow(index)
         }
     }
+    // qmllint enable unqualified
 }

@@ -1,6 +1,3 @@
-// Its components are made by the list page's loaders and views, so they are not bound
-// to this file's context and reach its ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
@@ -44,6 +41,9 @@ PagedListPage {
     emptyActionGlyph: IconHelper.getLucideIcon("plus")
     filteredTitle: "No labs found"
     filteredActionGlyph: IconHelper.getLucideIcon("x")
+    // The components below are made by the list page's loaders and views, not bound to
+    // this file's context: they reach its ids the unbound way.
+    // qmllint disable unqualified
     filterPanel: Component {
         LabFilter { values: labs.filters }
     }
@@ -117,6 +117,8 @@ PagedListPage {
             }
         }
     }
+
+    // qmllint enable unqualified
 
     // Measures the height of a one-column card (two address lines and the documents line).
     LabCard {

@@ -1,6 +1,3 @@
-// The footer is made by the view, unbound to this file's context, and reaches the grid's
-// id the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Velto.Shell
@@ -48,9 +45,13 @@ GridView {
         onRowReady: row => grid.delegate = row
     }
 
+    // The footer is made by the view, unbound to this file's context: it reaches the
+    // grid's id the unbound way.
+    // qmllint disable unqualified
     footer: PagedLoadingFooter {
         width: grid.width - grid.leftMargin - grid.rightMargin
         rows: grid.controller.list
         text: grid.loadingMoreText
     }
+    // qmllint enable unqualified
 }

@@ -1,6 +1,3 @@
-// Its components are made by other objects (loaders, the filter panel), so they are not
-// bound to this file's context and reach its ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -104,20 +101,26 @@ Page {
     Loader {
         anchors.centerIn: parent
         active: !page.controller.hasUser
+        // The loaders make their items in contexts of their own, not bound to this file's:
+        // they reach the page's id the unbound way.
+        // qmllint disable unqualified
         sourceComponent: BusyIndicator {
             objectName: page.waitingName
             running: true
         }
+        // qmllint enable unqualified
     }
 
     Loader {
         anchors.fill: parent
         active: page.controller.hasUser && !page.controller.canView
+        // qmllint disable unqualified
         sourceComponent: AccessDeniedScaffold {
             title: page.controller.title
             heading: "Access Denied"
             message: page.deniedMessage
         }
+        // qmllint enable unqualified
     }
 
     ColumnLayout {
@@ -176,16 +179,19 @@ Page {
                 anchors.fill: parent
                 active: page.controller.list.error.length > 0 && page.controller.list.empty
                         && !page.controller.list.loading
+                // qmllint disable unqualified
                 sourceComponent: ErrorState {
                     error: page.controller.list.error
                     title: page.errorTitle
                     onRetry: page.controller.refresh()
                 }
+                // qmllint enable unqualified
             }
             Loader {
                 anchors.fill: parent
                 active: page.controller.list.empty && !page.controller.list.loading
                         && page.controller.list.error.length === 0
+                // qmllint disable unqualified
                 sourceComponent: EmptyState {
                     objectName: page.emptyName
                     glyph: page.controller.filtered ? IconHelper.getLucideIcon("search") : page.emptyGlyph
@@ -196,6 +202,7 @@ Page {
                                                      : page.emptyAction
                     actionGlyph: page.controller.filtered ? page.filteredActionGlyph : page.emptyActionGlyph
                 }
+                // qmllint enable unqualified
             }
             Loader {
                 id: rowsLoader
@@ -206,6 +213,9 @@ Page {
         }
     }
 
+    // The components below are made by the loaders above, in contexts of their own: they
+    // reach the page's ids the unbound way.
+    // qmllint disable unqualified
     Component {
         id: searchRow
         RowLayout {
@@ -407,4 +417,5 @@ Page {
             inset: page.gridInset
         }
     }
+    // qmllint enable unqualified
 }

@@ -1,6 +1,3 @@
-// The footer is made by the view, unbound to this file's context (see below), and
-// reaches the list's id the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Velto.Shell
@@ -59,9 +56,13 @@ ListView {
         onRowReady: row => list.delegate = row
     }
 
+    // The footer is made by the view, unbound to this file's context (see above): it
+    // reaches the list's id the unbound way.
+    // qmllint disable unqualified
     footer: PagedLoadingFooter {
         width: list.width - list.leftMargin - list.rightMargin
         rows: list.controller.list
         text: list.loadingMoreText
     }
+    // qmllint enable unqualified
 }
