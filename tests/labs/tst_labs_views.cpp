@@ -234,6 +234,25 @@ private slots:
         QVERIFY(!m_view.shown(QStringLiteral("locationRequired")));
     }
 
+    // The address picker takes the keyboard from the wizard: typed keys go to its place
+    // search, and Esc leaves it without a choice.
+    void addressPickerByKeys()
+    {
+        QVERIFY(m_view.openPage(kCreatePage, {}, {1280, 900}));
+        QTRY_VERIFY(m_view.shown(QStringLiteral("labNameField")));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(m_view.click(QStringLiteral("nextStep")));
+        QVERIFY(m_view.click(QStringLiteral("pickLocation")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_view.shown(QStringLiteral("confirmLocation")), 10000);
+        QQuickItem *search = item(QStringLiteral("searchField"));
+        QTRY_VERIFY(search->hasActiveFocus());
+        m_view.type(QStringLiteral("kora"));
+        QCOMPARE(search->property("text").toString(), QStringLiteral("kora"));
+        QTest::keyClick(m_view.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!m_view.shown(QStringLiteral("addressPickerScreen")));
+        QVERIFY(m_view.shown(QStringLiteral("locationRequired")));
+    }
+
     // An edit page whose lab does not load shows the failure with "Try again", not an
     // empty wizard whose Submit would create a second lab.
     void failedEditLoadShowsTheError()
