@@ -47,7 +47,7 @@ SheetDialog {
         border.color: Theme.withOpacity(Theme.colors.border, Theme.dark ? 0.5 : 0.18)
     }
 
-    contentItem: SheetFrame {
+    contentItem: SheetFrame { // qmllint disable deferred-property-id
         objectName: "availabilityFrame"
         title: "Update Operational Status"
         subtitle: "Change how this lab appears to customers"

@@ -30,7 +30,7 @@ SheetDialog {
         function onPaymentFinished() { dialog.close() }
     }
 
-    contentItem: SheetFrame {
+    contentItem: SheetFrame { // qmllint disable deferred-property-id
         objectName: "paymentDialogFrame"
         title: "Update Payment"
         acceptEnabled: !dialog.submitting

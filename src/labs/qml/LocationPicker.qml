@@ -43,10 +43,14 @@ Popup {
     padding: 0
     closePolicy: Popup.CloseOnEscape
     onClosed: popup.finish(undefined)
-    onOpened: if (content.item) content.item.focusSearch()
+    onOpened: {
+        const picker = content.item as AddressPickerScreen
+        if (picker)
+            picker.focusSearch()
+    }
 
     // A fresh picker each time it opens, so it starts from the form's coordinates.
-    contentItem: Loader {
+    contentItem: Loader { // qmllint disable deferred-property-id
         id: content
         focus: true
         active: popup.visible

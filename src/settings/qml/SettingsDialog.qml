@@ -64,7 +64,7 @@ Popup {
         color: Theme.dark ? Theme.colors.surface : "white"
     }
 
-    contentItem: SheetFrame {
+    contentItem: SheetFrame { // qmllint disable deferred-property-id
         id: frame
         objectName: "settingsDialogFrame"
         headerVisible: false
@@ -142,7 +142,7 @@ Popup {
                 anchors.fill: parent
                 active: dialog.opened || dialog.visible
                 // The frame has the keyboard (Esc) until the section's first control takes it.
-                onLoaded: Qt.callLater(frame.focusFirstInput)
+                onLoaded: frame.focusFirstInput()
                 sourceComponent: dialog.section === "orderConfiguration" ? orderConfiguration
                                : dialog.section === "orderNotifications" ? orderNotifications
                                : dialog.section === "payout" ? payout
