@@ -558,16 +558,20 @@ private slots:
         cleanup();
 
         for (const bool dark : {false, true}) {
-            Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
-            openLab(1280, "LAB_ADMIN", 1000);
-            QTRY_COMPARE(m_view.text("availabilityTitle"), QStringLiteral("Accepting Orders"));
-            QVERIFY(m_view.click("availabilitySettings"));
-            QTRY_VERIFY(dialogOpen());
-            QVERIFY(m_view.click("statusTile_TEMPORARILY_UNAVAILABLE"));
-            QVERIFY(m_view.click("preset_HOURS_6"));
-            QTest::qWait(400);
-            QVERIFY(m_view.save(QStringLiteral("dashboard-status-dialog-%1").arg(dark ? "dark" : "light")));
-            cleanup();
+            for (const int width : {1280, 420}) {
+                const QString theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+                Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+                openLab(width, "LAB_ADMIN", 1000);
+                QTRY_COMPARE(m_view.text("availabilityTitle"), QStringLiteral("Accepting Orders"));
+                QVERIFY(m_view.click("availabilitySettings"));
+                QTRY_VERIFY(dialogOpen());
+                QVERIFY(m_view.click("statusTile_TEMPORARILY_UNAVAILABLE"));
+                QVERIFY(m_view.click("preset_HOURS_6"));
+                QTest::qWait(400);
+                QVERIFY(m_view.save(width == 1280 ? QStringLiteral("dashboard-status-dialog-%1").arg(theme)
+                                                  : QStringLiteral("dashboard-status-dialog-420-%1").arg(theme)));
+                cleanup();
+            }
         }
         for (const bool dark : {false, true}) {
             Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);

@@ -332,6 +332,9 @@ private slots:
                 Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
                 openOverview(width, 900);
                 save(QStringLiteral("settlement-overview-%1-%2").arg(width).arg(theme));
+                click("configButton");
+                QTRY_VERIFY_WITH_TIMEOUT(dialogOpen("settlementConfigDialog"), 15000);
+                save(QStringLiteral("settlement-config-%1-%2").arg(width).arg(theme));
                 m_view.close();
                 openList(width, 900, QStringLiteral("stl-0043"));
                 save(QStringLiteral("settlement-list-%1-%2").arg(width).arg(theme));
