@@ -45,8 +45,8 @@ SheetDialog {
             }
         }
 
-        footer: Row {
-            Layout.alignment: Qt.AlignRight
+        footer: RowLayout {
+            Item { Layout.fillWidth: true }
             AppButton {
                 objectName: "configClose"
                 kind: "text"
