@@ -3,7 +3,6 @@
 #include "action_runner.h"
 #include "app_context.h"
 #include "capability_service.h"
-#include "catalogue_answer.h"
 #include "catalog_api.h"
 #include "enum_traits.h"
 #include "lab_order_ui_config_notifier.h"
@@ -18,7 +17,6 @@
 
 namespace velto {
 
-using catalogue::answerOf;
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "lab_settlement_detail_screen_controller.h"
 
+#include "action_runner.h"
 #include "display_format.h"
 #include "form_model.h"
 #include "future_helper.h"
@@ -12,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
+
 namespace velto {
 
 namespace {
@@ -19,6 +22,7 @@ namespace {
 using namespace settlement_text;
 
 const QString kUtr = QStringLiteral("utr");
+const QString kPay = QStringLiteral("pay");
 
 QVariantMap pair(const QString &label, const QString &value, const QString &color = QStringLiteral("textPrimary"))
 {
@@ -67,8 +71,11 @@ bool isWebLink(const QUrl &url)
 } // namespace
 
 LabSettlementDetailScreenController::LabSettlementDetailScreenController(QObject *parent)
-    : RecordScreenController(QString(), QString(), QString(), parent), m_form(new FormModel(this))
+    : RecordScreenController(QString(), QString(), QString(), parent), m_form(new FormModel(this)),
+      m_payments(new ActionRunner(this))
 {
+    m_payments->setMarkedMessages(true);
+    connect(m_payments, &ActionRunner::busyChanged, m_form, [this](const QString &, bool busy) { m_form->setSubmitting(busy); });
     m_form->addField(kUtr, FormRules::minLength(3, QStringLiteral("Please enter a transaction ID"),
                                                 QStringLiteral("Transaction ID must be at least 3 characters")));
 }
@@ -243,32 +250,42 @@ QVariantMap LabSettlementDetailScreenController::viewOf(const SettlementResponse
 
 void LabSettlementDetailScreenController::submitPayment()
 {
-    if (!m_settlement || !m_form->submit())
+    if (!m_settlement || m_payments->isBusy(kPay) || !m_form->submit())
         return;
-    m_form->setSubmitting(true);
-    const QString reference = m_form->text(kUtr).trimmed();
-    // A failed payment keeps the dialog open with the reference as typed, so the user can
-    // send it again; only the message tells what went wrong.
-    const auto failed = [this](const QString &text) {
-        m_form->setSubmitting(false);
-        WidgetHelper::instance()->showMessage(QStringLiteral("Failed to update payment: ") + text, QStringLiteral("error"));
-    };
     // Without an id the request would go to another path than this settlement's.
     if (!filled(m_settlement->id)) {
-        failed(QStringLiteral("Exception: The settlement has no id"));
+        WidgetHelper::instance()->showMessage(
+            QStringLiteral("Failed to update payment: Exception: The settlement has no id"), QStringLiteral("error"));
         return;
     }
-    continueWith(
-        SettlementApi().processPayment(*m_settlement->id, reference), this,
-        [this](const SettlementResponse &settlement) {
-            // Every section shows the new state at once; no reload follows.
-            setSettlement(settlement);
-            m_form->setSubmitting(false);
-            m_form->reset();
-            emit paymentFinished();
-            WidgetHelper::instance()->showMessage(QStringLiteral("Payment updated successfully"), QStringLiteral("success"));
-        },
-        [failed](const std::exception &e) { failed(QStringLiteral("Exception: ") + paymentFailure(e)); });
+    const QString id = *m_settlement->id;
+    const QString reference = m_form->text(kUtr).trimmed();
+    // The answered settlement, kept for the outcome (the answer's value is opaque).
+    const auto answered = std::make_shared<std::optional<SettlementResponse>>();
+    Action pay;
+    pay.successText = QStringLiteral("Payment updated successfully");
+    pay.call = [id, reference, answered](const std::optional<QString> &) {
+        return SettlementApi()
+            .processPayment(id, reference)
+            .then([answered](const SettlementResponse &settlement) {
+                *answered = settlement;
+                return ActionAnswer{true, {}, {}};
+            })
+            .onFailed([](const std::exception &e) {
+                // The message names the cause, not the request's path.
+                return ActionAnswer{false, QStringLiteral("Failed to update payment: Exception: ") + paymentFailure(e), {}};
+            });
+    };
+    // A failed payment keeps the dialog open with the reference as typed, so the user can
+    // send it again; only the message tells what went wrong.
+    m_payments->run(kPay, pay, [this, answered](ActionRunner::Outcome outcome, const ActionAnswer &) {
+        if (outcome != ActionRunner::Succeeded || !*answered)
+            return;
+        // Every section shows the new state at once; no reload follows.
+        setSettlement(**answered);
+        m_form->reset();
+        emit paymentFinished();
+    });
 }
 
 void LabSettlementDetailScreenController::openPaymentLink()

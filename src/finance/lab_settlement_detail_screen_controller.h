@@ -10,6 +10,7 @@
 
 namespace velto {
 
+class ActionRunner;
 struct SettlementResponse;
 
 // One settlement in full, with the lab's payment: the page sets settlementId; the load,
@@ -84,6 +85,8 @@ private:
     QVariantMap m_view;
     bool m_refreshing = false;
     FormModel *m_form;
+    // Runs the payment: its busy flag is the form's submitting.
+    ActionRunner *m_payments;
 };
 
 } // namespace velto

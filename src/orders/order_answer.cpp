@@ -40,14 +40,7 @@ void handleOrderAnswer(QFuture<ApiResponse<LabOrderItem>> request, QObject *owne
 
 QFuture<ActionAnswer> actionAnswer(QFuture<ApiResponse<LabOrderItem>> request)
 {
-    return request.then([](const ApiResponse<LabOrderItem> &answer) {
-        return ActionAnswer{answer.success, answer.message, answer.data ? toVariant(*answer.data) : QVariant()};
-    });
-}
-
-QFuture<ActionAnswer> utilityAnswer(QFuture<ApiResponse<Json>> request)
-{
-    return request.then([](const ApiResponse<Json> &answer) { return ActionAnswer{answer.success, answer.message, {}}; });
+    return answerOf(std::move(request), [](const LabOrderItem &order) { return toVariant(order); });
 }
 
 } // namespace velto::orders

@@ -24,9 +24,8 @@ void handleOrderAnswer(QFuture<ApiResponse<LabOrderItem>> request, QObject *owne
                        std::function<void()> finished, std::function<void()> failed = {});
 
 // The answer of a request that changes an order, as an action's answer: its data is the
-// returned order as an opaque value (invalid when the answer carried none).
+// returned order as an opaque value (invalid when the answer carried none). A request that
+// returns no order goes through the kit's answerOf().
 QFuture<ActionAnswer> actionAnswer(QFuture<ApiResponse<LabOrderItem>> request);
-// The answer of a request that returns no order (a utility request).
-QFuture<ActionAnswer> utilityAnswer(QFuture<ApiResponse<Json>> request);
 
 } // namespace velto::orders

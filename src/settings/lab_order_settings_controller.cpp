@@ -150,7 +150,7 @@ void LabOrderSettingsController::save()
 {
     if (saving())
         return;
-    runSave(OrderApi().updateOrderConfigs(body()), [this] {
+    runSave([this] { return OrderApi().updateOrderConfigs(body()); }, [this] {
         m_loaded = m_current;
         emit changeCountChanged();
     });

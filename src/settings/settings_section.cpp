@@ -1,13 +1,21 @@
 #include "settings_section.h"
 
-#include "future_helper.h"
+#include "action_runner.h"
 #include "widget_helper.h"
 
 #include <nlohmann/json.hpp>
 
 namespace velto {
 
-SettingsSection::SettingsSection(QObject *parent) : QObject(parent) {}
+namespace {
+const QString kSave = QStringLiteral("save");
+} // namespace
+
+SettingsSection::SettingsSection(QObject *parent) : QObject(parent), m_runner(new ActionRunner(this))
+{
+    m_runner->setMarkedMessages(true);
+    connect(m_runner, &ActionRunner::busyChanged, this, [this](const QString &, bool busy) { setSaving(busy); });
+}
 
 void SettingsSection::setLabId(const QString &labId)
 {
@@ -62,24 +70,19 @@ void SettingsSection::showError(const QString &text)
     WidgetHelper::instance()->showMessage(text, QStringLiteral("error"));
 }
 
-void SettingsSection::runSave(const QFuture<ApiResponse<Json>> &call, std::function<void()> saved)
+void SettingsSection::runSave(std::function<QFuture<ApiResponse<Json>>()> call, std::function<void()> saved)
 {
-    setSaving(true);
-    continueWith(
-        call, this,
-        [this, saved = std::move(saved)](const ApiResponse<Json> &answer) {
-            setSaving(false);
-            if (answer.success) {
-                saved();
-                showSuccess(answer.message);
-            } else {
-                showError(answer.message);
-            }
-        },
-        [this](const std::exception &error) {
-            setSaving(false);
-            showError(QStringLiteral("An error occurred: ") + QString::fromUtf8(error.what()));
-        });
+    if (m_runner->isBusy(kSave))
+        return;
+    Action save;
+    save.errorPrefix = QStringLiteral("An error occurred: ");
+    save.call = [call = std::move(call)](const std::optional<QString> &) { return answerOf(call()); };
+    m_runner->run(kSave, std::move(save), [this, saved = std::move(saved)](ActionRunner::Outcome outcome, const ActionAnswer &) {
+        // The section is no longer saving by the time it takes the saved state.
+        setSaving(false);
+        if (outcome == ActionRunner::Succeeded)
+            saved();
+    });
 }
 
 } // namespace velto

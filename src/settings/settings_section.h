@@ -14,6 +14,8 @@
 
 namespace velto {
 
+class ActionRunner;
+
 // What every section of a lab's settings shares: the lab it edits, the first load once
 // the section is made, the loading and saving flags, how many edits wait to be saved, and
 // the snack bars it reports through. A section loads and saves its own data; the hub only
@@ -67,14 +69,16 @@ protected:
     void setSaving(bool saving);
     static void showSuccess(const QString &text);
     static void showError(const QString &text);
-    // Marks the section saving until `call` answers, then shows the answer's message
-    // (after `saved` has run on success) or the failure; the edits stay on failure.
-    void runSave(const QFuture<ApiResponse<Json>> &call, std::function<void()> saved);
+    // Sends `call` on the section's action runner: saving until it answers, then `saved`
+    // on success and the answer's message or the failure; the edits stay on failure. A
+    // save asked while one is out sends nothing.
+    void runSave(std::function<QFuture<ApiResponse<Json>>()> call, std::function<void()> saved);
 
 private:
     QString m_labId;
     bool m_loading = false;
     bool m_saving = false;
+    ActionRunner *m_runner;
     // Made in C++ a section is complete at once; QML completes it after its properties.
     bool m_complete = true;
 };

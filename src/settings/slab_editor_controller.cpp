@@ -190,7 +190,7 @@ void SlabEditorController::save()
         showError(QStringLiteral("Exception: ") + error);
         return;
     }
-    runSave(policy().save(labId(), m_slabs->slabs()), [this] {
+    runSave([this] { return policy().save(labId(), m_slabs->slabs()); }, [this] {
         m_slabs->clearChanges();
         load();
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "api_response.h"
+
 #include <QFuture>
 #include <QObject>
 #include <QSet>
@@ -8,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace velto {
@@ -20,6 +23,19 @@ struct ActionAnswer
     QString message;
     QVariant data;
 };
+
+// A call's envelope as an action's answer: its success flag and message; with `toData`, the
+// returned record as the answer's opaque value (none when the envelope carried none). The
+// one adapter every action's call goes through.
+template <typename T>
+QFuture<ActionAnswer> answerOf(QFuture<ApiResponse<T>> call,
+                               std::type_identity_t<std::function<QVariant(const T &)>> toData = {})
+{
+    return call.then([toData](const ApiResponse<T> &answer) {
+        return ActionAnswer{answer.success, answer.message,
+                            toData && answer.data ? toData(*answer.data) : QVariant()};
+    });
+}
 
 // A question of an action: the confirmation (title, message) or the remarks (title, hint).
 // A destructive confirmation is styled as one (Prompter::confirmDestructive()), its accept

@@ -2,7 +2,6 @@
 #include "future_helper.h"
 
 #include <QJSEngine>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 
@@ -102,12 +101,6 @@ void WidgetHelper::answerWith(QFuture<std::optional<bool>> question, const QJSVa
         if (answered.isCallable())
             answered.call({answer ? QJSValue(*answer) : QJSValue(QJSValue::NullValue)});
     });
-}
-
-void WidgetHelper::showBottomSheetOrDialog(QQmlComponent *child, const QJSValue &done)
-{
-    if (child)
-        emit presentRequested(child, done);
 }
 
 QFuture<std::optional<bool>> WidgetHelper::confirm(const QString &title, const QString &message)

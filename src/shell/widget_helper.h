@@ -12,17 +12,15 @@
 
 #include <map>
 
-class QQmlComponent;
 class QQuickItem;
 class QQmlEngine;
 class QJSEngine;
-Q_MOC_INCLUDE(<QQmlComponent>)
 Q_MOC_INCLUDE(<QQuickItem>)
 
 namespace velto {
 
-// Snack bars, the confirmation dialog and the sheet-or-dialog presenter that the screens
-// share. It only asks; the WidgetHost placed in the root window shows them:
+// Snack bars and the confirmation dialog that the screens share (a sheet is presented by
+// the page's SheetLayer). It only asks; the WidgetHost placed in the root window shows them:
 //   WidgetHelper.showMessage(message, kind)        the kit's message: a snack bar led by the
 //                                                  white glyph of its kind, on its kind's colour
 //   WidgetHelper.showToast(message, kind)          a plain snack bar; kind picks the background
@@ -30,10 +28,6 @@ namespace velto {
 //   WidgetHelper.confirmAction(title, message, fn) fn(true | false | null) once answered
 //   WidgetHelper.confirmDestructiveAction(title, message, fn, acceptText)
 //                                                  the same, styled for a deletion
-//   WidgetHelper.showBottomSheetOrDialog(component, done)
-//                                                  the component in a dialog or a bottom
-//                                                  sheet (SheetPresenter's rule); done(result)
-//                                                  once closed
 // C++ flows ask through Prompter::instance()->confirm(), which this class answers.
 class WidgetHelper : public QObject, public Prompter
 {
@@ -75,9 +69,6 @@ public:
                                    const QJSValue &answered = QJSValue());
     Q_INVOKABLE void confirmDestructiveAction(const QString &title, const QString &message,
                                               const QJSValue &answered = QJSValue(), const QString &acceptText = {});
-    // The host presents it through its SheetLayer; the child closes it, with a result or
-    // none, by SheetPresenter.close(item, result). `done` (a function) may be omitted.
-    Q_INVOKABLE void showBottomSheetOrDialog(QQmlComponent *child, const QJSValue &done = QJSValue());
 
     // Answered by the host: nothing when no host shows the dialog.
     QFuture<std::optional<bool>> confirm(const QString &title, const QString &message) override;
@@ -104,7 +95,6 @@ signals:
     void confirmRequested(int id, const QString &title, const QString &message, bool destructive,
                           const QString &acceptText);
     void textRequested(int id, const QString &title, const QString &hint);
-    void presentRequested(QQmlComponent *child, const QJSValue &done);
 
 private:
     void finish(int id, std::optional<bool> answer);

@@ -22,12 +22,6 @@ const QString kUpdate = QStringLiteral("USER_MGMT:UPDATE");
 const QString kDelete = QStringLiteral("USER_MGMT:DEACTIVATE");
 const QString kErrorPrefix = QStringLiteral("An error occurred: ");
 
-template <typename T>
-QFuture<ActionAnswer> answerOf(QFuture<ApiResponse<T>> call)
-{
-    return call.then([](const ApiResponse<T> &answer) { return ActionAnswer{answer.success, answer.message, {}}; });
-}
-
 } // namespace
 
 LabUsersScreenController::LabUsersScreenController(QObject *parent) : LabUsersScreenController(new UserListModel, parent) {}

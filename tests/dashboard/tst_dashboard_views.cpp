@@ -18,6 +18,7 @@
 #include "session_harness.h"
 #include "find_named.h"
 #include "view_window.h"
+#include "wheel_events.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -437,6 +438,45 @@ private slots:
         test::installDemoLabs(m_h.stub);
     }
 
+    // In a window lower than the dialog: its buttons stay in view under a body the wheel
+    // scrolls; the chosen status's tile has the focus as it opens, so keys alone pick
+    // another (Tab, Space) and Esc closes it without sending.
+    void statusDialogFrame()
+    {
+        openLab(1280, "LAB_ADMIN", 560);
+        QTRY_COMPARE(m_view.text("availabilityTitle"), QStringLiteral("Accepting Orders"));
+        QVERIFY(m_view.click("availabilitySettings"));
+        QTRY_VERIFY(dialogOpen());
+        QObject *dialog = m_view.find(QStringLiteral("labAvailabilityDialog"));
+        QObject *form = dialog->property("form").value<QObject *>();
+        QQuickWindow *window = m_view.window();
+
+        QTRY_VERIFY(window->activeFocusItem() &&
+                    window->activeFocusItem()->objectName().startsWith(QStringLiteral("statusTile_")));
+        QQuickItem *chosen = window->activeFocusItem();
+        QVERIFY(chosen->property("selected").toBool());
+        QTest::keyClick(window, Qt::Key_Tab);
+        QQuickItem *next = window->activeFocusItem();
+        QVERIFY(next != chosen && next->objectName().startsWith(QStringLiteral("statusTile_")));
+        QTest::keyClick(window, Qt::Key_Space);
+        QCOMPARE(QStringLiteral("statusTile_") + form->property("selectedStatus").toString(), next->objectName());
+
+        for (const char *name : {"availabilityCancel", "availabilitySubmit"}) {
+            QQuickItem *button = item(QString::fromLatin1(name));
+            const QRectF at = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+            QVERIFY2(QRectF(0, 0, 1280, 560).contains(at), name);
+        }
+        QQuickItem *body = m_view.item(QStringLiteral("sheetBody"), dialog);
+        QVERIFY(body);
+        QTRY_VERIFY(body->height() > 0 && body->height() < body->property("contentHeight").toReal());
+        QVERIFY(test::wheelDown(body, 10));
+        QTRY_VERIFY(body->property("contentY").toReal() > 20);
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!dialogOpen());
+        QVERIFY(m_h.stub.requestsTo(kUpdatePath).isEmpty());
+    }
+
     // A pre-filled end that has passed lies before the date picker's first day: the
     // picker opens on today.
     void pastEndOpensPickerOnToday()
@@ -518,16 +558,20 @@ private slots:
         cleanup();
 
         for (const bool dark : {false, true}) {
-            Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
-            openLab(1280, "LAB_ADMIN", 1000);
-            QTRY_COMPARE(m_view.text("availabilityTitle"), QStringLiteral("Accepting Orders"));
-            QVERIFY(m_view.click("availabilitySettings"));
-            QTRY_VERIFY(dialogOpen());
-            QVERIFY(m_view.click("statusTile_TEMPORARILY_UNAVAILABLE"));
-            QVERIFY(m_view.click("preset_HOURS_6"));
-            QTest::qWait(400);
-            QVERIFY(m_view.save(QStringLiteral("dashboard-status-dialog-%1").arg(dark ? "dark" : "light")));
-            cleanup();
+            for (const int width : {1280, 420}) {
+                const QString theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+                Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+                openLab(width, "LAB_ADMIN", 1000);
+                QTRY_COMPARE(m_view.text("availabilityTitle"), QStringLiteral("Accepting Orders"));
+                QVERIFY(m_view.click("availabilitySettings"));
+                QTRY_VERIFY(dialogOpen());
+                QVERIFY(m_view.click("statusTile_TEMPORARILY_UNAVAILABLE"));
+                QVERIFY(m_view.click("preset_HOURS_6"));
+                QTest::qWait(400);
+                QVERIFY(m_view.save(width == 1280 ? QStringLiteral("dashboard-status-dialog-%1").arg(theme)
+                                                  : QStringLiteral("dashboard-status-dialog-420-%1").arg(theme)));
+                cleanup();
+            }
         }
         for (const bool dark : {false, true}) {
             Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);

@@ -7,6 +7,7 @@
 #include "test_main.h"
 #include "theme.h"
 #include "view_window.h"
+#include "wheel_events.h"
 #include "widget_helper.h"
 
 #include "finance_harness.h"
@@ -57,6 +58,13 @@ class TestFinanceViews : public QObject, protected test::ViewTestBase
     {
         QVERIFY(m_view.openPage(kDetail, {{"settlementId", "stl-0043"}}, {width, height}));
         QTRY_VERIFY_WITH_TIMEOUT(shown("detailHeader"), 15000);
+    }
+
+    // The dialogs are popups, not items.
+    bool dialogOpen(const QString &name) const
+    {
+        QObject *dialog = m_view.find(name);
+        return dialog && dialog->property("opened").toBool();
     }
 
 private slots:
@@ -250,6 +258,70 @@ private slots:
                  typed.trimmed());
     }
 
+    // The payment dialog by keys alone: the reference field has the focus as it opens, so
+    // typed keys fill it; Enter sends the payment, Esc leaves without sending.
+    void paymentDialogByKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("Enter sends") << int(Qt::Key_Return) << true;
+        QTest::newRow("Esc leaves") << int(Qt::Key_Escape) << false;
+    }
+    void paymentDialogByKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, sent);
+        const QString payPath = QStringLiteral("/svc/orderConfig/settlements/stl-0043/process-payment");
+        openDetail(1280);
+        click("enterPayment");
+        QTRY_VERIFY_WITH_TIMEOUT(dialogOpen("paymentDialog"), 15000);
+        QQuickItem *input = m_view.item("formFieldInput", item("utrField"));
+        QVERIFY(input);
+        QTRY_VERIFY(input->hasActiveFocus());
+        m_view.type(QStringLiteral("UTR2026121500043"));
+        QCOMPARE(input->property("text").toString(), QStringLiteral("UTR2026121500043"));
+        QTest::keyClick(m_view.window(), Qt::Key(key));
+        QTRY_VERIFY_WITH_TIMEOUT(!dialogOpen("paymentDialog"), 15000);
+        if (sent)
+            QCOMPARE(Json::parse(m_h.lastBodyTo(payPath).toStdString())["paymentTransactionId"], "UTR2026121500043");
+        else
+            QVERIFY(m_h.stub.requestsTo(payPath).isEmpty());
+    }
+
+    // In a window too low for them, the wheel scrolls the dialogs' bodies while their
+    // buttons stay in view.
+    void dialogsScrollByWheel_data()
+    {
+        QTest::addColumn<bool>("detail");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("payment") << true << "enterPayment" << "paymentDialog" << "paymentSubmit";
+        QTest::newRow("configuration") << false << "configButton" << "settlementConfigDialog" << "configClose";
+    }
+    void dialogsScrollByWheel()
+    {
+        QFETCH(bool, detail);
+        QFETCH(QString, opener);
+        QFETCH(QString, dialog);
+        QFETCH(QString, button);
+        if (detail)
+            openDetail(1280);
+        else
+            openOverview(1280);
+        click(opener);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogOpen(dialog), 15000);
+        m_view.window()->resize(1280, 250);
+        QQuickItem *body = m_view.item("sheetBody", find(dialog));
+        QVERIFY(body);
+        QTRY_VERIFY(body->height() > 0 && body->height() < body->property("contentHeight").toReal());
+        QQuickItem *pressable = item(button);
+        QTRY_VERIFY(QRectF(0, 0, 1280, 250).contains(
+            pressable->mapRectToScene(QRectF(0, 0, pressable->width(), pressable->height()))));
+        QVERIFY(test::wheelDown(body, 10));
+        QTRY_VERIFY(body->property("contentY").toReal() > 20);
+    }
+
     void screenshots()
     {
         if (qEnvironmentVariableIsEmpty("VELTO_SCREENSHOT_DIR"))
@@ -260,6 +332,9 @@ private slots:
                 Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
                 openOverview(width, 900);
                 save(QStringLiteral("settlement-overview-%1-%2").arg(width).arg(theme));
+                click("configButton");
+                QTRY_VERIFY_WITH_TIMEOUT(dialogOpen("settlementConfigDialog"), 15000);
+                save(QStringLiteral("settlement-config-%1-%2").arg(width).arg(theme));
                 m_view.close();
                 openList(width, 900, QStringLiteral("stl-0043"));
                 save(QStringLiteral("settlement-list-%1-%2").arg(width).arg(theme));

@@ -70,6 +70,16 @@ class TestLabsViews : public QObject, protected test::ViewTestBase
     {
         QVERIFY(m_view.openPage(kLabsPage, {}, {width, height}));
     }
+    // The wizard's location step, and its address picker opened over it.
+    void openAddressPicker()
+    {
+        QVERIFY(m_view.openPage(kCreatePage, {}, {1280, 900}));
+        QTRY_VERIFY(m_view.shown(QStringLiteral("labNameField")));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(m_view.click(QStringLiteral("nextStep")));
+        QVERIFY(m_view.click(QStringLiteral("pickLocation")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_view.shown(QStringLiteral("confirmLocation")), 10000);
+    }
 
 private slots:
     void initTestCase()
@@ -213,12 +223,7 @@ private slots:
     // nothing, confirming hands its point to the form.
     void locationComesFromTheAddressPicker()
     {
-        QVERIFY(m_view.openPage(kCreatePage, {}, {1280, 900}));
-        QTRY_VERIFY(m_view.shown(QStringLiteral("labNameField")));
-        for (int i = 0; i < 3; ++i)
-            QVERIFY(m_view.click(QStringLiteral("nextStep")));
-        QVERIFY(m_view.click(QStringLiteral("pickLocation")));
-        QTRY_VERIFY_WITH_TIMEOUT(m_view.shown(QStringLiteral("confirmLocation")), 10000);
+        openAddressPicker();
         QCOMPARE(m_view.text(QStringLiteral("mapAppBarTitle")), QStringLiteral("Pick a Location"));
         QVERIFY(m_view.click(QStringLiteral("backButton")));
         QTRY_VERIFY(!m_view.shown(QStringLiteral("addressPickerScreen")));
@@ -232,6 +237,20 @@ private slots:
         QTRY_VERIFY(!m_view.shown(QStringLiteral("addressPickerScreen")));
         QTRY_COMPARE(m_view.text(QStringLiteral("locationText")), QStringLiteral("Lat: 12.971600, Lng: 77.594600"));
         QVERIFY(!m_view.shown(QStringLiteral("locationRequired")));
+    }
+
+    // The address picker takes the keyboard from the wizard: typed keys go to its place
+    // search, and Esc leaves it without a choice.
+    void addressPickerByKeys()
+    {
+        openAddressPicker();
+        QQuickItem *search = item(QStringLiteral("searchField"));
+        QTRY_VERIFY(search->hasActiveFocus());
+        m_view.type(QStringLiteral("kora"));
+        QCOMPARE(search->property("text").toString(), QStringLiteral("kora"));
+        QTest::keyClick(m_view.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!m_view.shown(QStringLiteral("addressPickerScreen")));
+        QVERIFY(m_view.shown(QStringLiteral("locationRequired")));
     }
 
     // An edit page whose lab does not load shows the failure with "Try again", not an

@@ -169,6 +169,38 @@ private slots:
         QVERIFY(qAbs(answered[0][0].toMap().value("longitude").toDouble() - expected.value("longitude").toDouble()) < 1e-4);
     }
 
+    // The picker by keys alone: Tab reaches the map, which draws its focus and a cross at
+    // its centre; the arrows move the map under the cross, Enter drops the pin there, and
+    // "Confirm Location" answers that point.
+    void pickerByKeys()
+    {
+        openPicker({900, 700});
+        QQuickWindow *window = m_view.window();
+        TileMapItem *m = map();
+        for (int i = 0; i < 12 && !m->hasActiveFocus(); ++i)
+            QTest::keyClick(window, Qt::Key_Tab);
+        QVERIFY(m->hasActiveFocus());
+        const double startLatitude = m->centerLatitude();
+        const double startLongitude = m->centerLongitude();
+        QTest::keyClick(window, Qt::Key_Right);
+        QTest::keyClick(window, Qt::Key_Down);
+        QVERIFY(m->centerLongitude() > startLongitude);
+        QVERIFY(m->centerLatitude() < startLatitude);
+
+        const QPoint arm = m->mapToScene({m->width() / 2 + 8, m->height() / 2}).toPoint();
+        QTRY_COMPARE(window->grabWindow().pixelColor(arm).rgb(), m->focusColor().rgb());
+
+        QTest::keyClick(window, Qt::Key_Return);
+        const auto pin = [m] { return m->markers().value(0).toMap(); };
+        QTRY_VERIFY(qAbs(pin().value("latitude").toDouble() - m->centerLatitude()) < 1e-6);
+        QVERIFY(qAbs(pin().value("longitude").toDouble() - m->centerLongitude()) < 1e-6);
+        QSignalSpy answered(picker(), SIGNAL(answered(QVariant)));
+        QVERIFY(m_view.click(QStringLiteral("confirmLocation")));
+        QCOMPARE(answered.size(), 1);
+        QVERIFY(qAbs(answered[0][0].toMap().value("latitude").toDouble() - m->centerLatitude()) < 1e-6);
+        QVERIFY(qAbs(answered[0][0].toMap().value("longitude").toDouble() - m->centerLongitude()) < 1e-6);
+    }
+
     void screenshots()
     {
         if (qEnvironmentVariableIsEmpty("VELTO_SCREENSHOT_DIR"))

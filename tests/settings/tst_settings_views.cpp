@@ -11,6 +11,7 @@
 #include "test_main.h"
 #include "theme.h"
 #include "view_window.h"
+#include "wheel_events.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -179,6 +180,38 @@ private slots:
         QTRY_VERIFY(shown(section));
         QTRY_VERIFY(shown(loaded));
         click(item(QStringLiteral("settingsDialogClose")));
+        QTRY_VERIFY(!shown(QStringLiteral("settingsDialogTitle")));
+    }
+
+    // A section in the dialog by keys and wheel: the keyboard is in the dialog as it opens
+    // (the section's first control once it has loaded), the wheel scrolls the section in a
+    // window too low for it, and Esc closes the dialog.
+    void dialogByKeysAndWheel()
+    {
+        open(1280, 420);
+        QTRY_VERIFY(find(QStringLiteral("labSettingsScreen")));
+        openCard(QStringLiteral("Holidays"));
+        QTRY_VERIFY(shown(QStringLiteral("weeklyDay:SUNDAY")));
+        QQuickWindow *window = m_view.window();
+        QQuickItem *frame = item(QStringLiteral("settingsDialogFrame"));
+        QVERIFY(frame);
+        const auto focusInFrame = [window, frame] {
+            QQuickItem *at = window->activeFocusItem();
+            while (at && at != frame)
+                at = at->parentItem();
+            return at == frame;
+        };
+        QTRY_VERIFY(focusInFrame());
+
+        QQuickItem *scroller = item(QStringLiteral("weeklyDay:SUNDAY"));
+        while (scroller && !scroller->inherits("QQuickFlickable"))
+            scroller = scroller->parentItem();
+        QVERIFY(scroller);
+        QTRY_VERIFY(scroller->height() > 0 && scroller->height() < scroller->property("contentHeight").toReal());
+        QVERIFY(test::wheelDown(scroller, 10));
+        QTRY_VERIFY(scroller->property("contentY").toReal() > 20);
+
+        QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!shown(QStringLiteral("settingsDialogTitle")));
     }
 

@@ -3,7 +3,6 @@
 #include "action_runner.h"
 #include "catalog_api.h"
 #include "catalogue/lab_test_list.h"
-#include "catalogue_answer.h"
 #include "catalogue_tones.h"
 #include "display_format.h"
 #include "enum_traits.h"
@@ -532,7 +531,7 @@ void SingleTestScreenController::toggleMapping()
     const QString testId = m_test->id;
     Action action;
     action.call = [labId, testId](const std::optional<QString> &) {
-        return catalogue::answerOf(CatalogApi().toggleLabTestMapping(labId, testId));
+        return answerOf(CatalogApi().toggleLabTestMapping(labId, testId));
     };
     action.errorPrefix = kTestErrorPrefix;
     m_runner->run(kToggle, action, [this](ActionRunner::Outcome outcome, const ActionAnswer &) {

@@ -5,29 +5,14 @@ import QtQuick
 import Velto.Shell
 import Velto.Catalogue
 
-// Shows a mapping form the one way sheets are shown (a dialog from 600 px of width, a
-// bottom sheet below) and tells when it has closed, however it closed.
-//   show(form)           presents the LabTestFormController's form
-//   discarded(form)      the form has closed; its controller may go
-SheetLayer {
+// The mapping form in the kit's form host: show(form) presents the LabTestFormController's
+// form; discarded(form) once it has closed.
+FormSheetHost {
     id: formLayer
 
-    property LabTestFormController form: null
-
-    signal discarded(LabTestFormController form)
-
-    function show(form: LabTestFormController) {
-        formLayer.form = form
-        // The form stays set until the next one: the closed sheet goes before its controller.
-        formLayer.present(formComponent, { heightFactor: 0.9 }, function() { formLayer.discarded(form) })
-    }
-
-    anchors.fill: parent
-
-    Component {
-        id: formComponent
+    formComponent: Component {
         LabTestForm {
-            controller: formLayer.form
+            controller: formLayer.form as LabTestFormController
         }
     }
 }

@@ -8,24 +8,32 @@ import Velto.Dashboard
 
 // Changes the lab's operational status: the seven statuses as tiles, for a temporary
 // unavailability the duration chips or a custom end (the shared date and time pickers),
-// the reason, and Cancel / the main button. Opens pre-filled from the card's status;
+// the reason, and Cancel / the main button under the scrolling body. Opens pre-filled from
+// the card's status with the chosen tile focused; Enter sends (in the reason, a new line);
 // closes on the close button, Cancel, Esc, a press outside, and once the change is sent.
-Popup {
+SheetDialog {
     id: dialog
 
     property alias card: form.card
     readonly property alias form: form
 
+    // The tile of the chosen status (else the first) takes the focus as the dialog opens.
+    function focusChosenTile() {
+        let chosen = tiles.itemAt(0)
+        for (let i = 0; i < tiles.count; ++i) {
+            const tile = tiles.itemAt(i)
+            if (tile && tile.selected)
+                chosen = tile
+        }
+        if (chosen)
+            chosen.forceActiveFocus()
+    }
+
     objectName: "labAvailabilityDialog"
-    modal: true
-    Overlay.modal: ModalScrim {}
-    focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    anchors.centerIn: Overlay.overlay
-    width: Math.min(500, (parent ? parent.width : 500) - 32)
-    height: Math.min(layout.implicitHeight + 48, (parent ? parent.height : 800) - 32)
-    padding: 24
+    preferredWidth: 500
+    inset: 16
     onAboutToShow: form.open()
+    onOpened: dialog.focusChosenTile()
 
     LabAvailabilityUpdateDialogController {
         id: form
@@ -39,29 +47,18 @@ Popup {
         border.color: Theme.withOpacity(Theme.colors.border, Theme.dark ? 0.5 : 0.18)
     }
 
-    Flickable {
-        anchors.fill: parent
-        contentWidth: width
-        contentHeight: layout.implicitHeight
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+    contentItem: SheetFrame { // qmllint disable deferred-property-id
+        objectName: "availabilityFrame"
+        title: "Update Operational Status"
+        subtitle: "Change how this lab appears to customers"
+        acceptEnabled: !form.submitting
+        onCloseRequested: dialog.dismiss()
+        onAccepted: form.submit()
 
         ColumnLayout {
             id: layout
-            width: dialog.availableWidth
+            Layout.fillWidth: true
             spacing: 14
-
-            RowLayout {
-                Layout.fillWidth: true
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 2
-                    Text { textFormat: Text.PlainText; text: "Update Operational Status"; font.family: Theme.fontFamily; font.pixelSize: 18; font.weight: Font.Bold; color: Theme.colors.textPrimary }
-                    Text { textFormat: Text.PlainText; text: "Change how this lab appears to customers"; font.family: Theme.fontFamily; font.pixelSize: 12; color: Theme.colors.textSecondary }
-                }
-                ToolIconButton { objectName: "availabilityClose"; glyph: IconHelper.getLucideIcon("x"); label: "Close"; onClicked: dialog.close() }
-            }
 
             Text { textFormat: Text.PlainText; text: "Operational Status"; font.family: Theme.fontFamily; font.pixelSize: 13; font.weight: Font.DemiBold; color: Theme.colors.textPrimary }
             GridLayout {
@@ -70,6 +67,7 @@ Popup {
                 columnSpacing: 10
                 rowSpacing: 10
                 Repeater {
+                    id: tiles
                     model: form.statuses
                     Rectangle {
                         id: tile
@@ -187,35 +185,35 @@ Popup {
                 Accessible.name: "Reason"
                 background: Rectangle { radius: 10; color: Theme.withOpacity(Theme.colors.textMuted, Theme.dark ? 0.15 : 0.07) }
             }
+        }
 
-            RowLayout {
+        footer: RowLayout {
+            Layout.fillWidth: true
+            spacing: 10
+            AppButton {
+                objectName: "availabilityCancel"
                 Layout.fillWidth: true
-                spacing: 10
-                AppButton {
-                    objectName: "availabilityCancel"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    kind: "outlined"
-                    text: "Cancel"
-                    enabled: !form.submitting
-                    onClicked: dialog.close()
-                }
-                Button {
-                    id: mainButton
-                    objectName: "availabilitySubmit"
-                    readonly property color fill: DashboardRules.roleColor(form.buttonColorRole, Theme.colors, Theme.dark)
-                    readonly property color label: Theme.dark && form.buttonDarkText ? "black" : "white"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    enabled: !form.submitting
-                    text: form.buttonText
-                    onClicked: form.submit()
-                    background: Rectangle { radius: 10; color: mainButton.fill; opacity: mainButton.enabled ? 1 : 0.6 }
-                    contentItem: Item {
-                        implicitHeight: 22
-                        BusyIndicator { anchors.centerIn: parent; visible: form.submitting; running: visible; width: 20; height: 20 }
-                        Text { anchors.centerIn: parent; visible: !form.submitting; textFormat: Text.PlainText; text: mainButton.text; font.family: Theme.fontFamily; font.pixelSize: 14; font.weight: Font.DemiBold; color: mainButton.label }
-                    }
+                Layout.preferredWidth: 1
+                kind: "outlined"
+                text: "Cancel"
+                enabled: !form.submitting
+                onClicked: dialog.close()
+            }
+            Button {
+                id: mainButton
+                objectName: "availabilitySubmit"
+                readonly property color fill: DashboardRules.roleColor(form.buttonColorRole, Theme.colors, Theme.dark)
+                readonly property color label: Theme.dark && form.buttonDarkText ? "black" : "white"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                enabled: !form.submitting
+                text: form.buttonText
+                onClicked: form.submit()
+                background: Rectangle { radius: 10; color: mainButton.fill; opacity: mainButton.enabled ? 1 : 0.6 }
+                contentItem: Item {
+                    implicitHeight: 22
+                    BusyIndicator { anchors.centerIn: parent; visible: form.submitting; running: visible; width: 20; height: 20 }
+                    Text { anchors.centerIn: parent; visible: !form.submitting; textFormat: Text.PlainText; text: mainButton.text; font.family: Theme.fontFamily; font.pixelSize: 14; font.weight: Font.DemiBold; color: mainButton.label }
                 }
             }
         }

@@ -5,65 +5,55 @@ import QtQuick.Layouts
 import Velto.Shell
 
 // The lab's settlement configuration: one row per setting, the label in a 150 px column
-// and the value at the right, and "Close".
+// and the value at the right, and "Close". Esc, Enter or a press beside it close it.
 //   rows   [{label, value, icon}]
-AppDialog {
+SheetDialog {
     id: dialog
 
     property var rows: []
 
     objectName: "settlementConfigDialog"
-    width: Math.min(480 + 2 * Theme.spacingLarge, (parent ? parent.width : 520) - 2 * Theme.spacingMedium)
+    preferredWidth: 480 + 2 * Theme.spacingLarge
+    inset: Theme.spacingMedium
 
-    header: RowLayout {
-        spacing: 10
-        AppIcon {
-            Layout.leftMargin: Theme.spacingLarge
-            Layout.topMargin: Theme.spacingLarge
+    contentItem: SheetFrame {
+        objectName: "settlementConfigFrame"
+        title: "Settlement Configuration"
+        onCloseRequested: dialog.dismiss()
+        onAccepted: dialog.dismiss()
+        leading: AppIcon {
             glyph: IconHelper.getLucideIcon("settings")
             size: 20
             color: Theme.ink.primary
         }
-        Text {
-            Layout.fillWidth: true
-            Layout.topMargin: Theme.spacingLarge
-            Layout.rightMargin: Theme.spacingLarge
-            textFormat: Text.PlainText
-            text: "Settlement Configuration"
-            elide: Text.ElideRight
-            font.family: Theme.fontFamily
-            font.pixelSize: 20
-            font.weight: Font.DemiBold
-            color: Theme.colors.textPrimary
-        }
-    }
 
-    contentItem: ColumnLayout {
-        objectName: "settlementConfigBody"
-        spacing: 12
-        Repeater {
-            model: dialog.rows
-            delegate: ValueRow {
-                required property var modelData
-                Layout.fillWidth: true
-                icon: IconHelper.getLucideIcon(modelData.icon)
-                label: modelData.label
-                value: modelData.value
-                labelWidth: 150
-                valueName: "configValue:" + modelData.label
+        ColumnLayout {
+            objectName: "settlementConfigBody"
+            Layout.fillWidth: true
+            spacing: 12
+            Repeater {
+                model: dialog.rows
+                delegate: ValueRow {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    icon: IconHelper.getLucideIcon(modelData.icon)
+                    label: modelData.label
+                    value: modelData.value
+                    labelWidth: 150
+                    valueName: "configValue:" + modelData.label
+                }
             }
         }
-    }
 
-    footer: Row {
-        layoutDirection: Qt.RightToLeft
-        padding: Theme.spacingMedium
-        AppButton {
-            objectName: "configClose"
-            kind: "text"
-            text: "Close"
-            Accessible.name: text
-            onClicked: dialog.close()
+        footer: RowLayout {
+            Item { Layout.fillWidth: true }
+            AppButton {
+                objectName: "configClose"
+                kind: "text"
+                text: "Close"
+                Accessible.name: text
+                onClicked: dialog.close()
+            }
         }
     }
 }

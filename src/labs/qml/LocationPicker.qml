@@ -4,8 +4,9 @@ import Velto.Shell
 import Velto.Maps
 
 // Where the wizard asks for the lab's location: the address picker over the whole window,
-// as a page of its own. It answers {"latitude", "longitude"}, or nothing when left
-// without a choice (its back button or Esc).
+// as a page of its own. It takes the keyboard from the wizard behind it, with the focus in
+// the place search (Tab reaches the map, whose keys pick). It answers {"latitude",
+// "longitude"}, or nothing when left without a choice (its back button or Esc).
 //   ask(latitude, longitude)   opens it with the current coordinates (each may be undefined)
 //   answered(answer)           the map, or undefined
 Popup {
@@ -38,12 +39,20 @@ Popup {
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
     modal: true
+    focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape
     onClosed: popup.finish(undefined)
+    onOpened: {
+        const picker = content.item as AddressPickerScreen
+        if (picker)
+            picker.focusSearch()
+    }
 
     // A fresh picker each time it opens, so it starts from the form's coordinates.
-    contentItem: Loader {
+    contentItem: Loader { // qmllint disable deferred-property-id
+        id: content
+        focus: true
         active: popup.visible
         // qmllint disable unqualified
         sourceComponent: AddressPickerScreen {

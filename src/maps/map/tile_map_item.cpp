@@ -21,6 +21,7 @@ namespace {
 Q_LOGGING_CATEGORY(lcMapItem, "velto.maps")
 
 constexpr double kKeyPanStep = 96;
+constexpr double kCrossArm = 12;
 constexpr double kDragThreshold = 4;
 // Columns or rows of tiles one paint may visit: more than any screen shows, so that a
 // giant item cannot make a pass over millions of tiles.
@@ -360,6 +361,10 @@ void TileMapItem::paint(QPainter *painter)
         painter->setPen(QPen(m_focusColor, 3));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(view.adjusted(1.5, 1.5, -1.5, -1.5));
+        // Enter picks the centre: a cross marks it while the keys drive the map.
+        const QPointF centre = view.center();
+        painter->drawLine(centre - QPointF(kCrossArm, 0), centre + QPointF(kCrossArm, 0));
+        painter->drawLine(centre - QPointF(0, kCrossArm), centre + QPointF(0, kCrossArm));
     }
 }
 

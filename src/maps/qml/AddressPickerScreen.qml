@@ -13,6 +13,7 @@ import Velto.Maps
 //   latitude, longitude        the point to start from
 //   answered(answer)           {"latitude", "longitude"} on "Confirm Location"
 //   closed()                   the back button: left without a choice
+//   focusSearch()              puts the keyboard focus in the place search
 Page {
     id: page
 
@@ -23,6 +24,10 @@ Page {
 
     signal answered(var answer)
     signal closed()
+
+    function focusSearch() {
+        searchField.forceActiveFocus()
+    }
 
     objectName: "addressPickerScreen"
     background: Rectangle { color: Theme.colors.background }

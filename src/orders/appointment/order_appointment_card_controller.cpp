@@ -106,7 +106,7 @@ void OrderAppointmentCardController::sendReminder()
     const QString orderId = m_order->id;
     Action remind;
     remind.call = [labId, orderId](const std::optional<QString> &) {
-        return orders::utilityAnswer(LabOrderApi().performUtilityAction(kReminder, labId, orderId));
+        return answerOf(LabOrderApi().performUtilityAction(kReminder, labId, orderId));
     };
     remind.successText = QStringLiteral("Reminder sent to patient");
     remind.errorPrefix = QStringLiteral("Error sending reminder: ");

@@ -36,7 +36,7 @@ Item {
             RaiseDisputeBottomSheet: raiseDispute
         }
         if (components[sheet])
-            WidgetHelper.showBottomSheetOrDialog(components[sheet])
+            presenter.present(components[sheet], { heightFactor: 1 }, null)
     }
 
     Component {
@@ -165,5 +165,11 @@ Item {
             payload: sheets.payload
             onClose: SheetPresenter.close(s)
         }
+    }
+
+    // Sheets over the whole window, by the window's width, as tall as the window allows.
+    SheetLayer {
+        id: presenter
+        availableWidth: presenter.Window.width
     }
 }

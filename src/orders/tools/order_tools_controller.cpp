@@ -240,7 +240,7 @@ void OrderToolsController::callUtilityAction(const LabOrderAction &action)
     const std::optional<Json> payload = action.payload ? std::optional<Json>(action.payload->json()) : std::nullopt;
     Action utility;
     utility.call = [code, labId, orderId, payload](const std::optional<QString> &) {
-        return orders::utilityAnswer(
+        return answerOf(
             LabOrderApi().performUtilityAction(code, labId, orderId, payload ? &*payload : nullptr));
     };
     utility.successText = action.label + QStringLiteral(" sent");

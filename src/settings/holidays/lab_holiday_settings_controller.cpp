@@ -144,7 +144,7 @@ void LabHolidaySettingsController::save()
         showError(m_loadError.isEmpty() ? QStringLiteral("Holidays have not loaded yet") : m_loadError);
         return;
     }
-    runSave(ProviderApi().updateWeeklyHolidays(weeklyBody()), [this] {
+    runSave([this] { return ProviderApi().updateWeeklyHolidays(weeklyBody()); }, [this] {
         m_weeklyChanged = false;
         emit weeklyChanged();
         emit changeCountChanged();

@@ -149,7 +149,7 @@ void OrderNotificationSettingsController::save()
 {
     if (saving() || m_changes.isEmpty() || m_event.isEmpty())
         return;
-    runSave(OrderApi().updateOrderNotificationConfig(body()), [this] { fetchChannels(); });
+    runSave([this] { return OrderApi().updateOrderNotificationConfig(body()); }, [this] { fetchChannels(); });
 }
 
 } // namespace velto

@@ -10,8 +10,9 @@ import Velto.Settings
 
 // The hub's dialog: a band on the primary-to-secondary gradient with the card's glyph,
 // title and a close button, and below it one section, made fresh each time the dialog
-// opens and discarded when it closes. 900 × 800 px at most, 20 px from the window's edges;
-// a click outside, Esc or the close button closes it.
+// opens and discarded when it closes, in the sheet frame (Esc closes it from anywhere in
+// it; the section's first control takes the focus once it is there). 900 × 800 px at most,
+// 20 px from the window's edges; a click outside, Esc or the close button closes it.
 //   hub                           the hub, whose lab record the departments start from
 //   show(title, glyph, section)   section: "orderConfiguration", "orderNotifications",
 //                                 "appointmentSlots", "payout", "holidays",
@@ -63,11 +64,17 @@ Popup {
         color: Theme.dark ? Theme.colors.surface : "white"
     }
 
-    ColumnLayout {
-        anchors.fill: parent
+    contentItem: SheetFrame { // qmllint disable deferred-property-id
+        id: frame
+        objectName: "settingsDialogFrame"
+        headerVisible: false
+        fillBody: true
+        margins: 0
         spacing: 0
+        acceptEnabled: false
+        onCloseRequested: dialog.close()
 
-        Rectangle {
+        pinned: Rectangle {
             id: band
             Layout.fillWidth: true
             implicitHeight: bandRow.implicitHeight + 32
@@ -134,6 +141,8 @@ Popup {
                 objectName: "settingsDialogBody"
                 anchors.fill: parent
                 active: dialog.opened || dialog.visible
+                // The frame has the keyboard (Esc) until the section's first control takes it.
+                onLoaded: frame.focusFirstInput()
                 sourceComponent: dialog.section === "orderConfiguration" ? orderConfiguration
                                : dialog.section === "orderNotifications" ? orderNotifications
                                : dialog.section === "payout" ? payout

@@ -207,7 +207,7 @@ void LabAppointmentSlotSettingsController::save()
 {
     if (saving() || m_changed.isEmpty())
         return;
-    runSave(OrderApi().updateLabSlots(body(), labId()), [this] {
+    runSave([this] { return OrderApi().updateLabSlots(body(), labId()); }, [this] {
         m_changed.clear();
         emit changeCountChanged();
         fetchShifts();

@@ -3,9 +3,8 @@ import QtQuick.Controls
 import Velto.Shell
 
 // Shows what WidgetHelper asks for: floating snack bars along the bottom edge (one at a
-// time, a newer one replacing the one shown, above every popup and its dim layer), confirmation dialogs, and a child presented by the one sheet presenter
-// (a dialog, or a bottom sheet below the mobile breakpoint of the window's width, up to
-// the window's full height). Place one in the root window, filling it, above the pages.
+// time, a newer one replacing the one shown, above every popup and its dim layer) and
+// confirmation dialogs. Place one in the root window, filling it, above the pages.
 Item {
     id: host
 
@@ -57,19 +56,9 @@ Item {
         function onTextRequested(id: int, title: string, hint: string) {
             host.make("WidgetTextDialog.qml", { requestId: id, title: title, hint: hint })
         }
-
-        function onPresentRequested(child: Component, done: var) {
-            presenter.present(child, { heightFactor: 1 }, done)
-        }
     }
 
     FocusRing {}
-
-    SheetLayer {
-        id: presenter
-        objectName: "widgetPresenter"
-        anchors.fill: parent
-    }
 
     Rectangle {
         id: toast

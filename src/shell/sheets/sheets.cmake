@@ -7,7 +7,9 @@ target_sources(shell PRIVATE
 velto_qml_files(shell
     QML_FILES
         sheets/qml/ConfirmDialog.qml
+        sheets/qml/FormSheetHost.qml
         sheets/qml/SheetBottomFrame.qml
+        sheets/qml/SheetDialog.qml
         sheets/qml/SheetDialogFrame.qml
         sheets/qml/SheetFrame.qml
         sheets/qml/SheetHost.qml

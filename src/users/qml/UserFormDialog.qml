@@ -2,31 +2,16 @@ import QtQuick
 import Velto.Shell
 import Velto.Users
 
-// Shows a user form the one way sheets are shown (a dialog from 600 px of width, a
-// bottom sheet below) and tells when it has closed, however it closed.
-//   show(form)        presents the UserFormController's form
-//   discarded(form)   the form has closed; its controller may go
-SheetLayer {
+// The user form in the kit's form host: show(form) presents the UserFormController's
+// form; discarded(form) once it has closed.
+FormSheetHost {
     id: formLayer
 
-    property UserFormController form: null
-
-    signal discarded(UserFormController form)
-
-    function show(form: UserFormController) {
-        formLayer.form = form
-        // The form stays set until the next one: the closed sheet goes before its controller.
-        formLayer.present(formComponent, { heightFactor: 0.9 }, function() { formLayer.discarded(form) })
-    }
-
-    anchors.fill: parent
-
-    Component {
-        id: formComponent
-        // Made by the sheet frame, not bound to this file's context: it reaches the layer's
+    formComponent: Component {
+        // Made by the sheet frame, not bound to this file's context: it reaches the host's
         // id the unbound way.
         UserForm {
-            controller: formLayer.form // qmllint disable unqualified
+            controller: formLayer.form as UserFormController // qmllint disable unqualified
         }
     }
 }

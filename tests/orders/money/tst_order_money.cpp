@@ -628,10 +628,10 @@ void TestOrderMoney::cardView()
     }
     QVERIFY(sawDiscount);
 
-    QSignalSpy sheet(WidgetHelper::instance(), &WidgetHelper::presentRequested);
+    QVERIFY(!m_view.find(QStringLiteral("presentDialog")) && !m_view.find(QStringLiteral("presentSheet")));
     QTest::mouseClick(m_view.window(), Qt::LeftButton, {},
                       item("commissionShortcut")->mapToScene(QPointF(10, 10)).toPoint());
-    QCOMPARE(sheet.size(), 1);
+    QTRY_VERIFY(m_view.find(QStringLiteral("presentDialog")) || m_view.find(QStringLiteral("presentSheet")));
 
     // Paid in full: the balance turns green and the button goes.
     order.balance = 0;

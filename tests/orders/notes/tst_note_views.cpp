@@ -158,7 +158,8 @@ private slots:
         QFETCH(QSize, size);
 
         QQuickWindow *window = test::showOrderCard(m_card, " property var orderData: ({})\n"
-                                           " function present() { WidgetHelper.showBottomSheetOrDialog(sheet) }\n"
+                                           " function present() { presenter.present(sheet, { heightFactor: 1 }, null) }\n"
+                                           " SheetLayer { id: presenter; anchors.fill: parent }\n"
                                            " Component { id: sheet\n " + sheet +
                                                " { objectName: 'sheet'; order: window.order; orderData: window.orderData } }",
                                            orders::toVariant(fetch(kOrderInNoteViews)), size.width(), size.height());

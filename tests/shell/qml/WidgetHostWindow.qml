@@ -17,8 +17,9 @@ ApplicationWindow {
         })
     }
 
+    // As the order cards present their sheets: by the window's width, up to its height.
     function present() {
-        WidgetHelper.showBottomSheetOrDialog(childComponent)
+        presenter.present(childComponent, { heightFactor: 1 }, null)
     }
 
     visible: true
@@ -30,6 +31,11 @@ ApplicationWindow {
             implicitWidth: 200
             implicitHeight: window.childHeight
         }
+    }
+
+    SheetLayer {
+        id: presenter
+        anchors.fill: parent
     }
 
     WidgetHost {

@@ -162,9 +162,10 @@ AppCard {
                     color: Theme.colors.warning
                     isLight: card.isLight
                     busy: controller.reassigning
-                    onTapped: WidgetHelper.showBottomSheetOrDialog(
+                    onTapped: cardSheets.present(
                                    controller.selector === "PhlebotomistSelector" ? phlebotomistSelector
-                                                                                  : technicianSelector)
+                                                                                  : technicianSelector,
+                                   { heightFactor: 1 }, null)
                 }
                 ActionChip {
                     objectName: "profileChip"
@@ -217,5 +218,13 @@ AppCard {
             glyph: IconHelper.getLucideIcon("stethoscope")
             lines: 2
         }
+    }
+
+    // Sheets by the window's width, as tall as the window allows; a child of the card
+    // itself, not of its content, which sizes itself by its one child.
+    SheetLayer {
+        id: cardSheets
+        parent: card
+        availableWidth: cardSheets.Window.width
     }
 }

@@ -68,7 +68,7 @@ AppCard {
                     color: Theme.colors.primary
                     isLight: card.isLight
                     busy: controller.rescheduling
-                    onTapped: WidgetHelper.showBottomSheetOrDialog(slotComponent)
+                    onTapped: cardSheets.present(slotComponent, { heightFactor: 1 }, null)
                 },
                 ActionChip {
                     objectName: "remindChip"
@@ -161,5 +161,13 @@ AppCard {
                 }
             }
         }
+    }
+
+    // Sheets by the window's width, as tall as the window allows; a child of the card
+    // itself, not of its content, which sizes itself by its one child.
+    SheetLayer {
+        id: cardSheets
+        parent: card
+        availableWidth: cardSheets.Window.width
     }
 }

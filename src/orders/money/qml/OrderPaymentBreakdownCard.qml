@@ -29,8 +29,9 @@ AppCard {
         id: controller
         order: card.order
         onUpdated: order => card.updated(order)
-        onSheetRequested: sheet => WidgetHelper.showBottomSheetOrDialog(
-                              sheet === "FinancialSummaryBottomSheet" ? financialSheet : commissionSheet)
+        onSheetRequested: sheet => cardSheets.present(
+                              sheet === "FinancialSummaryBottomSheet" ? financialSheet : commissionSheet,
+                              { heightFactor: 1 }, null)
     }
     Component {
         id: financialSheet
@@ -306,5 +307,13 @@ AppCard {
             busyText: "Processing…"
             onClicked: controller.collect()
         }
+    }
+
+    // Sheets by the window's width, as tall as the window allows; a child of the card
+    // itself, not of its content, which sizes itself by its one child.
+    SheetLayer {
+        id: cardSheets
+        parent: card
+        availableWidth: cardSheets.Window.width
     }
 }

@@ -63,14 +63,14 @@ AppCard {
                     visible: controller.canGenerate
                     text: "Generate Report"
                     glyph: IconHelper.getLucideIcon("file-badge")
-                    onClicked: WidgetHelper.showBottomSheetOrDialog(sheetComponent)
+                    onClicked: cardSheets.present(sheetComponent, { heightFactor: 1 }, null)
                 },
                 OrderMoneyShortcut {
                     objectName: "partialReportChip"
                     visible: controller.canGeneratePartial
                     text: "Partial Report"
                     glyph: IconHelper.getLucideIcon("file-text")
-                    onClicked: WidgetHelper.showBottomSheetOrDialog(sheetComponent)
+                    onClicked: cardSheets.present(sheetComponent, { heightFactor: 1 }, null)
                 }
             ]
         }
@@ -192,5 +192,13 @@ AppCard {
                 }
             }
         }
+    }
+
+    // Sheets by the window's width, as tall as the window allows; a child of the card
+    // itself, not of its content, which sizes itself by its one child.
+    SheetLayer {
+        id: cardSheets
+        parent: card
+        availableWidth: cardSheets.Window.width
     }
 }

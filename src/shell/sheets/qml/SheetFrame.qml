@@ -11,6 +11,12 @@ import Velto.Shell
 // presses the focused button, else runs accepted() (the sheet's default action) while
 // acceptEnabled. A multi-line field keeps Enter for its new lines.
 //   title, subtitle, showHandle, handleWidth
+//   leading           items before the title (a glyph)
+//   headerVisible     false: no header (the sheet draws its own in `pinned`)
+//   fillBody          the body's items fill the frame's height and scroll themselves (a
+//                     frame of fixed height, as a dialog whose sections hold lists)
+//   spacing           between header, pinned items, body and footer
+//   focusFirstInput() gives the keyboard focus to the body's first item that takes it
 //   maxHeightFactor   share of the window's height it may take (1: all of it)
 //   margins           around the header, body and footer
 //   (default)         the body's items, in a column as wide as the body
@@ -33,10 +39,32 @@ FocusScope {
     default property alias content: bodyColumn.data
     property alias footer: footerColumn.data
     property alias pinned: pinnedColumn.data
+    property alias leading: leadingRow.data
+    property bool headerVisible: true
+    property bool fillBody: false
+    property alias spacing: column.spacing
     readonly property alias body: scroller
 
     signal closeRequested()
     signal accepted()
+
+    function focusFirstInput(): bool {
+        const first = bodyColumn.nextItemInFocusChain(true)
+        let at = first
+        // The chain is a ring: once round it is enough.
+        for (let n = 0; at && n < 1000; ++n) {
+            for (let up = at; up; up = up.parent) {
+                if (up === bodyColumn) {
+                    at.forceActiveFocus(Qt.TabFocusReason)
+                    return true
+                }
+            }
+            at = at.nextItemInFocusChain(true)
+            if (at === first)
+                break
+        }
+        return false
+    }
 
     function pressEnter(event: KeyEvent) {
         event.accepted = true
@@ -44,9 +72,9 @@ FocusScope {
             frame.accepted()
     }
 
-    readonly property real naturalHeight: 2 * frame.margins + header.implicitHeight
-        + pinnedColumn.implicitHeight + scroller.contentHeight + footerColumn.implicitHeight
-        + (1 + (pinnedColumn.visible ? 1 : 0) + (footerColumn.visible ? 1 : 0)) * column.spacing
+    readonly property real naturalHeight: 2 * frame.margins + (frame.headerVisible ? header.implicitHeight : 0)
+        + pinnedColumn.implicitHeight + (frame.fillBody ? 0 : scroller.contentHeight) + footerColumn.implicitHeight
+        + ((frame.headerVisible ? 1 : 0) + (pinnedColumn.visible ? 1 : 0) + (footerColumn.visible ? 1 : 0)) * column.spacing
 
     focus: true
     implicitWidth: 520
@@ -69,6 +97,7 @@ FocusScope {
             id: header
             readonly property string title: frame.title
             objectName: frame.headerName
+            visible: frame.headerVisible
             Layout.fillWidth: true
             spacing: Theme.spacingXSmall
 
@@ -83,6 +112,12 @@ FocusScope {
             }
             RowLayout {
                 Layout.fillWidth: true
+                RowLayout {
+                    id: leadingRow
+                    visible: leadingRow.children.length > 0
+                    Layout.rightMargin: 5
+                    spacing: 10
+                }
                 Text {
                     objectName: "sheetTitle"
                     textFormat: Text.PlainText
@@ -130,17 +165,19 @@ FocusScope {
             objectName: "sheetBody"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredHeight: scroller.contentHeight
+            Layout.preferredHeight: frame.fillBody ? 0 : scroller.contentHeight
             // Room above the first field's label, which sits on its outline.
-            contentHeight: bodyColumn.implicitHeight + bodyColumn.y
+            contentHeight: frame.fillBody ? scroller.height : bodyColumn.implicitHeight + bodyColumn.y
+            interactive: !frame.fillBody
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ScrollBar { policy: frame.fillBody ? ScrollBar.AlwaysOff : ScrollBar.AsNeeded }
 
             ColumnLayout {
                 id: bodyColumn
-                y: 8
+                y: frame.fillBody ? 0 : 8
                 width: scroller.width
+                height: frame.fillBody ? scroller.height : bodyColumn.implicitHeight
                 spacing: Theme.spacingMedium
             }
         }

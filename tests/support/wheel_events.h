@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QGuiApplication>
+#include <QPointF>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QWheelEvent>
+#include <QtTest>
+
+namespace velto::test {
+
+// Turns the mouse wheel `steps` notches down over the centre of `over`, as a user would,
+// once an opening transition has stopped moving it. False when it never came to rest.
+inline bool wheelDown(QQuickItem *over, int steps)
+{
+    QQuickWindow *window = over ? over->window() : nullptr;
+    if (!window)
+        return false;
+    QPointF before(-1, -1);
+    const bool settled = QTest::qWaitFor([&] {
+        const QPointF now = over->mapToScene({over->width() / 2, over->height() / 2});
+        const bool same = now == before;
+        before = now;
+        return same;
+    });
+    if (!settled)
+        return false;
+    for (int i = 0; i < steps; ++i) {
+        const QPointF at = over->mapToScene({over->width() / 2, over->height() / 2});
+        QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(window, &wheel);
+    }
+    return true;
+}
+
+} // namespace velto::test
