@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "keyboard_paths.h"
 #include "local_storage.h"
+#include "login_screen_controller.h"
 #include "router.h"
 
 #include <QCoreApplication>
@@ -120,6 +121,13 @@ QFuture<QQuickWindow *> loadRootView(QQmlEngine &engine, const QString &envFile)
                       component->deleteLater();
                   };
                   QObject::connect(component, &QQmlComponent::statusChanged, component, make);
+                  // While the loader thread loads the view, this thread makes the font
+                  // engines of the sign-in page's texts (each a fontconfig match), which
+                  // the page's first frame would otherwise make one after another.
+                  QTimer::singleShot(0, component, [] {
+                      waitForFonts();
+                      loadFontEngines(LoginScreenController::pageFonts());
+                  });
                   make();
                   return promise->future();
               })

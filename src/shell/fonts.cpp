@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QPainter>
@@ -91,6 +92,13 @@ void prepareFontEngines(const QList<QFont> &fonts, QObject *context)
 {
     auto queue = std::make_shared<QList<QFont>>(fonts);
     QTimer::singleShot(0, context, [queue, context = QPointer<QObject>(context)] { prepareNextFont(queue, context); });
+}
+
+void loadFontEngines(const QList<QFont> &fonts)
+{
+    // Measuring a line needs the font's engine, and nothing more.
+    for (const QFont &font : fonts)
+        static_cast<void>(QFontMetricsF(font).height());
 }
 
 } // namespace velto

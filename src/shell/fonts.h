@@ -26,4 +26,8 @@ bool loadRemainingFonts();
 // and every glyph.
 void prepareFontEngines(const QList<QFont> &fonts, QObject *context);
 
+// Makes the font engines of `fonts` on this thread at once (fontconfig's match and the
+// engine, no glyphs): a page's texts made later on this thread find them in the cache.
+void loadFontEngines(const QList<QFont> &fonts);
+
 } // namespace velto

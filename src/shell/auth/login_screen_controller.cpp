@@ -5,10 +5,14 @@
 #include "fonts.h"
 #include "form_model.h"
 #include "future_helper.h"
+#include "icon_helper.h"
 #include "navigator.h"
+#include "router.h"
 #include "theme_data.h"
 
 #include <QLoggingCategory>
+#include <QQmlComponent>
+#include <QQmlEngine>
 
 namespace velto {
 
@@ -26,6 +30,26 @@ LoginScreenController::LoginScreenController(QObject *parent) : QObject(parent),
     connect(m_form, &FormModel::errorsChanged, this, &LoginScreenController::fieldErrorsChanged);
 }
 
+QList<QFont> LoginScreenController::pageFonts()
+{
+    QList<QFont> fonts;
+    const auto add = [&fonts](const QString &family, int pixelSize, QFont::Weight weight) {
+        QFont font(family);
+        font.setPixelSize(pixelSize);
+        font.setWeight(weight);
+        fonts << font;
+    };
+    // The card's texts, fields and button; on wide windows the illustration's.
+    for (const int pixelSize : {14, 16, 20})
+        add(themeFontFamily(), pixelSize, QFont::Normal);
+    for (const int pixelSize : {12, 13, 16})
+        add(themeFontFamily(), pixelSize, QFont::DemiBold);
+    for (const int pixelSize : {20, 28})
+        add(themeFontFamily(), pixelSize, QFont::Bold);
+    add(IconHelper::lucideFamily(), 20, QFont::Normal);
+    return fonts;
+}
+
 QString LoginScreenController::username() const { return m_form->text(kUsername); }
 QString LoginScreenController::password() const { return m_form->text(kPassword); }
 void LoginScreenController::setUsername(const QString &username) { m_form->setValue(kUsername, username); }
@@ -37,6 +61,25 @@ void LoginScreenController::togglePasswordHidden()
 {
     m_passwordHidden = !m_passwordHidden;
     emit passwordHiddenChanged();
+}
+
+void LoginScreenController::prepareLanding()
+{
+    static bool prepared = false;
+    if (prepared)
+        return;
+    prepared = true;
+    // The shell's page and the pages a sign-in lands on, loaded on the engine's loader thread
+    // while the user types and kept by the engine: the landing then makes them from its
+    // cache instead of stopping to load each with every type it uses.
+    if (QQmlEngine *engine = qmlEngine(this)) {
+        for (const QString &screen :
+             {Router::shellScreen(), QStringLiteral("SingleLabScreen"), QStringLiteral("ProviderDashboardScreen")}) {
+            if (!Router::isPlaceholder(screen))
+                new QQmlComponent(engine, Router::pageFor(screen), QQmlComponent::Asynchronous, engine);
+        }
+    }
+    prepareShellFonts();
 }
 
 void LoginScreenController::prepareShellFonts()

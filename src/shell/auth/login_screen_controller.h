@@ -2,6 +2,8 @@
 
 #include "form_model.h"
 
+#include <QFont>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -16,8 +18,9 @@ namespace velto {
 //   usernameError, passwordError  the required-field messages of the last press, or empty
 //   passwordHidden  the password is shown masked; togglePasswordHidden() flips it
 // forgotPassword() pushes "/auth/forgot-password".
-// prepareShellFonts(), once the page's first frame is out: registers the fonts the page
-// does not show and prepares the text fonts of the shell's pages while the user types.
+// prepareLanding(), once the page's first frame is out: loads the pages a sign-in lands on
+// and does prepareShellFonts(), which registers the fonts the page does not show and
+// prepares the text fonts of the shell's pages, while the user types.
 class LoginScreenController : public QObject
 {
     Q_OBJECT
@@ -33,6 +36,9 @@ class LoginScreenController : public QObject
 
 public:
     explicit LoginScreenController(QObject *parent = nullptr);
+
+    // The text fonts and the icon font the page draws, by size and weight.
+    static QList<QFont> pageFonts();
 
     static QString usernameLabel() { return QStringLiteral("Username or Email"); }
     static QString passwordLabel() { return QStringLiteral("Password"); }
@@ -51,6 +57,7 @@ public:
     Q_INVOKABLE void login();
     Q_INVOKABLE void togglePasswordHidden();
     Q_INVOKABLE void forgotPassword();
+    Q_INVOKABLE void prepareLanding();
     Q_INVOKABLE void prepareShellFonts();
 
 signals:

@@ -7,6 +7,7 @@
 #include "fonts.h"
 #include "lab_order_ui_config_notifier.h"
 #include "local_storage.h"
+#include "login_screen_controller.h"
 #include "notification_notifier.h"
 #include "preferences.h"
 #include "router.h"
@@ -57,6 +58,21 @@ LoginResponse storedRecord(const QByteArray &accessToken, const char *refreshTok
                                         {"refreshToken", refreshToken}, {"id", id}, {"name", "Stored"},
                                         {"roles", {"LAB_ADMIN"}}, {"entity", "LAB"}, {"entityId", "LAB-009"},
                                         {"status", status}});
+}
+
+// The family, pixel size and weight of every visible text, field and icon under `item`.
+QStringList textFonts(QQuickItem *item)
+{
+    QStringList fonts;
+    if (!item || !item->isVisible())
+        return fonts;
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) {
+        const QFont font = item->property("font").value<QFont>();
+        fonts << QStringLiteral("%1 %2px %3").arg(font.family()).arg(font.pixelSize()).arg(font.weight());
+    }
+    for (QQuickItem *child : item->childItems())
+        fonts << textFonts(child);
+    return fonts;
 }
 
 } // namespace
@@ -362,6 +378,16 @@ void TestSignIn::widthClasses()
     QTRY_COMPARE(item("authIllustration")->isVisible(), illustration);
     QCOMPARE(item("authCardLogo")->isVisible(), !illustration);
     QCOMPARE(item("authCard")->property("padding").toInt(), illustration ? 40 : 24);
+
+    // The start makes the engines of the page's fonts before the page: a text in another
+    // size or weight would make its own while the first frame waits.
+    QStringList prepared;
+    for (const QFont &font : LoginScreenController::pageFonts())
+        prepared << QStringLiteral("%1 %2px %3").arg(font.family()).arg(font.pixelSize()).arg(font.weight());
+    const QStringList shown = textFonts(item("loginScreen"));
+    QVERIFY(!shown.isEmpty());
+    for (const QString &font : shown)
+        QVERIFY2(prepared.contains(font), qPrintable(font));
 }
 
 // With VELTO_SCREENSHOT_DIR set (run under Xvfb for the committed pictures), saves the

@@ -21,8 +21,8 @@ Page {
     }
 
     // Once the page's first frame is out (a frame begins with afterAnimating; a timer started
-    // then runs after it), the rest of the fonts and the shell's font engines are prepared
-    // while the user types.
+    // then runs after it), the landing's pages load and the rest of the fonts and the
+    // shell's font engines are prepared while the user types.
     Connections {
         id: firstFrame
         target: screen.Window.window
@@ -34,7 +34,7 @@ Page {
     Timer {
         id: afterFirstFrame
         interval: 0
-        onTriggered: controller.prepareShellFonts()
+        onTriggered: controller.prepareLanding()
     }
 
     // The user name takes the focus once the page is up.
