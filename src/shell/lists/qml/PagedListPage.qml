@@ -1,6 +1,3 @@
-// Its components are made by other objects (loaders, the filter panel), so they are not
-// bound to this file's context and reach its ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -77,20 +74,26 @@ Page {
     Loader {
         anchors.centerIn: parent
         active: !page.controller.hasUser
+        // The loaders make their items in contexts of their own, not bound to this file's:
+        // they reach the page's id the unbound way.
+        // qmllint disable unqualified
         sourceComponent: BusyIndicator {
             objectName: page.waitingName
             running: true
         }
+        // qmllint enable unqualified
     }
 
     Loader {
         anchors.fill: parent
         active: page.controller.hasUser && !page.controller.canView
+        // qmllint disable unqualified
         sourceComponent: AccessDeniedScaffold {
             title: page.controller.title
             heading: "Access Denied"
             message: page.deniedMessage
         }
+        // qmllint enable unqualified
     }
 
     ColumnLayout {
@@ -271,16 +274,19 @@ Page {
                 anchors.fill: parent
                 active: page.controller.list.error.length > 0 && page.controller.list.empty
                         && !page.controller.list.loading
+                // qmllint disable unqualified
                 sourceComponent: ErrorState {
                     error: page.controller.list.error
                     title: page.errorTitle
                     onRetry: page.controller.refresh()
                 }
+                // qmllint enable unqualified
             }
             Loader {
                 anchors.fill: parent
                 active: page.controller.list.empty && !page.controller.list.loading
                         && page.controller.list.error.length === 0
+                // qmllint disable unqualified
                 sourceComponent: EmptyState {
                     objectName: page.emptyName
                     glyph: page.controller.filtered ? IconHelper.getLucideIcon("search") : page.emptyGlyph
@@ -291,6 +297,7 @@ Page {
                                                      : page.emptyAction
                     actionGlyph: page.controller.filtered ? IconHelper.lucide(57661) : page.emptyActionGlyph
                 }
+                // qmllint enable unqualified
             }
             PagedListView {
                 id: listView

@@ -1,6 +1,3 @@
-// The footer is made by the view, unbound to this file's context (see below), and
-// reaches the list's id the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Velto.Shell
@@ -93,6 +90,9 @@ ListView {
             ready()
     }
 
+    // The footer is made by the view, unbound to this file's context (see above): it
+    // reaches the list's id the unbound way.
+    // qmllint disable unqualified
     footer: Item {
         objectName: "loadingMore"
         width: list.width - list.leftMargin - list.rightMargin
@@ -114,4 +114,5 @@ ListView {
             }
         }
     }
+    // qmllint enable unqualified
 }
