@@ -76,6 +76,7 @@ LabSettlementDetailScreenController::LabSettlementDetailScreenController(QObject
 {
     m_payments->setMarkedMessages(true);
     connect(m_payments, &ActionRunner::busyChanged, m_form, [this](const QString &, bool busy) { m_form->setSubmitting(busy); });
+    setReloadsOverRecord(true);
     m_form->addField(kUtr, FormRules::minLength(3, QStringLiteral("Please enter a transaction ID"),
                                                 QStringLiteral("Transaction ID must be at least 3 characters")));
 }
@@ -105,36 +106,14 @@ void LabSettlementDetailScreenController::setSettlement(const SettlementResponse
     emit settlementChanged();
 }
 
-void LabSettlementDetailScreenController::setRefreshing(bool on)
+QFuture<RecordLoad> LabSettlementDetailScreenController::fetch()
 {
-    if (m_refreshing == on)
-        return;
-    m_refreshing = on;
-    emit refreshingChanged();
-}
-
-void LabSettlementDetailScreenController::fetch(quint64 generation)
-{
-    // A reload keeps the settlement on screen.
-    if (m_settlement && state() == Shown)
-        setRefreshing(true);
-    else
-        setState(Loading);
-    continueWith(
-        SettlementApi().getSettlement(m_settlementId), this,
-        [this, generation](const SettlementResponse &settlement) {
-            if (!isCurrent(generation))
-                return;
-            setSettlement(settlement);
-            setRefreshing(false);
-            shown(generation);
-        },
-        [this, generation](const std::exception &) {
-            if (!isCurrent(generation))
-                return;
-            setRefreshing(false);
-            fail(generation, QStringLiteral("Failed to load settlement"));
-        });
+    return SettlementApi()
+        .getSettlement(m_settlementId)
+        .then([this](const SettlementResponse &settlement) {
+            return RecordLoad::record([this, settlement] { setSettlement(settlement); });
+        })
+        .onFailed([](const std::exception &) { return RecordLoad::failed(QStringLiteral("Failed to load settlement")); });
 }
 
 bool LabSettlementDetailScreenController::takeRecord(const QVariant &)
