@@ -2,9 +2,10 @@
 
 #include "display_format.h"
 #include "future_helper.h"
-#include "widget_helper.h"
 
-#include <QPointer>
+#include <QPromise>
+
+#include <memory>
 
 namespace velto {
 
@@ -77,28 +78,33 @@ void LabAvailabilityCardController::fetch()
 
 QFuture<void> LabAvailabilityCardController::updateAvailability(const LabAvailabilityUpdateRequest &request)
 {
-    // Handed back to the dialog, which closes once it has finished: a transformation, so .then.
-    const QPointer<LabAvailabilityCardController> self(this);
-    return m_labApi.updateAvailability(m_labId, request)
-        .then(this,
-              [self](const ApiResponse<LabAvailabilityResponse> &answer) {
-                  if (!self)
-                      return;
-                  if (answer.success && answer.data) {
-                      self->m_availability = *answer.data;
-                      emit self->stateChanged();
-                      WidgetHelper::instance()->showToast(QStringLiteral("Availability updated successfully"),
-                                                          QStringLiteral("success"));
-                      emit self->statusUpdated();
-                  } else {
-                      WidgetHelper::instance()->showToast(answer.message, QStringLiteral("error"));
-                  }
-              })
-        .onFailed(this, [self](const std::exception &e) {
-            if (self)
-                WidgetHelper::instance()->showToast(QStringLiteral("Error: ") + QString::fromUtf8(e.what()),
-                                                    QStringLiteral("error"));
-        });
+    // Handed back to the dialog, which closes once the outcome has been told.
+    auto told = std::make_shared<QPromise<void>>();
+    told->start();
+    QFuture<void> future = told->future();
+    Action change;
+    change.call = [this, request](const std::optional<QString> &) {
+        return m_labApi.updateAvailability(m_labId, request)
+            .then(this, [this](const ApiResponse<LabAvailabilityResponse> &answer) {
+                // An accepted change without the new status is no success: nothing to show.
+                const bool taken = answer.success && answer.data;
+                if (taken) {
+                    m_availability = *answer.data;
+                    emit stateChanged();
+                }
+                return ActionAnswer{taken, answer.message, {}};
+            });
+    };
+    change.successText = QStringLiteral("Availability updated successfully");
+    const bool started = m_actions.run(QStringLiteral("update"), std::move(change),
+                                       [this, told](ActionRunner::Outcome outcome, const ActionAnswer &) {
+                                           if (outcome == ActionRunner::Succeeded)
+                                               emit statusUpdated();
+                                           told->finish();
+                                       });
+    if (!started)
+        told->finish();
+    return future;
 }
 
 } // namespace velto

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "action_runner.h"
 #include "lab_api.h"
 
 #include <QFuture>
@@ -53,7 +54,8 @@ public:
 
     Q_INVOKABLE void fetch();
     // Sends a change with the card's own lab id and reports the outcome in a message;
-    // never fails to its caller. The status shown becomes the backend's answer.
+    // never fails to its caller, and finishes once the outcome is told (at once while a
+    // change is still on its way). The status shown becomes the backend's answer.
     QFuture<void> updateAvailability(const LabAvailabilityUpdateRequest &request);
 
     // The title of a status ("Temporarily Unavailable", ...).
@@ -70,6 +72,7 @@ signals:
 private:
     QString m_labId;
     LabApi m_labApi;
+    ActionRunner m_actions{this};
     std::optional<LabAvailabilityResponse> m_availability;
     bool m_isLoading = true;
     QString m_error;
