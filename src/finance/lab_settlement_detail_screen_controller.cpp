@@ -69,6 +69,7 @@ bool isWebLink(const QUrl &url)
 LabSettlementDetailScreenController::LabSettlementDetailScreenController(QObject *parent)
     : RecordScreenController(QString(), QString(), QString(), parent), m_form(new FormModel(this))
 {
+    setReloadsOverRecord(true);
     m_form->addField(kUtr, FormRules::minLength(3, QStringLiteral("Please enter a transaction ID"),
                                                 QStringLiteral("Transaction ID must be at least 3 characters")));
 }
@@ -98,36 +99,14 @@ void LabSettlementDetailScreenController::setSettlement(const SettlementResponse
     emit settlementChanged();
 }
 
-void LabSettlementDetailScreenController::setRefreshing(bool on)
+QFuture<RecordLoad> LabSettlementDetailScreenController::fetch()
 {
-    if (m_refreshing == on)
-        return;
-    m_refreshing = on;
-    emit refreshingChanged();
-}
-
-void LabSettlementDetailScreenController::fetch(quint64 generation)
-{
-    // A reload keeps the settlement on screen.
-    if (m_settlement && state() == Shown)
-        setRefreshing(true);
-    else
-        setState(Loading);
-    continueWith(
-        SettlementApi().getSettlement(m_settlementId), this,
-        [this, generation](const SettlementResponse &settlement) {
-            if (!isCurrent(generation))
-                return;
-            setSettlement(settlement);
-            setRefreshing(false);
-            shown(generation);
-        },
-        [this, generation](const std::exception &) {
-            if (!isCurrent(generation))
-                return;
-            setRefreshing(false);
-            fail(generation, QStringLiteral("Failed to load settlement"));
-        });
+    return SettlementApi()
+        .getSettlement(m_settlementId)
+        .then([this](const SettlementResponse &settlement) {
+            return RecordLoad::record([this, settlement] { setSettlement(settlement); });
+        })
+        .onFailed([](const std::exception &) { return RecordLoad::failed(QStringLiteral("Failed to load settlement")); });
 }
 
 bool LabSettlementDetailScreenController::takeRecord(const QVariant &)

@@ -13,13 +13,12 @@ namespace velto {
 struct SettlementResponse;
 
 // One settlement in full, with the lab's payment: the page sets settlementId; the load,
-// its generation and the retry are the kit's. A reload keeps the shown settlement on
-// screen under `refreshing`.
+// its generation, the retry and the reload over the shown settlement (`refreshing`) are
+// the kit's.
 //
 // Properties for QML besides the kit's:
 //   title          the reference, or "Settlement"
 //   view           the settlement's texts, colours and sections (see view())
-//   refreshing     a reload of the shown settlement is running
 //   paymentForm    the payment dialog's form: field "utr"; submitting while it is sent
 // Invokables: submitPayment() (checks the form, sends the trimmed reference, shows the
 // answered settlement at once), openPaymentLink(), openDocument(index).
@@ -34,7 +33,6 @@ class LabSettlementDetailScreenController : public velto::RecordScreenController
     Q_PROPERTY(QString settlementId READ settlementId WRITE setSettlementId NOTIFY settlementIdChanged)
     Q_PROPERTY(QString title READ title NOTIFY settlementChanged)
     Q_PROPERTY(QVariantMap view READ view NOTIFY settlementChanged)
-    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
     Q_PROPERTY(velto::FormModel *paymentForm READ paymentForm CONSTANT)
 
 public:
@@ -54,7 +52,6 @@ public:
     // documents [{title, sent, statusText, caption, canOpen}];
     // showGst, gstRows [{label, value}]; metadata [{label, value, color}].
     QVariantMap view() const { return m_view; }
-    bool refreshing() const { return m_refreshing; }
     FormModel *paymentForm() const { return m_form; }
     const SettlementResponse *settlement() const { return m_settlement.get(); }
 
@@ -65,24 +62,21 @@ public:
 signals:
     void settlementIdChanged();
     void settlementChanged();
-    void refreshingChanged();
     void paymentFinished();
     void fileViewRequested(const QString &fileId, const QString &fileName);
 
 protected:
-    void fetch(quint64 generation) override;
+    QFuture<RecordLoad> fetch() override;
     bool takeRecord(const QVariant &record) override;
     QVariant record() const override { return {}; }
 
 private:
     static QVariantMap viewOf(const SettlementResponse &settlement);
     void setSettlement(const SettlementResponse &settlement);
-    void setRefreshing(bool on);
 
     QString m_settlementId;
     std::unique_ptr<SettlementResponse> m_settlement;
     QVariantMap m_view;
-    bool m_refreshing = false;
     FormModel *m_form;
 };
 

@@ -1,12 +1,9 @@
 #include "single_order_screen_controller.h"
 
-#include "future_helper.h"
 #include "local_storage.h"
 #include "order/lab_order_api.h"
 #include "order_access.h"
 
-
-#include <exception>
 
 namespace velto {
 
@@ -67,45 +64,23 @@ void SingleOrderScreenController::setOrder(LabOrderItem order)
     emit orderChanged();
 }
 
-void SingleOrderScreenController::fetch(quint64 generation)
+QFuture<void> SingleOrderScreenController::prepare()
 {
-    if (m_userId) {
-        setState(Loading);
-        getOrder(generation);
-        return;
-    }
-    setState(WaitingForUser);
-    // A lookup that fails ends in the error view (with its retry), not in the skeleton.
-    continueWith(
-        LocalStorage::getUserId(), this,
-        [this, generation](const QString &userId) {
-            if (!m_userId) {
-                m_userId = userId;
-                emit userIdChanged();
-            }
-            if (!isCurrent(generation))
-                return;
-            setState(Loading);
-            getOrder(generation);
-        },
-        [this, generation](const std::exception &e) { fail(generation, QString::fromUtf8(e.what())); });
+    return LocalStorage::getUserId().then(this, [this](const QString &userId) {
+        if (!m_userId) {
+            m_userId = userId;
+            emit userIdChanged();
+        }
+    });
 }
 
-void SingleOrderScreenController::getOrder(quint64 generation)
+QFuture<RecordLoad> SingleOrderScreenController::fetch()
 {
-    continueWith(
-        LabOrderApi().getLabOrder(m_labId, m_orderId), this,
-        [this, generation](const ApiResponse<LabOrderItem> &answer) {
-            if (!isCurrent(generation))
-                return;
-            if (answer.success && answer.data) {
-                setOrder(*answer.data);
-                shown(generation);
-            } else {
-                fail(generation, answer.message);
-            }
-        },
-        [this, generation](const std::exception &e) { fail(generation, QString::fromUtf8(e.what())); });
+    return LabOrderApi().getLabOrder(m_labId, m_orderId).then([this](const ApiResponse<LabOrderItem> &answer) {
+        if (!answer.success || !answer.data)
+            return RecordLoad::failed(answer.message);
+        return RecordLoad::record([this, order = *answer.data] { setOrder(order); });
+    });
 }
 
 } // namespace velto

@@ -56,12 +56,13 @@ signals:
     void userIdChanged();
 
 protected:
-    void fetch(quint64 generation) override;
+    QFuture<RecordLoad> fetch() override;
+    bool prepared() const override { return m_userId.has_value(); }
+    QFuture<void> prepare() override;
     bool takeRecord(const QVariant &record) override;
     QVariant record() const override;
 
 private:
-    void getOrder(quint64 generation);
     void setOrder(LabOrderItem order);
 
     QString m_labId;

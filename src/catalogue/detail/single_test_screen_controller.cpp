@@ -244,39 +244,23 @@ void SingleTestScreenController::fetchTestAnalytics()
     emit analyticsChanged();
 }
 
-void SingleTestScreenController::fetch(quint64 generation)
+QFuture<RecordLoad> SingleTestScreenController::fetch()
 {
-    if (m_testId.isEmpty()) {
-        notLoaded(generation);
-        return;
-    }
-    setState(Loading);
-    continueWith(
-        CatalogApi().getLabTest(m_labId, m_testId), this,
-        [this, generation](const ApiResponse<LabTest> &answer) {
-            // Only the latest request's answer is shown: a slower earlier one is dropped.
-            if (!isCurrent(generation))
-                return;
-            if (answer.success && answer.data) {
-                takeTest(*answer.data);
-                shown(generation);
-                return;
-            }
-            notLoaded(generation);
-        },
-        [this, generation](const std::exception &e) {
+    // A load that brings no test keeps the one shown.
+    const RecordLoad notLoaded = RecordLoad::nothing(QStringLiteral("Test not found"));
+    if (m_testId.isEmpty())
+        return QtFuture::makeReadyFuture(notLoaded);
+    return CatalogApi()
+        .getLabTest(m_labId, m_testId)
+        .then([this, notLoaded](const ApiResponse<LabTest> &answer) {
+            if (!answer.success || !answer.data)
+                return notLoaded;
+            return RecordLoad::record([this, test = *answer.data] { takeTest(test); });
+        })
+        .onFailed([notLoaded](const std::exception &e) {
             qCWarning(lcTestDetail) << "Loading the test failed:" << e.what();
-            if (isCurrent(generation))
-                notLoaded(generation);
+            return notLoaded;
         });
-}
-
-void SingleTestScreenController::notLoaded(quint64 generation)
-{
-    if (m_test)
-        shown(generation);
-    else
-        fail(generation, QStringLiteral("Test not found"));
 }
 
 void SingleTestScreenController::takeTest(const LabTest &test)

@@ -114,13 +114,12 @@ signals:
     void mappingFormOpened(velto::LabTestFormController *form);
 
 protected:
-    void fetch(quint64 generation) override;
+    QFuture<RecordLoad> fetch() override;
     bool takeRecord(const QVariant &) override { return false; }
     QVariant record() const override { return {}; }
 
 private:
     void takeTest(const LabTest &test);
-    void notLoaded(quint64 generation);
     void saveMapping(LabTestFormController *form);
 
     QString m_labId;

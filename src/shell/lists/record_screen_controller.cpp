@@ -2,7 +2,10 @@
 
 #include "app_context.h"
 #include "capability_service.h"
+#include "future_helper.h"
 #include "record_changes.h"
+
+#include <exception>
 
 namespace velto {
 
@@ -41,6 +44,7 @@ void RecordScreenController::onUpdated(const QVariant &record)
 {
     ++m_generation; // a load still running must not replace it
     if (takeRecord(record)) {
+        m_hasRecord = true;
         setState(Shown);
         announce();
         return;
@@ -50,41 +54,92 @@ void RecordScreenController::onUpdated(const QVariant &record)
     load();
 }
 
+void RecordScreenController::pushed()
+{
+    m_hasRecord = true;
+    setState(Shown, QString(), m_refreshing);
+}
+
 void RecordScreenController::load()
 {
     const quint64 generation = ++m_generation;
     if (!m_capability.isEmpty()) {
         AppContext *context = AppContext::current();
         if (!context || !context->capabilities().hasCapability(m_capability)) {
-            fail(generation, m_deniedText);
+            finish(generation, RecordLoad::failed(m_deniedText));
             return;
         }
     }
-    fetch(generation);
-}
-
-void RecordScreenController::setState(State state, const QString &errorText)
-{
-    if (m_state == state && m_errorText == errorText)
+    const bool overRecord = m_reloadsOverRecord && m_state == Shown;
+    if (prepared()) {
+        if (overRecord)
+            setState(Shown, QString(), true);
+        else
+            setState(Loading);
+        request(generation);
         return;
-    m_state = state;
-    m_errorText = errorText;
-    emit stateChanged();
+    }
+    setState(overRecord ? Shown : WaitingForUser, QString(), overRecord);
+    // A step that fails ends in the error view (with its retry), not in the skeleton.
+    continueWith(
+        prepare(), this,
+        [this, generation] {
+            if (!isCurrent(generation))
+                return;
+            if (!m_refreshing)
+                setState(Loading);
+            request(generation);
+        },
+        [this, generation](const std::exception &e) { finish(generation, RecordLoad::failed(QString::fromUtf8(e.what()))); });
 }
 
-void RecordScreenController::shown(quint64 generation)
+void RecordScreenController::request(quint64 generation)
 {
+    continueWith(
+        fetch(), this, [this, generation](const RecordLoad &answer) { finish(generation, answer); },
+        [this, generation](const std::exception &e) { finish(generation, RecordLoad::failed(QString::fromUtf8(e.what()))); });
+}
+
+void RecordScreenController::finish(quint64 generation, const RecordLoad &answer)
+{
+    // Only the last load is shown: a slower earlier answer is dropped.
     if (!isCurrent(generation))
         return;
+    switch (answer.kind()) {
+    case RecordLoad::Record:
+        answer.take();
+        m_hasRecord = true;
+        break;
+    case RecordLoad::Cleared:
+        answer.take();
+        m_hasRecord = false;
+        setState(Loading);
+        return;
+    case RecordLoad::Nothing:
+        if (m_hasRecord)
+            break;
+        if (answer.errorText().isEmpty()) {
+            setState(Loading);
+            return;
+        }
+        [[fallthrough]];
+    case RecordLoad::Failed:
+        setState(Failed, answer.errorText());
+        return;
+    }
     setState(Shown);
     if (m_announced == generation)
         announce();
 }
 
-void RecordScreenController::fail(quint64 generation, const QString &text)
+void RecordScreenController::setState(State state, const QString &errorText, bool refreshing)
 {
-    if (isCurrent(generation))
-        setState(Failed, text);
+    if (m_state == state && m_errorText == errorText && m_refreshing == refreshing)
+        return;
+    m_state = state;
+    m_errorText = errorText;
+    m_refreshing = refreshing;
+    emit stateChanged();
 }
 
 void RecordScreenController::announce()

@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <stdexcept>
 
 using namespace velto;
 
@@ -157,29 +158,51 @@ protected:
     }
 };
 
+// Its loads answer a map: a record, {} for nothing, {"quiet": true} for nothing without a
+// text, {"cleared": true} for no record, or {"error": text} for a failure.
 class SampleRecordController : public RecordScreenController
 {
 public:
-    explicit SampleRecordController(const QString &capability = QString())
+    explicit SampleRecordController(const QString &capability = QString(), bool reloadsOverRecord = false)
         : RecordScreenController(capability, QStringLiteral("Not yours to see."), QStringLiteral("sample"), nullptr)
     {
+        setReloadsOverRecord(reloadsOverRecord);
     }
     Promised<QVariantMap> loads;
-    QList<quint64> generations;
+    Promised<QString> users;
+    bool needsUser = false;
+    QString user;
     QVariantMap shownRecord;
 
     void answer(qsizetype i, const QVariantMap &record) { loads.answer(i, record); }
+    void push(const QVariantMap &record)
+    {
+        shownRecord = record;
+        pushed();
+    }
 
 protected:
-    void fetch(quint64 generation) override
+    QFuture<RecordLoad> fetch() override
     {
-        setState(Loading);
-        generations.append(generation);
-        loads.next().then(this, [this, generation](const QVariantMap &record) {
-            if (!isCurrent(generation))
-                return;
-            shownRecord = record;
-            shown(generation);
+        return loads.next().then([this](const QVariantMap &record) {
+            if (record.isEmpty())
+                return RecordLoad::nothing(QStringLiteral("Gone"));
+            if (record.contains("quiet"))
+                return RecordLoad::nothing();
+            if (record.contains("cleared"))
+                return RecordLoad::cleared([this] { shownRecord.clear(); });
+            if (record.contains("error"))
+                return RecordLoad::failed(record.value("error").toString());
+            return RecordLoad::record([this, record] { shownRecord = record; });
+        });
+    }
+    bool prepared() const override { return !needsUser || !user.isEmpty(); }
+    QFuture<void> prepare() override
+    {
+        return users.next().then([this](const QString &id) {
+            if (id.isEmpty())
+                throw std::runtime_error("No user");
+            user = id;
         });
     }
     bool takeRecord(const QVariant &record) override
@@ -320,7 +343,7 @@ private slots:
         r.start();
         QCOMPARE(r.state(), RecordScreenController::Failed);
         QCOMPARE(r.errorText(), QString("Not yours to see."));
-        QVERIFY(r.generations.isEmpty());
+        QVERIFY(r.loads.promises.isEmpty());
     }
 
     // Only the last load is shown; a card's update shows at once and ends any load still
@@ -361,6 +384,124 @@ private slots:
         QTRY_COMPARE(list.rows()->at(2).name, QString("reloaded"));
         QCOMPARE(list.rows()->queries.size(), 1);
         QCOMPARE(list.rows()->count(), 5);
+    }
+
+    // A reload goes back to the loading view, or, for a page that reloads over its record,
+    // keeps the record shown while it runs. A failure shows the error view either way; an
+    // answer that brings nothing keeps a record once taken and fails without one.
+    void reloadsAndFailures_data()
+    {
+        QTest::addColumn<bool>("overRecord");
+        QTest::newRow("back to loading") << false;
+        QTest::newRow("over the record") << true;
+    }
+    void reloadsAndFailures()
+    {
+        QFETCH(bool, overRecord);
+        SampleRecordController r(QString(), overRecord);
+        r.start();
+        QVERIFY(r.loading());
+        QVERIFY(!r.refreshing());
+        r.answer(0, {});
+        QTRY_COMPARE(r.state(), RecordScreenController::Failed);
+        QCOMPARE(r.errorText(), QString("Gone"));
+        QVERIFY(!r.loading());
+
+        r.refresh(); // the error view's retry
+        QCOMPARE(r.state(), RecordScreenController::Loading);
+        QVERIFY(r.errorText().isEmpty());
+        r.answer(1, sample("s1", "first"));
+        QTRY_COMPARE(r.state(), RecordScreenController::Shown);
+
+        r.refresh();
+        QCOMPARE(r.state(), overRecord ? RecordScreenController::Shown : RecordScreenController::Loading);
+        QCOMPARE(r.refreshing(), overRecord);
+        QCOMPARE(r.loading(), !overRecord);
+        r.answer(2, {});
+        QTRY_COMPARE(r.state(), RecordScreenController::Shown);
+        QVERIFY(!r.refreshing());
+        QCOMPARE(r.shownRecord.value("name").toString(), QString("first"));
+
+        r.refresh();
+        r.answer(3, {{"error", "Server down"}});
+        QTRY_COMPARE(r.state(), RecordScreenController::Failed);
+        QCOMPARE(r.errorText(), QString("Server down"));
+        QVERIFY(!r.refreshing());
+        QCOMPARE(r.shownRecord.value("name").toString(), QString("first"));
+
+        // A failed page reloads under the loading view, whatever the page.
+        r.refresh();
+        QCOMPARE(r.state(), RecordScreenController::Loading);
+        r.answer(4, sample("s1", "second"));
+        QTRY_COMPARE(r.shownRecord.value("name").toString(), QString("second"));
+        QCOMPARE(r.state(), RecordScreenController::Shown);
+    }
+
+    // A page fed by more than its load (a channel pushes its record): a load without a
+    // record and without a text waits on, a pushed record shows at once without cutting the
+    // load short, a shown record stays through a quiet reload, and a load that clears it
+    // goes back to waiting.
+    void recordFedByMoreThanItsLoad()
+    {
+        SampleRecordController r(QString(), true);
+        r.start();
+        r.answer(0, {{"quiet", true}});
+        QCoreApplication::processEvents(); // whatever the answer did is done
+        QCOMPARE(r.state(), RecordScreenController::Loading);
+        QVERIFY(r.errorText().isEmpty());
+
+        r.refresh();
+        r.push(sample("s1", "pushed"));
+        QCOMPARE(r.state(), RecordScreenController::Shown);
+        r.answer(1, sample("s1", "loaded"));
+        QTRY_COMPARE(r.shownRecord.value("name").toString(), QString("loaded"));
+
+        r.refresh();
+        QVERIFY(r.refreshing());
+        r.answer(2, {{"quiet", true}});
+        QTRY_VERIFY(!r.refreshing());
+        QCOMPARE(r.state(), RecordScreenController::Shown);
+        QCOMPARE(r.shownRecord.value("name").toString(), QString("loaded"));
+
+        r.refresh();
+        r.answer(3, {{"cleared", true}});
+        QTRY_COMPARE(r.state(), RecordScreenController::Loading);
+        QVERIFY(r.shownRecord.isEmpty());
+        QVERIFY(!r.refreshing());
+        r.push(sample("s1", "again"));
+        QCOMPARE(r.state(), RecordScreenController::Shown);
+    }
+
+    // What a load needs first is waited for under WaitingForUser, once it has come not
+    // again; when it fails the error view says why, and the retry asks again.
+    void loadWaitsForWhatItNeeds()
+    {
+        SampleRecordController r;
+        r.needsUser = true;
+        r.start();
+        QCOMPARE(r.state(), RecordScreenController::WaitingForUser);
+        QVERIFY(r.loading());
+        r.users.answer(0, QString());
+        QTRY_COMPARE(r.state(), RecordScreenController::Failed);
+        QCOMPARE(r.errorText(), QString("No user"));
+        QVERIFY(r.loads.promises.isEmpty());
+
+        r.refresh();
+        QCOMPARE(r.state(), RecordScreenController::WaitingForUser);
+        r.refresh(); // the first wait is superseded: its end asks for nothing
+        r.users.answer(1, QStringLiteral("u1"));
+        QTRY_COMPARE(r.user, QString("u1"));
+        QVERIFY(r.loads.promises.isEmpty());
+        r.users.answer(2, QStringLiteral("u1"));
+        QTRY_COMPARE(r.state(), RecordScreenController::Loading);
+        QCOMPARE(r.loads.promises.size(), 1);
+        r.answer(0, sample("s1", "shown"));
+        QTRY_COMPARE(r.state(), RecordScreenController::Shown);
+
+        r.refresh();
+        QCOMPARE(r.state(), RecordScreenController::Loading);
+        QCOMPARE(r.users.promises.size(), 3);
+        QCOMPARE(r.loads.promises.size(), 2);
     }
 };
 

@@ -7,16 +7,24 @@ import Velto.Shell
 
 // The page of one record: the skeleton while its user is read (no app bar), then the app
 // bar with Refresh over the skeleton, the error view with its retry, or the content in a
-// scroll view that loads again when pulled down past its top.
+// scroll view that loads again when pulled down past its top. A reload over the shown
+// record (the controller's `refreshing`) leaves the content where it is.
 //   controller    the page's RecordScreenController (started by itself)
 //   title         the app bar's title
 //   skeleton      Component shown while loading (OrderDetailSkeleton-like)
-//   recordContent Component of the record's content, made with the first record shown
-//                 (until then the skeleton covers the page) and kept for the later ones;
-//                 it is made inside a host as wide as the page less `inset` each side
+//   recordHeader  optional Component at the top of the content, scrolling away with it
+//   stickyBar     optional Component under the header that stays at the top of the view
+//                 once the header has scrolled away (a tab bar); with one, the content
+//                 is at least as tall as the view under the bar, so the bar can stick
+//   recordContent Component of the record's content; the three are made with the first
+//                 record shown (until then the skeleton covers the page) and kept for the
+//                 later ones, inside a host as wide as the page less `inset` each side
+//   waitsForRecord  false for a page whose record feeds only parts of it: the content is
+//                 made at once and always shows, with no skeleton or error view over it
+//   refreshable   a pull past the top loads again (true)
 //   errorTitle    the error view's title
 //   inset         the content's inset (24 px wider than 900 px, else 16)
-//   recordWidth   the width the content lays out in
+//   recordWidth, viewHeight   the width the content lays out in, the scroll view's height
 //   contentOpacity  the content's fade over the page's first half second
 //   barName, contentName   object names of the bar and of the scroll view
 Page {
@@ -24,29 +32,47 @@ Page {
 
     required property RecordScreenController controller
     property Component skeleton
+    property Component recordHeader
+    property Component stickyBar
     property Component recordContent
+    property bool waitsForRecord: true
+    property bool refreshable: true
     property string errorTitle: "Failed to load"
     property real inset: page.width > 900 ? 24 : 16
     readonly property real recordWidth: scroll.width - 2 * page.inset
+    readonly property real viewHeight: scroll.height
     property string barName: "refreshAppBar"
     property string contentName: "recordContent"
-    // The content, once made.
+    // The content, its header and bar, once made.
     property Item shownContent: null
+    property Item shownHeader: null
+    property Item shownBar: null
+    property bool made: false
     // Shown later, the content takes the fade where it is.
     property real contentOpacity
     NumberAnimation on contentOpacity { to: 1; duration: 500; easing.type: Easing.InQuad }
 
     readonly property bool waiting: page.controller.state === RecordScreenController.WaitingForUser
-    readonly property bool shown: page.controller.state === RecordScreenController.Shown
+    readonly property bool shown: page.controller.state === RecordScreenController.Shown || !page.waitsForRecord
 
     background: Rectangle { color: Theme.colors.scaffoldBackground }
 
+    function makeContent() {
+        if (page.made || !page.shown)
+            return
+        page.made = true
+        if (page.recordHeader)
+            page.shownHeader = page.recordHeader.createObject(headerHost)
+        if (page.stickyBar)
+            page.shownBar = page.stickyBar.createObject(barHost)
+        if (page.recordContent)
+            page.shownContent = page.recordContent.createObject(contentArea)
+    }
+    Component.onCompleted: page.makeContent()
+
     Connections {
         target: page.controller
-        function onStateChanged() {
-            if (page.shown && !page.shownContent && page.recordContent)
-                page.shownContent = page.recordContent.createObject(contentHost)
-        }
+        function onStateChanged() { page.makeContent() }
     }
 
     header: RefreshAppBar {
@@ -59,13 +85,13 @@ Page {
 
     Loader {
         anchors.fill: parent
-        active: page.waiting || page.controller.state === RecordScreenController.Loading
+        active: page.waitsForRecord && (page.waiting || page.controller.state === RecordScreenController.Loading)
         sourceComponent: page.skeleton
     }
 
     Loader {
         anchors.fill: parent
-        active: page.controller.state === RecordScreenController.Failed
+        active: page.waitsForRecord && page.controller.state === RecordScreenController.Failed
         sourceComponent: ErrorState {
             title: page.errorTitle
             error: page.controller.errorText
@@ -83,7 +109,7 @@ Page {
         boundsBehavior: Flickable.DragOverBounds
         clip: true
         // Pull down past the top and let go: the record loads again under the skeleton.
-        onDragEnded: if (scroll.verticalOvershoot < -80) page.controller.refresh()
+        onDragEnded: if (page.refreshable && scroll.verticalOvershoot < -80) page.controller.refresh()
         ScrollBar.vertical: ScrollBar {}
 
         Item {
@@ -91,7 +117,28 @@ Page {
             x: page.inset
             y: page.inset
             width: page.recordWidth
-            implicitHeight: page.shownContent ? page.shownContent.implicitHeight : 0
+            implicitHeight: contentArea.y + contentArea.height
+
+            Item {
+                id: headerHost
+                width: contentHost.width
+                height: page.shownHeader ? page.shownHeader.height : 0
+            }
+            Item {
+                id: contentArea
+                y: headerHost.height + barHost.height
+                width: contentHost.width
+                height: Math.max(page.shownContent ? page.shownContent.implicitHeight : 0,
+                                 page.shownBar ? scroll.height - barHost.height - 2 * page.inset : 0)
+            }
+            // Over the content; it stays at the top once the header has scrolled away.
+            Item {
+                id: barHost
+                y: Math.max(headerHost.height, scroll.contentY - page.inset)
+                z: 1
+                width: contentHost.width
+                height: page.shownBar ? page.shownBar.height : 0
+            }
         }
     }
 }
