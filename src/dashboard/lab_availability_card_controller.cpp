@@ -3,13 +3,17 @@
 #include "display_format.h"
 #include "future_helper.h"
 
+#include <QPointer>
 #include <QPromise>
 
 #include <memory>
 
 namespace velto {
 
-LabAvailabilityCardController::LabAvailabilityCardController(QObject *parent) : QObject(parent) {}
+LabAvailabilityCardController::LabAvailabilityCardController(QObject *parent)
+    : RecordScreenController(QString(), QString(), QString(), parent)
+{
+}
 
 void LabAvailabilityCardController::setLabId(const QString &labId)
 {
@@ -53,26 +57,20 @@ QString LabAvailabilityCardController::reason() const
     return m_availability ? m_availability->statusReason.value_or(QString()) : QString();
 }
 
-void LabAvailabilityCardController::fetch()
+QFuture<RecordLoad> LabAvailabilityCardController::fetch()
 {
-    m_isLoading = true;
-    m_error.clear();
-    emit stateChanged();
-    continueWith(
-        m_labApi.getAvailability(m_labId), this,
-        [this](const ApiResponse<LabAvailabilityResponse> &answer) {
-            // A failed answer hides the held status behind the error; it is kept.
-            if (answer.success && answer.data)
-                m_availability = *answer.data;
-            else
-                m_error = answer.message;
-            m_isLoading = false;
-            emit stateChanged();
-        },
-        [this](const std::exception &e) {
-            m_error = QStringLiteral("Error: ") + QString::fromUtf8(e.what());
-            m_isLoading = false;
-            emit stateChanged();
+    return m_labApi.getAvailability(m_labId)
+        .then([this](const ApiResponse<LabAvailabilityResponse> &answer) {
+                  // A refusal hides the held status behind the error; it is kept. An answer
+                  // without a status leaves the card as it was ("No availability data").
+                  if (!answer.success)
+                      return RecordLoad::failed(answer.message);
+                  if (!answer.data)
+                      return RecordLoad::record({});
+                  return RecordLoad::record([this, status = *answer.data] { m_availability = status; });
+              })
+        .onFailed([](const std::exception &e) {
+            return RecordLoad::failed(QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
         });
 }
 
@@ -85,12 +83,12 @@ QFuture<void> LabAvailabilityCardController::updateAvailability(const LabAvailab
     Action change;
     change.call = [this, request](const std::optional<QString> &) {
         return m_labApi.updateAvailability(m_labId, request)
-            .then(this, [this](const ApiResponse<LabAvailabilityResponse> &answer) {
+            .then([self = QPointer(this)](const ApiResponse<LabAvailabilityResponse> &answer) {
                 // An accepted change without the new status is no success: nothing to show.
                 const bool taken = answer.success && answer.data;
-                if (taken) {
-                    m_availability = *answer.data;
-                    emit stateChanged();
+                if (taken && self) {
+                    self->m_availability = *answer.data;
+                    emit self->stateChanged();
                 }
                 return ActionAnswer{taken, answer.message, {}};
             });
