@@ -24,7 +24,7 @@ namespace velto {
 //   untilText      "Available again 45m" while temporarily unavailable with a known end, else ""
 //   reason         the reason given ("" for none)
 // refresh() loads again. Signals: statusUpdated() after each change the backend accepted.
-class LabAvailabilityCardController : public RecordScreenController
+class LabAvailabilityCardController : public velto::RecordScreenController
 {
     Q_OBJECT
     QML_ELEMENT

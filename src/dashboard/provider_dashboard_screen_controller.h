@@ -25,7 +25,7 @@ namespace velto {
 //   moreKpis, moreStages, moreBusinesses  how many each list leaves out: the lists are
 //               built once per answer and hold at most kKpisShown, kStagesShown and
 //               kBusinessesShown items, so that a large answer costs no more to draw
-class ProviderDashboardScreenController : public RecordScreenController
+class ProviderDashboardScreenController : public velto::RecordScreenController
 {
     Q_OBJECT
     QML_ELEMENT

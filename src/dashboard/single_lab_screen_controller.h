@@ -31,7 +31,7 @@ namespace velto {
 // answer is taken (the kit keeps the generations). A failed load also says "Error loading
 // dashboard" in a message.
 // Signals: firstShown() when the first answer arrives (the page fades in once).
-class SingleLabScreenController : public RecordScreenController
+class SingleLabScreenController : public velto::RecordScreenController
 {
     Q_OBJECT
     QML_ELEMENT

@@ -28,7 +28,7 @@ struct SettlementStatistics;
 //   recent                  [row]: see settlement_text::row (status "-" when none)
 //   hasConfig, configRows   the configuration's [{label, value, icon}]
 // Invokables: refresh() (also the retry), openList(), openRow(index) (a row without an id is inert).
-class LabSettlementDashboardScreenController : public RecordScreenController
+class LabSettlementDashboardScreenController : public velto::RecordScreenController
 {
     Q_OBJECT
     QML_ELEMENT

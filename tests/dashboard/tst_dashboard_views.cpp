@@ -79,18 +79,7 @@ class TestDashboardViews : public QObject, protected test::ViewTestBase
         out.sort();
         return out;
     }
-    // Presses Tab until `name` has the focus, at most `presses` times (more than the page's
-    // whole chain, which wraps); false when it never does.
-    bool tabTo(const QString &name, int presses = 120) const
-    {
-        for (int i = 0; i < presses; ++i) {
-            QTest::keyClick(m_view.window(), Qt::Key_Tab);
-            const QQuickItem *at = m_view.window()->activeFocusItem();
-            if (at && at->objectName() == name)
-                return true;
-        }
-        return false;
-    }
+    bool tabTo(const QString &name) const { return m_view.tabTo(name, 120); }
     QList<QQuickItem *> visibleNamed(const QString &name) const
     {
         QList<QQuickItem *> out;
@@ -572,6 +561,16 @@ private slots:
             openLab(420, role, 1600);
             QTest::qWait(700);
             QVERIFY(m_view.save(QStringLiteral("dashboard-%1-420-light").arg(name)));
+            cleanup();
+        }
+        // A counter card reached by Tab, under the focus ring.
+        for (const auto &[width, dark] : {std::pair{1280, false}, std::pair{1280, true}, std::pair{420, false}}) {
+            Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+            openLab(width, "LAB_ADMIN", 900);
+            QVERIFY(tabTo("statCard_today"));
+            QTRY_VERIFY(item("focusRingFrame")->isVisible());
+            QTest::qWait(300);
+            QVERIFY(m_view.save(QStringLiteral("dashboard-keyboard-%1-%2").arg(width).arg(dark ? "dark" : "light")));
             cleanup();
         }
         m_labBody = test::demoLabDashboard(QStringLiteral("LAB-002"), "LAB_ADMIN");

@@ -59,17 +59,7 @@ class TestSalesReportViews : public QObject, protected test::ViewTestBase
         QTRY_VERIFY_WITH_TIMEOUT(shown("chartTooltip"), 15000);
     }
 
-    // Presses Tab until `name` has the focus, at most `presses` times; false when it never does.
-    bool tabTo(const QString &name, int presses = 80) const
-    {
-        for (int i = 0; i < presses; ++i) {
-            QTest::keyClick(m_view.window(), Qt::Key_Tab);
-            const QQuickItem *at = m_view.window()->activeFocusItem();
-            if (at && at->objectName() == name)
-                return true;
-        }
-        return false;
-    }
+    bool tabTo(const QString &name) const { return m_view.tabTo(name, 80); }
     bool ringOn(const QQuickItem *target) const
     {
         const QQuickItem *ring = m_view.item(QStringLiteral("focusRingFrame"));
@@ -280,6 +270,17 @@ private slots:
                 save(QStringLiteral("sales-report-%1-%2").arg(width).arg(theme));
                 cleanup();
             }
+        }
+        // The chart by keys: the ring around the plot and the marked day's tooltip.
+        for (const bool dark : {false, true}) {
+            Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+            openReport(1280, 900);
+            QVERIFY(tabTo("chartPlot"));
+            for (int i = 0; i < 5; ++i)
+                QTest::keyClick(m_view.window(), Qt::Key_Right);
+            QTRY_VERIFY(shown("chartTooltip"));
+            save(QStringLiteral("sales-report-chart-keys-1280-%1").arg(dark ? "dark" : "light"));
+            cleanup();
         }
         openReport(800, 900);
         save("sales-report-800-light");
