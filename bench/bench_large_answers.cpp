@@ -44,6 +44,10 @@
 #include <functional>
 #include <memory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 using namespace velto;
 
 namespace {
@@ -158,10 +162,15 @@ int runCase(const Screen &screen, int n)
     }
     const bench::FrameWatch watch(window.get());
     bench::waitUntil([&] { return watch.frames() > 0; });
-    // What the process holds before the page: the program, the backend, the window.
+    // What the process holds before the page: the program, the backend, the window. What
+    // it freed on the way (the large body built, the sign-in) goes back to the system first,
+    // so that the app handing back its own freed memory later does not count as less use.
     QElapsedTimer quiet;
     quiet.start();
     bench::waitUntil([&] { return quiet.elapsed() >= 300; });
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
     const qint64 rssBefore = statusKb("VmRSS");
 
     QElapsedTimer wall;

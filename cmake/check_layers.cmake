@@ -1,15 +1,21 @@
-# cmake -DSOURCE_DIR=<repo>/src -P check_layers.cmake
-# The libraries stand in layers, lowest first: domain (the records), core, api, shell,
-# the feature folders, app. A file includes headers of its own library and of those below
-# it, never of one above, and a feature never includes another feature's headers: so
+# cmake -DSOURCE_DIR=<repo>/src [-DEXPECT_MARKED=ON] -P check_layers.cmake
+# The libraries stand in layers, lowest first: domain (the records), core, api, the kit,
+# shell, the feature folders, app. A file includes headers of its own library and of those
+# below it, never of one above, and a feature never includes another feature's headers: so
 # records stay free of transport and a feature can be built or dropped on its own. And no
 # two headers share a name.
+# QML keeps the same order: a folder's QML files import the QML modules of their own
+# folder and of those below it, found by the URI each folder's CMake file gives its module,
+# so the rule follows a module when it moves. The feature-to-feature edges the product asks
+# for are listed below with their reasons; any other one fails.
+# With EXPECT_MARKED the check checks itself on a planted folder: it passes when the QML
+# import faults are exactly the lines marked `// planted`.
 cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCE_DIR)
     message(FATAL_ERROR "SOURCE_DIR is not set")
 endif()
 
-set(ranked domain core api shell)
+set(ranked domain core api kit shell)
 file(GLOB libs LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
 set(features)
 foreach(lib ${libs})
@@ -18,6 +24,7 @@ foreach(lib ${libs})
     endif()
 endforeach()
 
+list(LENGTH ranked feature_rank)
 function(rank_of lib out)
     list(FIND ranked ${lib} index)
     if(index GREATER_EQUAL 0)
@@ -25,7 +32,7 @@ function(rank_of lib out)
     elseif(lib STREQUAL "app")
         set(${out} 9 PARENT_SCOPE)
     else()
-        set(${out} 5 PARENT_SCOPE)
+        set(${out} ${feature_rank} PARENT_SCOPE)
     endif()
 endfunction()
 
@@ -65,7 +72,7 @@ foreach(lib ${libs})
             continue()
         endif()
         rank_of(${other} other_rank)
-        if(other_rank GREATER own_rank OR (other_rank EQUAL 5 AND own_rank EQUAL 5))
+        if(other_rank GREATER own_rank OR (other_rank EQUAL feature_rank AND own_rank EQUAL feature_rank))
             list(APPEND forbidden ${names_${other}})
         endif()
     endforeach()
@@ -90,6 +97,111 @@ foreach(lib ${libs})
     endforeach()
 endforeach()
 
+# Feature QML that may import another feature's module, as "<folder> <URI>", one way only.
+set(allowed_feature_imports
+    # The lab wizard's location step embeds the address picker of the maps module.
+    "labs Velto.Maps"
+)
+
+# Which folder each QML module URI belongs to, from the CMake files that declare them.
+set(uris)
+foreach(lib ${libs})
+    if(NOT IS_DIRECTORY ${SOURCE_DIR}/${lib})
+        continue()
+    endif()
+    file(GLOB_RECURSE cmake_files ${SOURCE_DIR}/${lib}/CMakeLists.txt)
+    foreach(cmake_file ${cmake_files})
+        file(STRINGS ${cmake_file} uri_lines REGEX "(^|[ \t(])URI[ \t]+[A-Za-z_][A-Za-z0-9_.]*")
+        foreach(line ${uri_lines})
+            string(REGEX REPLACE "^(.*[ \t(])?URI[ \t]+([A-Za-z_][A-Za-z0-9_.]*).*$" "\\2" uri "${line}")
+            if(uri IN_LIST uris AND NOT folder_of_${uri} STREQUAL lib)
+                list(APPEND faults "the QML module ${uri} is declared in ${folder_of_${uri}} and in ${lib}")
+            endif()
+            list(APPEND uris ${uri})
+            set(folder_of_${uri} ${lib})
+        endforeach()
+    endforeach()
+endforeach()
+# A project module is one whose first name part is that of a declared URI (Velto.*).
+set(uri_roots)
+foreach(uri ${uris})
+    string(REGEX REPLACE "[.].*$" "" root "${uri}")
+    list(APPEND uri_roots ${root})
+endforeach()
+
+set(qml_faults)
+set(marked)
+foreach(lib ${libs})
+    if(NOT IS_DIRECTORY ${SOURCE_DIR}/${lib})
+        continue()
+    endif()
+    rank_of(${lib} own_rank)
+    file(GLOB_RECURSE qml_files ${SOURCE_DIR}/${lib}/*.qml)
+    foreach(qml_file ${qml_files})
+        file(RELATIVE_PATH where ${SOURCE_DIR}/.. ${qml_file})
+        file(READ ${qml_file} text)
+        # One list item per line: keep ; [ ] from splitting or joining lines.
+        string(REGEX REPLACE "[][;]" "_" text "${text}")
+        string(REPLACE "\n" ";" lines "${text}")
+        set(number 0)
+        foreach(line IN LISTS lines)
+            math(EXPR number "${number} + 1")
+            if(EXPECT_MARKED AND line MATCHES "// planted")
+                list(APPEND marked "${where}:${number}")
+            endif()
+            if(NOT line MATCHES "^[ \t]*import[ \t]+([A-Za-z_][A-Za-z0-9_.]*)")
+                continue()
+            endif()
+            set(uri ${CMAKE_MATCH_1})
+            string(REGEX REPLACE "[.].*$" "" root "${uri}")
+            if(NOT uri IN_LIST uris)
+                if(root IN_LIST uri_roots)
+                    list(APPEND qml_faults "${where}:${number} imports ${uri}, which no module under the folder declares")
+                endif()
+                continue()
+            endif()
+            set(target ${folder_of_${uri}})
+            if(target STREQUAL lib)
+                continue()
+            endif()
+            rank_of(${target} target_rank)
+            if(target_rank GREATER own_rank)
+                list(APPEND qml_faults "${where}:${number} imports ${uri} of ${target}, a library above it")
+            elseif(target_rank EQUAL feature_rank AND own_rank EQUAL feature_rank
+                   AND NOT "${lib} ${uri}" IN_LIST allowed_feature_imports)
+                list(APPEND qml_faults
+                    "${where}:${number} imports ${uri} of the feature ${target}, an edge not allowed here")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+if(EXPECT_MARKED)
+    # Every fault names file:line; the planted lines carry the mark (gathered above).
+    set(reported)
+    foreach(fault ${qml_faults})
+        string(REGEX REPLACE " .*$" "" at "${fault}")
+        list(APPEND reported ${at})
+    endforeach()
+    set(missed ${marked})
+    set(extra ${reported})
+    if(reported)
+        list(REMOVE_ITEM missed ${reported})
+    endif()
+    if(marked)
+        list(REMOVE_ITEM extra ${marked})
+    endif()
+    if(NOT marked OR missed OR extra OR faults)
+        list(JOIN qml_faults "\n  " text)
+        message(FATAL_ERROR "Marked lines not reported: ${missed}\nReported lines not marked: ${extra}\n"
+            "Other faults: ${faults}\nReported:\n  ${text}")
+    endif()
+    list(LENGTH marked count)
+    message(STATUS "Exactly the ${count} marked QML imports are reported")
+    return()
+endif()
+
+list(APPEND faults ${qml_faults})
 if(faults)
     list(JOIN faults "\n  " text)
     message(FATAL_ERROR "Layering or header names broken:\n  ${text}")

@@ -37,12 +37,13 @@ QVariantMap chip(const QString &key, const QString &value, const QString &text, 
 
 } // namespace
 
-LabTestsScreenController::LabTestsScreenController(QObject *parent)
+LabTestsScreenController::LabTestsScreenController(QObject *parent) : LabTestsScreenController(new LabTestListModel, parent) {}
+
+LabTestsScreenController::LabTestsScreenController(LabTestListModel *model, QObject *parent)
     // No capability gates the list itself: only the cards' actions are gated.
-    : PagedListController(new LabTestListModel, &m_filters, QString(), QString(), parent),
-      m_model(static_cast<LabTestListModel *>(list())), m_runner(new ActionRunner(this))
+    : PagedListController(model, &m_filters, QString(), QString(), parent),
+      m_model(model), m_runner(new ActionRunner(this))
 {
-    m_model->setParent(this);
     m_runner->setMarkedMessages(true);
     m_model->setLoadAhead(200);
     connect(LabOrderUIConfigNotifier::instance(), &LabOrderUIConfigNotifier::stateChanged, this,

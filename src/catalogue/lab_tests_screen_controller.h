@@ -87,6 +87,9 @@ protected:
     QString rowLocation(int row) const override;
 
 private:
+    // The model made by the public constructor, kept typed.
+    LabTestsScreenController(LabTestListModel *model, QObject *parent);
+
     bool holds(const QString &capability) const;
     void saveMapping(LabTestFormController *form, const QString &testId);
     void restyle();

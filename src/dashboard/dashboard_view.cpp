@@ -91,7 +91,7 @@ namespace dashboard_view {
 QVariantMap labDesk(const std::optional<OrderStats> &orders, const std::optional<TestStats> &tests,
                     const std::optional<SalesStats> &sales, const std::optional<UserStats> &users,
                     const std::optional<QList<RecentOrder>> &recent, const std::optional<QList<QuickAction>> &actions,
-                    bool admin, const QString &labId)
+                    bool admin, const QString &labId, qsizetype recentTotal, qsizetype actionsTotal)
 {
     QVariantMap out{{QStringLiteral("kind"), admin ? QStringLiteral("admin") : QStringLiteral("assistant")}};
 
@@ -106,7 +106,7 @@ QVariantMap labDesk(const std::optional<OrderStats> &orders, const std::optional
         }
     }
     out[QStringLiteral("quickActions")] = chips;
-    out[QStringLiteral("moreActions")] = actions ? int(actions->size() - chips.size()) : 0;
+    out[QStringLiteral("moreActions")] = int(entryCount(actions, actionsTotal) - chips.size());
 
     QVariantMap orderBlock = section(orders.has_value());
     if (orders) {
@@ -114,7 +114,8 @@ QVariantMap labDesk(const std::optional<OrderStats> &orders, const std::optional
         orderBlock[QStringLiteral("badge")] = QString::number(orders->totalOrders) + QStringLiteral(" total");
         orderBlock[QStringLiteral("link")] = labPath(labId, QStringLiteral("/orders"));
         orderBlock[QStringLiteral("items")] = statItems(orders->stats);
-        orderBlock[QStringLiteral("more")] = int(orders->stats.size() - shownOf(orders->stats.size(), kStatItemsShown));
+        orderBlock[QStringLiteral("more")] =
+            int(entryCount(orders->stats, orders->statsTotal) - shownOf(orders->stats.size(), kStatItemsShown));
     }
     out[QStringLiteral("orders")] = orderBlock;
 
@@ -124,7 +125,8 @@ QVariantMap labDesk(const std::optional<OrderStats> &orders, const std::optional
         testBlock[QStringLiteral("badge")] = QString::number(tests->totalTests) + QStringLiteral(" total");
         testBlock[QStringLiteral("link")] = labPath(labId, QStringLiteral("/tests"));
         testBlock[QStringLiteral("items")] = statItems(tests->stats);
-        testBlock[QStringLiteral("more")] = int(tests->stats.size() - shownOf(tests->stats.size(), kStatItemsShown));
+        testBlock[QStringLiteral("more")] =
+            int(entryCount(tests->stats, tests->statsTotal) - shownOf(tests->stats.size(), kStatItemsShown));
     }
     out[QStringLiteral("tests")] = testBlock;
 
@@ -153,13 +155,13 @@ QVariantMap labDesk(const std::optional<OrderStats> &orders, const std::optional
                                  {QStringLiteral("link"), inApp(r.link)}};
         }
         teamBlock[QStringLiteral("roles")] = roles;
-        teamBlock[QStringLiteral("moreRoles")] = int(users->roles.size() - roles.size());
+        teamBlock[QStringLiteral("moreRoles")] = int(entryCount(users->roles, users->rolesTotal) - roles.size());
     }
     out[QStringLiteral("team")] = teamBlock;
 
     QVariantMap recentBlock = section(recent && !recent->isEmpty());
     if (recent && !recent->isEmpty()) {
-        recentBlock[QStringLiteral("subtitle")] = QStringLiteral("%1 recent orders").arg(recent->size());
+        recentBlock[QStringLiteral("subtitle")] = QStringLiteral("%1 recent orders").arg(entryCount(recent, recentTotal));
         recentBlock[QStringLiteral("link")] = labPath(labId, QStringLiteral("/orders"));
         QVariantList rows;
         for (qsizetype i = 0; i < shownOf(recent->size(), kRecentOrdersShown); ++i) {
@@ -175,7 +177,7 @@ QVariantMap labDesk(const std::optional<OrderStats> &orders, const std::optional
                 {QStringLiteral("location"), orderPath(labId, o.id)}};
         }
         recentBlock[QStringLiteral("rows")] = rows;
-        recentBlock[QStringLiteral("more")] = int(recent->size() - rows.size());
+        recentBlock[QStringLiteral("more")] = int(entryCount(recent, recentTotal) - rows.size());
     }
     out[QStringLiteral("recent")] = recentBlock;
     return out;
@@ -244,8 +246,8 @@ QVariantMap taskCard(const Task &t, const QString &labId)
 }
 
 template <class Task>
-QVariantMap taskSection(const std::optional<QList<Task>> &tasks, const char *title, int limit, const QString &link,
-                        const QString &labId)
+QVariantMap taskSection(const std::optional<QList<Task>> &tasks, qsizetype total, const char *title, int limit,
+                        const QString &link, const QString &labId)
 {
     QVariantMap out = section(tasks && !tasks->isEmpty());
     if (!tasks || tasks->isEmpty())
@@ -256,24 +258,28 @@ QVariantMap taskSection(const std::optional<QList<Task>> &tasks, const char *tit
         cards << taskCard(tasks->at(i), labId);
     out[QStringLiteral("title")] = QString::fromLatin1(title);
     out[QStringLiteral("cards")] = cards;
-    out[QStringLiteral("more")] = int(tasks->size() - shown);
+    out[QStringLiteral("more")] = int(entryCount(tasks, total) - shown);
     out[QStringLiteral("link")] = link;
     return out;
 }
 
+// The lists each come with their total (see dashboard_lists.h).
 template <class Data, class Task>
-QVariantMap fieldWork(const Data &data, const std::optional<QList<Task>> &today, const std::optional<QList<Task>> &upcoming,
-                      const std::optional<QList<Task>> &recent, const FieldTexts &texts, const QString &labId)
+QVariantMap fieldWork(const Data &data, const std::optional<QList<Task>> &today, qsizetype todayTotal,
+                      const std::optional<QList<Task>> &upcoming, qsizetype upcomingTotal,
+                      const std::optional<QList<Task>> &recent, qsizetype recentTotal, const FieldTexts &texts,
+                      const QString &labId)
 {
     const QString orders = labPath(labId, QStringLiteral("/orders?appointment="));
     return QVariantMap{
         {QStringLiteral("kind"), QString::fromLatin1(texts.kind)},
         {QStringLiteral("overview"), overview(data.collectionStats, texts, labId)},
-        {QStringLiteral("today"), taskSection(today, texts.today, kTodayTasksShown, orders + QStringLiteral("TODAY"), labId)},
-        {QStringLiteral("upcoming"),
-         taskSection(upcoming, texts.upcoming, kUpcomingTasksShown, orders + QStringLiteral("UPCOMING"), labId)},
-        {QStringLiteral("recent"),
-         taskSection(recent, texts.recent, kRecentTasksShown, orders + QStringLiteral("COMPLETED"), labId)},
+        {QStringLiteral("today"),
+         taskSection(today, todayTotal, texts.today, kTodayTasksShown, orders + QStringLiteral("TODAY"), labId)},
+        {QStringLiteral("upcoming"), taskSection(upcoming, upcomingTotal, texts.upcoming, kUpcomingTasksShown,
+                                                 orders + QStringLiteral("UPCOMING"), labId)},
+        {QStringLiteral("recent"), taskSection(recent, recentTotal, texts.recent, kRecentTasksShown,
+                                               orders + QStringLiteral("COMPLETED"), labId)},
     };
 }
 
@@ -281,12 +287,15 @@ QVariantMap fieldWork(const Data &data, const std::optional<QList<Task>> &today,
 
 QVariantMap phlebotomist(const PhlebotomistDashboardData &data, const QString &labId)
 {
-    return fieldWork(data, data.todayCollections, data.upcomingCollections, data.recentCollections, kPhlebotomist, labId);
+    return fieldWork(data, data.todayCollections, data.todayCollectionsTotal, data.upcomingCollections,
+                     data.upcomingCollectionsTotal, data.recentCollections, data.recentCollectionsTotal, kPhlebotomist,
+                     labId);
 }
 
 QVariantMap technician(const FieldTechnicianDashboardData &data, const QString &labId)
 {
-    return fieldWork(data, data.todayTasks, data.upcomingTasks, data.recentTasks, kTechnician, labId);
+    return fieldWork(data, data.todayTasks, data.todayTasksTotal, data.upcomingTasks, data.upcomingTasksTotal,
+                     data.recentTasks, data.recentTasksTotal, kTechnician, labId);
 }
 
 QVariantMap clinician(const ClinicianDashboardData &data, const QString &labId)
@@ -319,7 +328,7 @@ QVariantMap clinician(const ClinicianDashboardData &data, const QString &labId)
     }
     out[QStringLiteral("pending")] = pending;
 
-    const auto list = [&](const auto &entries, const char *title, const QString &link, auto row) {
+    const auto list = [&](const auto &entries, qsizetype total, const char *title, const QString &link, auto row) {
         QVariantMap block = section(entries && !entries->isEmpty());
         if (!entries || entries->isEmpty())
             return block;
@@ -328,14 +337,15 @@ QVariantMap clinician(const ClinicianDashboardData &data, const QString &labId)
         for (qsizetype i = 0; i < shown; ++i)
             rows << row(entries->at(i));
         block[QStringLiteral("title")] = QString::fromLatin1(title);
-        block[QStringLiteral("badge")] = QString::number(entries->size()) + QStringLiteral(" total");
+        const qsizetype count = entryCount(entries, total);
+        block[QStringLiteral("badge")] = QString::number(count) + QStringLiteral(" total");
         block[QStringLiteral("rows")] = rows;
-        block[QStringLiteral("more")] = int(entries->size() - shown);
+        block[QStringLiteral("more")] = int(count - shown);
         block[QStringLiteral("link")] = link;
         return block;
     };
     out[QStringLiteral("investigations")] = list(
-        data.pendingInvestigations, "Pending Investigations", labPath(labId, QStringLiteral("/investigations")),
+        data.pendingInvestigations, data.pendingInvestigationsTotal, "Pending Investigations", labPath(labId, QStringLiteral("/investigations")),
         [&](const ClinicalInvestigation &i) {
             return QVariantMap{{QStringLiteral("orderId"), i.orderId},
                                {QStringLiteral("patientName"), i.patientName},
@@ -348,14 +358,14 @@ QVariantMap clinician(const ClinicianDashboardData &data, const QString &labId)
                                {QStringLiteral("location"), orderPath(labId, i.orderId)}};
         });
     out[QStringLiteral("reports")] = list(
-        data.pendingReports, "Pending Reports", labPath(labId, QStringLiteral("/reports/pending")),
+        data.pendingReports, data.pendingReportsTotal, "Pending Reports", labPath(labId, QStringLiteral("/reports/pending")),
         [&](const ClinicalReport &r) {
             const qint64 days = fmt::daysUntil(r.dueDate);
             const qsizetype tests = shownOf(r.tests.size(), kReportTestsShown);
             return QVariantMap{{QStringLiteral("orderId"), r.orderId},
                                {QStringLiteral("patientName"), r.patientName},
                                {QStringLiteral("tests"), QVariant(QStringList(r.tests.first(tests)))},
-                               {QStringLiteral("moreTests"), int(r.tests.size() - tests)},
+                               {QStringLiteral("moreTests"), int(entryCount(r.tests, r.testsTotal) - tests)},
                                {QStringLiteral("urgencyRole"), rules::urgencyRole(days)},
                                {QStringLiteral("urgent"), days < 1},
                                {QStringLiteral("due"), QStringLiteral("Due: %1 (%2 days left)").arg(fmt::dayMonthYear(r.dueDate)).arg(days)},
@@ -385,10 +395,10 @@ QVariantMap of(const LabDashboardResponse &response, const QString &labId)
             using D = std::decay_t<decltype(data)>;
             if constexpr (std::is_same_v<D, LabAdminDashboardData>)
                 return labDesk(data.orderStats, data.testStats, data.salesStats, data.userStats, data.recentOrders,
-                               data.quickActions, true, labId);
+                               data.quickActions, true, labId, data.recentOrdersTotal, data.quickActionsTotal);
             else if constexpr (std::is_same_v<D, LabAssistantDashboardData>)
                 return labDesk(data.orderStats, data.testStats, std::nullopt, std::nullopt, data.recentOrders,
-                               data.quickActions, false, labId);
+                               data.quickActions, false, labId, data.recentOrdersTotal, data.quickActionsTotal);
             else if constexpr (std::is_same_v<D, PhlebotomistDashboardData>)
                 return phlebotomist(data, labId);
             else if constexpr (std::is_same_v<D, FieldTechnicianDashboardData>)

@@ -3,7 +3,8 @@
 // What each role dashboard shows, worked out from the record once per answer: every text,
 // count, colour role and location, as plain maps that the views lay out. Links from the
 // server that lead outside the app come out empty, so their cards do nothing. Each list
-// holds at most its block's number of items, so that a large answer costs no more to draw.
+// holds at most its block's number of items, so that a large answer costs no more to draw;
+// the counts beside them are the answer's (see dashboard_lists.h).
 
 #include "lab_dashboard.h"
 
@@ -50,7 +51,7 @@ QVariantMap of(const LabDashboardResponse &response, const QString &labId);
 QVariantMap labDesk(const std::optional<OrderStats> &orders, const std::optional<TestStats> &tests,
                     const std::optional<SalesStats> &sales, const std::optional<UserStats> &users,
                     const std::optional<QList<RecentOrder>> &recent, const std::optional<QList<QuickAction>> &actions,
-                    bool admin, const QString &labId);
+                    bool admin, const QString &labId, qsizetype recentTotal = 0, qsizetype actionsTotal = 0);
 QVariantMap phlebotomist(const PhlebotomistDashboardData &data, const QString &labId);
 QVariantMap technician(const FieldTechnicianDashboardData &data, const QString &labId);
 QVariantMap clinician(const ClinicianDashboardData &data, const QString &labId);

@@ -49,13 +49,14 @@ QString ProviderDashboardScreenController::routeOf(const ProviderBusiness &busin
 
 namespace {
 
-// The first `limit` items of a list, each as its map; `more` is how many are left out.
+// The first `limit` items of a list, each as its map; `more` is how many of the answer's
+// `total` (see dashboard_lists.h) are left out.
 template <class T, class Map>
-QVariantList firstOf(const std::optional<QList<T>> &list, int limit, int &more, Map map)
+QVariantList firstOf(const std::optional<QList<T>> &list, qsizetype total, int limit, int &more, Map map)
 {
     QVariantList out;
-    const qsizetype size = list ? list->size() : 0;
-    const qsizetype shown = std::min<qsizetype>(size, limit);
+    const qsizetype size = entryCount(list, total);
+    const qsizetype shown = std::min<qsizetype>(list ? list->size() : 0, limit);
     for (qsizetype i = 0; i < shown; ++i)
         out << map(list->at(i));
     more = int(size - shown);
@@ -68,7 +69,7 @@ void ProviderDashboardScreenController::buildLists()
 {
     const ProviderDashboardData empty;
     const ProviderDashboardData &d = m_data ? *m_data : empty;
-    m_kpis = firstOf(d.kpis, kKpisShown, m_moreKpis, [](const ProviderKpiStat &k) {
+    m_kpis = firstOf(d.kpis, d.kpisTotal, kKpisShown, m_moreKpis, [](const ProviderKpiStat &k) {
         return QVariantMap{{QStringLiteral("label"), k.label},
                            {QStringLiteral("value"), k.value},
                            {QStringLiteral("subLabel"), k.subLabel},
@@ -78,7 +79,7 @@ void ProviderDashboardScreenController::buildLists()
                            {QStringLiteral("iconName"), k.iconName},
                            {QStringLiteral("colorToken"), k.colorToken}};
     });
-    m_stages = firstOf(d.labPipeline, kStagesShown, m_moreStages, [](const PipelineStage &s) {
+    m_stages = firstOf(d.labPipeline, d.labPipelineTotal, kStagesShown, m_moreStages, [](const PipelineStage &s) {
         return QVariantMap{{QStringLiteral("label"), s.label},
                            {QStringLiteral("count"), s.count},
                            // Every stage keeps a visible segment.
@@ -86,7 +87,7 @@ void ProviderDashboardScreenController::buildLists()
                            {QStringLiteral("colorToken"), s.colorToken},
                            {QStringLiteral("route"), server_links::isInAppLink(s.route) ? s.route : QString()}};
     });
-    m_businesses = firstOf(d.businesses, kBusinessesShown, m_moreBusinesses, [](const ProviderBusiness &b) {
+    m_businesses = firstOf(d.businesses, d.businessesTotal, kBusinessesShown, m_moreBusinesses, [](const ProviderBusiness &b) {
         static const char *labels[] = {"LAB", "PHARMACY", "CLINIC"};
         static const char *icons[] = {"microscope", "pill", "stethoscope"};
         const int kind = int(b.kind);

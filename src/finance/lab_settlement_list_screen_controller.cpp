@@ -4,11 +4,30 @@
 
 namespace velto {
 
-LabSettlementListScreenController::LabSettlementListScreenController(QObject *parent)
-    : PagedListController(new SettlementListModel, nullptr, QString(), QString(), parent),
-      m_model(static_cast<SettlementListModel *>(list()))
+const FilterSpecs &settlementFilterSpecs()
 {
-    m_model->setParent(this);
+    static const FilterSpecs specs(QList<FilterSpec>{
+        {.key = QStringLiteral("status"),
+         .kind = FilterSpec::Kind::Single,
+         .wire = QStringLiteral("status"),
+         .label = QStringLiteral("Status"),
+         .choices = {{QStringLiteral("All"), QString()},
+                     {QStringLiteral("Pending"), QStringLiteral("PENDING")},
+                     {QStringLiteral("Processing"), QStringLiteral("PROCESSING")},
+                     {QStringLiteral("Completed"), QStringLiteral("COMPLETED")},
+                     {QStringLiteral("Failed"), QStringLiteral("FAILED")}},
+         .allValue = QString(),
+         .absent = FilterSpec::Absent::Null},
+    });
+    return specs;
+}
+
+LabSettlementListScreenController::LabSettlementListScreenController(QObject *parent) : LabSettlementListScreenController(new SettlementListModel, parent) {}
+
+LabSettlementListScreenController::LabSettlementListScreenController(SettlementListModel *model, QObject *parent)
+    : PagedListController(model, &m_filters, QString(), QString(), parent),
+      m_filters(settlementFilterSpecs()), m_model(model)
+{
 }
 
 void LabSettlementListScreenController::setLabId(const QString &labId)
@@ -21,26 +40,21 @@ void LabSettlementListScreenController::setLabId(const QString &labId)
 
 QString LabSettlementListScreenController::status() const
 {
-    return m_status ? enumWireText(*m_status) : QString();
+    return m_filters.values().text(QStringLiteral("status")).value_or(QString());
 }
 
 QVariantList LabSettlementListScreenController::chips() const
 {
-    static const std::pair<const char *, const char *> table[] = {
-        {"All", ""}, {"Pending", "PENDING"}, {"Processing", "PROCESSING"}, {"Completed", "COMPLETED"}, {"Failed", "FAILED"}};
-    const QString chosen = status();
-    QVariantList out;
-    for (const auto &[label, value] : table)
-        out.append(QVariantMap{{QStringLiteral("label"), QString::fromLatin1(label)},
-                               {QStringLiteral("value"), QString::fromLatin1(value)},
-                               {QStringLiteral("selected"), chosen == QLatin1String(value)}});
-    return out;
+    return m_filters.values().choiceChips(QStringLiteral("status"));
 }
 
 void LabSettlementListScreenController::changeStatus(const QString &value)
 {
     // The status lookup by name: the chips' values are exact; any other text is Pending.
-    m_status = settlementStatusFromJson(value.isEmpty() ? std::nullopt : std::optional<QString>(value));
+    const std::optional<ESettlementStatus> status =
+        settlementStatusFromJson(value.isEmpty() ? std::nullopt : std::optional<QString>(value));
+    m_filters.values().choose(QStringLiteral("status"), status ? enumWireText(*status) : QString());
+    recountFilters();
     emit queryChanged();
     reload();
 }
@@ -48,7 +62,7 @@ void LabSettlementListScreenController::changeStatus(const QString &value)
 void LabSettlementListScreenController::prepareLoad()
 {
     m_model->setLabId(m_labId);
-    m_model->setStatus(m_status);
+    m_model->setStatus(settlementStatusFromJson(m_filters.values().text(QStringLiteral("status"))));
 }
 
 QString LabSettlementListScreenController::rowLocation(int row) const

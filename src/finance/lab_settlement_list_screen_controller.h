@@ -1,5 +1,6 @@
 #pragma once
 
+#include "list_filters.h"
 #include "paged_list_controller.h"
 #include "settlement_list_model.h"
 
@@ -8,8 +9,14 @@
 
 namespace velto {
 
+// The settlement list's status filter: All, Pending, Processing, Completed, Failed; All
+// ("") unsets it.
+const FilterSpecs &settlementFilterSpecs();
+
 // The paged settlement list of one lab with its status chips, on the list kit: the page
-// sets labId; the start, refresh and the next pages are the kit's.
+// sets labId; the start, refresh and the next pages are the kit's. The chips are the one
+// filter of settlementFilterSpecs(); a status chosen does not change the empty view's
+// words (filtered() stays false).
 //
 // Properties for QML besides the kit's:
 //   model    the rows (SettlementListModel)
@@ -38,6 +45,7 @@ public:
     QVariantList chips() const;
 
     Q_INVOKABLE void changeStatus(const QString &value);
+    bool filtered() const override { return false; }
 
 signals:
     void labIdChanged();
@@ -47,8 +55,11 @@ protected:
     QString rowLocation(int row) const override;
 
 private:
+    // The model made by the public constructor, kept typed.
+    LabSettlementListScreenController(SettlementListModel *model, QObject *parent);
+
     QString m_labId;
-    std::optional<ESettlementStatus> m_status;
+    ListFilters m_filters;
     SettlementListModel *m_model;
 };
 

@@ -1,5 +1,6 @@
 #include "lab_documents.h"
 
+#include "action_runner.h"
 #include "api_service.h"
 #include "order/file_api.h"
 #include "file_dialogs.h"
@@ -8,6 +9,7 @@
 #include "widget_helper.h"
 
 #include <QFile>
+#include <memory>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 
@@ -27,9 +29,19 @@ QString mimeOf(const QString &name)
     return QStringLiteral("image/jpeg");
 }
 
+constexpr auto kUpload = "upload";
+
 } // namespace
 
-LabDocuments::LabDocuments(QObject *parent) : QAbstractListModel(parent) {}
+LabDocuments::LabDocuments(QObject *parent) : QAbstractListModel(parent), m_actions(new ActionRunner(this))
+{
+    connect(m_actions, &ActionRunner::busyChanged, this, &LabDocuments::busyChanged);
+}
+
+bool LabDocuments::busy() const
+{
+    return m_actions->isBusy(QLatin1String(kUpload));
+}
 
 int LabDocuments::rowCount(const QModelIndex &parent) const
 {
@@ -162,17 +174,9 @@ void LabDocuments::view(int row)
     emit viewRequested(doc.fileId, doc.fileName.value_or(m_types.at(row).title));
 }
 
-void LabDocuments::setBusy(bool busy)
-{
-    if (m_busy == busy)
-        return;
-    m_busy = busy;
-    emit busyChanged();
-}
-
 void LabDocuments::upload(int row)
 {
-    if (m_busy || row < 0 || row >= m_types.size())
+    if (busy() || row < 0 || row >= m_types.size())
         return;
     if (!isUploadAllowed(m_labLoaded, m_labStatus, m_types.at(row)) || documentOf(m_types.at(row).slug).verified)
         return;
@@ -199,31 +203,31 @@ void LabDocuments::uploadFile(int row, const QString &path)
     form.addField(QStringLiteral("uploadType"), QStringLiteral("DOCUMENT"));
     form.addField(QStringLiteral("entity"), QStringLiteral("LAB"));
     const QString slug = m_types.at(row).slug;
-    setBusy(true);
-    const auto failed = [this](const QString &error) {
-        qCWarning(lcLabList).noquote() << "Error uploading document: " + error;
-        WidgetHelper::instance()->showToast(QStringLiteral("An error occurred: ") + error, QStringLiteral("error"));
-        setBusy(false);
+    // The answer's file, kept for the outcome.
+    const auto uploaded = std::make_shared<std::optional<File>>();
+    Action action;
+    action.call = [form, uploaded](const std::optional<QString> &) {
+        return FileApi().upload(form).then([uploaded](const ApiResponse<File> &reply) {
+            if (reply.success && !reply.data) {
+                const QString error = QStringLiteral("the upload answered no file");
+                qCWarning(lcLabList).noquote() << "Error uploading document: " + error;
+                return ActionAnswer{false, QStringLiteral("An error occurred: ") + error, {}};
+            }
+            *uploaded = reply.data;
+            return ActionAnswer{reply.success, reply.message, {}};
+        });
     };
-    continueWith(
-        FileApi().upload(form), this,
-        [this, slug, failed](const ApiResponse<File> &reply) {
-            if (!reply.success) {
-                WidgetHelper::instance()->showToast(reply.message, QStringLiteral("error"));
-                return setBusy(false);
+    action.errorPrefix = QStringLiteral("An error occurred: ");
+    m_actions->run(QLatin1String(kUpload), action, [this, slug, uploaded](ActionRunner::Outcome outcome, const ActionAnswer &) {
+        if (outcome != ActionRunner::Succeeded || !*uploaded)
+            return;
+        for (int i = 0; i < m_types.size(); ++i) {
+            if (m_types.at(i).slug == slug) {
+                addUploaded(i, **uploaded);
+                break;
             }
-            if (!reply.data)
-                return failed(QStringLiteral("the upload answered no file"));
-            for (int i = 0; i < m_types.size(); ++i) {
-                if (m_types.at(i).slug == slug) {
-                    addUploaded(i, *reply.data);
-                    break;
-                }
-            }
-            WidgetHelper::instance()->showToast(reply.message, QStringLiteral("success"));
-            setBusy(false);
-        },
-        [failed](const std::exception &e) { failed(QString::fromUtf8(e.what())); });
+        }
+    });
 }
 
 void LabDocuments::fetchTypes()

@@ -10,6 +10,8 @@
 
 namespace velto {
 
+class ActionRunner;
+
 // The documents step of the lab wizard: the document types the server defines, the
 // documents that go out with the lab (a loaded lab's, then every upload appended), one
 // card per type, and the mandatory types that still lack a document.
@@ -63,7 +65,7 @@ public:
     // Loads the types; a failure leaves none (and so nothing is required at Submit).
     void fetchTypes();
 
-    bool busy() const { return m_busy; }
+    bool busy() const;
 
 signals:
     void busyChanged();
@@ -72,14 +74,13 @@ signals:
 
 private:
     void uploadFile(int row, const QString &path);
-    void setBusy(bool busy);
     void refreshRows();
 
     QList<DocumentType> m_types;
     QList<Document> m_documents;
     bool m_labLoaded = false;
     std::optional<QString> m_labStatus;
-    bool m_busy = false;
+    ActionRunner *m_actions;
 };
 
 } // namespace velto

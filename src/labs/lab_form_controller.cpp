@@ -1,5 +1,6 @@
 #include "lab_form_controller.h"
 
+#include "action_runner.h"
 #include "app_context.h"
 #include "form_model.h"
 #include "future_helper.h"
@@ -34,11 +35,15 @@ std::optional<double> numberOf(const QVariant &value)
     return value.isValid() && !value.isNull() && ok ? std::optional<double>(number) : std::nullopt;
 }
 
+constexpr auto kSave = "save";
+
 } // namespace
 
 LabFormController::LabFormController(QObject *parent)
-    : QObject(parent), m_form(new FormModel(this)), m_documents(new LabDocuments(this))
+    : QObject(parent), m_form(new FormModel(this)), m_documents(new LabDocuments(this)),
+      m_actions(new ActionRunner(this))
 {
+    connect(m_actions, &ActionRunner::busyChanged, this, &LabFormController::stateChanged);
     using FormRules::labelled;
     m_form->addField(QStringLiteral("name"), labelled(QStringLiteral("Lab Name"), true));
     m_form->addField(QStringLiteral("email"), labelled(QStringLiteral("Email"), true, &ValidationHelper::validateEmail));
@@ -64,9 +69,14 @@ void LabFormController::setLabId(const QString &labId)
     emit stateChanged();
 }
 
+bool LabFormController::submitting() const
+{
+    return m_actions->isBusy(QLatin1String(kSave));
+}
+
 bool LabFormController::canSubmit() const
 {
-    return !m_loading && !m_submitting && (!editMode() || m_loadedLab.has_value());
+    return !m_loading && !submitting() && (!editMode() || m_loadedLab.has_value());
 }
 
 QString LabFormController::locationText() const
@@ -273,32 +283,22 @@ void LabFormController::submit()
 
 void LabFormController::save(const Lab &body)
 {
-    m_submitting = true;
-    emit stateChanged();
-    const auto finish = [this] {
-        m_submitting = false;
-        emit stateChanged();
-    };
     // The edit page only ever updates, and only once its lab has loaded (canSubmit).
-    const QFuture<ApiResponse<Lab>> request =
-        editMode() ? LabApi().updateLab(m_loadedLab->id.value_or(m_labId), body.toJson())
-                   : LabApi().createLab(body.toJson());
-    continueWith(
-        request, this,
-        [this, finish](const ApiResponse<Lab> &reply) {
-            finish();
-            if (reply.success && reply.data) {
-                WidgetHelper::instance()->showToast(reply.message, QStringLiteral("success"));
-                AppContext::currentNavigator()->go(savedLocation());
-                return;
-            }
-            WidgetHelper::instance()->showToast(reply.message, QStringLiteral("error"));
-        },
-        [finish](const std::exception &e) {
-            WidgetHelper::instance()->showToast(QStringLiteral("An error occurred: ") + QString::fromUtf8(e.what()),
-                                                QStringLiteral("error"));
-            finish();
+    const QString id = editMode() ? m_loadedLab->id.value_or(m_labId) : QString();
+    const Json json = body.toJson();
+    Action action;
+    action.call = [id, json](const std::optional<QString> &) {
+        QFuture<ApiResponse<Lab>> request = id.isEmpty() ? LabApi().createLab(json) : LabApi().updateLab(id, json);
+        // An answer without the saved lab is no success.
+        return request.then([](const ApiResponse<Lab> &reply) {
+            return ActionAnswer{reply.success && reply.data.has_value(), reply.message, {}};
         });
+    };
+    action.errorPrefix = QStringLiteral("An error occurred: ");
+    m_actions->run(QLatin1String(kSave), action, [this](ActionRunner::Outcome outcome, const ActionAnswer &) {
+        if (outcome == ActionRunner::Succeeded)
+            AppContext::currentNavigator()->go(savedLocation());
+    });
 }
 
 } // namespace velto

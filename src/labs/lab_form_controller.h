@@ -13,6 +13,8 @@
 
 namespace velto {
 
+class ActionRunner;
+
 // The lab wizard (Basic Info, Address, Documents, Location) that creates a lab, or edits
 // the one named by labId. Made by its page, it loads the lab to edit and the document
 // types once the page is complete; C++ calls start() itself.
@@ -68,7 +70,7 @@ public:
     bool loading() const { return m_loading; }
     QString loadError() const { return m_loadError; }
     bool canSubmit() const;
-    bool submitting() const { return m_submitting; }
+    bool submitting() const;
     bool hasLocation() const { return m_latitude.has_value() && m_longitude.has_value(); }
     QString locationText() const;
     const std::optional<Lab> &loadedLab() const { return m_loadedLab; }
@@ -120,7 +122,7 @@ private:
     bool m_started = false;
     bool m_loading = false;
     QString m_loadError;
-    bool m_submitting = false;
+    ActionRunner *m_actions;
     std::optional<Lab> m_loadedLab;
     std::optional<double> m_latitude;
     std::optional<double> m_longitude;

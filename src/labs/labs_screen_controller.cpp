@@ -1,25 +1,26 @@
 #include "labs_screen_controller.h"
 
 #include "app_context.h"
+#include "lab_filter_controller.h"
 #include "navigator.h"
 #include "router.h"
 
 namespace velto {
 
-namespace {
+LabsScreenController::LabsScreenController(QObject *parent) : LabsScreenController(new LabListModel, parent) {}
 
-} // namespace
-
-LabsScreenController::LabsScreenController(QObject *parent)
-    : PagedListController(new LabListModel, &m_filterValues, QString(), QStringLiteral("lab"), parent),
-      m_model(static_cast<LabListModel *>(list()))
+LabsScreenController::LabsScreenController(LabListModel *model, QObject *parent)
+    : PagedListController(model, &m_filters, QString(), QStringLiteral("lab"), parent),
+      m_filters(labFilterSpecs()), m_model(model)
 {
-    m_model->setParent(this);
 }
 
 int LabsScreenController::sortMenuIndex() const
 {
-    const QString field = m_query.sortField.value_or(QStringLiteral("name"));
+    // No field (or an empty one) is the server's order, by name.
+    QString field = m_filters.values().sortField().value_or(QString());
+    if (field.isEmpty())
+        field = QStringLiteral("name");
     if (field == u"name")
         return 0;
     if (field == u"createdAt")
@@ -31,14 +32,24 @@ int LabsScreenController::sortMenuIndex() const
 
 void LabsScreenController::chooseSort(const QString &field)
 {
-    m_query.sortField = field.isEmpty() ? std::nullopt : std::optional<QString>(field);
+    m_filters.values().set(QStringLiteral("sortField"), field.isEmpty() ? QVariant() : QVariant(field));
     emit queryChanged();
     reload();
+}
+
+void LabsScreenController::resetAllFilters()
+{
+    m_filters.values().clear(QStringLiteral("sortField"));
+    PagedListController::resetAllFilters();
 }
 
 void LabsScreenController::prepareLoad()
 {
     m_query.name = appliedSearch();
+    m_query.filters = m_filters.values();
+    // An empty sort field is none: sent as null.
+    if (m_query.filters.sortField().value_or(QString()).isEmpty())
+        m_query.filters.clear(QStringLiteral("sortField"));
     m_model->setQuery(m_query);
 }
 

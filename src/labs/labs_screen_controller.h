@@ -2,6 +2,7 @@
 
 #include "lab_list_model.h"
 #include "lab_list_query.h"
+#include "list_filters.h"
 #include "paged_list_controller.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -9,7 +10,8 @@
 namespace velto {
 
 // The provider's labs on the list screen kit: the search (sent as "name"), the account
-// and verification status filters, the sort, and the labs fifteen at a time.
+// and verification status filters and the sort (labFilterSpecs()), and the labs fifteen
+// at a time. "Clear filters" drops the sort field too and keeps the order.
 //
 // Properties for QML besides the kit's:
 //   model          the rows (LabListModel)
@@ -31,6 +33,7 @@ public:
     QString title() const override { return QStringLiteral("Labs"); }
     int sortMenuIndex() const;
     const LabListQuery &query() const { return m_query; }
+    void resetAllFilters() override;
 
     // Sets the sort field only (the order stays) and loads again from the first page.
     Q_INVOKABLE void chooseSort(const QString &field);
@@ -42,8 +45,11 @@ protected:
     QString rowLocation(int row) const override;
 
 private:
+    // The model made by the public constructor, kept typed.
+    LabsScreenController(LabListModel *model, QObject *parent);
+
     LabListQuery m_query;
-    LabListFilterValues m_filterValues{m_query};
+    ListFilters m_filters;
     LabListModel *m_model;
 };
 

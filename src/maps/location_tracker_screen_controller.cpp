@@ -52,7 +52,7 @@ QString pointText(double latitude, double longitude)
 } // namespace
 
 LocationTrackerScreenController::LocationTrackerScreenController(QObject *parent)
-    : QObject(parent)
+    : RecordScreenController(QString(), QString(), QString(), parent)
     , m_now(&monotonicMs)
 {
     m_routeTimer.setSingleShot(true);
@@ -129,15 +129,14 @@ QString LocationTrackerScreenController::tileUrl() const
 
 void LocationTrackerScreenController::start()
 {
-    if (m_started)
+    if (started())
         return;
-    m_started = true;
     if (!m_mapsSet)
         m_maps = MapsWebClient(MapsWebClient::configured());
     if (!m_channel)
         m_channel = WebSocketService::instance();
 
-    fetchCurrentLocation();
+    RecordScreenController::start(); // the last known position
     fetchDestinationLocation();
 
     // A channel that was closed and opened again (the application paused and resumed)
@@ -160,17 +159,21 @@ void LocationTrackerScreenController::start()
     }
 }
 
-void LocationTrackerScreenController::fetchCurrentLocation()
+QFuture<RecordLoad> LocationTrackerScreenController::fetch()
 {
-    continueWith(LocationApi(ApiService(), &AppConfig::instance()).getLocation(m_userId), this,
-                 [this](const ApiResponse<LiveLocation> &answer) {
-                     if (!answer.success)
-                         return;
-                     if (answer.data && !usable(*answer.data, "the last known position"))
-                         return;
-                     setCurrent(answer.data);
-                     fetchRoute();
-                 });
+    return LocationApi(ApiService(), &AppConfig::instance())
+        .getLocation(m_userId)
+        .then([this](const ApiResponse<LiveLocation> &answer) {
+            // A failed answer changes nothing: the page waits on for the first frame.
+            if (!answer.success || (answer.data && !usable(*answer.data, "the last known position")))
+                return RecordLoad::nothing();
+            const auto take = [this, location = answer.data] {
+                setCurrent(location);
+                fetchRoute();
+            };
+            return answer.data ? RecordLoad::record(take) : RecordLoad::cleared(take);
+        })
+        .onFailed([](const std::exception &) { return RecordLoad::nothing(); });
 }
 
 void LocationTrackerScreenController::fetchDestinationLocation()
@@ -220,6 +223,7 @@ void LocationTrackerScreenController::completeMove(const LiveLocation &location)
 {
     m_isMoving = false;
     setCurrent(location);
+    pushed();
     if (m_pendingLocation) {
         const LiveLocation next = *m_pendingLocation;
         m_pendingLocation.reset();

@@ -2,11 +2,10 @@
 
 #include "geo_point.h"
 #include "maps_web_client.h"
+#include "record_screen_controller.h"
 #include "shared_records.h"
 
-#include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
@@ -22,7 +21,10 @@ class WebSocketService;
 // of "/topic/TRACK_<userId>" on the app's channel, and the road distance and time between.
 //
 // Inputs: userId, entity, entityId (from the route); started once the page is complete.
-// State:
+// The record of the kit's page is the current position: the page loads (waits) until the
+// last known position or a first frame has come; a failed or unusable load leaves it
+// waiting (or shown), silently, and an answer without a position goes back to waiting.
+// State besides the kit's:
 //   hasCurrent, currentLatitude, currentLongitude, currentHeading (NaN when absent)
 //   hasDestination, destinationLatitude, destinationLongitude
 //   currentText, destinationText   "<lat>, <lng>" with six decimals
@@ -41,10 +43,10 @@ class WebSocketService;
 // only the newest route answer is taken. Positions off the earth (from the backend or a
 // frame) are dropped with one console line. After the channel comes back connected, the topic is subscribed again
 // if the channel no longer holds it. Leaving the page unsubscribes the topic.
-class LocationTrackerScreenController : public QObject, public QQmlParserStatus
+// (The base is named with its namespace so that QML tooling sees it as the base.)
+class LocationTrackerScreenController : public velto::RecordScreenController
 {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString userId READ userId WRITE setUserId NOTIFY inputChanged)
     Q_PROPERTY(QString entity READ entity WRITE setEntity NOTIFY inputChanged)
@@ -101,15 +103,13 @@ public:
     void setRouteInterval(int ms, std::function<qint64()> nowMs = {});
     static constexpr int kDefaultRouteIntervalMs = 5000;
 
-    Q_INVOKABLE void start();
+    // The load of the last known position, the destination and the channel; once.
+    void start() override;
     Q_INVOKABLE void toggleFullScreen();
     // One position of the topic; runs on the UI thread.
     void handleTrackingData(const LiveLocation &location);
 
     QString topic() const { return QStringLiteral("/topic/TRACK_") + m_userId; }
-
-    void classBegin() override {}
-    void componentComplete() override { start(); }
 
 signals:
     void inputChanged();
@@ -119,8 +119,12 @@ signals:
     void fullScreenChanged();
     void fitRequested(const QVariantList &points);
 
+protected:
+    QFuture<RecordLoad> fetch() override;
+    bool takeRecord(const QVariant &) override { return false; }
+    QVariant record() const override { return {}; }
+
 private:
-    void fetchCurrentLocation();
     void fetchDestinationLocation();
     void initializeTracking();
     void maybeFetchRoute();
@@ -133,7 +137,6 @@ private:
     QString m_userId;
     QString m_entity;
     QString m_entityId;
-    bool m_started = false;
     std::optional<LiveLocation> m_current;
     std::optional<Location> m_destination;
     std::optional<QString> m_distanceText;

@@ -2,6 +2,7 @@
 
 #include "capability_helper.h"
 #include "capability_service.h"
+#include "order_filter_specs.h"
 #include "order_access.h"
 
 namespace velto {
@@ -10,13 +11,16 @@ namespace {
 int g_pageSize = OrderListQuery().pageSize;
 }
 
-LabOrdersScreenController::LabOrdersScreenController(QObject *parent)
-    : PagedListController(new LabOrderListModel, &m_filterValues, QString::fromLatin1(orders::viewCapability),
+LabOrdersScreenController::LabOrdersScreenController(QObject *parent) : LabOrdersScreenController(new LabOrderListModel, parent) {}
+
+LabOrdersScreenController::LabOrdersScreenController(LabOrderListModel *model, QObject *parent)
+    : PagedListController(model, &m_filters, QString::fromLatin1(orders::viewCapability),
                           QString::fromLatin1(orders::recordKind), parent),
-      m_model(static_cast<LabOrderListModel *>(list()))
+      m_filters(orderFilterSpecs()), m_model(model)
 {
-    m_model->setParent(this);
     m_query.pageSize = g_pageSize;
+    // The console tells what a location presets (the presets themselves are the kit's).
+    connect(this, &PagedListController::locationChanged, this, [this] { OrderListFilters::fromLocation(location()); });
 }
 
 void LabOrdersScreenController::setPageSize(int rows)
@@ -53,6 +57,10 @@ QString LabOrdersScreenController::title() const
 void LabOrdersScreenController::prepareLoad()
 {
     m_query.searchQuery = appliedSearch();
+    const FilterValues &values = m_filters.values();
+    m_query.filters = OrderListFilters::from(values);
+    m_query.sortField = values.sortField();
+    m_query.sortOrder = values.sortOrder();
     m_model->setQuery(m_query);
 }
 

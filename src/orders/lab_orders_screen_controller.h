@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lab_order_list_model.h"
+#include "list_filters.h"
 #include "order_list_query.h"
 #include "paged_list_controller.h"
 
@@ -9,7 +10,8 @@
 namespace velto {
 
 // The order list of one lab on the list screen kit: the page sets labId; the search,
-// the filters and their presets, the gate and the start are the kit's (PagedListController).
+// the filters and their presets, the gate and the start are the kit's (PagedListController),
+// the filters and the sort held as orderFilterSpecs() describe them.
 //
 // Properties for QML besides the kit's:
 //   model               the rows (LabOrderListModel; `list` is the same as a paged list)
@@ -52,8 +54,11 @@ protected:
     void recordChanged(const QVariant &record) override { orderUpdated(record); }
 
 private:
+    // The model made by the public constructor, kept typed.
+    LabOrdersScreenController(LabOrderListModel *model, QObject *parent);
+
     OrderListQuery m_query;
-    OrderListFilterValues m_filterValues{m_query};
+    ListFilters m_filters;
     LabOrderListModel *m_model;
 };
 

@@ -59,23 +59,12 @@ OrderListFilters OrderListFilters::from(const FilterValues &v)
                             v.flag(QStringLiteral("slaBreached")),  v.text(QStringLiteral("appointment"))};
 }
 
-OrderSheetValues OrderSheetValues::fromMap(const QVariantMap &values)
-{
-    const FilterValues v = FilterValues::fromMap(orderFilterSpecs(), values);
-    return OrderSheetValues{OrderListFilters::from(v), v.sortField(), v.sortOrder()};
-}
-
 FilterValues OrderSheetValues::filterValues() const
 {
     FilterValues v = filters.values();
     v.set(QStringLiteral("sortField"), valueOf(sortField));
     v.setSortOrder(sortOrder);
     return v;
-}
-
-QVariantMap OrderSheetValues::toMap() const
-{
-    return filterValues().toMap();
 }
 
 int OrderListFilters::appliedCount() const
@@ -114,19 +103,6 @@ void OrderListFilters::addTo(Json &body) const
                               QStringLiteral("serviceType"), QStringLiteral("paymentOption"),
                               QStringLiteral("archived"), QStringLiteral("slaBreached"),
                               QStringLiteral("appointment")});
-}
-
-QVariantMap OrderListFilterValues::sheetValues() const
-{
-    return OrderSheetValues{m_query.filters, m_query.sortField, m_query.sortOrder}.toMap();
-}
-
-void OrderListFilterValues::takeSheetValues(const QVariantMap &values)
-{
-    const OrderSheetValues v = OrderSheetValues::fromMap(values);
-    m_query.filters = v.filters;
-    m_query.sortField = v.sortField;
-    m_query.sortOrder = v.sortOrder;
 }
 
 Json OrderListQuery::body() const

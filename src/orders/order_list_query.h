@@ -2,7 +2,6 @@
 
 #include "filter_values.h"
 #include "json_fwd.h"
-#include "list_filter_values.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,20 +42,13 @@ struct OrderListFilters
     static OrderListFilters from(const FilterValues &values);
 };
 
-// The ten values that the filter sheet is opened with and hands back: the eight filters
-// and the sort pair.
+// The eight filters and the sort pair of a request.
 struct OrderSheetValues
 {
     OrderListFilters filters;
     std::optional<QString> sortField;
     QString sortOrder = QStringLiteral("desc");
 
-    // As QML passes them, keyed archived, slaBreached, statuses, stages, department,
-    // serviceType, paymentOption, appointment, sortField, sortOrder: absent values are
-    // missing, undefined or null, and an emptied list reads as absent.
-    static OrderSheetValues fromMap(const QVariantMap &values);
-    // Absent values as undefined.
-    QVariantMap toMap() const;
     // As the kit's values of the order filters and sort.
     FilterValues filterValues() const;
 };
@@ -75,25 +67,6 @@ struct OrderListQuery
     // labId, pageNumber, pageSize, sortOn, sortOrder always; the rest only when set
     // (texts and lists also only when not empty).
     Json body() const;
-};
-
-// The order list's filters as a list screen sees them: the eight filters of a query, and
-// the sort pair that the sheet edits with them ("Clear filters" keeps the sort).
-class OrderListFilterValues : public ListFilterValues
-{
-public:
-    explicit OrderListFilterValues(OrderListQuery &query) : m_query(query) {}
-
-    int appliedCount() const override { return m_query.filters.appliedCount(); }
-    bool anySet() const override { return m_query.filters.anySet(); }
-    void clear() override { m_query.filters = OrderListFilters(); }
-    void presetFrom(const QString &location) override { m_query.filters = OrderListFilters::fromLocation(location); }
-    QVariantMap sheetValues() const override;
-    void takeSheetValues(const QVariantMap &values) override;
-    void addTo(Json &body) const override { m_query.filters.addTo(body); }
-
-private:
-    OrderListQuery &m_query;
 };
 
 } // namespace velto

@@ -1,7 +1,6 @@
 #include "lab_settings_screen_controller.h"
 
 #include "app_context.h"
-#include "future_helper.h"
 #include "lab_api.h"
 #include "navigator.h"
 #include "router.h"
@@ -40,7 +39,11 @@ constexpr Card kCards[] = {
 
 } // namespace
 
-LabSettingsScreenController::LabSettingsScreenController(QObject *parent) : QObject(parent) {}
+LabSettingsScreenController::LabSettingsScreenController(QObject *parent)
+    : RecordScreenController(QString(), QString(), QString(), parent)
+{
+    setReloadsOverRecord(true);
+}
 
 void LabSettingsScreenController::setLabId(const QString &labId)
 {
@@ -51,30 +54,32 @@ void LabSettingsScreenController::setLabId(const QString &labId)
     emit labIdChanged();
     emit labChanged();
     if (m_complete)
-        fetchLab();
+        refresh();
 }
 
 void LabSettingsScreenController::componentComplete()
 {
     m_complete = true;
-    fetchLab();
+    start();
 }
 
-void LabSettingsScreenController::fetchLab()
+QFuture<RecordLoad> LabSettingsScreenController::fetch()
 {
     if (m_labId.isEmpty())
-        return;
-    const quint64 generation = ++m_generation;
-    continueWith(
-        LabApi().getLab(m_labId), this,
-        [this, generation](const ApiResponse<Lab> &answer) {
-            if (generation != m_generation || !answer.success || !answer.data)
-                return;
-            m_lab = *answer.data;
-            emit labChanged();
-        },
-        [](const std::exception &error) {
+        return QtFuture::makeReadyFuture(RecordLoad::nothing());
+    return LabApi()
+        .getLab(m_labId)
+        .then([this](const ApiResponse<Lab> &answer) {
+            if (!answer.success || !answer.data)
+                return RecordLoad::nothing();
+            return RecordLoad::record([this, lab = *answer.data] {
+                m_lab = lab;
+                emit labChanged();
+            });
+        })
+        .onFailed([](const std::exception &error) {
             qWarning().noquote() << "Error fetching lab:" << QString::fromUtf8(error.what());
+            return RecordLoad::nothing();
         });
 }
 

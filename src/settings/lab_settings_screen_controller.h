@@ -1,9 +1,8 @@
 #pragma once
 
 #include "lab.h"
+#include "record_screen_controller.h"
 
-#include <QObject>
-#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -12,10 +11,12 @@
 namespace velto {
 
 // The settings hub of one lab: the ten cards in their fixed order and the lab record,
-// loaded once when the page opens for the sections that need more than its id. A card
-// opens its section in the settings dialog, or pushes its route.
+// loaded once when the page opens for the sections that need more than its id (the load
+// and its generation are the kit's; a failure leaves the lab absent, silently). A card
+// opens its section in the settings dialog, or pushes its route. Made outside QML, it
+// loads as soon as it has a lab id.
 //
-// QML:
+// QML besides the kit's:
 //   labId       the lab, from the route
 //   labLoaded   the lab record has loaded (a failed load leaves it absent, silently)
 //   cards       [{title, description, glyph (a Lucide code point), accent (a colour),
@@ -25,10 +26,10 @@ namespace velto {
 //               the card with a route), route}]
 // Invokables: openCard(index): pushes the card's route and answers true, or answers
 // false when the card opens a dialog; reloadLab().
-class LabSettingsScreenController : public QObject, public QQmlParserStatus
+// (The base is named with its namespace so that QML tooling sees it as the base.)
+class LabSettingsScreenController : public velto::RecordScreenController
 {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString labId READ labId WRITE setLabId NOTIFY labIdChanged)
     Q_PROPERTY(bool labLoaded READ labLoaded NOTIFY labChanged)
@@ -45,7 +46,7 @@ public:
 
     Q_INVOKABLE bool openCard(int index);
     // Loads the lab again: a section saved part of it (the departments).
-    Q_INVOKABLE void reloadLab() { fetchLab(); }
+    Q_INVOKABLE void reloadLab() { refresh(); }
 
     void classBegin() override { m_complete = false; }
     void componentComplete() override;
@@ -54,13 +55,15 @@ signals:
     void labIdChanged();
     void labChanged();
 
-private:
-    void fetchLab();
+protected:
+    QFuture<RecordLoad> fetch() override;
+    bool takeRecord(const QVariant &) override { return false; }
+    QVariant record() const override { return {}; }
 
+private:
     QString m_labId;
     std::optional<Lab> m_lab;
     bool m_complete = true;
-    quint64 m_generation = 0;
 };
 
 } // namespace velto

@@ -30,12 +30,13 @@ QFuture<ActionAnswer> answerOf(QFuture<ApiResponse<T>> call)
 
 } // namespace
 
-LabUsersScreenController::LabUsersScreenController(QObject *parent)
+LabUsersScreenController::LabUsersScreenController(QObject *parent) : LabUsersScreenController(new UserListModel, parent) {}
+
+LabUsersScreenController::LabUsersScreenController(UserListModel *model, QObject *parent)
     // No capability gates the list itself: only adding, editing and deleting are gated.
-    : PagedListController(new UserListModel, &m_filters, QString(), QString(), parent),
-      m_model(static_cast<UserListModel *>(list())), m_runner(new ActionRunner(this))
+    : PagedListController(model, &m_filters, QString(), QString(), parent),
+      m_model(model), m_runner(new ActionRunner(this))
 {
-    m_model->setParent(this);
     m_runner->setMarkedMessages(true);
     m_model->setLoadAhead(200);
 }

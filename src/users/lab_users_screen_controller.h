@@ -75,6 +75,9 @@ protected:
     QString rowLocation(int) const override { return {}; }
 
 private:
+    // The model made by the public constructor, kept typed.
+    LabUsersScreenController(UserListModel *model, QObject *parent);
+
     bool holds(const QString &capability) const;
     void fetchOptions();
     void saveUser(UserFormController *form);

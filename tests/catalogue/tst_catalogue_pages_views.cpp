@@ -112,6 +112,44 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shown(shows), 5000);
     }
 
+    // The tab bar follows the header while it scrolls and stays under the app bar once the
+    // header has scrolled away; its tabs still answer there.
+    void tabBarSticksUnderTheAppBar()
+    {
+        openTest(QStringLiteral("T-CBC"), 1280, 600);
+        QQuickItem *scroll = item("testContent");
+        QQuickItem *header = item("testHeader");
+        QQuickItem *bar = item("testTabBar");
+        QVERIFY(scroll && header && bar);
+        const qreal top = scroll->mapToScene(QPointF(0, 0)).y();
+        const auto barAt = [bar] { return qRound(bar->mapToScene(QPointF(0, 0)).y()); };
+        QCOMPARE(barAt(), qRound(top + header->height()));
+        const qreal most = scroll->property("contentHeight").toReal() - scroll->height();
+        QVERIFY(most > header->height());
+        scroll->setProperty("contentY", header->height() / 2);
+        QCOMPARE(barAt(), qRound(top + header->height() / 2));
+        scroll->setProperty("contentY", most);
+        QCOMPARE(barAt(), qRound(top));
+        click("tab:FAQs");
+        QTRY_VERIFY(shown("faq:0"));
+        QCOMPARE(barAt(), qRound(top));
+    }
+
+    // A test the catalogue does not know: the kit's error view says "Test not found", and
+    // its retry asks again.
+    void unknownTestOffersARetry()
+    {
+        QVERIFY(m_view.openPage(kTestPage, {{"labId", "LAB-001"}, {"testId", "T-NONE"}}, {1280, 900}));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("errorState"), 15000);
+        QCOMPARE(m_view.text("errorStateTitle"), QStringLiteral("Test not found"));
+        QVERIFY(!shown("testHeader"));
+        const QString path = QStringLiteral("/svc/catalog/getLabTest/LAB-001/T-NONE");
+        QCOMPARE(m_h.stub.requestsTo(path).size(), 1);
+        click("errorStateRetry");
+        QTRY_COMPARE(m_h.stub.requestsTo(path).size(), 2);
+        QTRY_VERIFY(shown("errorState"));
+    }
+
     // The mapping tab's switch turns the mapping off and the page shows it; an unmapped test
     // offers "Add Mapping", which opens the form.
     void mappingTabActions()

@@ -99,7 +99,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, expected);
         LabListQuery query;
-        LabListFilterValues(query).takeSheetValues(sheet);
+        query.filters = FilterValues::fromMap(labFilterSpecs(), sheet);
         query.pageNumber = 2;
         if (!name.isNull())
             query.name = name;

@@ -415,6 +415,49 @@ private slots:
                  QStringLiteral("12.967,77.64"));
     }
 
+    // The page waits (loading) until a position is known, whichever comes first: the last
+    // known one or a frame. A failed load leaves the page as it was and shows no error; an
+    // answer without a position takes the frame's away again.
+    void theLastKnownPositionAgainstTheFirstFrame_data()
+    {
+        QTest::addColumn<QByteArray>("answer"); // the envelope's data; empty for a failed answer
+        QTest::addColumn<bool>("frameFirst");
+        QTest::addColumn<double>("latitude"); // NaN: still waiting
+        QTest::newRow("failed, no frame") << QByteArray() << false << qQNaN();
+        QTest::newRow("failed after a frame") << QByteArray() << true << 28.5;
+        QTest::newRow("no position after a frame") << QByteArray("null") << true << qQNaN();
+        QTest::newRow("a position after a frame") << QByteArray(R"({"latitude":12.5,"longitude":77.5})") << true << 12.5;
+    }
+    void theLastKnownPositionAgainstTheFirstFrame()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, frameFirst);
+        QFETCH(double, latitude);
+        const QString user = QStringLiteral("USR-FIRST-") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+        const QString path = QStringLiteral("/svc/location/getLocation/") + user;
+        m_h.stub.on("GET", path,
+                    answer.isEmpty() ? test::StubReply::json(R"({"success":false,"message":"Down"})", 503)
+                                     : test::StubReply::envelope(answer));
+        m_h.stub.hold(path);
+        auto t = tracker(user, QStringLiteral("OTHER"), QStringLiteral("X"));
+        t->start();
+        QVERIFY(t->loading());
+        QTRY_COMPARE(m_h.stub.requestsTo(path).size(), 1);
+        if (frameFirst) {
+            QVERIFY(subscribed(user));
+            QCOMPARE(m_broker->sendMessage(t->topic(), frame("28.5", "77.25")), 1);
+            QTRY_COMPARE(t->state(), RecordScreenController::Shown);
+        }
+        m_h.stub.release(path);
+        QVERIFY(test::lateAnswersDelivered(m_h.stub, &ApiService::network(), path));
+        QCOMPARE(t->state(), qIsNaN(latitude) ? RecordScreenController::Loading : RecordScreenController::Shown);
+        QCOMPARE(t->hasCurrent(), !qIsNaN(latitude));
+        if (!qIsNaN(latitude))
+            QCOMPARE(t->currentLatitude(), latitude);
+        QVERIFY(t->errorText().isEmpty());
+        m_h.stub.remove("GET", path);
+    }
+
     void trackerRunningFlag_data()
     {
         QTest::addColumn<QVariant>("stored");

@@ -4,6 +4,8 @@
 // the holiday pickers' limits, the departments saved and shown again, and the panel
 // doctor's two-step delete. With VELTO_SCREENSHOT_DIR set, pictures.
 
+#include "api_service.h"
+#include "async_wait.h"
 #include "demo_data.h"
 #include "find_named.h"
 #include "router.h"
@@ -145,6 +147,21 @@ private slots:
         // Ten cards, the tenth last in the grid.
         QQuickItem *last = item(QStringLiteral("settingsCard:Bulk Discount"));
         QCOMPARE(last->y(), (columns == 3 ? 3 : 4) * (card->height() + 12));
+    }
+
+    // The lab record feeds the sections only: the cards show with no loading or error view
+    // over them even when the lab does not load.
+    void cardsShowWhenTheLabFails()
+    {
+        const QString path = QStringLiteral("/svc/lab/getLab/LAB-001");
+        m_h.stub.on("GET", path, test::StubReply::json(R"({"success":false,"message":"Down"})", 503));
+        open(1280);
+        QTRY_VERIFY(!m_h.stub.requestsTo(path).isEmpty());
+        const bool answered = test::lateAnswersDelivered(m_h.stub, &ApiService::network(), path);
+        m_h.stub.remove("GET", path); // the demo's lab again for the tests after this one
+        QVERIFY(answered);
+        QVERIFY(shown(QStringLiteral("settingsCard:Order Notifications")));
+        QVERIFY(!find(QStringLiteral("errorState")));
     }
 
     void bulkDiscountPushesItsPage()

@@ -139,8 +139,7 @@ QFuture<ApiResponse<DiscountLogPage>> CatalogApi::getDiscountLogs(const QString 
         return notConfiguredAnswer<DiscountLogPage>();
     const QString endpoint = *base + QStringLiteral("/lab-test/map/discount-logs/") + pathSegment(labId) +
                              QStringLiteral("?page=%1&pageSize=20").arg(page);
-    return m_service.getAny(endpoint)
-        .then([](const Json &body) { return discountLogPageEnvelope(body); })
+    return m_service.getAnyAsIs<ApiResponse<DiscountLogPage>>(endpoint, &discountLogPageEnvelope)
         .onFailed([] { return ApiResponse<DiscountLogPage>::failure(discountLogsFailure); });
 }
 
@@ -153,8 +152,7 @@ QFuture<ApiResponse<DiscountLogDetail>> CatalogApi::getDiscountLog(const QString
     // The ids are single encoded segments, so the query below is the only one.
     const QString endpoint = *base + QStringLiteral("/lab-test/map/discount-logs/") + pathSegment(labId) + u'/' +
                              pathSegment(logId) + QStringLiteral("?page=%1&pageSize=20").arg(page);
-    return m_service.getAny(endpoint)
-        .then([](const Json &body) { return discountLogDetailEnvelope(body); })
+    return m_service.getAnyAsIs<ApiResponse<DiscountLogDetail>>(endpoint, &discountLogDetailEnvelope)
         .onFailed([] { return ApiResponse<DiscountLogDetail>::failure(discountLogFailure); });
 }
 

@@ -230,9 +230,9 @@ void SingleTestScreenController::componentComplete()
         fetchTestAnalytics();
 }
 
-void SingleTestScreenController::refreshAll()
+void SingleTestScreenController::refresh()
 {
-    refresh();
+    reloadTest();
     fetchTestAnalytics();
 }
 
@@ -521,7 +521,7 @@ void SingleTestScreenController::toggleMapping()
     action.errorPrefix = kTestErrorPrefix;
     m_runner->run(kToggle, action, [this](ActionRunner::Outcome outcome, const ActionAnswer &) {
         if (outcome == ActionRunner::Succeeded)
-            refresh();
+            reloadTest();
     });
 }
 
@@ -584,7 +584,7 @@ void SingleTestScreenController::saveMapping(LabTestFormController *form)
             if (kept)
                 emit kept->closeRequested();
             WidgetHelper::instance()->showMessage(answer.message, QStringLiteral("success"));
-            refresh();
+            reloadTest();
         },
         [end](const std::exception &e) {
             end(false);

@@ -40,7 +40,7 @@ class ActionRunner;
 //   toggling, saving   a switch or a save is under way
 //   palette            the fixed colours of the page: green, blue, purple, orange, grey,
 //                      red, teal, amber
-// Invokables: refreshAll() (test and analytics), toggleMapping(), openMappingForm(),
+// Invokables: refresh() (the user's: test and analytics), toggleMapping(), openMappingForm(),
 // discardMappingForm(form). mappingFormOpened(form) asks the page to show the form.
 // (The base is named with its namespace so that QML tooling sees it as the base.)
 class SingleTestScreenController : public velto::RecordScreenController
@@ -96,7 +96,7 @@ public:
     // The wait before the analytics show (800 ms).
     void setAnalyticsDelay(int ms);
 
-    Q_INVOKABLE void refreshAll();
+    void refresh() override;
     Q_INVOKABLE void fetchTestAnalytics();
     Q_INVOKABLE void toggleMapping();
     Q_INVOKABLE velto::LabTestFormController *openMappingForm();
@@ -119,6 +119,8 @@ protected:
     QVariant record() const override { return {}; }
 
 private:
+    // The test again, without the analytics (after a switch or a save).
+    void reloadTest() { RecordScreenController::refresh(); }
     void takeTest(const LabTest &test);
     void saveMapping(LabTestFormController *form);
 

@@ -30,6 +30,10 @@
 
 #include <deque>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <nlohmann/json.hpp>
 
 namespace velto {
@@ -111,6 +115,8 @@ bool onAppThread()
 }
 
 qsizetype g_workerDecodeBytes = ApiService::kWorkerDecodeBytes;
+// Bodies from this size on give their freed document's memory back to the system.
+constexpr qsizetype kReleaseAfterBytes = 1024 * 1024;
 
 // What the console lines of one exchange name: method and path (no query: names and
 // searches ride in it), and when the request left.
@@ -166,6 +172,19 @@ Decoded decodeAndRead(HttpResult result, bool withBody, const ApiService::Readin
         read(result);
     out.result = std::move(result);
     return out;
+}
+
+// A large document freed on a worker leaves its pages in that thread's malloc arena,
+// resident until the arena happens to reuse them: a megabyte answer takes several times its
+// size as a document. Hand them back once it is gone.
+void releaseFreedMemory(qsizetype bodyBytes)
+{
+#if defined(__GLIBC__)
+    if (bodyBytes >= kReleaseAfterBytes)
+        malloc_trim(0);
+#else
+    Q_UNUSED(bodyBytes);
+#endif
 }
 
 // Answers reach their callers in the order their replies finished, also when a large
@@ -347,7 +366,14 @@ void fire(const std::shared_ptr<QPromise<HttpResult>> &promise, QNetworkRequest 
         }
         // Decoded and read on a worker, where the document is freed too; the answer waits
         // in its place in the queue meanwhile.
-        continueWith(QtConcurrent::run(&decodeAndRead, std::move(result), withBody, read),
+        const auto decodeReadAndRelease = [](HttpResult result, bool withBody, const ApiService::Reading &read) {
+            const qsizetype size = result.body.size();
+            Decoded decoded = decodeAndRead(std::move(result), withBody, read);
+            if (!decoded.result.json)
+                releaseFreedMemory(size);
+            return decoded;
+        };
+        continueWith(QtConcurrent::run(decodeReadAndRelease, std::move(result), withBody, read),
                      QCoreApplication::instance(), [slot, exchange, ms](Decoded decoded) {
                          const QString line = responseLine(decoded.result, *exchange, ms);
                          AnswerQueue::instance().settle(slot, std::move(decoded.result), line,
@@ -617,10 +643,7 @@ QFuture<ApiResponse<Json>> ApiService::del(const QString &endpoint) const
 
 QFuture<Json> ApiService::getAny(const QString &endpoint) const
 {
-    return send(Method::Get, endpoint).then([endpoint](const HttpResult &r) {
-        return readAny<Json>(r, [](const Json &body) { return body; },
-                             QStringLiteral("Error fetching data from %1: ").arg(endpoint), false);
-    });
+    return getAnyAsIs<Json>(endpoint, [](const Json &body) { return body; });
 }
 
 QFuture<QByteArray> ApiService::downloadFile(const QString &endpoint, const QVariantMap &query) const
@@ -678,6 +701,12 @@ void ApiService::logResponse(const HttpResult &result)
 {
     if (result.ok() && showingBodies())
         sayBody(QStringLiteral("Response: ") + maskedBody(result.body));
+}
+
+void ApiService::dropBody(HttpResult &result)
+{
+    if (!showingBodies())
+        result.body = QByteArray();
 }
 
 QString ApiService::causeOf(const HttpResult &result) { return result.errorText; }

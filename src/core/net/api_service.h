@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -93,6 +94,9 @@ public:
     QFuture<Json> getAny(const QString &endpoint) const;
     template <typename T>
     QFuture<T> postAny(const QString &endpoint, const Json &body, Reader<T> reader) const;
+    // getAny whose reader takes the body as it came, one that says it failed included.
+    template <typename T>
+    QFuture<T> getAnyAsIs(const QString &endpoint, Reader<T> reader) const;
     template <typename T>
     QFuture<QList<T>> getList(const QString &endpoint, Reader<T> reader) const;
     // Bytes of the answer; any failure answers an empty array, and so does a JSON answer
@@ -136,6 +140,8 @@ private:
     // Prints the line: the prefix, then the cause.
     static void logFailure(const QString &prefix, const std::exception &e);
     static void logResponse(const HttpResult &result);
+    // Frees the body once read unless the body line still wants it.
+    static void dropBody(HttpResult &result);
     static QString causeOf(const HttpResult &result);
     static const Json *uploadData(const Json &body, bool *refused, QString *message);
     // A 2xx body that says "success": false is a refusal, whatever else it holds: the
@@ -148,6 +154,13 @@ private:
     template <typename T>
     static T readAny(const HttpResult &result, const Reader<T> &reader, const QString &prefix,
                      bool refusalFails);
+    // The same without the body line: pure, so it may run on a decoding worker.
+    template <typename T>
+    static T readAnyBody(const HttpResult &result, const Reader<T> &reader, const QString &prefix,
+                         bool refusalFails);
+    template <typename T>
+    QFuture<T> anyCall(Method method, const QString &endpoint, const Json *body, Reader<T> reader,
+                       const QString &prefix, bool refusalFails = true) const;
 
     template <typename T>
     static ApiResponse<T> toEnvelope(const HttpResult &result, const Reader<T> &reader,
@@ -249,6 +262,13 @@ T ApiService::readAny(const HttpResult &result, const Reader<T> &reader, const Q
                       bool refusalFails)
 {
     logResponse(result);
+    return readAnyBody<T>(result, reader, prefix, refusalFails);
+}
+
+template <typename T>
+T ApiService::readAnyBody(const HttpResult &result, const Reader<T> &reader, const QString &prefix,
+                          bool refusalFails)
+{
     if (!result.ok())
         throw ApiError(prefix + causeOf(result));
     try {
@@ -265,19 +285,59 @@ T ApiService::readAny(const HttpResult &result, const Reader<T> &reader, const Q
 }
 
 template <typename T>
+QFuture<T> ApiService::anyCall(Method method, const QString &endpoint, const Json *body, Reader<T> reader,
+                               const QString &prefix, bool refusalFails) const
+{
+    // As for the envelope verbs: the records are read where the body was decoded (a worker
+    // for a large one) and the document freed there; the outcome, a value or the error,
+    // reaches the caller here. An answer that never got that far is read here.
+    struct Outcome
+    {
+        std::optional<T> value;
+        std::exception_ptr error;
+    };
+    auto read = std::make_shared<std::optional<Outcome>>();
+    const Reading reading = [reader, prefix, refusalFails, read](HttpResult &r) {
+        Outcome outcome;
+        try {
+            outcome.value.emplace(readAnyBody<T>(r, reader, prefix, refusalFails));
+        } catch (...) {
+            outcome.error = std::current_exception();
+        }
+        *read = std::move(outcome);
+        r.json.reset();
+        dropBody(r);
+    };
+    return send(method, endpoint, body, nullptr, reading)
+        .then([reader = std::move(reader), prefix, refusalFails, read](const HttpResult &r) {
+            if (!*read)
+                return readAny<T>(r, reader, prefix, refusalFails);
+            logResponse(r);
+            if ((*read)->error)
+                std::rethrow_exception((*read)->error);
+            return std::move(*(*read)->value);
+        });
+}
+
+template <typename T>
 QFuture<T> ApiService::getAny(const QString &endpoint, Reader<T> reader) const
 {
-    return send(Method::Get, endpoint).then([endpoint, reader = std::move(reader)](const HttpResult &r) {
-        return readAny<T>(r, reader, QStringLiteral("Error fetching data from %1: ").arg(endpoint), true);
-    });
+    return anyCall<T>(Method::Get, endpoint, nullptr, std::move(reader),
+                      QStringLiteral("Error fetching data from %1: ").arg(endpoint));
+}
+
+template <typename T>
+QFuture<T> ApiService::getAnyAsIs(const QString &endpoint, Reader<T> reader) const
+{
+    return anyCall<T>(Method::Get, endpoint, nullptr, std::move(reader),
+                      QStringLiteral("Error fetching data from %1: ").arg(endpoint), false);
 }
 
 template <typename T>
 QFuture<T> ApiService::postAny(const QString &endpoint, const Json &body, Reader<T> reader) const
 {
-    return send(Method::Post, endpoint, &body).then([endpoint, reader = std::move(reader)](const HttpResult &r) {
-        return readAny<T>(r, reader, QStringLiteral("Error posting data to %1: ").arg(endpoint), true);
-    });
+    return anyCall<T>(Method::Post, endpoint, &body, std::move(reader),
+                      QStringLiteral("Error posting data to %1: ").arg(endpoint));
 }
 
 template <typename T>

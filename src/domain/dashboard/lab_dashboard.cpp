@@ -39,21 +39,29 @@ VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(OrderStatItem)
 auto TestStatItem::fields() { return statItemFields<TestStatItem>(); }
 VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(TestStatItem)
 
-auto OrderStats::fields()
+// The two counter blocks: a total and the stat items, of which a long list keeps the first.
+template <class T, class Item>
+auto counterFields(qint64 T::*total, const char *totalKey)
 {
-    using T = OrderStats;
-    return std::tuple{field(&T::totalOrders, "totalOrders").readWith(&rd::count),
-                      field(&T::stats, "stats").orDefault(QList<OrderStatItem>())};
+    return std::tuple{field(total, totalKey).readWith(&rd::count),
+                      field(&T::stats, "stats").orDefault(QList<Item>()).readWith(&rd::keptOrEmpty<Item>)};
 }
-VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(OrderStats)
 
-auto TestStats::fields()
+template <class T>
+T readCounters(const Json &json)
 {
-    using T = TestStats;
-    return std::tuple{field(&T::totalTests, "totalTests").readWith(&rd::count),
-                      field(&T::stats, "stats").orDefault(QList<TestStatItem>())};
+    T out = detail::readRecord<T>(json);
+    out.statsTotal = rd::totalOf(json, "stats");
+    return out;
 }
-VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(TestStats)
+
+auto OrderStats::fields() { return counterFields<OrderStats, OrderStatItem>(&OrderStats::totalOrders, "totalOrders"); }
+OrderStats OrderStats::fromJson(const Json &json) { return readCounters<OrderStats>(json); }
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD_WRITING(OrderStats)
+
+auto TestStats::fields() { return counterFields<TestStats, TestStatItem>(&TestStats::totalTests, "totalTests"); }
+TestStats TestStats::fromJson(const Json &json) { return readCounters<TestStats>(json); }
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD_WRITING(TestStats)
 
 auto SalesStats::fields()
 {
@@ -85,9 +93,15 @@ auto UserStats::fields()
     return std::tuple{field(&T::totalUsers, "totalUsers").readWith(&rd::count),
                       field(&T::active, "active").readWith(&rd::count),
                       field(&T::inactive, "inactive").readWith(&rd::count),
-                      field(&T::roles, "roles").orDefault(QList<UserRoleStat>())};
+                      field(&T::roles, "roles").orDefault(QList<UserRoleStat>()).readWith(&rd::keptOrEmpty<UserRoleStat>)};
 }
-VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(UserStats)
+UserStats UserStats::fromJson(const Json &json)
+{
+    UserStats out = detail::readRecord<UserStats>(json);
+    out.rolesTotal = rd::totalOf(json, "roles");
+    return out;
+}
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD_WRITING(UserStats)
 
 auto RecentOrder::fields()
 {
@@ -113,22 +127,44 @@ auto QuickAction::fields()
 }
 VELTO_DEFINE_RECORD(QuickAction)
 
+// The administrator's and the assistant's blocks share their two lists.
+template <class T>
+auto labDeskLists()
+{
+    return std::tuple{field(&T::recentOrders, "recentOrders").readWith(&rd::optionalKept<RecentOrder>),
+                      field(&T::quickActions, "quickActions").readWith(&rd::optionalKept<QuickAction>)};
+}
+
+template <class T>
+T readLabDesk(const Json &json)
+{
+    T out = detail::readRecord<T>(json);
+    out.recentOrdersTotal = rd::totalOf(json, "recentOrders");
+    out.quickActionsTotal = rd::totalOf(json, "quickActions");
+    return out;
+}
+
 auto LabAdminDashboardData::fields()
 {
     using T = LabAdminDashboardData;
-    return std::tuple{field(&T::orderStats, "orderStats"),     field(&T::testStats, "testStats"),
-                      field(&T::salesStats, "salesStats"),     field(&T::userStats, "userStats"),
-                      field(&T::recentOrders, "recentOrders"), field(&T::quickActions, "quickActions")};
+    return std::tuple_cat(std::tuple{field(&T::orderStats, "orderStats"), field(&T::testStats, "testStats"),
+                                     field(&T::salesStats, "salesStats"), field(&T::userStats, "userStats")},
+                          labDeskLists<T>());
 }
-VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(LabAdminDashboardData)
+LabAdminDashboardData LabAdminDashboardData::fromJson(const Json &json) { return readLabDesk<LabAdminDashboardData>(json); }
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD_WRITING(LabAdminDashboardData)
 
 auto LabAssistantDashboardData::fields()
 {
     using T = LabAssistantDashboardData;
-    return std::tuple{field(&T::orderStats, "orderStats"), field(&T::testStats, "testStats"),
-                      field(&T::recentOrders, "recentOrders"), field(&T::quickActions, "quickActions")};
+    return std::tuple_cat(std::tuple{field(&T::orderStats, "orderStats"), field(&T::testStats, "testStats")},
+                          labDeskLists<T>());
 }
-VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(LabAssistantDashboardData)
+LabAssistantDashboardData LabAssistantDashboardData::fromJson(const Json &json)
+{
+    return readLabDesk<LabAssistantDashboardData>(json);
+}
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD_WRITING(LabAssistantDashboardData)
 
 auto CollectionStats::fields()
 {
@@ -169,20 +205,39 @@ VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(FieldTask)
 auto PhlebotomistDashboardData::fields()
 {
     using T = PhlebotomistDashboardData;
-    return std::tuple{field(&T::collectionStats, "collectionStats"), field(&T::todayCollections, "todayCollections"),
-                      field(&T::upcomingCollections, "upcomingCollections"),
-                      field(&T::recentCollections, "recentCollections")};
+    return std::tuple{field(&T::collectionStats, "collectionStats"),
+                      field(&T::todayCollections, "todayCollections").readWith(&rd::optionalKept<CollectionTask>),
+                      field(&T::upcomingCollections, "upcomingCollections").readWith(&rd::optionalKept<CollectionTask>),
+                      field(&T::recentCollections, "recentCollections").readWith(&rd::optionalKept<CollectionTask>)};
 }
-VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(PhlebotomistDashboardData)
+PhlebotomistDashboardData PhlebotomistDashboardData::fromJson(const Json &json)
+{
+    PhlebotomistDashboardData out = detail::readRecord<PhlebotomistDashboardData>(json);
+    out.todayCollectionsTotal = rd::totalOf(json, "todayCollections");
+    out.upcomingCollectionsTotal = rd::totalOf(json, "upcomingCollections");
+    out.recentCollectionsTotal = rd::totalOf(json, "recentCollections");
+    return out;
+}
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD_WRITING(PhlebotomistDashboardData)
 
 auto FieldTechnicianDashboardData::fields()
 {
     using T = FieldTechnicianDashboardData;
-    return std::tuple{field(&T::collectionStats, "collectionStats"), field(&T::todayTasks, "todayTasks"),
-                      field(&T::upcomingTasks, "upcomingTasks"), field(&T::recentTasks, "recentTasks"),
+    return std::tuple{field(&T::collectionStats, "collectionStats"),
+                      field(&T::todayTasks, "todayTasks").readWith(&rd::optionalKept<FieldTask>),
+                      field(&T::upcomingTasks, "upcomingTasks").readWith(&rd::optionalKept<FieldTask>),
+                      field(&T::recentTasks, "recentTasks").readWith(&rd::optionalKept<FieldTask>),
                       field(&T::department, "department")};
 }
-VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(FieldTechnicianDashboardData)
+FieldTechnicianDashboardData FieldTechnicianDashboardData::fromJson(const Json &json)
+{
+    FieldTechnicianDashboardData out = detail::readRecord<FieldTechnicianDashboardData>(json);
+    out.todayTasksTotal = rd::totalOf(json, "todayTasks");
+    out.upcomingTasksTotal = rd::totalOf(json, "upcomingTasks");
+    out.recentTasksTotal = rd::totalOf(json, "recentTasks");
+    return out;
+}
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD_WRITING(FieldTechnicianDashboardData)
 
 auto PendingClinicalTasks::fields()
 {
@@ -214,12 +269,18 @@ auto ClinicalReport::fields()
     return std::tuple{field(&T::id, "id"),
                       field(&T::orderId, "orderId"),
                       field(&T::patientName, "patientName"),
-                      field(&T::tests, "tests"),
+                      field(&T::tests, "tests").readWith(&rd::requiredKept<QString>),
                       field(&T::dueDate, "dueDate"),
                       field(&T::findings, "findings"),
                       field(&T::status, "status").orDefault(QStringLiteral("PENDING"))};
 }
-VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(ClinicalReport)
+ClinicalReport ClinicalReport::fromJson(const Json &json)
+{
+    ClinicalReport out = detail::readRecord<ClinicalReport>(json);
+    out.testsTotal = rd::totalOf(json, "tests");
+    return out;
+}
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD_WRITING(ClinicalReport)
 
 namespace {
 
@@ -238,10 +299,18 @@ auto ClinicianDashboardData::fields()
     using T = ClinicianDashboardData;
     return std::tuple{field(&T::specialization, "specialization").readWith(&optionalText),
                       field(&T::pendingTasks, "pendingTasks"),
-                      field(&T::pendingInvestigations, "pendingInvestigations"),
-                      field(&T::pendingReports, "pendingReports")};
+                      field(&T::pendingInvestigations, "pendingInvestigations")
+                          .readWith(&rd::optionalKept<ClinicalInvestigation>),
+                      field(&T::pendingReports, "pendingReports").readWith(&rd::optionalKept<ClinicalReport>)};
 }
-VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(ClinicianDashboardData)
+ClinicianDashboardData ClinicianDashboardData::fromJson(const Json &json)
+{
+    ClinicianDashboardData out = detail::readRecord<ClinicianDashboardData>(json);
+    out.pendingInvestigationsTotal = rd::totalOf(json, "pendingInvestigations");
+    out.pendingReportsTotal = rd::totalOf(json, "pendingReports");
+    return out;
+}
+VELTO_DEFINE_SPARSE_DASHBOARD_RECORD_WRITING(ClinicianDashboardData)
 
 ClinicianDashboardData ClinicianDashboardData::fromJson(const Json &json, const QString &userRole)
 {

@@ -7,6 +7,7 @@
 // 2.5 fail the read), a required value must be there, and any failure fails the whole
 // answer. Absent optional values are left out when written.
 
+#include "dashboard_lists.h"
 #include "record_fwd.h"
 
 #include <variant>
@@ -56,6 +57,7 @@ struct OrderStats
     qint64 totalOrders = 0;
     QList<OrderStatItem> stats;
     VELTO_RECORD(OrderStats);
+    qsizetype statsTotal = 0; // see dashboard_lists.h
 };
 
 struct TestStats
@@ -63,6 +65,7 @@ struct TestStats
     qint64 totalTests = 0;
     QList<TestStatItem> stats;
     VELTO_RECORD(TestStats);
+    qsizetype statsTotal = 0; // see dashboard_lists.h
 };
 
 struct SalesStats
@@ -94,6 +97,7 @@ struct UserStats
     qint64 inactive = 0;
     QList<UserRoleStat> roles;
     VELTO_RECORD(UserStats);
+    qsizetype rolesTotal = 0; // see dashboard_lists.h
 };
 
 struct RecentOrder
@@ -130,6 +134,8 @@ struct LabAdminDashboardData
     std::optional<QList<RecentOrder>> recentOrders;
     std::optional<QList<QuickAction>> quickActions;
     VELTO_RECORD(LabAdminDashboardData);
+    qsizetype recentOrdersTotal = 0; // see dashboard_lists.h
+    qsizetype quickActionsTotal = 0; // see dashboard_lists.h
 };
 
 struct LabAssistantDashboardData
@@ -139,6 +145,8 @@ struct LabAssistantDashboardData
     std::optional<QList<RecentOrder>> recentOrders;
     std::optional<QList<QuickAction>> quickActions;
     VELTO_RECORD(LabAssistantDashboardData);
+    qsizetype recentOrdersTotal = 0; // see dashboard_lists.h
+    qsizetype quickActionsTotal = 0; // see dashboard_lists.h
 };
 
 struct CollectionStats
@@ -189,6 +197,9 @@ struct PhlebotomistDashboardData
     std::optional<QList<CollectionTask>> upcomingCollections;
     std::optional<QList<CollectionTask>> recentCollections;
     VELTO_RECORD(PhlebotomistDashboardData);
+    qsizetype todayCollectionsTotal = 0; // see dashboard_lists.h
+    qsizetype upcomingCollectionsTotal = 0; // see dashboard_lists.h
+    qsizetype recentCollectionsTotal = 0; // see dashboard_lists.h
 };
 
 struct FieldTechnicianDashboardData
@@ -199,6 +210,9 @@ struct FieldTechnicianDashboardData
     std::optional<QList<FieldTask>> recentTasks;
     std::optional<QString> department;
     VELTO_RECORD(FieldTechnicianDashboardData);
+    qsizetype todayTasksTotal = 0; // see dashboard_lists.h
+    qsizetype upcomingTasksTotal = 0; // see dashboard_lists.h
+    qsizetype recentTasksTotal = 0; // see dashboard_lists.h
 };
 
 struct PendingClinicalTasks
@@ -233,6 +247,7 @@ struct ClinicalReport
     std::optional<QString> findings;
     QString status; // "PENDING" when absent
     VELTO_RECORD(ClinicalReport);
+    qsizetype testsTotal = 0; // see dashboard_lists.h
 };
 
 struct ClinicianDashboardData
@@ -242,6 +257,8 @@ struct ClinicianDashboardData
     std::optional<QList<ClinicalInvestigation>> pendingInvestigations;
     std::optional<QList<ClinicalReport>> pendingReports;
     VELTO_RECORD(ClinicianDashboardData);
+    qsizetype pendingInvestigationsTotal = 0; // see dashboard_lists.h
+    qsizetype pendingReportsTotal = 0; // see dashboard_lists.h
 
     static ClinicianDashboardData fromJson(const nlohmann::ordered_json &json, const QString &userRole);
     // "Pathology" for "PATHOLOGIST" and so on; "Clinical" for any other role.

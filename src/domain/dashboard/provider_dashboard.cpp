@@ -70,11 +70,11 @@ auto ProviderDashboardData::fields()
 {
     using T = ProviderDashboardData;
     return std::tuple{field(&T::providerName, "providerName"),
-                      field(&T::kpis, "kpis"),
-                      field(&T::labPipeline, "labPipeline"),
-                      field(&T::pharmacyPipeline, "pharmacyPipeline"),
-                      field(&T::clinicPipeline, "clinicPipeline"),
-                      field(&T::businesses, "businesses"),
+                      field(&T::kpis, "kpis").readWith(&rd::optionalKept<ProviderKpiStat>),
+                      field(&T::labPipeline, "labPipeline").readWith(&rd::optionalKept<PipelineStage>),
+                      field(&T::pharmacyPipeline, "pharmacyPipeline").readWith(&rd::optionalKept<PipelineStage>),
+                      field(&T::clinicPipeline, "clinicPipeline").readWith(&rd::optionalKept<PipelineStage>),
+                      field(&T::businesses, "businesses").readWith(&rd::optionalKept<ProviderBusiness>),
                       field(&T::totalPipelineOrders, "totalPipelineOrders")};
 }
 // Given no object at all, every field is absent.
@@ -82,7 +82,13 @@ ProviderDashboardData ProviderDashboardData::fromJson(const Json &json)
 {
     if (json.is_null())
         return ProviderDashboardData{};
-    return detail::readRecord<ProviderDashboardData>(json);
+    ProviderDashboardData out = detail::readRecord<ProviderDashboardData>(json);
+    out.kpisTotal = rd::totalOf(json, "kpis");
+    out.labPipelineTotal = rd::totalOf(json, "labPipeline");
+    out.pharmacyPipelineTotal = rd::totalOf(json, "pharmacyPipeline");
+    out.clinicPipelineTotal = rd::totalOf(json, "clinicPipeline");
+    out.businessesTotal = rd::totalOf(json, "businesses");
+    return out;
 }
 nlohmann::ordered_json ProviderDashboardData::toJson() const { return rd::writeSparse(*this); }
 void ProviderDashboardData::appendJsonText(std::string &out) const { out += toJson().dump(); }

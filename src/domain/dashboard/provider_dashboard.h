@@ -3,6 +3,7 @@
 // The provider's home dashboard: the backend composes every text, colour token, icon
 // name and route; the screen only lays them out.
 
+#include "dashboard_lists.h"
 #include "enum_traits.h"
 #include "record_fwd.h"
 
@@ -76,6 +77,11 @@ struct ProviderDashboardData
     std::optional<QList<ProviderBusiness>> businesses;
     std::optional<qint64> totalPipelineOrders; // any number, the fraction dropped
     VELTO_RECORD(ProviderDashboardData);
+    qsizetype kpisTotal = 0; // see dashboard_lists.h
+    qsizetype labPipelineTotal = 0; // see dashboard_lists.h
+    qsizetype pharmacyPipelineTotal = 0; // see dashboard_lists.h
+    qsizetype clinicPipelineTotal = 0; // see dashboard_lists.h
+    qsizetype businessesTotal = 0; // see dashboard_lists.h
 };
 
 } // namespace velto

@@ -4,11 +4,12 @@
 
 namespace velto {
 
-BulkDiscountLogDetailScreenController::BulkDiscountLogDetailScreenController(QObject *parent)
-    : PagedListController(new DiscountLogItemModel, nullptr, QString(), QString(), parent),
-      m_model(static_cast<DiscountLogItemModel *>(list()))
+BulkDiscountLogDetailScreenController::BulkDiscountLogDetailScreenController(QObject *parent) : BulkDiscountLogDetailScreenController(new DiscountLogItemModel, parent) {}
+
+BulkDiscountLogDetailScreenController::BulkDiscountLogDetailScreenController(DiscountLogItemModel *model, QObject *parent)
+    : PagedListController(model, nullptr, QString(), QString(), parent),
+      m_model(model)
 {
-    m_model->setParent(this);
     connect(m_model, &DiscountLogItemModel::summaryChanged, this,
             &BulkDiscountLogDetailScreenController::summaryChanged);
     connect(m_model, &PagedListModel::stateChanged, this, &BulkDiscountLogDetailScreenController::pagingChanged);

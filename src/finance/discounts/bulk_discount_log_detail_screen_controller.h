@@ -54,6 +54,9 @@ protected:
     QString rowLocation(int) const override { return {}; }
 
 private:
+    // The model made by the public constructor, kept typed.
+    BulkDiscountLogDetailScreenController(DiscountLogItemModel *model, QObject *parent);
+
     QString m_labId;
     QString m_logId;
     DiscountLogItemModel *m_model;

@@ -4,11 +4,12 @@
 
 namespace velto {
 
-DiscountLogsTabController::DiscountLogsTabController(QObject *parent)
-    : PagedListController(new DiscountLogListModel, nullptr, QString(), QString(), parent),
-      m_model(static_cast<DiscountLogListModel *>(list()))
+DiscountLogsTabController::DiscountLogsTabController(QObject *parent) : DiscountLogsTabController(new DiscountLogListModel, parent) {}
+
+DiscountLogsTabController::DiscountLogsTabController(DiscountLogListModel *model, QObject *parent)
+    : PagedListController(model, nullptr, QString(), QString(), parent),
+      m_model(model)
 {
-    m_model->setParent(this);
     connect(m_model, &PagedListModel::stateChanged, this, &DiscountLogsTabController::countChanged);
 }
 

@@ -38,6 +38,9 @@ protected:
     QString rowLocation(int row) const override;
 
 private:
+    // The model made by the public constructor, kept typed.
+    DiscountLogsTabController(DiscountLogListModel *model, QObject *parent);
+
     QString m_labId;
     DiscountLogListModel *m_model;
 };

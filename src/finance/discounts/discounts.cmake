@@ -13,7 +13,6 @@ velto_qml_files(finance
     QML_FILES
         qml/BulkDiscountApplyTab.qml
         qml/BulkDiscountChipSelector.qml
-        qml/BulkDiscountErrorView.qml
         qml/BulkDiscountField.qml
         qml/BulkDiscountFilterChip.qml
         qml/BulkDiscountItemRow.qml

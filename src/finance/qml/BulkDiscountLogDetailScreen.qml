@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -9,127 +7,99 @@ import Velto.Finance
 // One discount log (/labs/:labId/bulk-discount/logs/:logId): its summary, the count of
 // items and the items, twenty at a time as the list nears its end or while they do not
 // fill the window. Back returns to the bulk discount screen.
-Page {
+PagedListPage {
     id: page
 
     property string labId
     property string logId
-    // The location's query, as the router gives it to every page.
-    property var query: ({})
     readonly property real windowWidth: page.Window.width > 0 ? page.Window.width : page.width
     readonly property real inset: page.windowWidth > 600 ? 16 : 12
-    readonly property PagedListModel rows: controller.list
 
     objectName: "discountLogDetail"
-    background: Rectangle { color: Theme.colors.scaffoldBackground }
-    header: CustomAppBar { title: controller.title }
-
-    BulkDiscountLogDetailScreenController {
-        id: controller
+    controller: BulkDiscountLogDetailScreenController {
+        id: logController
         labId: page.labId
         logId: page.logId
     }
+    refreshable: false
+    searchable: false
+    summaryShown: false
+    loadingName: "logLoading"
+    listName: "itemsList"
+    emptyName: "noItems"
+    errorTitle: "Couldn't load the log"
+    emptyGlyph: IconHelper.getLucideIcon("history")
+    emptyTitle: "No items in this log"
+    loadingMoreText: ""
+    rowSpacing: 0
+    listTopMargin: 0
+    listBottomMargin: 0
+    listSideMargin: 0
+    // The components below are made by the list page's loaders and views, not bound to
+    // this file's context: they reach its ids the unbound way.
+    // qmllint disable unqualified
+    extraHeader: Component {
+        ColumnLayout {
+            objectName: "logContent"
+            visible: !logController.list.loading
+            spacing: 0
 
-    BusyIndicator {
-        objectName: "logLoading"
-        anchors.centerIn: parent
-        visible: page.rows.loading
-        running: visible
-    }
-
-    BulkDiscountErrorView {
-        objectName: "logError"
-        anchors.centerIn: parent
-        visible: !page.rows.loading && page.rows.empty && page.rows.error.length > 0
-        text: page.rows.error
-        onRetry: controller.refresh()
-    }
-
-    ColumnLayout {
-        objectName: "logContent"
-        anchors.fill: parent
-        visible: !page.rows.loading && !(page.rows.empty && page.rows.error.length > 0)
-        spacing: 0
-
-        Rectangle {
-            objectName: "logSummary"
-            visible: controller.hasSummary
-            Layout.fillWidth: true
-            Layout.margins: page.inset
-            Layout.bottomMargin: 0
-            implicitHeight: summary.implicitHeight + 28
-            radius: 14
-            color: Theme.colors.surface
-            border.width: 1
-            border.color: Theme.withOpacity(Theme.colors.border, Theme.dark ? 0.5 : 0.18)
-            BulkDiscountSummary {
-                id: summary
-                anchors.fill: parent
-                anchors.margins: 14
-                log: controller.summary
-            }
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.leftMargin: page.inset
-            Layout.rightMargin: page.inset
-            Layout.topMargin: 12
-            Layout.bottomMargin: 8
-            AppText {
-                objectName: "itemsCount"
+            Rectangle {
+                objectName: "logSummary"
+                visible: logController.hasSummary
                 Layout.fillWidth: true
-                style: Theme.text.bodySmall
-                color: Theme.colors.textSecondary
-                text: controller.countText
-            }
-            BusyIndicator {
-                objectName: "itemsLoadingMore"
-                visible: page.rows.loadingMore
-                running: visible
-                implicitWidth: 14
-                implicitHeight: 14
-                padding: 0
-            }
-            AppText {
-                objectName: "scrollForMore"
-                visible: !page.rows.loadingMore && controller.morePages
-                style: Theme.text.labelSmall
-                color: Theme.colors.textSecondary
-                text: "Scroll to load more"
-            }
-        }
-
-        Item {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-
-            AppText {
-                objectName: "noItems"
-                anchors.centerIn: parent
-                visible: page.rows.empty
-                style: Theme.text.bodyMedium
-                color: Theme.colors.textSecondary
-                text: "No items in this log"
+                Layout.margins: page.inset
+                Layout.bottomMargin: 0
+                implicitHeight: summary.implicitHeight + 28
+                radius: 14
+                color: Theme.colors.surface
+                border.width: 1
+                border.color: Theme.withOpacity(Theme.colors.border, Theme.dark ? 0.5 : 0.18)
+                BulkDiscountSummary {
+                    id: summary
+                    anchors.fill: parent
+                    anchors.margins: 14
+                    log: logController.summary
+                }
             }
 
-            PagedListView {
-                id: listView
-                objectName: "itemsList"
-                anchors.fill: parent
-                visible: !page.rows.empty
-                controller: controller
-                loadingMoreText: ""
-                spacing: 0
-                topMargin: 0
-                bottomMargin: 0
-                leftMargin: 0
-                rightMargin: 0
-                delegate: BulkDiscountItemRow {
-                    width: listView.width
-                    inset: page.inset
+            RowLayout {
+                visible: !(logController.list.empty && logController.list.error.length > 0)
+                Layout.fillWidth: true
+                Layout.leftMargin: page.inset
+                Layout.rightMargin: page.inset
+                Layout.topMargin: 12
+                Layout.bottomMargin: 8
+                AppText {
+                    objectName: "itemsCount"
+                    Layout.fillWidth: true
+                    style: Theme.text.bodySmall
+                    color: Theme.colors.textSecondary
+                    text: logController.countText
+                }
+                BusyIndicator {
+                    objectName: "itemsLoadingMore"
+                    visible: logController.list.loadingMore
+                    running: visible
+                    implicitWidth: 14
+                    implicitHeight: 14
+                    padding: 0
+                }
+                AppText {
+                    objectName: "scrollForMore"
+                    visible: !logController.list.loadingMore && logController.morePages
+                    style: Theme.text.labelSmall
+                    color: Theme.colors.textSecondary
+                    text: "Scroll to load more"
                 }
             }
         }
     }
+    rowDelegate: Component {
+        BulkDiscountItemRow {
+            width: ListView.view.width
+            inset: page.inset
+        }
+    }
+    // qmllint enable unqualified
 }

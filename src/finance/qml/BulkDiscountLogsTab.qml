@@ -1,96 +1,64 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Velto.Shell
 import Velto.Finance
 
 // The logs tab: the lab's discount logs, newest as the backend orders them, twenty at a
 // time; the count line over the list, which a pull reloads; a card opens its log.
 //   labId, windowWidth
-Item {
+PagedListPage {
     id: tab
 
     property string labId
     property real windowWidth: tab.width
     readonly property real inset: tab.windowWidth > 600 ? 16 : 12
-    readonly property PagedListModel rows: controller.list
 
     objectName: "discountLogsTab"
-
-    DiscountLogsTabController {
-        id: controller
+    controller: DiscountLogsTabController {
+        id: logs
         labId: tab.labId
     }
-
-    BusyIndicator {
-        objectName: "logsLoading"
-        anchors.centerIn: parent
-        visible: tab.rows.loading
-        running: visible
-    }
-
-    BulkDiscountErrorView {
-        objectName: "logsError"
-        anchors.centerIn: parent
-        visible: !tab.rows.loading && tab.rows.empty && tab.rows.error.length > 0
-        text: tab.rows.error
-        onRetry: controller.refresh()
-    }
-
-    ColumnLayout {
-        objectName: "logsEmpty"
-        anchors.centerIn: parent
-        visible: !tab.rows.loading && tab.rows.empty && tab.rows.error.length === 0
-        spacing: 8
-        AppIcon {
-            Layout.alignment: Qt.AlignHCenter
-            glyph: IconHelper.getLucideIcon("history")
-            size: 48
-            color: Theme.colors.textMuted
-        }
-        AppText {
-            Layout.alignment: Qt.AlignHCenter
-            style: Theme.text.bodyLarge
-            color: Theme.colors.textSecondary
-            text: "No discount logs yet"
-        }
-    }
-
-    ColumnLayout {
-        anchors.fill: parent
-        visible: !tab.rows.loading && !tab.rows.empty
-        spacing: 0
-
-        AppText {
-            objectName: "logsCount"
-            Layout.fillWidth: true
-            Layout.leftMargin: tab.inset
-            Layout.rightMargin: tab.inset
-            Layout.topMargin: tab.inset
-            style: Theme.text.bodySmall
-            color: Theme.colors.textSecondary
-            text: controller.countText
-        }
-
-        PagedListView {
-            id: listView
-            objectName: "logsList"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            controller: controller
-            loadingMoreText: ""
-            spacing: 10
-            topMargin: 10
-            bottomMargin: tab.inset
-            leftMargin: tab.inset
-            rightMargin: tab.inset
-            delegate: BulkDiscountLogCard {
-                required property int index
-                width: listView.width - listView.leftMargin - listView.rightMargin
-                onOpened: controller.openRow(index)
+    appBarShown: false
+    searchable: false
+    summaryShown: false
+    loadingName: "logsLoading"
+    listName: "logsList"
+    errorTitle: "Couldn't load discount logs"
+    emptyGlyph: IconHelper.getLucideIcon("history")
+    emptyTitle: "No discount logs yet"
+    loadingMoreText: ""
+    rowSpacing: 10
+    listTopMargin: 10
+    listBottomMargin: tab.inset
+    listSideMargin: tab.inset
+    // The components below are made by the list page's loaders and views, not bound to
+    // this file's context: they reach its ids the unbound way.
+    // qmllint disable unqualified
+    extraHeader: Component {
+        Item {
+            id: countLine
+            readonly property bool shown: !logs.list.loading && !logs.list.empty
+            implicitHeight: countLine.shown ? count.implicitHeight + tab.inset : 0
+            AppText {
+                id: count
+                objectName: "logsCount"
+                visible: countLine.shown
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.leftMargin: tab.inset
+                anchors.rightMargin: tab.inset
+                style: Theme.text.bodySmall
+                color: Theme.colors.textSecondary
+                text: logs.countText
             }
         }
     }
+    rowDelegate: Component {
+        BulkDiscountLogCard {
+            required property int index
+            width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
+            onOpened: logs.openRow(index)
+        }
+    }
+    // qmllint enable unqualified
 }

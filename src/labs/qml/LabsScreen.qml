@@ -1,8 +1,5 @@
-// Its components are made by loaders and the filter panel, so they are not bound to
-// this file's context and reach its ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Velto.Shell
 import Velto.Labs
@@ -11,111 +8,125 @@ import Velto.Labs
 // cards in one column up to 600 px, two up to 900 and three beyond, fifteen at a time as
 // the list nears its end. A card goes to the lab's page; with no lab at all the empty
 // view leads to the lab wizard.
-Page {
+PagedListPage {
     id: page
 
-    // The location's query, as the router gives it to every page.
-    property var query: ({})
-    readonly property bool wide: page.width > 900
     readonly property bool medium: page.width > 600 && !page.wide
-    readonly property int columns: page.wide ? 3 : page.medium ? 2 : 1
     readonly property real inset: page.wide ? 24 : 16
-    readonly property LabsScreenController controller: labsController
+    readonly property real gap: page.columns > 1 ? 16 : 12
 
     objectName: "labsScreen"
-    background: Rectangle { color: Theme.colors.scaffoldBackground }
-
-    LabsScreenController { id: labsController }
-
-    FilterAdaptive {
-        id: filterAdaptive
-        anchors.fill: parent
-        availableWidth: page.width
+    controller: LabsScreenController { id: labs }
+    columns: page.wide ? 3 : page.medium ? 2 : 1
+    cellRatio: page.wide ? 1.1 : 0.9
+    rowHeight: probe.implicitHeight
+    gridInset: page.inset
+    searchName: "labSearch"
+    searchHint: "Search labs..."
+    searchHintWide: "Search labs by name, email, or location..."
+    searchLabel: "Search labs"
+    searchBottomMargin: 8
+    filterDot: true
+    summaryShown: false
+    listName: "labsList"
+    waitingName: "labsWaitingForUser"
+    emptyName: "labsEmpty"
+    loadingMoreText: "Loading more labs..."
+    errorTitle: "Couldn't load labs"
+    emptyGlyph: IconHelper.getLucideIcon("flask-conical")
+    emptyTitle: "No labs yet"
+    emptyMessage: "Get started by creating your first lab."
+    emptyActionLabel: "Create Lab"
+    emptyAction: function() { labs.createLab() }
+    emptyActionGlyph: IconHelper.getLucideIcon("plus")
+    filteredTitle: "No labs found"
+    filteredActionGlyph: IconHelper.getLucideIcon("x")
+    // The components below are made by the list page's loaders and views, not bound to
+    // this file's context: they reach its ids the unbound way.
+    // qmllint disable unqualified
+    filterPanel: Component {
+        LabFilter { values: labs.filters }
     }
-
-    Loader {
-        anchors.centerIn: parent
-        active: !labsController.hasUser
-        sourceComponent: BusyIndicator { objectName: "labsWaitingForUser"; running: true }
-    }
-
-    ColumnLayout {
-        anchors.fill: parent
-        visible: labsController.hasUser
-        spacing: 0
-
-        RefreshAppBar {
-            Layout.fillWidth: true
-            title: labsController.title
-            onRefresh: labsController.refresh()
-        }
-
-        LabsSearchBar {
-            Layout.fillWidth: true
-            Layout.margins: page.inset
-            Layout.bottomMargin: 8
-            controller: labsController
-            wide: page.wide
-            // The sheet closes with the chosen values, or with nothing when cancelled.
-            onFilterRequested: filterAdaptive.show(labFilterComponent, 0.9, chosen => {
-                if (chosen !== undefined && chosen !== null)
-                    labsController.applyFilters(chosen)
-            })
-        }
-
+    skeleton: Component {
         Item {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-
-            Loader {
+            LabsSkeleton {
                 anchors.fill: parent
                 anchors.margins: page.inset
-                active: labsController.list.loading && labsController.list.empty
-                sourceComponent: LabsSkeleton { columns: page.columns; wide: page.wide }
-            }
-            Loader {
-                anchors.fill: parent
-                active: labsController.list.error.length > 0 && labsController.list.empty
-                        && !labsController.list.loading
-                sourceComponent: ErrorState {
-                    error: labsController.list.error
-                    title: "Couldn't load labs"
-                    onRetry: labsController.refresh()
-                }
-            }
-            Loader {
-                anchors.fill: parent
-                active: labsController.list.empty && !labsController.list.loading
-                        && labsController.list.error.length === 0
-                sourceComponent: EmptyState {
-                    objectName: "labsEmpty"
-                    glyph: labsController.filtered ? IconHelper.getLucideIcon("search")
-                                                   : IconHelper.getLucideIcon("flask-conical")
-                    title: labsController.filtered ? "No labs found" : "No labs yet"
-                    message: labsController.filtered ? "Try adjusting your search or filters."
-                                                     : "Get started by creating your first lab."
-                    actionLabel: labsController.filtered ? "Clear filters" : "Create Lab"
-                    actionGlyph: labsController.filtered ? IconHelper.getLucideIcon("x")
-                                                         : IconHelper.getLucideIcon("plus")
-                    action: labsController.filtered ? function() { labsController.resetAllFilters() }
-                                                    : function() { labsController.createLab() }
-                }
-            }
-
-            LabsGrid {
-                objectName: "labsList"
-                anchors.fill: parent
-                visible: !labsController.list.empty
-                controller: labsController
                 columns: page.columns
-                inset: page.inset
-                ratio: page.wide ? 1.1 : 0.9
+                wide: page.wide
+            }
+        }
+    }
+    // The total and the sort menu, scrolling with the cards.
+    listHeader: Component {
+        RowLayout {
+            width: page.listView ? page.listView.width - page.listView.leftMargin - page.listView.rightMargin : 0
+            height: 56
+            Item { implicitWidth: page.gap / 2 }
+            ListTotalChip {
+                textName: "labsTotal"
+                text: labs.list.totalCount + " labs found"
+            }
+            Item { Layout.fillWidth: true }
+            PlainComboBox {
+                id: sortMenu
+                readonly property var fields: ["name", "createdAt", "status"]
+                objectName: "labSort"
+                Layout.preferredWidth: 180
+                flat: true
+                Material.foreground: Theme.colors.textPrimary
+                Accessible.name: "Sort labs"
+                model: ["Sort by Name", "Sort by Date", "Sort by Status"]
+                currentIndex: labs.sortMenuIndex
+                displayText: sortMenu.currentIndex < 0 ? "Sort" : sortMenu.currentText
+                font.family: Theme.fontFamily
+                onActivated: index => labs.chooseSort(sortMenu.fields[index])
+            }
+            Item { implicitWidth: page.gap / 2 }
+        }
+    }
+    rowDelegate: Component {
+        Item {
+            id: cell
+
+            required property int index
+            required property string name
+            required property string email
+            required property string phone
+            required property string address
+            required property var status
+            required property string logo
+            required property string documents
+
+            width: (cell.GridView.view as GridView).cellWidth
+            height: (cell.GridView.view as GridView).cellHeight
+
+            LabCard {
+                anchors.fill: parent
+                anchors.leftMargin: page.gap / 2
+                anchors.rightMargin: page.gap / 2
+                anchors.bottomMargin: page.gap
+                name: cell.name
+                email: cell.email
+                phone: cell.phone
+                address: cell.address
+                status: cell.status
+                logo: cell.logo
+                documents: cell.documents
+                onTapped: labs.openLab(cell.index)
             }
         }
     }
 
-    Component {
-        id: labFilterComponent
-        LabFilter { values: labsController.filters }
+    // qmllint enable unqualified
+
+    // Measures the height of a one-column card (two address lines and the documents line).
+    LabCard {
+        id: probe
+        visible: false
+        width: page.width - 2 * page.inset
+        name: "Lab"
+        address: "\n"
+        documents: "1 document"
     }
 }

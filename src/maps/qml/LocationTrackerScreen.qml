@@ -1,12 +1,16 @@
+// The record page makes the loading view and the body, unbound to this file's context;
+// they reach its ids the unbound way.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Velto.Shell
 import Velto.Maps
 
-// "Track Location" (/track/:userId/:entity/:entityId): the tracked user's position on the
-// map with the destination and the route, the arrival card and the journey card.
-Page {
+// "Track Location" (/track/:userId/:entity/:entityId), on the record page: while no
+// position is known the loading view, then the tracked user's position on the map with
+// the destination and the route, the arrival card and the journey card.
+RecordPage {
     id: page
 
     property string userId
@@ -14,16 +18,24 @@ Page {
     property string entityId
     // The location's query, as the router gives it to every page.
     property var query: ({})
+    // The last fit asked for; the map takes it when it is made.
+    property var fitPoints: []
 
     objectName: "locationTrackerScreen"
+    inset: 0
+    refreshable: false
     background: Rectangle { color: Theme.colors.background }
 
-    LocationTrackerScreenController {
+    controller: LocationTrackerScreenController {
         id: tracker
         userId: page.userId
         entity: page.entity
         entityId: page.entityId
-        onFitRequested: points => mapView.fitToPoints(points)
+        onFitRequested: points => {
+            page.fitPoints = points
+            if (page.shownContent)
+                page.shownContent.fitToPoints(points)
+        }
     }
 
     header: MapAppBar {
@@ -43,76 +55,78 @@ Page {
         ]
     }
 
-    ColumnLayout {
-        objectName: "trackerLoading"
-        anchors.centerIn: parent
-        visible: !tracker.hasCurrent
-        spacing: 16
-        BusyIndicator {
-            Layout.alignment: Qt.AlignHCenter
-            running: parent.visible
-        }
-        AppText {
-            Layout.alignment: Qt.AlignHCenter
-            text: "Loading location..."
-            style: Theme.text.bodyMedium
-            color: Theme.colors.textSecondary
+    skeleton: Component {
+        Item {
+            ColumnLayout {
+                objectName: "trackerLoading"
+                anchors.centerIn: parent
+                spacing: 16
+                BusyIndicator {
+                    Layout.alignment: Qt.AlignHCenter
+                    running: true
+                }
+                AppText {
+                    Layout.alignment: Qt.AlignHCenter
+                    text: "Loading location..."
+                    style: Theme.text.bodyMedium
+                    color: Theme.colors.textSecondary
+                }
+            }
         }
     }
 
-    Item {
-        id: body
-        objectName: "trackerBody"
-        anchors.fill: parent
-        visible: tracker.hasCurrent
-        opacity: 0
-        states: State {
-            when: tracker.hasCurrent
-            PropertyChanges { body.opacity: 1 }
-        }
-        transitions: Transition {
-            NumberAnimation { property: "opacity"; duration: 500; easing.type: Easing.InQuad }
-        }
+    recordContent: Component {
+        Item {
+            id: body
+            objectName: "trackerBody"
+            width: page.recordWidth
+            implicitHeight: page.viewHeight
+            // Fades in with the first position.
+            NumberAnimation on opacity { from: 0; to: 1; duration: 500; easing.type: Easing.InQuad }
+            Component.onCompleted: if (page.fitPoints.length > 0) body.fitToPoints(page.fitPoints)
 
-        MapView {
-            id: mapView
-            anchors.fill: parent
-            tileUrl: tracker.tileUrl
-            path: tracker.route
-            // The arrival card comes with the route, after the fit: keep its place free.
-            topInset: 96
-            bottomInset: journey.height + 16
-            markers: {
-                const list = []
-                if (tracker.hasDestination)
-                    list.push({ latitude: tracker.destinationLatitude, longitude: tracker.destinationLongitude,
-                                color: Theme.colors.error, kind: "pin" })
-                if (tracker.hasCurrent)
-                    list.push({ latitude: tracker.currentLatitude, longitude: tracker.currentLongitude,
-                                color: Theme.colors.primary, kind: "dot", heading: tracker.currentHeading })
-                return list
+            function fitToPoints(points) { mapView.fitToPoints(points) }
+
+            MapView {
+                id: mapView
+                anchors.fill: parent
+                tileUrl: tracker.tileUrl
+                path: tracker.route
+                // The arrival card comes with the route, after the fit: keep its place free.
+                topInset: 96
+                bottomInset: journey.height + 16
+                markers: {
+                    const list = []
+                    if (tracker.hasDestination)
+                        list.push({ latitude: tracker.destinationLatitude, longitude: tracker.destinationLongitude,
+                                    color: Theme.colors.error, kind: "pin" })
+                    if (tracker.hasCurrent)
+                        list.push({ latitude: tracker.currentLatitude, longitude: tracker.currentLongitude,
+                                    color: Theme.colors.primary, kind: "dot", heading: tracker.currentHeading })
+                    return list
+                }
             }
-        }
 
-        TrackerInfoCard {
-            objectName: "arrivalCard"
-            anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.margins: 16
-            visible: tracker.showInfoCard
-            durationText: tracker.durationText
-            distanceText: tracker.distanceText
-        }
+            TrackerInfoCard {
+                objectName: "arrivalCard"
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.margins: 16
+                visible: tracker.showInfoCard
+                durationText: tracker.durationText
+                distanceText: tracker.distanceText
+            }
 
-        TrackerJourneyCard {
-            id: journey
-            objectName: "journeyCard"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: 16
-            currentText: tracker.currentText
-            destinationText: tracker.hasDestination ? tracker.destinationText : ""
+            TrackerJourneyCard {
+                id: journey
+                objectName: "journeyCard"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 16
+                currentText: tracker.currentText
+                destinationText: tracker.hasDestination ? tracker.destinationText : ""
+            }
         }
     }
 

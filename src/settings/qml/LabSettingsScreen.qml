@@ -1,15 +1,15 @@
-// The cards are made by the repeater, unbound to this file's context, and reach the
-// page's ids the unbound way.
+// The record page makes the content, and the repeater the cards, unbound to this file's
+// context; they reach the page's ids the unbound way.
 // qmllint disable unqualified
 import QtQuick
-import QtQuick.Controls
 import Velto.Shell
 import Velto.Settings
 
-// The settings of one lab (/labs/:labId/settings): the header and the ten cards, three
-// columns when the window is wider than 900 px, else two. A card opens its section in the
-// settings dialog, or pushes its page ("Bulk Discount").
-Page {
+// The settings of one lab (/labs/:labId/settings), on the record page: the header and the
+// ten cards, three columns when the window is wider than 900 px, else two. The lab record
+// feeds the sections only, so the cards show at once with no loading or error view. A card
+// opens its section in the settings dialog, or pushes its page ("Bulk Discount").
+RecordPage {
     id: page
 
     property string labId
@@ -17,32 +17,25 @@ Page {
     property var query: ({})
     readonly property real windowWidth: page.Window.width > 0 ? page.Window.width : page.width
     readonly property bool wide: page.windowWidth > 900
-    readonly property int inset: page.wide ? 24 : 16
 
     objectName: "labSettingsScreen"
     background: Rectangle { color: Theme.dark ? Theme.colors.background : Theme.colors.surface }
     header: CustomAppBar { title: "Lab Settings" }
+    waitsForRecord: false
+    refreshable: false
+    inset: page.wide ? 24 : 16
+    contentName: "settingsScroll"
 
-    LabSettingsScreenController {
+    controller: LabSettingsScreenController {
         id: hub
         labId: page.labId
     }
 
-    Flickable {
-        id: scroller
-        objectName: "settingsScroll"
-        anchors.fill: parent
-        // Scrolls even when everything fits, as the page always does.
-        contentHeight: Math.max(grid.y + grid.height + 2 * page.inset, scroller.height + 1)
-        boundsBehavior: Flickable.DragOverBounds
-        clip: true
-        ScrollBar.vertical: ScrollBar {}
-
+    recordContent: Component {
         Item {
             id: content
-            x: page.inset
-            y: page.inset
-            width: scroller.width - 2 * page.inset
+            width: page.recordWidth
+            implicitHeight: grid.y + grid.height
 
             SettingsHeader {
                 id: header

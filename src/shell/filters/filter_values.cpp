@@ -116,6 +116,31 @@ void FilterValues::set(const QString &key, const QVariant &value)
     }
 }
 
+void FilterValues::choose(const QString &key, const QVariant &value)
+{
+    const FilterSpec *spec = m_specs ? m_specs->find(key) : nullptr;
+    if (spec && value.isValid() && !value.isNull() && value.toString() == spec->allValue)
+        clear(spec->key);
+    else
+        set(key, value);
+}
+
+QVariantList FilterValues::choiceChips(const QString &key) const
+{
+    QVariantList out;
+    const FilterSpec *spec = m_specs ? m_specs->find(key) : nullptr;
+    if (!spec)
+        return out;
+    const std::optional<QString> chosen = text(spec->key);
+    for (const FilterChoice &choice : spec->choices) {
+        const bool selected = chosen ? choice.value == *chosen : choice.value == spec->allValue;
+        out.append(QVariantMap{{QStringLiteral("label"), choice.label},
+                               {QStringLiteral("value"), choice.value},
+                               {QStringLiteral("selected"), selected}});
+    }
+    return out;
+}
+
 std::optional<QString> FilterValues::text(const QString &key) const
 {
     const auto it = m_values.constFind(key);

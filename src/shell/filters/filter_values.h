@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include <optional>
@@ -49,6 +50,13 @@ public:
     std::optional<QString> text(const QString &key) const;
     std::optional<QStringList> list(const QString &key) const;
     std::optional<bool> flag(const QString &key) const;
+
+    // A choice tapped on a strip of a filter's choices: the filter's allValue (or an
+    // invalid value) unsets it, any other value sets it.
+    void choose(const QString &key, const QVariant &value);
+    // The choices of a filter as a strip of chips shows them: [{label, value, selected}],
+    // its allValue selected while it is not set.
+    QVariantList choiceChips(const QString &key) const;
 
     std::optional<QString> sortField() const;
     QString sortOrder() const { return m_sortOrder; }

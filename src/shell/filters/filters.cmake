@@ -9,6 +9,7 @@ target_sources(shell PRIVATE
 )
 velto_qml_files(shell
     QML_FILES
+        filters/qml/FilterChipStrip.qml
         filters/qml/FilterChoiceChips.qml
         filters/qml/FilterSection.qml
         filters/qml/FilterSheet.qml

@@ -11,8 +11,12 @@ target_sources(shell PRIVATE
 )
 velto_qml_files(shell
     QML_FILES
+        lists/qml/ListTotalChip.qml
+        lists/qml/PagedGridView.qml
         lists/qml/PagedListPage.qml
         lists/qml/PagedListView.qml
+        lists/qml/PagedLoadingFooter.qml
+        lists/qml/PagedViewFeed.qml
         lists/qml/RecordPage.qml
         lists/qml/RefreshAppBar.qml
 )

@@ -14,6 +14,7 @@ PagedListController::PagedListController(PagedRowsModel *rows, ListFilterValues 
                                          const QString &recordKind, QObject *parent)
     : QObject(parent), m_rows(rows), m_filters(filters), m_capability(capability), m_recordKind(recordKind)
 {
+    m_rows->setParent(this);
     m_rows->setCapability(capability);
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(500);

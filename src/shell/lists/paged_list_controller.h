@@ -107,9 +107,11 @@ signals:
     void searchDelayChanged();
 
 protected:
-    // rows: the screen's model (owned by the screen); filters: its filter values (kept by
-    // the subclass, may be null); capability: the one its user needs ("" for none);
-    // recordKind: the kind of record its rows show, as pages announce their changes.
+    // rows: the screen's model, made by the subclass and from now on the controller's child
+    // (a subclass keeps its own typed pointer: it makes the model in a constructor that
+    // takes it and delegates here, so it never casts list() back); filters: its filter
+    // values (kept by the subclass, may be null); capability: the one its user needs ("" for
+    // none); recordKind: the kind of record its rows show, as pages announce their changes.
     PagedListController(PagedRowsModel *rows, ListFilterValues *filters, const QString &capability,
                         const QString &recordKind, QObject *parent);
 

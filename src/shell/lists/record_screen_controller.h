@@ -113,7 +113,9 @@ protected:
                            QObject *parent);
 
     // Asks for the record. The future's failure (an exception) shows as the error view with
-    // its text; a subclass that words it otherwise handles it in the chain it returns.
+    // its text; a subclass that words it otherwise handles it in the chain it returns. A
+    // record made of several calls joins them first (QtFuture::whenAll(...).then(...)) and
+    // answers one RecordLoad whose closure keeps every part.
     virtual QFuture<RecordLoad> fetch() = 0;
     // What a load needs before its request (the signed-in user's id, say): while
     // prepared() is false a load first waits for prepare(), under WaitingForUser.

@@ -1,6 +1,3 @@
-// Its components are made by other objects (loaders, the filter panel), so they are not
-// bound to this file's context and reach its ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Velto.Shell
@@ -43,6 +40,9 @@ PagedListPage {
     emptyName: "usersEmpty"
     waitingName: "usersWaitingForUser"
     contentName: "usersContent"
+    // The skeleton and the filter panel are made by other objects (a loader, the filter
+    // panel), not bound to this file's context: they reach its ids the unbound way.
+    // qmllint disable unqualified
     skeleton: Component {
         Column {
             id: skeletonColumn
@@ -62,6 +62,7 @@ PagedListPage {
             screen: usersController
         }
     }
+    // qmllint enable unqualified
 
     FilledButton {
         objectName: "addUser"

@@ -1,6 +1,3 @@
-// Its form is made by the sheet frame, not bound to this file's context, and reaches
-// this file's id the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import Velto.Shell
 import Velto.Users
@@ -26,8 +23,10 @@ SheetLayer {
 
     Component {
         id: formComponent
+        // Made by the sheet frame, not bound to this file's context: it reaches the layer's
+        // id the unbound way.
         UserForm {
-            controller: formLayer.form
+            controller: formLayer.form // qmllint disable unqualified
         }
     }
 }

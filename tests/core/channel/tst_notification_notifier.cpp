@@ -32,17 +32,19 @@ private slots:
     {
         NotificationNotifier list(nullptr);
         QAbstractItemModelTester tester(&list);
-        list.setLifeSpan(400);
+        list.setLifeSpan(800);
         QSignalSpy removed(&list, &QAbstractItemModel::rowsRemoved);
         QElapsedTimer clock;
         clock.start();
         list.addNotification(note("INFO", QStringLiteral("t")));
         QVERIFY(!removed.wait(200));
+        const qint64 secondAt = clock.elapsed();
         list.addNotification(note("INFO", QStringLiteral("t")));
         QCOMPARE(list.rowCount(), 1);
         QVERIFY(removed.wait());
-        // 400 ms from the first arrival; the second did not extend it to 600.
-        QVERIFY2(clock.elapsed() >= 390 && clock.elapsed() < 590, qPrintable(QString::number(clock.elapsed())));
+        // 800 ms from the first arrival; the second did not extend it to its own 800.
+        QVERIFY2(clock.elapsed() >= 790 && clock.elapsed() < secondAt + 790,
+                 qPrintable(QStringLiteral("%1, second at %2").arg(clock.elapsed()).arg(secondAt)));
         QCOMPARE(list.rowCount(), 0);
         // Gone, so an equal one may come again.
         list.addNotification(note("INFO", QStringLiteral("t")));
@@ -72,16 +74,23 @@ private slots:
     void anEarlierExpiryLeavesALaterEqualEntry()
     {
         NotificationNotifier list(nullptr);
-        list.setLifeSpan(250);
+        list.setLifeSpan(600);
         const auto n = note("WARNING", QStringLiteral("t"));
+        QElapsedTimer sinceFirst;
+        sinceFirst.start();
         list.addNotification(n);
         list.removeNotification(n);
         QSignalSpy removed(&list, &QAbstractItemModel::rowsRemoved);
         QVERIFY(!removed.wait(100));
-        list.addNotification(n); // lives 250 ms from now, not until the first one's expiry
-        QVERIFY(!removed.wait(200));
-        QCOMPARE(list.rowCount(), 1);
-        QVERIFY(removed.wait());
+        QElapsedTimer sinceSecond;
+        sinceSecond.start();
+        list.addNotification(n); // lives 600 ms from now, not until the first one's expiry
+        // Measured rather than slept through, so a loaded machine's late wake-ups cannot fail it.
+        QVERIFY(removed.wait(5000));
+        if (sinceFirst.elapsed() - sinceSecond.elapsed() > 550)
+            QSKIP("The first entry's expiry had nearly passed before the second came");
+        QVERIFY2(sinceSecond.elapsed() >= 590, qPrintable(QString::number(sinceSecond.elapsed())));
+        QCOMPARE(list.rowCount(), 0);
     }
 
     // The shell reaches the process-wide list and the channel's flag from QML.

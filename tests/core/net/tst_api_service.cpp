@@ -727,29 +727,49 @@ private slots:
     }
 
     // A 2xx body that says "success": false fails the raw verbs with the server's message
-    // and gives no bytes; getAny without a reader answers it as it came, for callers that
-    // read the envelope themselves.
+    // and gives no bytes; getAny without a reader, and getAnyAsIs, answer it as it came, for
+    // callers that read the envelope themselves. A large answer is read on the worker that
+    // decoded it, with the same outcome.
     void refusalsInSuccessfulAnswers_data()
     {
         QTest::addColumn<QString>("verb");
         QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("large"); // padded past the size decoded on a worker
         QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("readOn"); // where the reader ran: "ui", "worker" or "" (not at all)
         const QByteArray refused = R"({"success":false,"message":"Locked","data":{"id":"a"}})";
-        QTest::newRow("getAny") << "getAny" << refused << "error: Error fetching data from /answer: Locked";
-        QTest::newRow("postAny") << "postAny" << refused << "error: Error posting data to /answer: Locked";
-        QTest::newRow("postAny, no message") << "postAny" << QByteArray(R"({"success":false,"id":"a"})")
-                                             << "error: Error posting data to /answer: the server refused the request";
-        QTest::newRow("getAny, success true") << "getAny" << QByteArray(R"({"success":true,"id":"a"})") << "a";
-        QTest::newRow("getAny, success not a boolean") << "getAny" << QByteArray(R"({"success":"no","id":"a"})") << "a";
-        QTest::newRow("getAny without reader") << "raw" << refused << QString::fromUtf8(refused);
-        QTest::newRow("download") << "download" << refused << "0 bytes";
-        QTest::newRow("download, JSON that does not refuse") << "download" << QByteArray(R"({"success":true})")
-                                                             << "16 bytes";
+        const QByteArray accepted = R"({"success":true,"id":"a"})";
+        QTest::newRow("getAny") << "getAny" << refused << false << "error: Error fetching data from /answer: Locked" << "";
+        QTest::newRow("postAny") << "postAny" << refused << false << "error: Error posting data to /answer: Locked" << "";
+        QTest::newRow("postAny, no message") << "postAny" << QByteArray(R"({"success":false,"id":"a"})") << false
+                                             << "error: Error posting data to /answer: the server refused the request" << "";
+        QTest::newRow("getAny, success true") << "getAny" << accepted << false << "a" << "ui";
+        QTest::newRow("getAny, success not a boolean") << "getAny" << QByteArray(R"({"success":"no","id":"a"})") << false
+                                                       << "a" << "ui";
+        QTest::newRow("getAny without reader") << "raw" << refused << false << QString::fromUtf8(refused) << "";
+        QTest::newRow("getAnyAsIs") << "asIs" << QByteArray(R"({"success":false,"message":"Locked","id":"a"})") << false
+                                    << "a" << "ui";
+        QTest::newRow("getAny, large") << "getAny" << accepted << true << "a" << "worker";
+        QTest::newRow("postAny, large") << "postAny" << accepted << true << "a" << "worker";
+        QTest::newRow("getAny, large, refused") << "getAny" << refused << true
+                                                << "error: Error fetching data from /answer: Locked" << "";
+        QTest::newRow("postAny, large, reader fails") << "postAny" << QByteArray(R"({"success":true,"id":7})") << true
+                                                      << "error: Error posting data to /answer: [json.exception.type_error.302] type must be "
+                                                         "string, but is number"
+                                                      << "worker";
+        QTest::newRow("getAnyAsIs, large") << "asIs" << QByteArray(R"({"success":false,"message":"Locked","id":"a"})")
+                                           << true << "a" << "worker";
+        QTest::newRow("download") << "download" << refused << false << "0 bytes" << "";
+        QTest::newRow("download, JSON that does not refuse") << "download" << QByteArray(R"({"success":true})") << false
+                                                             << "16 bytes" << "";
     }
     void refusalsInSuccessfulAnswers()
     {
         QFETCH(QString, verb);
         QFETCH(QByteArray, body);
+        QFETCH(bool, large);
+        if (large) // a key the readers skip, past the size decoded on a worker
+            body.insert(1, "\"pad\":\"" + QByteArray(ApiService::kWorkerDecodeBytes, 'x') + "\",");
         m_stub.on("GET", "/answer", StubReply::json(body));
         m_stub.on("POST", "/answer", StubReply::json(body));
         ApiService api;
@@ -757,17 +777,28 @@ private slots:
             const QString error = test::errorOf(future);
             return error == QLatin1String("<no error>") ? future.result() : QStringLiteral("error: ") + error;
         };
+        // Shared with the reader: a call that a failed wait leaves behind must not reach this
+        // function's locals once it has returned.
+        const auto readOn = std::make_shared<QString>();
+        const Reader<Item> reader = [readOn](const Json &json) {
+            *readOn = QThread::currentThread() == QCoreApplication::instance()->thread() ? QStringLiteral("ui")
+                                                                                           : QStringLiteral("worker");
+            return readItem(json);
+        };
         const auto id = [](const Item &item) { return item.id; };
         QString got;
         if (verb == u"getAny")
-            got = outcome(api.getAny<Item>("/answer", &readItem).then(id));
+            got = outcome(api.getAny<Item>("/answer", reader).then(id));
         else if (verb == u"postAny")
-            got = outcome(api.postAny<Item>("/answer", Json::object(), &readItem).then(id));
+            got = outcome(api.postAny<Item>("/answer", Json::object(), reader).then(id));
+        else if (verb == u"asIs")
+            got = outcome(api.getAnyAsIs<Item>("/answer", reader).then(id));
         else if (verb == u"raw")
             got = outcome(api.getAny("/answer").then([](const Json &j) { return QString::fromStdString(j.dump()); }));
         else
             got = QStringLiteral("%1 bytes").arg(test::await(api.downloadFile("/answer")).size());
         QTEST(got, "outcome");
+        QTEST(*readOn, "readOn");
     }
 
     void downloadQueryMerging_data()

@@ -1,5 +1,6 @@
 // The dashboard answers: which role record the data block becomes (the key table, then
-// the role map), what fails the whole answer, the defaults, and what the writers leave out.
+// the role map), what fails the whole answer, the defaults, what the writers leave out, and
+// how much of a long list the records keep.
 
 #include "lab_dashboard.h"
 #include "provider_dashboard.h"
@@ -42,6 +43,87 @@ Json withKey(const char *key)
 {
     // Null values count as present.
     return Json{{"irrelevant", 1}, {key, nullptr}};
+}
+
+// `n` copies of an entry, as a JSON list.
+Json entries(int n, const Json &entry)
+{
+    Json out = Json::array();
+    for (int i = 0; i < n; ++i)
+        out.push_back(entry);
+    return out;
+}
+
+// "<key> <kept>/<count>" for every list a dashboard record holds: the entries it keeps and
+// the number the answer held.
+template <class L>
+QString sizes(const char *key, const std::optional<L> &list, qsizetype total)
+{
+    return QStringLiteral("%1 %2/%3").arg(QLatin1String(key)).arg(list ? list->size() : -1).arg(entryCount(list, total));
+}
+
+QStringList listSizes(const DashboardData &data)
+{
+    return std::visit(
+        [](const auto &d) -> QStringList {
+            using D = std::decay_t<decltype(d)>;
+            if constexpr (std::is_same_v<D, LabAdminDashboardData> || std::is_same_v<D, LabAssistantDashboardData>) {
+                QStringList out{sizes("orderStats", std::optional(d.orderStats->stats), d.orderStats->statsTotal),
+                                sizes("testStats", std::optional(d.testStats->stats), d.testStats->statsTotal),
+                                sizes("recentOrders", d.recentOrders, d.recentOrdersTotal),
+                                sizes("quickActions", d.quickActions, d.quickActionsTotal)};
+                if constexpr (std::is_same_v<D, LabAdminDashboardData>)
+                    out << sizes("roles", std::optional(d.userStats->roles), d.userStats->rolesTotal);
+                return out;
+            } else if constexpr (std::is_same_v<D, PhlebotomistDashboardData>) {
+                return {sizes("today", d.todayCollections, d.todayCollectionsTotal),
+                        sizes("upcoming", d.upcomingCollections, d.upcomingCollectionsTotal),
+                        sizes("recent", d.recentCollections, d.recentCollectionsTotal)};
+            } else if constexpr (std::is_same_v<D, FieldTechnicianDashboardData>) {
+                return {sizes("today", d.todayTasks, d.todayTasksTotal),
+                        sizes("upcoming", d.upcomingTasks, d.upcomingTasksTotal),
+                        sizes("recent", d.recentTasks, d.recentTasksTotal)};
+            } else if constexpr (std::is_same_v<D, ClinicianDashboardData>) {
+                const ClinicalReport &first = d.pendingReports->at(0);
+                return {sizes("investigations", d.pendingInvestigations, d.pendingInvestigationsTotal),
+                        sizes("reports", d.pendingReports, d.pendingReportsTotal),
+                        sizes("tests", std::optional(first.tests), first.testsTotal)};
+            } else {
+                return {};
+            }
+        },
+        data);
+}
+
+// A lab home answer for `role` with `n` entries in every list of its block.
+Json longLists(const char *role, int n)
+{
+    const Json stat{{"id", "s"}, {"title", "S"}, {"count", 1}};
+    const Json order{{"id", "o1"}, {"orderNumber", "N1"}, {"patientName", "P"}, {"orderDate", "2026-03-05T09:07:00"},
+                     {"status", "CONFIRMED"}, {"stage", "S"}, {"amount", 450}};
+    Json task{{"id", "t"},         {"orderId", "o"}, {"patientName", "P"}, {"address", "A"}, {"appointmentDate", "2026-03-05"},
+              {"slot", "09:00"},   {"stage", "S"},   {"label", "L"},       {"colorToken", "INFO"}, {"iconName", "clock"}};
+    const std::string r = role;
+    Json data;
+    if (r == "LAB_ADMIN" || r == "LAB_ASSISTANT") {
+        data = {{"orderStats", {{"totalOrders", n}, {"stats", entries(n, stat)}}},
+                {"testStats", {{"totalTests", n}, {"stats", entries(n, stat)}}},
+                {"recentOrders", entries(n, order)},
+                {"quickActions", entries(n, {{"id", "q"}, {"label", "Q"}, {"route", "/labs"}})}};
+        if (r == "LAB_ADMIN")
+            data["userStats"] = {{"roles", entries(n, {{"id", "r"}, {"name", "R"}, {"slug", "r"}, {"count", 1}})}};
+    } else if (r == "PHLEBOTOMIST" || r == "FIELD_TECHNICIAN") {
+        const bool tech = r == "FIELD_TECHNICIAN";
+        for (const char *when : {"today", "upcoming", "recent"})
+            data[std::string(when) + (tech ? "Tasks" : "Collections")] = entries(n, task);
+    } else {
+        Json report{{"id", "r"}, {"orderId", "o"}, {"patientName", "P"}, {"tests", {"CBC"}}, {"dueDate", "2026-03-08"}};
+        data["pendingInvestigations"] = entries(n, {{"id", "i"}, {"orderId", "o"}, {"patientName", "P"}, {"testName", "CBC"},
+                                                    {"priority", "HIGH"}, {"assignedAt", "2026-03-05T09:07:00"}});
+        data["pendingReports"] = entries(n, report);
+        data["pendingReports"][0]["tests"] = entries(n, "CBC");
+    }
+    return answer(data, role);
 }
 
 } // namespace
@@ -129,6 +211,13 @@ private slots:
         QTest::newRow("date unreadable") << QByteArray::fromStdString(admin({{"recentOrders", {badDate}}}).dump());
         QTest::newRow("list element not an object")
             << QByteArray::fromStdString(admin({{"quickActions", {"x"}}}).dump());
+        // Also past the entries a record keeps of a long list.
+        Json longList = longLists("LAB_ADMIN", kDashboardEntriesKept + 10);
+        longList["dashboardData"]["recentOrders"].back() = badDate;
+        QTest::newRow("last of a long list unreadable") << QByteArray::fromStdString(longList.dump());
+        Json longTask = longLists("PHLEBOTOMIST", kDashboardEntriesKept + 10);
+        longTask["dashboardData"]["upcomingCollections"].back().erase("slot");
+        QTest::newRow("last task of a long list incomplete") << QByteArray::fromStdString(longTask.dump());
         QTest::newRow("report test not a text") << QByteArray::fromStdString(
             answer({{"pendingReports", {{{"id", "r"}, {"orderId", "o"}, {"patientName", "p"}, {"tests", {1}},
                                           {"dueDate", "2026-03-05"}}}}},
@@ -139,6 +228,30 @@ private slots:
     {
         QFETCH(QByteArray, json);
         QVERIFY_THROWS_EXCEPTION(ReadError, LabDashboardResponse::fromJson(Json::parse(json.toStdString())));
+    }
+
+    // A screen draws a few entries of each list: a long list keeps its first entries and
+    // the number the answer held, so a large answer costs no more to hold.
+    void longListsKeepTheirFirstEntriesAndCount_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("n");
+        for (const char *role : {"LAB_ADMIN", "LAB_ASSISTANT", "PHLEBOTOMIST", "FIELD_TECHNICIAN", "PATHOLOGIST"}) {
+            for (const int n : {3, int(kDashboardEntriesKept), int(kDashboardEntriesKept) + 1, 1000}) {
+                QTest::addRow("%s, %d", role, n) << QByteArray::fromStdString(longLists(role, n).dump()) << n;
+            }
+        }
+    }
+    void longListsKeepTheirFirstEntriesAndCount()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(int, n);
+        const auto response = LabDashboardResponse::fromJson(Json::parse(json.toStdString()));
+        const QStringList got = listSizes(response.dashboardData);
+        QVERIFY(!got.isEmpty());
+        const QString expected = QStringLiteral(" %1/%2").arg(std::min<qsizetype>(n, kDashboardEntriesKept)).arg(n);
+        for (const QString &list : got)
+            QVERIFY2(list.endsWith(expected), qPrintable(list));
     }
 
     void defaults()
@@ -240,6 +353,24 @@ private slots:
         Json stageReal = body;
         stageReal["labPipeline"][0]["count"] = 5.0;
         QVERIFY_THROWS_EXCEPTION(ReadError, ProviderDashboardData::fromJson(stageReal));
+
+        // Long lists keep their first entries and the number the answer held; every entry is
+        // still read.
+        const int n = int(kDashboardEntriesKept) + 5;
+        Json many = body;
+        for (const char *key : {"kpis", "labPipeline", "businesses"})
+            many[key] = entries(n, body[key][0]);
+        many["pharmacyPipeline"] = many["clinicPipeline"] = many["labPipeline"];
+        const auto kept = ProviderDashboardData::fromJson(many);
+        QCOMPARE((QStringList{sizes("kpis", kept.kpis, kept.kpisTotal),
+                              sizes("lab", kept.labPipeline, kept.labPipelineTotal),
+                              sizes("pharmacy", kept.pharmacyPipeline, kept.pharmacyPipelineTotal),
+                              sizes("clinic", kept.clinicPipeline, kept.clinicPipelineTotal),
+                              sizes("businesses", kept.businesses, kept.businessesTotal)}),
+                 (QStringList{"kpis", "lab", "pharmacy", "clinic", "businesses"}.replaceInStrings(
+                     QRegularExpression("$"), QStringLiteral(" %1/%2").arg(kDashboardEntriesKept).arg(n))));
+        many["businesses"].back()["trend"] = 5;
+        QVERIFY_THROWS_EXCEPTION(ReadError, ProviderDashboardData::fromJson(many));
     }
 };
 

@@ -125,6 +125,39 @@ private slots:
         QCOMPARE(v.count(), 1); // this list counts a chosen sort field
     }
 
+    // A strip of one filter's choices: the chosen one selected, the filter's allValue
+    // while it is not set; choosing that value unsets it again.
+    void choiceStrip_data()
+    {
+        QTest::addColumn<QStringList>("chosen");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<bool>("set");
+        QTest::newRow("nothing chosen") << QStringList() << "All Tests" << false;
+        QTest::newRow("a flag's false") << QStringList{"false"} << "Unmapped Tests" << true;
+        QTest::newRow("another choice replaces it") << QStringList{"false", "true"} << "Mapped Tests" << true;
+        QTest::newRow("all unsets it") << QStringList{"true", "all"} << "All Tests" << false;
+    }
+    void choiceStrip()
+    {
+        QFETCH(QStringList, chosen);
+        QFETCH(QString, selected);
+        QFETCH(bool, set);
+        FilterValues v(kitSpecs());
+        for (const QString &value : chosen)
+            v.choose("mapped", value);
+        QCOMPARE(v.isSet("mapped"), set);
+        QStringList labels;
+        QStringList picked;
+        for (const QVariant &chip : v.choiceChips("mapped")) {
+            labels << chip.toMap().value("label").toString();
+            if (chip.toMap().value("selected").toBool())
+                picked << chip.toMap().value("label").toString();
+        }
+        QCOMPARE(labels, QStringList({"All Tests", "Mapped Tests", "Unmapped Tests"}));
+        QCOMPARE(picked, QStringList{selected});
+        QVERIFY(v.choiceChips("no such filter").isEmpty());
+    }
+
     // As a list screen keeps them: presets replace what was there, the sheet's values
     // replace them again, "Clear filters" keeps the sort.
     void asAListKeepsThem()

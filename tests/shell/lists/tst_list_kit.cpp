@@ -12,6 +12,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QPromise>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QUrlQuery>
 #include <QtTest>
@@ -139,11 +140,10 @@ class SampleListController : public PagedListController
 {
 public:
     explicit SampleListController(const QString &capability = QString())
-        : PagedListController(new SampleRows, &filterValues, capability, QStringLiteral("sample"), nullptr)
+        : SampleListController(new SampleRows, capability)
     {
-        list()->setParent(this);
     }
-    SampleRows *rows() const { return static_cast<SampleRows *>(list()); }
+    SampleRows *rows() const { return m_rows; }
     SampleFilters filterValues;
 
 protected:
@@ -156,6 +156,13 @@ protected:
         if (row >= 0)
             rows()->replace(row, {map.value("id").toString(), map.value("name").toString()});
     }
+
+private:
+    SampleListController(SampleRows *rows, const QString &capability)
+        : PagedListController(rows, &filterValues, capability, QStringLiteral("sample"), nullptr), m_rows(rows)
+    {
+    }
+    SampleRows *m_rows;
 };
 
 // Its loads answer a map: a record, {} for nothing, {"quiet": true} for nothing without a
@@ -267,6 +274,16 @@ private slots:
         rows.setBusy(QStringLiteral("gone"), QStringLiteral("CONFIRM"), false);
         QCOMPARE(changed.size(), before);
         QVERIFY(rows.busyCodes(QStringLiteral("gone")).isEmpty());
+    }
+
+    // The controller keeps the rows it was made with as its child: they go with it.
+    void rowsGoWithTheirController()
+    {
+        auto *c = new SampleListController;
+        const QPointer<PagedListModel> rows = c->list();
+        QCOMPARE(rows->parent(), c);
+        delete c;
+        QVERIFY(rows.isNull());
     }
 
     void searchWaitsAndClearDropsIt()

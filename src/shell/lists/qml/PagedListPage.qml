@@ -1,6 +1,3 @@
-// Its components are made by other objects (loaders, the filter panel), so they are not
-// bound to this file's context and reach its ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -14,7 +11,16 @@ import Velto.Shell
 // it shows.
 //   controller        the screen's PagedListController (started by itself)
 //   rowSource / rowDelegate, rowContext, loadingMoreText   the rows (see PagedListView)
-//   skeleton          Component shown while the first page loads
+//   columns           0: the rows in a list; 1 or more: cards in a grid of that many
+//                     columns (see PagedGridView: cellRatio, rowHeight, gridInset)
+//   rowSpacing, listTopMargin, listBottomMargin, listSideMargin   the list's spacing
+//   listHeader        Component placed above the first row, scrolling with the rows
+//   skeleton          Component shown while the first page loads; without one a spinner
+//                     (loadingName)
+//   appBarShown, refreshable   the app bar (none inside a tab), its Refresh button
+//   searchable        the search field shows (the row stays for a filter button or tools)
+//   summaryShown      the total chip and "Clear filters" show
+//   filterDot         the filter button marks set filters with a dot, not their count
 //   filterPanel       Component of the filter sheet (no filter button without one); it
 //                     closes with the chosen values, which the controller applies
 //   searchTools       Component placed between the search field and the filter button
@@ -36,7 +42,22 @@ Page {
     property Component rowDelegate
     property QtObject rowContext: null
     property string loadingMoreText: "Loading more…"
+    property int columns: 0
+    property real cellRatio: 1.1
+    property real rowHeight: 0
+    property real gridInset: page.wide ? 24 : 16
+    property real rowSpacing: 12
+    property real listTopMargin: 12
+    property real listBottomMargin: 12
+    property real listSideMargin: page.wide ? 24 : 12
+    property Component listHeader
     property Component skeleton
+    property bool appBarShown: true
+    property bool refreshable: true
+    property bool searchable: true
+    property real searchBottomMargin: 0
+    property bool summaryShown: true
+    property bool filterDot: false
     property Component filterPanel
     property real filterHeightFactor: 0.9
     property Component searchTools
@@ -54,6 +75,7 @@ Page {
     property string emptyActionLabel
     property var emptyAction
     property iconGlyph emptyActionGlyph: IconHelper.lucide(57661) // plus
+    property iconGlyph filteredActionGlyph: IconHelper.lucide(57661) // plus
     property string filteredTitle: "Nothing found"
     property string filteredMessage: "Try adjusting your search or filters."
     property string deniedMessage: "You don’t have permission to view this content."
@@ -63,8 +85,10 @@ Page {
     property string emptyName: "listEmpty"
     property string waitingName: "listWaitingForUser"
     property string contentName: "listContent"
+    property string loadingName: "listLoading"
     readonly property bool wide: page.width > 900
-    readonly property PagedListView listView: listView
+    // The list or the grid, once made.
+    readonly property Flickable listView: rowsLoader.item as Flickable
 
     background: Rectangle { color: Theme.colors.scaffoldBackground }
 
@@ -77,20 +101,26 @@ Page {
     Loader {
         anchors.centerIn: parent
         active: !page.controller.hasUser
+        // The loaders make their items in contexts of their own, not bound to this file's:
+        // they reach the page's id the unbound way.
+        // qmllint disable unqualified
         sourceComponent: BusyIndicator {
             objectName: page.waitingName
             running: true
         }
+        // qmllint enable unqualified
     }
 
     Loader {
         anchors.fill: parent
         active: page.controller.hasUser && !page.controller.canView
+        // qmllint disable unqualified
         sourceComponent: AccessDeniedScaffold {
             title: page.controller.title
             heading: "Access Denied"
             message: page.deniedMessage
         }
+        // qmllint enable unqualified
     }
 
     ColumnLayout {
@@ -99,23 +129,106 @@ Page {
         visible: page.controller.hasUser && page.controller.canView
         spacing: 0
 
-        RefreshAppBar {
+        Loader {
             Layout.fillWidth: true
-            title: page.controller.title
-            tool: page.barTool
-            onRefresh: page.controller.refresh()
+            active: page.appBarShown
+            visible: active
+            sourceComponent: page.refreshable ? refreshBar : plainBar
         }
 
-        // Search and filter.
-        RowLayout {
+        // Search and filter; not made on a page that has neither.
+        Loader {
+            active: page.searchable || page.filterPanel !== null || page.searchTools !== null
+            visible: active
             Layout.fillWidth: true
             Layout.margins: page.wide ? 24 : 16
-            Layout.bottomMargin: 0
+            Layout.bottomMargin: page.searchBottomMargin
+            sourceComponent: searchRow
+        }
+
+        // Total and "Clear filters"; not made on a page without them.
+        Loader {
+            active: page.summaryShown
+            visible: active
+            Layout.fillWidth: true
+            Layout.leftMargin: page.wide ? 24 : 16
+            Layout.rightMargin: page.wide ? 24 : 16
+            Layout.topMargin: 12
+            Layout.preferredHeight: 36
+            sourceComponent: summaryRow
+        }
+
+        Loader {
+            Layout.fillWidth: true
+            active: page.extraHeader !== null
+            visible: active
+            sourceComponent: page.extraHeader
+        }
+
+        // The list area.
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Loader {
+                anchors.fill: parent
+                active: page.controller.list.loading && page.controller.list.empty
+                sourceComponent: page.skeleton ?? spinner
+            }
+            Loader {
+                anchors.fill: parent
+                active: page.controller.list.error.length > 0 && page.controller.list.empty
+                        && !page.controller.list.loading
+                // qmllint disable unqualified
+                sourceComponent: ErrorState {
+                    error: page.controller.list.error
+                    title: page.errorTitle
+                    onRetry: page.controller.refresh()
+                }
+                // qmllint enable unqualified
+            }
+            Loader {
+                anchors.fill: parent
+                active: page.controller.list.empty && !page.controller.list.loading
+                        && page.controller.list.error.length === 0
+                // qmllint disable unqualified
+                sourceComponent: EmptyState {
+                    objectName: page.emptyName
+                    glyph: page.controller.filtered ? IconHelper.getLucideIcon("search") : page.emptyGlyph
+                    title: page.controller.filtered ? page.filteredTitle : page.emptyTitle
+                    message: page.controller.filtered ? page.filteredMessage : page.emptyMessage
+                    actionLabel: page.controller.filtered ? "Clear filters" : page.emptyActionLabel
+                    action: page.controller.filtered ? function() { page.controller.clearEmptyFilters() }
+                                                     : page.emptyAction
+                    actionGlyph: page.controller.filtered ? page.filteredActionGlyph : page.emptyActionGlyph
+                }
+                // qmllint enable unqualified
+            }
+            Loader {
+                id: rowsLoader
+                anchors.fill: parent
+                visible: !page.controller.list.empty
+                sourceComponent: page.columns > 0 ? gridComponent : listComponent
+            }
+        }
+    }
+
+    // The components below are made by the loaders above, in contexts of their own: they
+    // reach the page's ids the unbound way.
+    // qmllint disable unqualified
+    Component {
+        id: searchRow
+        RowLayout {
             spacing: 12
 
+            Item {
+                visible: !page.searchable
+                Layout.fillWidth: true
+            }
             AppTextField {
                 id: searchField
                 objectName: page.searchName
+                visible: page.searchable
                 Layout.fillWidth: true
                 Layout.preferredHeight: 48
                 leftPadding: 44
@@ -195,8 +308,19 @@ Page {
                     }
                 }
                 Rectangle {
+                    objectName: "filterDot"
+                    visible: page.filterDot && page.controller.appliedFilterCount > 0
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: 8
+                    width: 6
+                    height: 6
+                    radius: 3
+                    color: Theme.colors.warning
+                }
+                Rectangle {
                     objectName: "filterBadge"
-                    visible: page.controller.appliedFilterCount > 0
+                    visible: !page.filterDot && page.controller.appliedFilterCount > 0
                     anchors.right: parent.right
                     anchors.top: parent.top
                     anchors.margins: -4
@@ -217,27 +341,13 @@ Page {
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
             }
         }
-
-        // Total and "Clear filters".
+    }
+    Component {
+        id: summaryRow
         RowLayout {
-            Layout.fillWidth: true
-            Layout.leftMargin: page.wide ? 24 : 16
-            Layout.rightMargin: page.wide ? 24 : 16
-            Layout.topMargin: 12
-            Layout.preferredHeight: 36
-            Rectangle {
-                implicitWidth: totalText.implicitWidth + 20
-                implicitHeight: totalText.implicitHeight + 8
-                radius: 14
-                color: Theme.withOpacity(Theme.colors.primary, 0.08)
-                AppText {
-                    id: totalText
-                    objectName: page.totalName
-                    anchors.centerIn: parent
-                    style: Theme.text.labelMedium
-                    color: Theme.ink.primary
-                    text: page.controller.list.totalCount + page.totalSuffix
-                }
+            ListTotalChip {
+                textName: page.totalName
+                text: page.controller.list.totalCount + page.totalSuffix
             }
             Item { Layout.fillWidth: true }
             AppButton {
@@ -249,61 +359,63 @@ Page {
                 onClicked: page.controller.resetAllFilters()
             }
         }
-
-        Loader {
-            Layout.fillWidth: true
-            active: page.extraHeader !== null
-            visible: active
-            sourceComponent: page.extraHeader
+    }
+    Component {
+        id: refreshBar
+        RefreshAppBar {
+            title: page.controller.title
+            tool: page.barTool
+            onRefresh: page.controller.refresh()
         }
-
-        // The list area.
+    }
+    Component {
+        id: plainBar
+        CustomAppBar { title: page.controller.title }
+    }
+    Component {
+        id: spinner
         Item {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-
-            Loader {
-                anchors.fill: parent
-                active: page.skeleton !== null && page.controller.list.loading && page.controller.list.empty
-                sourceComponent: page.skeleton
-            }
-            Loader {
-                anchors.fill: parent
-                active: page.controller.list.error.length > 0 && page.controller.list.empty
-                        && !page.controller.list.loading
-                sourceComponent: ErrorState {
-                    error: page.controller.list.error
-                    title: page.errorTitle
-                    onRetry: page.controller.refresh()
-                }
-            }
-            Loader {
-                anchors.fill: parent
-                active: page.controller.list.empty && !page.controller.list.loading
-                        && page.controller.list.error.length === 0
-                sourceComponent: EmptyState {
-                    objectName: page.emptyName
-                    glyph: page.controller.filtered ? IconHelper.getLucideIcon("search") : page.emptyGlyph
-                    title: page.controller.filtered ? page.filteredTitle : page.emptyTitle
-                    message: page.controller.filtered ? page.filteredMessage : page.emptyMessage
-                    actionLabel: page.controller.filtered ? "Clear filters" : page.emptyActionLabel
-                    action: page.controller.filtered ? function() { page.controller.clearEmptyFilters() }
-                                                     : page.emptyAction
-                    actionGlyph: page.controller.filtered ? IconHelper.lucide(57661) : page.emptyActionGlyph
-                }
-            }
-            PagedListView {
-                id: listView
-                objectName: page.listName
-                anchors.fill: parent
-                visible: !page.controller.list.empty
-                controller: page.controller
-                rowSource: page.rowSource
-                delegate: page.rowDelegate
-                rowContext: page.rowContext
-                loadingMoreText: page.loadingMoreText
-                wide: page.wide
+            BusyIndicator {
+                objectName: page.loadingName
+                anchors.centerIn: parent
+                running: true
             }
         }
     }
+    Component {
+        id: listComponent
+        PagedListView {
+            objectName: page.listName
+            controller: page.controller
+            rowSource: page.rowSource
+            delegate: page.rowDelegate
+            rowContext: page.rowContext
+            loadingMoreText: page.loadingMoreText
+            wide: page.wide
+            header: page.listHeader
+            spacing: page.rowSpacing
+            topMargin: page.listTopMargin
+            bottomMargin: page.listBottomMargin
+            leftMargin: page.listSideMargin
+            rightMargin: page.listSideMargin
+        }
+    }
+    Component {
+        id: gridComponent
+        PagedGridView {
+            objectName: page.listName
+            controller: page.controller
+            rowSource: page.rowSource
+            delegate: page.rowDelegate
+            rowContext: page.rowContext
+            loadingMoreText: page.loadingMoreText
+            wide: page.wide
+            header: page.listHeader
+            columns: page.columns
+            ratio: page.cellRatio
+            rowHeight: page.rowHeight
+            inset: page.gridInset
+        }
+    }
+    // qmllint enable unqualified
 }

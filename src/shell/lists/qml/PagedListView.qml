@@ -1,6 +1,3 @@
-// The footer is made by the view, unbound to this file's context (see below), and
-// reaches the list's id the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Velto.Shell
@@ -25,14 +22,9 @@ ListView {
     property string loadingMoreText: "Loading more…"
     property bool wide: false
 
-    // What the model asks for next, from where the view stands.
-    function offset(): real { return list.contentY - list.originY + list.topMargin }
-    function maxExtent(): real {
-        return Math.max(0, list.contentHeight + list.topMargin + list.bottomMargin - list.height)
-    }
-    // After a page has landed or the view has grown: on while the rows do not fill it,
-    // once the view has laid the new rows out.
-    function fillLater(): void { fillTimer.restart() }
+    function offset(): real { return feed.offset() }
+    function maxExtent(): real { return feed.maxExtent() }
+    function fillLater(): void { feed.fillLater() }
 
     objectName: "pagedList"
     clip: true
@@ -53,65 +45,24 @@ ListView {
     // The view keeps its old contentX when the inset changes: without this the rows
     // would shift sideways by the difference when the page crosses 900 px.
     onLeftMarginChanged: list.contentX = -list.leftMargin
-    onContentYChanged: list.controller.scrolled(list.offset(), list.maxExtent())
-    onContentHeightChanged: list.fillLater()
-    onHeightChanged: list.fillLater()
-    // Pull down past the top and let go: the list loads again.
-    onDragEnded: if (list.verticalOvershoot < -80) list.controller.refresh()
     ScrollBar.vertical: ScrollBar {}
+    Component.onCompleted: list.opacity = 1
 
-    Timer {
-        id: fillTimer
-        interval: 0
-        onTriggered: {
-            // Lay the landed rows out now, not at the next frame: the extent then counts
-            // them (a first page that fills the view asks for no second one yet), and the
-            // rows are made while the frame still waits for its turn.
-            list.forceLayout()
-            list.controller.fill(list.offset(), list.maxExtent())
-        }
-    }
-    Connections {
-        target: list.controller.list
-        function onStateChanged() { list.fillLater() }
+    PagedViewFeed {
+        id: feed
+        view: list
+        controller: list.controller
+        rowSource: list.rowSource
+        onRowReady: row => list.delegate = row
     }
 
-    Component.onCompleted: {
-        list.opacity = 1
-        if (list.rowSource.toString().length === 0)
-            return
-        const row = Qt.createComponent(list.rowSource, Component.Asynchronous, list)
-        const ready = function() {
-            if (row.status === Component.Ready)
-                list.delegate = row
-            else if (row.status === Component.Error)
-                console.error(row.errorString())
-        }
-        if (row.status === Component.Loading)
-            row.statusChanged.connect(ready)
-        else
-            ready()
-    }
-
-    footer: Item {
-        objectName: "loadingMore"
+    // The footer is made by the view, unbound to this file's context (see above): it
+    // reaches the list's id the unbound way.
+    // qmllint disable unqualified
+    footer: PagedLoadingFooter {
         width: list.width - list.leftMargin - list.rightMargin
-        height: list.controller.list.loadingMore ? 80 : 0
-        visible: list.controller.list.loadingMore
-        Column {
-            anchors.centerIn: parent
-            spacing: 6
-            BusyIndicator {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 28
-                height: 28
-                running: list.controller.list.loadingMore
-            }
-            AppText {
-                style: Theme.text.bodySmall
-                color: Theme.colors.textSecondary
-                text: list.loadingMoreText
-            }
-        }
+        rows: list.controller.list
+        text: list.loadingMoreText
     }
+    // qmllint enable unqualified
 }

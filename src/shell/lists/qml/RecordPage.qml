@@ -1,6 +1,3 @@
-// Its components are made by this page for other objects, so they are not bound to this
-// file's context.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Velto.Shell
@@ -92,11 +89,15 @@ Page {
     Loader {
         anchors.fill: parent
         active: page.waitsForRecord && page.controller.state === RecordScreenController.Failed
+        // The loader makes the view in a context of its own, not bound to this file's: it
+        // reaches the page's id the unbound way.
+        // qmllint disable unqualified
         sourceComponent: ErrorState {
             title: page.errorTitle
             error: page.controller.errorText
             onRetry: page.controller.refresh()
         }
+        // qmllint enable unqualified
     }
 
     Flickable {

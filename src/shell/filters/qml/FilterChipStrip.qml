@@ -4,18 +4,21 @@ import QtQuick
 import QtQuick.Controls
 import Velto.Shell
 
-// The status filter of the settlement list: one pill per chip, sideways scrolling when
-// they do not fit. The chosen one has the brand gradient and a white bold label.
+// One filter of a list as a strip of pills, one per choice, sideways scrolling when they
+// do not fit (FilterValues::choiceChips). The chosen one has the brand gradient and a
+// white bold label.
 //   chips      [{label, value, selected}]
+//   chipName   a pill's object name before ":" and its label
 //   chosen(value)
 ListView {
     id: strip
 
     property var chips: []
+    property string chipName: "filterChip"
 
     signal chosen(string value)
 
-    objectName: "statusChips"
+    objectName: "filterChips"
     orientation: ListView.Horizontal
     spacing: 8
     clip: true
@@ -28,7 +31,7 @@ ListView {
     delegate: AbstractButton {
         id: chip
         required property var modelData
-        objectName: "statusChip:" + chip.modelData.label
+        objectName: strip.chipName + ":" + chip.modelData.label
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         checkable: false
         checked: chip.modelData.selected

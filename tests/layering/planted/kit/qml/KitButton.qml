@@ -1,0 +1,5 @@
+import QtQuick
+import Velto.Core
+import Velto.Shell // planted
+
+Item {}

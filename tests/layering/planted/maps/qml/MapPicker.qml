@@ -1,0 +1,5 @@
+import QtQuick
+import Velto.Kit
+import Velto.Labs // planted
+
+Item {}

@@ -1,0 +1,6 @@
+import QtQuick
+import Velto.Orders
+import Velto.Maps // planted
+import Velto.Ordres // planted
+
+Item {}
