@@ -2,13 +2,18 @@
 
 #include "display_format.h"
 #include "future_helper.h"
-#include "widget_helper.h"
 
 #include <QPointer>
+#include <QPromise>
+
+#include <memory>
 
 namespace velto {
 
-LabAvailabilityCardController::LabAvailabilityCardController(QObject *parent) : QObject(parent) {}
+LabAvailabilityCardController::LabAvailabilityCardController(QObject *parent)
+    : RecordScreenController(QString(), QString(), QString(), parent)
+{
+}
 
 void LabAvailabilityCardController::setLabId(const QString &labId)
 {
@@ -52,53 +57,52 @@ QString LabAvailabilityCardController::reason() const
     return m_availability ? m_availability->statusReason.value_or(QString()) : QString();
 }
 
-void LabAvailabilityCardController::fetch()
+QFuture<RecordLoad> LabAvailabilityCardController::fetch()
 {
-    m_isLoading = true;
-    m_error.clear();
-    emit stateChanged();
-    continueWith(
-        m_labApi.getAvailability(m_labId), this,
-        [this](const ApiResponse<LabAvailabilityResponse> &answer) {
-            // A failed answer hides the held status behind the error; it is kept.
-            if (answer.success && answer.data)
-                m_availability = *answer.data;
-            else
-                m_error = answer.message;
-            m_isLoading = false;
-            emit stateChanged();
-        },
-        [this](const std::exception &e) {
-            m_error = QStringLiteral("Error: ") + QString::fromUtf8(e.what());
-            m_isLoading = false;
-            emit stateChanged();
+    return m_labApi.getAvailability(m_labId)
+        .then([this](const ApiResponse<LabAvailabilityResponse> &answer) {
+                  // A refusal hides the held status behind the error; it is kept. An answer
+                  // without a status leaves the card as it was ("No availability data").
+                  if (!answer.success)
+                      return RecordLoad::failed(answer.message);
+                  if (!answer.data)
+                      return RecordLoad::record({});
+                  return RecordLoad::record([this, status = *answer.data] { m_availability = status; });
+              })
+        .onFailed([](const std::exception &e) {
+            return RecordLoad::failed(QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
         });
 }
 
 QFuture<void> LabAvailabilityCardController::updateAvailability(const LabAvailabilityUpdateRequest &request)
 {
-    // Handed back to the dialog, which closes once it has finished: a transformation, so .then.
-    const QPointer<LabAvailabilityCardController> self(this);
-    return m_labApi.updateAvailability(m_labId, request)
-        .then(this,
-              [self](const ApiResponse<LabAvailabilityResponse> &answer) {
-                  if (!self)
-                      return;
-                  if (answer.success && answer.data) {
-                      self->m_availability = *answer.data;
-                      emit self->stateChanged();
-                      WidgetHelper::instance()->showToast(QStringLiteral("Availability updated successfully"),
-                                                          QStringLiteral("success"));
-                      emit self->statusUpdated();
-                  } else {
-                      WidgetHelper::instance()->showToast(answer.message, QStringLiteral("error"));
-                  }
-              })
-        .onFailed(this, [self](const std::exception &e) {
-            if (self)
-                WidgetHelper::instance()->showToast(QStringLiteral("Error: ") + QString::fromUtf8(e.what()),
-                                                    QStringLiteral("error"));
-        });
+    // Handed back to the dialog, which closes once the outcome has been told.
+    auto told = std::make_shared<QPromise<void>>();
+    told->start();
+    QFuture<void> future = told->future();
+    Action change;
+    change.call = [this, request](const std::optional<QString> &) {
+        return m_labApi.updateAvailability(m_labId, request)
+            .then([self = QPointer(this)](const ApiResponse<LabAvailabilityResponse> &answer) {
+                // An accepted change without the new status is no success: nothing to show.
+                const bool taken = answer.success && answer.data;
+                if (taken && self) {
+                    self->m_availability = *answer.data;
+                    emit self->stateChanged();
+                }
+                return ActionAnswer{taken, answer.message, {}};
+            });
+    };
+    change.successText = QStringLiteral("Availability updated successfully");
+    const bool started = m_actions.run(QStringLiteral("update"), std::move(change),
+                                       [this, told](ActionRunner::Outcome outcome, const ActionAnswer &) {
+                                           if (outcome == ActionRunner::Succeeded)
+                                               emit statusUpdated();
+                                           told->finish();
+                                       });
+    if (!started)
+        told->finish();
+    return future;
 }
 
 } // namespace velto

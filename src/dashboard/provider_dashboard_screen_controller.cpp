@@ -3,14 +3,17 @@
 #include "clock.h"
 #include "dashboard_api.h"
 #include "display_format.h"
-#include "future_helper.h"
 #include "router.h"
 #include "server_links.h"
 
 
 namespace velto {
 
-ProviderDashboardScreenController::ProviderDashboardScreenController(QObject *parent) : QObject(parent) {}
+ProviderDashboardScreenController::ProviderDashboardScreenController(QObject *parent)
+    : RecordScreenController(QString(), QString(), QString(), parent)
+{
+    setReloadsOverRecord(true);
+}
 
 QString ProviderDashboardScreenController::name() const
 {
@@ -100,42 +103,18 @@ void ProviderDashboardScreenController::buildLists()
     });
 }
 
-void ProviderDashboardScreenController::load()
+QFuture<RecordLoad> ProviderDashboardScreenController::fetch()
 {
-    // Only the latest load's answer is taken.
-    const quint64 generation = ++m_generation;
-    if (!m_isRefreshing) {
-        m_isLoading = true;
-        m_error.clear();
-    }
-    emit stateChanged();
-    continueWith(
-        DashboardApi().getProviderDashboardData(), this,
-        [this, generation](const ProviderDashboardData &data) {
-            if (generation != m_generation)
-                return;
-            m_data = data;
-            buildLists();
-            m_error.clear();
-            m_isLoading = false;
-            m_isRefreshing = false;
-            emit stateChanged();
-        },
-        [this, generation](const std::exception &e) {
-            if (generation != m_generation)
-                return;
-            // With a dashboard held, a failure changes nothing visible.
-            m_error = QString::fromUtf8(e.what());
-            m_isLoading = false;
-            m_isRefreshing = false;
-            emit stateChanged();
-        });
-}
-
-void ProviderDashboardScreenController::refresh()
-{
-    m_isRefreshing = true;
-    load();
+    return DashboardApi()
+        .getProviderDashboardData()
+        .then([this](const ProviderDashboardData &data) {
+                  return RecordLoad::record([this, data] {
+                      m_data = data;
+                      buildLists();
+                  });
+              })
+        // With a dashboard held, a failure changes nothing visible.
+        .onFailed([](const std::exception &e) { return RecordLoad::nothing(QString::fromUtf8(e.what())); });
 }
 
 } // namespace velto

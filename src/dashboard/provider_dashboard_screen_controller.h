@@ -1,9 +1,9 @@
 #pragma once
 
 #include "provider_dashboard.h"
+#include "record_screen_controller.h"
 
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -11,9 +11,10 @@
 
 namespace velto {
 
-// The provider's home (/dashboard): loads it when first shown, reloads on refresh while
-// keeping the dashboard in view (a failed refresh changes nothing visible).
-//   loading, refreshing, error ("" for none), hasData
+// The provider's home (/dashboard) on the record kit: loads it when first shown, reloads
+// on refresh while keeping the dashboard in view (a failed refresh changes nothing
+// visible; a failed first load is the error view, whose retry is refresh()).
+//   loading, refreshing, errorText (the kit's), hasData
 //   name, initial, greeting       the header ("Provider" and "P" when no name is sent)
 //   kpis        [{label, value, subLabel, hasTrend, trendUp, trendText, iconName, colorToken}]
 //   stages      [{label, count, weight, colorToken, route}]; a route from the server that
@@ -24,15 +25,10 @@ namespace velto {
 //   moreKpis, moreStages, moreBusinesses  how many each list leaves out: the lists are
 //               built once per answer and hold at most kKpisShown, kStagesShown and
 //               kBusinessesShown items, so that a large answer costs no more to draw
-// load() is the error view's retry; refresh() the refresh button and the pull.
-class ProviderDashboardScreenController : public QObject, public QQmlParserStatus
+class ProviderDashboardScreenController : public velto::RecordScreenController
 {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
-    Q_PROPERTY(bool refreshing READ refreshing NOTIFY stateChanged)
-    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
     Q_PROPERTY(bool hasData READ hasData NOTIFY stateChanged)
     Q_PROPERTY(QString name READ name NOTIFY stateChanged)
     Q_PROPERTY(QString initial READ initial NOTIFY stateChanged)
@@ -52,9 +48,6 @@ public:
 
     explicit ProviderDashboardScreenController(QObject *parent = nullptr);
 
-    bool loading() const { return m_isLoading; }
-    bool refreshing() const { return m_isRefreshing; }
-    QString error() const { return m_error; }
     bool hasData() const { return m_data.has_value(); }
     QString name() const;
     QString initial() const;
@@ -67,24 +60,17 @@ public:
     int moreStages() const { return m_moreStages; }
     int moreBusinesses() const { return m_moreBusinesses; }
 
-    Q_INVOKABLE void load();
-    Q_INVOKABLE void refresh();
-
     // The page a business tile opens: "/labs/<id>", "/pharmacies/<id>", "/clinics/<id>".
     static QString routeOf(const ProviderBusiness &business);
 
-    void classBegin() override {}
-    void componentComplete() override { load(); }
-
-signals:
-    void stateChanged();
+protected:
+    QFuture<RecordLoad> fetch() override;
+    bool takeRecord(const QVariant &) override { return false; }
+    QVariant record() const override { return {}; }
 
 private:
     void buildLists();
 
-    bool m_isLoading = true;
-    bool m_isRefreshing = false;
-    QString m_error;
     std::optional<ProviderDashboardData> m_data;
     QVariantList m_kpis;
     QVariantList m_stages;
@@ -92,7 +78,6 @@ private:
     int m_moreKpis = 0;
     int m_moreStages = 0;
     int m_moreBusinesses = 0;
-    quint64 m_generation = 0;
 };
 
 } // namespace velto

@@ -10,8 +10,22 @@
 
 namespace velto {
 
-SingleLabScreenController::SingleLabScreenController(QObject *parent) : QObject(parent)
+SingleLabScreenController::SingleLabScreenController(QObject *parent)
+    : RecordScreenController(QString(), QString(), QString(), parent)
 {
+    setReloadsOverRecord(true);
+    // Each failed load is also told in a message, once; the first answer, once shown,
+    // starts the page's fade.
+    connect(this, &RecordScreenController::stateChanged, this, [this] {
+        const bool failed = state() == Failed;
+        if (failed && !m_toldFailure)
+            WidgetHelper::instance()->showToast(QStringLiteral("Error loading dashboard"), QStringLiteral("error"));
+        m_toldFailure = failed;
+        if (state() == Shown && m_firstPending) {
+            m_firstPending = false;
+            emit firstShown();
+        }
+    });
     if (AppContext *context = AppContext::current()) {
         connect(&context->authState(), &AuthState::userChanged, this, &SingleLabScreenController::signedInChanged);
         connect(&context->access(), &AccessProvider::descriptorChanged, this, &SingleLabScreenController::readAccess);
@@ -40,15 +54,12 @@ bool SingleLabScreenController::showsStatusCard() const
 
 void SingleLabScreenController::start()
 {
-    if (m_started)
+    if (started())
         return;
-    m_started = true;
     readAccess();
     if (AppContext *context = AppContext::current())
         continueWith(context->access().descriptor(), this, [this](const AccessProvider::Value &) { readAccess(); });
-    // Without a lab there is nothing to ask for: the empty page stays.
-    if (!m_labId.isEmpty())
-        fetch(false);
+    RecordScreenController::start();
 }
 
 void SingleLabScreenController::readAccess()
@@ -66,13 +77,6 @@ void SingleLabScreenController::readAccess()
     }
 }
 
-void SingleLabScreenController::refresh()
-{
-    m_isRefreshing = true;
-    emit stateChanged();
-    fetch(true);
-}
-
 void SingleLabScreenController::back()
 {
     AppContext *context = AppContext::current();
@@ -85,41 +89,24 @@ void SingleLabScreenController::back()
         navigator->go(QStringLiteral("/dashboard"));
 }
 
-void SingleLabScreenController::fetch(bool refresh)
+QFuture<RecordLoad> SingleLabScreenController::fetch()
 {
-    // Only the latest load's answer is taken: one overtaken by a newer load is dropped.
-    const quint64 generation = ++m_generation;
-    m_error.clear();
-    if (!refresh)
-        m_isLoading = true;
-    emit stateChanged();
-
-    continueWith(
-        DashboardApi().getLabDashboardData(m_labId), this,
-        [this, generation](const LabDashboardResponse &answer) {
-            if (generation != m_generation)
-                return;
-            const bool first = !m_dashboardData;
-            m_dashboardData = answer;
-            // Built once per answer: QML reads these maps many times over.
-            m_header = dashboard_view::header(answer);
-            m_view = dashboard_view::of(answer, m_labId);
-            m_isLoading = false;
-            m_isRefreshing = false;
-            emit stateChanged();
-            if (first)
-                emit firstShown();
-        },
-        [this, generation](const std::exception &e) {
-            if (generation != m_generation)
-                return;
-            // The earlier answer stays held, hidden behind the error page.
-            m_error = QString::fromUtf8(e.what());
-            m_isLoading = false;
-            m_isRefreshing = false;
-            emit stateChanged();
-            WidgetHelper::instance()->showToast(QStringLiteral("Error loading dashboard"), QStringLiteral("error"));
-        });
+    // Without a lab there is nothing to ask for: the empty page stays.
+    if (m_labId.isEmpty())
+        return QtFuture::makeReadyFuture(RecordLoad::record({}));
+    return DashboardApi()
+        .getLabDashboardData(m_labId)
+        .then([this](const LabDashboardResponse &answer) {
+                  return RecordLoad::record([this, answer] {
+                      m_firstPending = !m_dashboardData;
+                      m_dashboardData = answer;
+                      // Built once per answer: QML reads these maps many times over.
+                      m_header = dashboard_view::header(answer);
+                      m_view = dashboard_view::of(answer, m_labId);
+                  });
+              })
+        // The earlier answer stays held, hidden behind the error page.
+        .onFailed([](const std::exception &e) { return RecordLoad::failed(QString::fromUtf8(e.what())); });
 }
 
 } // namespace velto

@@ -9,6 +9,7 @@
 #include "settlement_texts.h"
 #include "url_encoding.h"
 
+#include <QPromise>
 #include <QTimer>
 
 #include <nlohmann/json.hpp>
@@ -78,7 +79,12 @@ struct LabSettlementDashboardScreenController::Join
     ApiResponse<Json> config;
 };
 
-LabSettlementDashboardScreenController::LabSettlementDashboardScreenController(QObject *parent) : QObject(parent) {}
+LabSettlementDashboardScreenController::LabSettlementDashboardScreenController(QObject *parent)
+    : RecordScreenController(QString(), QString(), QString(), parent)
+{
+    // A reload dims what is shown; a failed one puts the error view over it.
+    setReloadsOverRecord(true);
+}
 
 LabSettlementDashboardScreenController::~LabSettlementDashboardScreenController() = default;
 
@@ -93,7 +99,7 @@ void LabSettlementDashboardScreenController::setLabId(const QString &labId)
 void LabSettlementDashboardScreenController::componentComplete()
 {
     // On the next turn: the page's first frame does not wait for the requests.
-    QTimer::singleShot(0, this, &LabSettlementDashboardScreenController::load);
+    QTimer::singleShot(0, this, &LabSettlementDashboardScreenController::start);
 }
 
 QVariantList LabSettlementDashboardScreenController::stats() const
@@ -114,21 +120,20 @@ QVariantList LabSettlementDashboardScreenController::stats() const
     };
 }
 
-void LabSettlementDashboardScreenController::load()
+QFuture<RecordLoad> LabSettlementDashboardScreenController::fetch()
 {
-    if (!m_refreshing)
-        m_loading = true;
-    m_error.clear();
-    emit stateChanged();
-
     const SettlementApi api;
     SettlementSearchRequest request;
     request.pageNumber = 1;
     request.pageSize = int(kRecentRows);
     auto join = std::make_shared<Join>();
-    const auto arrived = [this, join] {
-        if (--join->pending == 0)
-            finish(*join);
+    auto promise = std::make_shared<QPromise<RecordLoad>>();
+    promise->start();
+    const auto arrived = [this, join, promise] {
+        if (--join->pending > 0)
+            return;
+        promise->addResult(loadOf(*join));
+        promise->finish();
     };
     continueWith(
         api.getSettlementStatistics(m_labId), this,
@@ -151,19 +156,15 @@ void LabSettlementDashboardScreenController::load()
             arrived();
         },
         [arrived](const std::exception &) { arrived(); });
+    return promise->future();
 }
 
-void LabSettlementDashboardScreenController::finish(const Join &join)
+RecordLoad LabSettlementDashboardScreenController::loadOf(const Join &join)
 {
-    m_loading = false;
-    m_refreshing = false;
-    if (!join.statistics) {
-        // The counters are the page: without them it shows the error view, and what it
-        // held before stays behind it.
-        m_error = QStringLiteral("Failed to load settlements");
-        emit stateChanged();
-        return;
-    }
+    // The counters are the page: without them it shows the error view, and what it held
+    // before stays behind it.
+    if (!join.statistics)
+        return RecordLoad::failed(QStringLiteral("Failed to load settlements"));
     QVariantList recent;
     if (join.search.success && join.search.data && join.search.data->rows) {
         for (const JsonValue &value : *join.search.data->rows) {
@@ -180,18 +181,14 @@ void LabSettlementDashboardScreenController::finish(const Join &join)
             }
         }
     }
-    m_statistics = std::make_unique<SettlementStatistics>(*join.statistics);
-    m_recent = recent;
-    m_configRows = join.config.success && join.config.data ? configRowsOf(*join.config.data) : QVariantList();
-    emit dataChanged();
-    emit stateChanged();
-}
-
-void LabSettlementDashboardScreenController::refresh()
-{
-    m_refreshing = true;
-    emit stateChanged();
-    load();
+    const QVariantList configRows =
+        join.config.success && join.config.data ? configRowsOf(*join.config.data) : QVariantList();
+    return RecordLoad::record([this, statistics = *join.statistics, recent, configRows] {
+        m_statistics = std::make_unique<SettlementStatistics>(statistics);
+        m_recent = recent;
+        m_configRows = configRows;
+        emit dataChanged();
+    });
 }
 
 void LabSettlementDashboardScreenController::openList() const

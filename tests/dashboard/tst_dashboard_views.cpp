@@ -2,7 +2,8 @@
 // dashboard and "Dashboard unavailable", the status card only above an administrator's or
 // an assistant's, the width rules, the error page, the status dialog's exact requests and
 // the status answered, links from the server that lead outside the app, logos only from
-// web addresses, the provider dashboard's columns, and both homes opened quickly with
+// web addresses, counters and team roles reached and opened by keys alone, the provider
+// dashboard's columns, and both homes opened quickly with
 // ten thousand entries in every list, drawing a bounded number of items. With
 // VELTO_SCREENSHOT_DIR set, pictures.
 
@@ -79,6 +80,7 @@ class TestDashboardViews : public QObject, protected test::ViewTestBase
         out.sort();
         return out;
     }
+    bool tabTo(const QString &name) const { return m_view.tabTo(name, 120); }
     QList<QQuickItem *> visibleNamed(const QString &name) const
     {
         QList<QQuickItem *> out;
@@ -261,6 +263,57 @@ private slots:
         QVERIFY(m_view.click("quickAction_0"));
         QTRY_COMPARE(Router::instance()->currentLocation(), QStringLiteral("/labs/LAB-001/orders"));
         Router::instance()->go(QStringLiteral("/"));
+    }
+
+    // Counter cards, team roles and recent orders with a link are reached by Tab, drawn under the focus
+    // ring, and open their link on Enter or Space.
+    void keyboardLinks_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("location"); // what the location starts with
+        QTest::newRow("order counter, Space") << "statCard_today" << int(Qt::Key_Space)
+                                              << "/labs/LAB-001/orders?appointment=TODAY";
+        QTest::newRow("test counter, Enter") << "statCard_unmapped" << int(Qt::Key_Return)
+                                             << "/labs/LAB-001/tests?mapped=false";
+        QTest::newRow("team role, Space") << "teamRole_0" << int(Qt::Key_Space) << "/labs/LAB-001/users?role=";
+        QTest::newRow("team role, Enter") << "teamRole_1" << int(Qt::Key_Return) << "/labs/LAB-001/users?role=";
+        QTest::newRow("recent order, Space") << "recentOrder_0" << int(Qt::Key_Space) << "/labs/LAB-001/orders/";
+    }
+    void keyboardLinks()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, key);
+        QFETCH(QString, location);
+        openLab(1280);
+        QTRY_VERIFY(shown(target));
+        Router::instance()->go(QStringLiteral("/"));
+        QVERIFY(tabTo(target));
+        QQuickItem *ring = item("focusRingFrame");
+        QVERIFY(ring);
+        QTRY_VERIFY(ring->isVisible());
+        const QQuickItem *reached = m_view.window()->activeFocusItem();
+        QTRY_VERIFY(ring->mapRectToScene(ring->boundingRect())
+                        .contains(reached->mapRectToScene(reached->boundingRect()).center()));
+        QTest::keyClick(m_view.window(), Qt::Key(key));
+        QTRY_VERIFY2(Router::instance()->currentLocation().startsWith(location),
+                     qPrintable(Router::instance()->currentLocation()));
+        Router::instance()->go(QStringLiteral("/"));
+    }
+
+    // A counter or a role without a link is no stop on the Tab path.
+    void unlinkedTakeNoFocus()
+    {
+        Json body = Json::parse(test::demoLabDashboard(QStringLiteral("LAB-001"), "LAB_ADMIN").toStdString());
+        body["dashboardData"]["orderStats"]["stats"][1].erase("link");
+        body["dashboardData"]["userStats"]["roles"][0].erase("link");
+        m_labBody = QByteArray::fromStdString(body.dump());
+        QVERIFY(m_view.openPage(kLabPage, {{"labId", "LAB-001"}}, {1280, 900}));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("teamRole_1"), 15000);
+        QVERIFY(shown("statCard_today") && shown("teamRole_0"));
+        QVERIFY(!tabTo("statCard_today"));
+        QVERIFY(!tabTo("teamRole_0"));
+        QVERIFY(tabTo("teamRole_1"));
     }
 
     // Logos load from web addresses only: a file on this computer is never read, the
@@ -548,6 +601,16 @@ private slots:
             openLab(420, role, 1600);
             QTest::qWait(700);
             QVERIFY(m_view.save(QStringLiteral("dashboard-%1-420-light").arg(name)));
+            cleanup();
+        }
+        // A counter card reached by Tab, under the focus ring.
+        for (const auto &[width, dark] : {std::pair{1280, false}, std::pair{1280, true}, std::pair{420, false}}) {
+            Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+            openLab(width, "LAB_ADMIN", 900);
+            QVERIFY(tabTo("statCard_today"));
+            QTRY_VERIFY(item("focusRingFrame")->isVisible());
+            QTest::qWait(300);
+            QVERIFY(m_view.save(QStringLiteral("dashboard-keyboard-%1-%2").arg(width).arg(dark ? "dark" : "light")));
             cleanup();
         }
         m_labBody = test::demoLabDashboard(QStringLiteral("LAB-002"), "LAB_ADMIN");

@@ -1,6 +1,6 @@
 // The revenue trend's model: which days are plotted, the axes for odd data (negative,
 // all zero, one day), the bottom labels' steps, the figures, the touched day's tooltip
-// and the move to a new set of days.
+// (touched by the pointer or stepped to by keys) and the move to a new set of days.
 
 #include "lab_sales_report.h"
 #include "sales_chart_model.h"
@@ -182,6 +182,41 @@ private slots:
         chart.touchAt(1000);
         chart.setDays(december(rising(3)));
         QCOMPARE(chart.touched(), -1);
+    }
+
+    // The keys' steps: from nothing touched, forward marks the first day and back the last;
+    // a step stays within the days, whatever its size; without days nothing is touched.
+    void steps_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<qreal>("touchAt"); // -1: nothing touched first
+        QTest::addColumn<QList<int>>("steps");
+        QTest::addColumn<int>("touched");
+        QTest::newRow("forward from none") << 5 << -1.0 << QList<int>{1} << 0;
+        QTest::newRow("back from none") << 5 << -1.0 << QList<int>{-1} << 4;
+        QTest::newRow("walks on") << 5 << -1.0 << QList<int>{1, 1, 1} << 2;
+        QTest::newRow("stops at the first") << 5 << 0.0 << QList<int>{-1, -1} << 0;
+        QTest::newRow("stops at the last") << 5 << 1000.0 << QList<int>{1} << 4;
+        QTest::newRow("huge steps stay inside") << 5 << 0.0 << QList<int>{INT_MAX, INT_MIN} << 0;
+        QTest::newRow("no days") << 0 << -1.0 << QList<int>{1, -1} << -1;
+    }
+    void steps()
+    {
+        QFETCH(int, days);
+        QFETCH(qreal, touchAt);
+        QFETCH(QList<int>, steps);
+        QFETCH(int, touched);
+        SalesChartModel chart;
+        chart.setPlotWidth(400);
+        chart.setPlotHeight(200);
+        chart.setDays(december(rising(days)));
+        if (touchAt >= 0)
+            chart.touchAt(touchAt);
+        for (int step : steps)
+            chart.step(step);
+        QCOMPARE(chart.touched(), touched);
+        if (touched >= 0)
+            QCOMPARE(chart.tooltipDate(), QStringLiteral("%1/12").arg(touched + 1));
     }
 
     // The places the view scales by the plot's size are the pixel lists' fractions, and a

@@ -246,8 +246,9 @@ private slots:
         QVERIFY(!c->refreshing());
     }
 
-    // A failed first load leaves no report (the error view); "Retry" keeps it until the
-    // answer. A failed reload keeps the report shown, with the newly picked period.
+    // A failed first load leaves no report (the error view); "Retry" loads under the
+    // loading view, as every record page does. A failed reload keeps the report shown,
+    // with the newly picked period.
     void failures()
     {
         m_h.stub.on("POST", kPath, StubReply::json(R"({"message":"down"})", 500));
@@ -255,7 +256,7 @@ private slots:
         QVERIFY(!c->hasReport());
         m_h.reinstall();
         c->refresh();
-        QVERIFY(!c->loading());
+        QVERIFY(c->loading());
         QVERIFY(!c->hasReport());
         settle(*c);
         QVERIFY(c->hasReport());

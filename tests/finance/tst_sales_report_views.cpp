@@ -1,6 +1,7 @@
 // The sales report page loaded offscreen against the demo finance with a fixed clock: the
 // layout at 600/601 and 900/901 px, a period picked from the chips and from the dropdown,
-// the tooltip of the day under the pointer, the refresh icon turning while a reload
+// the tooltip of the day under the pointer or marked by the arrow keys, links reached by
+// Tab and opened by Enter or Space, the refresh icon turning while a reload
 // runs, and the error view with "Retry". With VELTO_SCREENSHOT_DIR set, pictures.
 
 #include "clock.h"
@@ -56,6 +57,14 @@ class TestSalesReportViews : public QObject, protected test::ViewTestBase
         QTest::mouseMove(m_view.window(), at.toPoint() - QPoint(2, 0));
         QTest::mouseMove(m_view.window(), at.toPoint());
         QTRY_VERIFY_WITH_TIMEOUT(shown("chartTooltip"), 15000);
+    }
+
+    bool tabTo(const QString &name) const { return m_view.tabTo(name, 80); }
+    bool ringOn(const QQuickItem *target) const
+    {
+        const QQuickItem *ring = m_view.item(QStringLiteral("focusRingFrame"));
+        return ring && ring->isVisible()
+            && ring->mapRectToScene(ring->boundingRect()).contains(target->mapRectToScene(target->boundingRect()).center());
     }
 
     // Items of the page whose objectName starts with `prefix`, shown or not.
@@ -165,6 +174,59 @@ private slots:
         QVERIFY(m_view.text("tooltipOrders").endsWith(QStringLiteral(" orders")));
     }
 
+    // The chart by keys: Tab reaches the plot under the ring, Right marks the first day and
+    // walks on, Left walks back and stops at the first; leaving the plot hides the tooltip.
+    void chartByKeys()
+    {
+        openReport(1280);
+        QVERIFY(!shown("chartTooltip"));
+        QVERIFY(tabTo("chartPlot"));
+        QQuickItem *plot = item("chartPlot");
+        QTRY_VERIFY(ringOn(plot));
+        QVERIFY(!shown("chartTooltip"));
+        QTest::keyClick(m_view.window(), Qt::Key_Right);
+        QTRY_VERIFY(shown("chartTooltip"));
+        QCOMPARE(m_view.text("tooltipDate"), QStringLiteral("1/12"));
+        QTest::keyClick(m_view.window(), Qt::Key_Right);
+        QTest::keyClick(m_view.window(), Qt::Key_Right);
+        QCOMPARE(m_view.text("tooltipDate"), QStringLiteral("3/12"));
+        QVERIFY(m_view.text("tooltipOrders").endsWith(QStringLiteral(" orders")));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(m_view.window(), Qt::Key_Left);
+        QCOMPARE(m_view.text("tooltipDate"), QStringLiteral("1/12"));
+        QVERIFY(plot->hasActiveFocus());
+        QTest::keyClick(m_view.window(), Qt::Key_Tab);
+        QTRY_VERIFY(!shown("chartTooltip"));
+        // Back onto the plot, Left starts from the last day.
+        QTest::keyClick(m_view.window(), Qt::Key_Backtab);
+        QVERIFY(plot->hasActiveFocus());
+        QTest::keyClick(m_view.window(), Qt::Key_Left);
+        QTRY_COMPARE(m_view.text("tooltipDate"), QStringLiteral("16/12"));
+    }
+
+    void keyboardLinks_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("location");
+        QTest::newRow("test's name, Space") << "testNameLink" << int(Qt::Key_Space) << "/labs/LAB-001/tests/t-cbc";
+        QTest::newRow("test's orders, Enter") << "testRow:Complete Blood Count" << int(Qt::Key_Return)
+                                              << "/labs/LAB-001/orders";
+        QTest::newRow("payment method, Space") << "paymentRow:UPI" << int(Qt::Key_Space) << "/labs/LAB-001/orders";
+    }
+    void keyboardLinks()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, key);
+        QFETCH(QString, location);
+        openReport(1280);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("topTests"), 15000);
+        QVERIFY(tabTo(target));
+        QTRY_VERIFY(ringOn(m_view.window()->activeFocusItem()));
+        QTest::keyClick(m_view.window(), Qt::Key(key));
+        QTRY_COMPARE(Router::instance()->currentLocation(), location);
+    }
+
     // The refresh icon turns once while a reload runs and turns back when it ends.
     void refreshIconTurnsWhileReloading()
     {
@@ -208,6 +270,17 @@ private slots:
                 save(QStringLiteral("sales-report-%1-%2").arg(width).arg(theme));
                 cleanup();
             }
+        }
+        // The chart by keys: the ring around the plot and the marked day's tooltip.
+        for (const bool dark : {false, true}) {
+            Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+            openReport(1280, 900);
+            QVERIFY(tabTo("chartPlot"));
+            for (int i = 0; i < 5; ++i)
+                QTest::keyClick(m_view.window(), Qt::Key_Right);
+            QTRY_VERIFY(shown("chartTooltip"));
+            save(QStringLiteral("sales-report-chart-keys-1280-%1").arg(dark ? "dark" : "light"));
+            cleanup();
         }
         openReport(800, 900);
         save("sales-report-800-light");

@@ -28,7 +28,7 @@ class TestSettlementOverview : public QObject
     {
         auto c = std::make_unique<LabSettlementDashboardScreenController>();
         c->setLabId(QStringLiteral("LAB-001"));
-        c->load();
+        c->start();
         settle(*c);
         return c;
     }
@@ -65,7 +65,7 @@ private slots:
     void demoLab()
     {
         auto c = loaded();
-        QVERIFY(c->error().isEmpty());
+        QVERIFY(c->errorText().isEmpty());
         QCOMPARE(stat(*c, "Pending"), QStringLiteral("1"));
         QCOMPARE(stat(*c, "Processing"), QStringLiteral("0"));
         QCOMPARE(stat(*c, "Completed"), QStringLiteral("2"));
@@ -96,7 +96,7 @@ private slots:
         auto c = std::make_unique<LabSettlementDashboardScreenController>();
         c->setLabId(QStringLiteral("LAB-001"));
         QSignalSpy changed(c.get(), &LabSettlementDashboardScreenController::dataChanged);
-        c->load();
+        c->start();
         QTRY_VERIFY(!m_h.stub.requestsTo(test::FinanceHarness::searchPath()).isEmpty()
                     && !m_h.stub.requestsTo(test::FinanceHarness::configPath()).isEmpty());
         QVERIFY(c->loading());
@@ -126,7 +126,7 @@ private slots:
         const QByteArray method = path == test::FinanceHarness::searchPath() ? "POST" : "GET";
         m_h.stub.on(method, path, test::StubReply::json(R"({"message":"down"})", 500));
         auto c = loaded();
-        QCOMPARE(c->error(), errorView ? QStringLiteral("Failed to load settlements") : QString());
+        QCOMPARE(c->errorText(), errorView ? QStringLiteral("Failed to load settlements") : QString());
         QCOMPARE(c->recent().size(), recent);
         QCOMPARE(c->hasConfig(), config);
     }
@@ -140,7 +140,7 @@ private slots:
         QVERIFY(c->refreshing());
         QVERIFY(!c->loading()); // a refresh keeps the content, dimmed
         settle(*c);
-        QCOMPARE(c->error(), QStringLiteral("Failed to load settlements"));
+        QCOMPARE(c->errorText(), QStringLiteral("Failed to load settlements"));
         QCOMPARE(c->recent().size(), 4); // kept behind the error view
     }
 

@@ -131,6 +131,17 @@ QList<QQuickItem *> ViewWindow::all(const QString &name) const
     return out;
 }
 
+bool ViewWindow::tabTo(const QString &name, int presses) const
+{
+    for (int i = 0; m_window && i < presses; ++i) {
+        QTest::keyClick(m_window, Qt::Key_Tab);
+        const QQuickItem *at = m_window->activeFocusItem();
+        if (at && at->objectName() == name)
+            return true;
+    }
+    return false;
+}
+
 bool ViewWindow::shown(const QString &name) const
 {
     const QQuickItem *i = item(name);

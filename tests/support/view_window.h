@@ -69,6 +69,9 @@ public:
     bool click(const QString &name) const;
     // Clicks the middle of `target` where it is now.
     void clickNow(QQuickItem *target) const;
+    // Presses Tab until the item named `name` has the focus, at most `presses` times (set it
+    // above the page's whole Tab chain, which wraps); false when it never does.
+    bool tabTo(const QString &name, int presses) const;
     // Types into whatever has the focus (QTest has no keyClicks for windows).
     void type(const QString &text) const;
     // Replaces the text of an entry by clicking into it and typing.

@@ -42,6 +42,7 @@ CardFrame {
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.name
                 Keys.onReturnPressed: Router.push(tile.modelData.location)
+                Keys.onSpacePressed: Router.push(tile.modelData.location)
                 Rectangle {
                     visible: tile.index > 0
                     width: parent.width

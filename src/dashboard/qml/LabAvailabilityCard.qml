@@ -39,7 +39,7 @@ Item {
         anchors.leftMargin: 18
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        implicitHeight: status.loading ? 24 : (status.error.length > 0 ? errorRow.implicitHeight
+        implicitHeight: status.loading ? 24 : (status.errorText.length > 0 ? errorRow.implicitHeight
                         : status.hasStatus ? contentRow.implicitHeight : emptyText.implicitHeight)
 
         BusyIndicator {
@@ -51,17 +51,17 @@ Item {
         }
         RowLayout {
             id: errorRow
-            visible: !status.loading && status.error.length > 0
+            visible: !status.loading && status.errorText.length > 0
             anchors.left: parent.left
             anchors.right: parent.right
             spacing: 8
             AppIcon { glyph: IconHelper.getLucideIcon("alert-circle"); size: 16; color: Theme.ink.error }
-            Text { objectName: "availabilityError"; Layout.fillWidth: true; textFormat: Text.PlainText; text: status.error; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: 13; color: Theme.colors.textSecondary }
-            LinkText { objectName: "availabilityRetry"; text: "Retry"; onActivated: status.fetch() }
+            Text { objectName: "availabilityError"; Layout.fillWidth: true; textFormat: Text.PlainText; text: status.errorText; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: 13; color: Theme.colors.textSecondary }
+            LinkText { objectName: "availabilityRetry"; text: "Retry"; onActivated: status.refresh() }
         }
         RowLayout {
             id: contentRow
-            visible: !status.loading && status.error.length === 0 && status.hasStatus
+            visible: !status.loading && status.errorText.length === 0 && status.hasStatus
             anchors.left: parent.left
             anchors.right: parent.right
             spacing: 8
@@ -81,7 +81,7 @@ Item {
         }
         Text {
             id: emptyText
-            visible: !status.loading && status.error.length === 0 && !status.hasStatus
+            visible: !status.loading && status.errorText.length === 0 && !status.hasStatus
             textFormat: Text.PlainText
             text: "No availability data"
             font.family: Theme.fontFamily

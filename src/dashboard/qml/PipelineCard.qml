@@ -74,6 +74,7 @@ CardFrame {
                     implicitHeight: legendRow.implicitHeight
                     activeFocusOnTab: modelData.route.length > 0
                     Keys.onReturnPressed: if (legend.modelData.route.length > 0) Router.go(legend.modelData.route)
+                    Keys.onSpacePressed: if (legend.modelData.route.length > 0) Router.go(legend.modelData.route)
                     RowLayout {
                         id: legendRow
                         width: parent.width

@@ -31,7 +31,7 @@ Item {
 
     Loader {
         anchors.fill: parent
-        sourceComponent: board.loading ? skeleton : board.error.length > 0 && !board.hasData ? failed : dashboard
+        sourceComponent: board.loading ? skeleton : board.state === RecordScreenController.Failed ? failed : dashboard
     }
 
     Component {
@@ -43,8 +43,8 @@ Item {
         ErrorState {
             objectName: "providerError"
             title: "Couldn't load your dashboard"
-            error: board.error
-            onRetry: board.load()
+            error: board.errorText
+            onRetry: board.refresh()
         }
     }
     Component {

@@ -47,6 +47,7 @@ CardFrame {
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.patientName
                 Keys.onReturnPressed: Router.push(orderRow.modelData.location)
+                Keys.onSpacePressed: Router.push(orderRow.modelData.location)
                 RowLayout {
                     id: rowLayout
                     y: 6

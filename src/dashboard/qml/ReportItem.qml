@@ -21,6 +21,7 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: (item.row.orderId || "") + " " + (item.row.patientName || "")
     Keys.onReturnPressed: Router.push(item.row.location)
+    Keys.onSpacePressed: Router.push(item.row.location)
 
     Rectangle {
         anchors.fill: parent

@@ -96,6 +96,7 @@ CardFrame {
         Accessible.role: Accessible.Button
         Accessible.name: button.title
         Keys.onReturnPressed: Router.push(button.link)
+        Keys.onSpacePressed: Router.push(button.link)
         RowLayout {
             visible: button.full
             anchors.fill: parent

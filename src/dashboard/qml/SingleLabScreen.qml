@@ -41,7 +41,7 @@ Item {
         anchors.fill: parent
         sourceComponent: !lab.signedIn ? ring
                        : lab.loading ? skeleton
-                       : lab.error.length > 0 ? failed
+                       : lab.state === RecordScreenController.Failed ? failed
                        : !lab.hasData ? empty
                        : dashboardPage
     }
@@ -62,7 +62,7 @@ Item {
         ErrorState {
             objectName: "labError"
             title: "Failed to load dashboard"
-            error: lab.error
+            error: lab.errorText
             onRetry: lab.refresh()
         }
     }

@@ -3,7 +3,8 @@ import Velto.Shell
 import Velto.Dashboard
 
 // One counter: a tinted icon box, the count in the item's colour, the title and the
-// subtitle. Taps push its link; without one the card does nothing.
+// subtitle. Taps, or Enter and Space once Tab reached it, push its link; without one
+// the card does nothing and takes no focus.
 CardFrame {
     id: card
 
@@ -15,6 +16,9 @@ CardFrame {
     padding: 12
     Accessible.role: card.linked ? Accessible.Button : Accessible.StaticText
     Accessible.name: (card.item.title || "") + " " + (card.item.count || 0)
+    activeFocusOnTab: card.linked
+    Keys.onReturnPressed: if (card.linked) Router.push(card.item.link)
+    Keys.onSpacePressed: if (card.linked) Router.push(card.item.link)
 
     Column {
         width: parent.width

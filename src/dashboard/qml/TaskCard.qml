@@ -25,6 +25,7 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: (task.card.orderId || "") + " " + (task.card.patientName || "")
     Keys.onReturnPressed: Router.push(task.card.location)
+    Keys.onSpacePressed: Router.push(task.card.location)
 
     Rectangle {
         anchors.fill: parent

@@ -6,7 +6,7 @@ import Velto.Shell
 import Velto.Dashboard
 
 // The lab's team: members and inactive, the active pill, and one row per role with its
-// count; a row with a link pushes it.
+// count; a row with a link pushes it on a tap, or on Enter or Space once Tab reached it.
 //   team: the view's "team" block
 CardFrame {
     id: card
@@ -59,6 +59,11 @@ CardFrame {
                 objectName: "teamRole_" + index
                 Layout.fillWidth: true
                 implicitHeight: roleLine.implicitHeight
+                activeFocusOnTab: roleRow.linked
+                Accessible.role: roleRow.linked ? Accessible.Button : Accessible.StaticText
+                Accessible.name: (modelData.name || "") + " " + (modelData.count || 0)
+                Keys.onReturnPressed: if (roleRow.linked) Router.push(roleRow.modelData.link)
+                Keys.onSpacePressed: if (roleRow.linked) Router.push(roleRow.modelData.link)
                 RowLayout {
                     id: roleLine
                     width: parent.width

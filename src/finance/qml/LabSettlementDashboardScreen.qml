@@ -39,7 +39,7 @@ Page {
     ColumnLayout {
         objectName: "overviewError"
         anchors.centerIn: parent
-        visible: !controller.loading && controller.error.length > 0
+        visible: !controller.loading && controller.errorText.length > 0
         spacing: 12
         AppIcon {
             Layout.alignment: Qt.AlignHCenter
@@ -50,7 +50,7 @@ Page {
         Text {
             Layout.alignment: Qt.AlignHCenter
             textFormat: Text.PlainText
-            text: controller.error
+            text: controller.errorText
             font.family: Theme.fontFamily
             font.pixelSize: 16
             color: Theme.colors.textPrimary
@@ -60,14 +60,14 @@ Page {
             Layout.alignment: Qt.AlignHCenter
             text: "Retry"
             Accessible.name: text
-            onClicked: controller.load()
+            onClicked: controller.refresh()
         }
     }
 
     ColumnLayout {
         objectName: "overviewContent"
         anchors.fill: parent
-        visible: !controller.loading && controller.error.length === 0
+        visible: !controller.loading && controller.errorText.length === 0
         spacing: 0
 
         RefreshAppBar {

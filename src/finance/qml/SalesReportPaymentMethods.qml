@@ -37,6 +37,7 @@ SettlementCard {
             Accessible.role: Accessible.Button
             Accessible.name: row.modelData.method
             Keys.onReturnPressed: card.controller.follow(row.modelData.link)
+            Keys.onSpacePressed: card.controller.follow(row.modelData.link)
 
             MouseArea {
                 anchors.fill: parent

@@ -120,6 +120,7 @@ SettlementCard {
                 Accessible.role: Accessible.Button
                 Accessible.name: entry.modelData.label
                 Keys.onReturnPressed: card.controller.follow(entry.modelData.link)
+                Keys.onSpacePressed: card.controller.follow(entry.modelData.link)
 
                 MouseArea {
                     anchors.fill: parent

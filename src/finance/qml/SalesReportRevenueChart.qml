@@ -8,7 +8,8 @@ import Velto.Finance
 
 // The revenue trend: the period's total in the header, the daily revenue as a smoothed
 // line over a tinted area with a dot per day and dashed grid lines, the values on the
-// left and the days below, a tooltip for the day under the pointer, and the average,
+// left and the days below, a tooltip for the day under the pointer (or the day the arrow
+// keys marked once the plot has the focus), and the average,
 // best day and orders under the chart. The model computes every position and text.
 //   chart (SalesChartModel), totalText, wide (a taller chart)
 SettlementCard {
@@ -61,6 +62,16 @@ SettlementCard {
             y: 8
             width: area.width - x - 8
             height: area.height - 28 - y
+            // The keyboard's way to the days: Tab reaches the plot, Left and Right mark a day
+            // and show its tooltip as the pointer does.
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Chart
+            Accessible.name: card.title
+            Accessible.description: card.chart && card.chart.touched >= 0
+                                    ? card.chart.tooltipDate + " " + card.chart.tooltipAmount + " " + card.chart.tooltipOrders : ""
+            Keys.onLeftPressed: card.chart.step(-1)
+            Keys.onRightPressed: card.chart.step(1)
+            onActiveFocusChanged: if (!plot.activeFocus && card.chart) card.chart.release()
             onWidthChanged: if (card.chart) card.chart.plotWidth = plot.width
             onHeightChanged: if (card.chart) card.chart.plotHeight = plot.height
             Component.onCompleted: {

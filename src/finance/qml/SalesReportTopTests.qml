@@ -48,6 +48,7 @@ SettlementCard {
             Accessible.role: Accessible.Button
             Accessible.name: row.modelData.name
             Keys.onReturnPressed: card.controller.follow(row.modelData.orderLink)
+            Keys.onSpacePressed: card.controller.follow(row.modelData.orderLink)
 
             MouseArea {
                 anchors.fill: parent
@@ -123,7 +124,12 @@ SettlementCard {
                                 height: name.height
                                 enabled: row.modelData.testLink.length > 0
                                 cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+                                activeFocusOnTab: enabled
+                                Accessible.role: Accessible.Link
+                                Accessible.name: row.modelData.name
                                 onClicked: card.controller.follow(row.modelData.testLink)
+                                Keys.onReturnPressed: card.controller.follow(row.modelData.testLink)
+                                Keys.onSpacePressed: card.controller.follow(row.modelData.testLink)
                             }
                         }
                         Row {

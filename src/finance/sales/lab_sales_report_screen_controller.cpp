@@ -39,8 +39,10 @@ qsizetype countOf(const std::optional<QList<T>> &list)
 } // namespace
 
 LabSalesReportScreenController::LabSalesReportScreenController(QObject *parent)
-    : QObject(parent), m_chart(new SalesChartModel(this))
+    : RecordScreenController(QString(), QString(), QString(), parent), m_chart(new SalesChartModel(this))
 {
+    // Another period or a refresh keeps the shown report under the overlay until its answer.
+    setReloadsOverRecord(true);
 }
 
 LabSalesReportScreenController::~LabSalesReportScreenController() = default;
@@ -56,7 +58,7 @@ void LabSalesReportScreenController::setLabId(const QString &labId)
 void LabSalesReportScreenController::componentComplete()
 {
     // On the next turn: the page's first frame does not wait for the request.
-    QTimer::singleShot(0, this, &LabSalesReportScreenController::loadReport);
+    QTimer::singleShot(0, this, &LabSalesReportScreenController::start);
 }
 
 QStringList LabSalesReportScreenController::periodLabels()
@@ -101,45 +103,22 @@ LabSalesReportScreenController::Cards LabSalesReportScreenController::cardsOf(co
     return c;
 }
 
-void LabSalesReportScreenController::loadReport()
+QFuture<RecordLoad> LabSalesReportScreenController::fetch()
 {
-    if (!m_refreshing && !m_loading) {
-        m_loading = true;
-        emit stateChanged();
-    }
-    const quint64 generation = ++m_generation;
     const SalesReportApi api(ApiService(), nullptr, &Clock::now);
-    // Answers are not tied to their period by the backend; only the newest request's
-    // answer may change the screen, or a slow earlier period would overwrite the one now
-    // selected.
-    continueWith(
-        api.getLabSalesReport(m_labId, kPeriods[m_period]), this,
-        [this, generation](const LabSalesReport &report) {
-            if (generation != m_generation)
-                return;
-            m_report = std::make_unique<LabSalesReport>(report);
-            m_cards = cardsOf(report);
-            m_chart->setDays(report.dailySales.value_or(QList<DailySales>{}));
-            m_loading = false;
-            m_refreshing = false;
-            emit reportChanged();
-            emit stateChanged();
-        },
-        [this, generation](const std::exception &) {
-            if (generation != m_generation)
-                return;
-            // What was shown stays; the page shows the error view only without a report.
-            m_loading = false;
-            m_refreshing = false;
-            emit stateChanged();
-        });
-}
-
-void LabSalesReportScreenController::refresh()
-{
-    m_refreshing = true;
-    emit stateChanged();
-    loadReport();
+    // Answers are not tied to their period by the backend; the kit takes only the newest
+    // request's answer, or a slow earlier period would overwrite the one now selected.
+    return api.getLabSalesReport(m_labId, kPeriods[m_period])
+        .then([this](const LabSalesReport &report) {
+            return RecordLoad::record([this, report] {
+                m_report = std::make_unique<LabSalesReport>(report);
+                m_cards = cardsOf(report);
+                m_chart->setDays(report.dailySales.value_or(QList<DailySales>{}));
+                emit reportChanged();
+            });
+        })
+        // What was shown stays; the page shows the error view only without a report.
+        .onFailed([](const std::exception &) { return RecordLoad::nothing(QStringLiteral("Failed to load report")); });
 }
 
 void LabSalesReportScreenController::changePeriod(int index)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "record_screen_controller.h"
 #include "sales_chart_model.h"
 
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -15,15 +15,17 @@ namespace velto {
 struct LabSalesReport;
 
 
-// The sales report of one lab for a preset period. Made by its page, it loads once the
-// page has been completed; C++ calls loadReport(). Only the answer to the newest request
-// is shown: a period picked earlier whose answer comes late changes nothing.
+// The sales report of one lab for a preset period, on the record kit. Made by its page, it
+// loads once the page has been completed; C++ calls loadReport(). Only the answer to the
+// newest request is shown (the kit keeps the generations): a period picked earlier whose
+// answer comes late changes nothing.
 //
 // Properties for QML:
 //   labId                       the lab (set by the page)
-//   loading                     a first load: the loading view (a reload keeps it clear)
-//   refreshing                  a reload over what is shown
-//   hasReport                   a report has arrived (else, once loaded, the error view)
+//   loading                     a first load or a retry: the loading view (the kit's)
+//   refreshing                  a reload over what is shown (the kit's)
+//   hasReport                   a report has arrived (else, once loaded, the error view;
+//                               a failed reload keeps the report shown)
 //   period, periodLabels        the selected preset's index in the eight labels
 //   title                       the lab's name, "Lab Dashboard" without one
 //   periodText                  "1/12/2026 – 16/12/2026" of the shown report
@@ -37,14 +39,11 @@ struct LabSalesReport;
 //   exporting                   the download is asking for a file or writing it
 // Invokables: loadReport(), refresh(), changePeriod(index), download(), openTests(),
 // openOrders() (inert without the report's lab id), follow(link) (an in-app path only).
-class LabSalesReportScreenController : public QObject, public QQmlParserStatus
+class LabSalesReportScreenController : public velto::RecordScreenController
 {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString labId READ labId WRITE setLabId NOTIFY labIdChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
-    Q_PROPERTY(bool refreshing READ refreshing NOTIFY stateChanged)
     Q_PROPERTY(bool hasReport READ hasReport NOTIFY reportChanged)
     Q_PROPERTY(int period READ period NOTIFY periodChanged)
     Q_PROPERTY(QStringList periodLabels READ periodLabels CONSTANT)
@@ -72,8 +71,6 @@ public:
 
     QString labId() const { return m_labId; }
     void setLabId(const QString &labId);
-    bool loading() const { return m_loading; }
-    bool refreshing() const { return m_refreshing; }
     bool hasReport() const { return m_report != nullptr; }
     int period() const { return m_period; }
     static QStringList periodLabels();
@@ -96,23 +93,25 @@ public:
     bool exporting() const { return m_exporting; }
     const LabSalesReport *report() const { return m_report.get(); }
 
-    Q_INVOKABLE void loadReport();
-    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void loadReport() { refresh(); }
     Q_INVOKABLE void changePeriod(int index);
     Q_INVOKABLE void download();
     Q_INVOKABLE void openTests() const;
     Q_INVOKABLE void openOrders() const;
     Q_INVOKABLE void follow(const QString &link) const;
 
-    void classBegin() override {}
     void componentComplete() override;
 
 signals:
     void labIdChanged();
-    void stateChanged();
     void reportChanged();
     void periodChanged();
     void exportingChanged();
+
+protected:
+    QFuture<RecordLoad> fetch() override;
+    bool takeRecord(const QVariant &) override { return false; }
+    QVariant record() const override { return {}; }
 
 private:
     // What the cards show of the report, made once per answer: QML reads these lists
@@ -127,10 +126,7 @@ private:
     void setExporting(bool exporting);
 
     QString m_labId;
-    bool m_loading = true;
-    bool m_refreshing = false;
     int m_period = 4; // "This Month"
-    quint64 m_generation = 0;
     std::unique_ptr<LabSalesReport> m_report;
     Cards m_cards;
     SalesChartModel *m_chart;

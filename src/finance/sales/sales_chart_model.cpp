@@ -396,6 +396,17 @@ void SalesChartModel::release()
     setTouched(-1);
 }
 
+void SalesChartModel::step(int delta)
+{
+    if (m_days.isEmpty() || delta == 0)
+        return;
+    const int last = int(m_days.size()) - 1;
+    if (m_touched < 0)
+        setTouched(delta > 0 ? 0 : last);
+    else
+        setTouched(int(std::clamp<qint64>(qint64(m_touched) + delta, 0, last)));
+}
+
 void SalesChartModel::setTouched(int position)
 {
     if (m_touched == position)

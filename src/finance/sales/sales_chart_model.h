@@ -40,7 +40,9 @@ struct DailySales;
 //   touched                  the touched day's position, -1 when none
 //   tooltipDate, tooltipAmount, tooltipOrders   its three lines ("7/3", "₹12.9K", "15 orders")
 // Invokables: touchAt(x) (the nearest day, by horizontal distance, becomes the touched
-// one), release() (a released tap or the pointer leaving: nothing touched).
+// one), release() (a released tap or the pointer leaving: nothing touched), step(delta)
+// (the keyboard's way: the touched day moves by `delta`, kept within the days; with none
+// touched, a step forward touches the first day and a step back the last).
 class SalesChartModel : public QObject
 {
     Q_OBJECT
@@ -139,6 +141,7 @@ public:
     Q_INVOKABLE int nearest(qreal x) const;
     Q_INVOKABLE void touchAt(qreal x);
     Q_INVOKABLE void release();
+    Q_INVOKABLE void step(int delta);
 
 signals:
     void pointsChanged();
