@@ -31,6 +31,7 @@ namespace {
 const char *kWindow = R"(
 import QtQuick
 import QtQuick.Controls
+import Velto.Kit
 import Velto.Shell
 import Velto.Finance
 ApplicationWindow {

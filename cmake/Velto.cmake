@@ -105,8 +105,8 @@ function(velto_add_test_program program)
 endfunction()
 
 # velto_add_view_test(<name> SOURCES <files...> [LIBS <targets...>] [TIMEOUT <s>])
-# A test that shows views offscreen: the view window helper, the shell's QML module and
-# Qt Quick come with it.
+# A test that shows views offscreen: the view window helper, the kit's and the shell's QML
+# modules and Qt Quick come with it.
 function(velto_add_view_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     set(timeout)
@@ -114,7 +114,7 @@ function(velto_add_view_test name)
         set(timeout TIMEOUT ${ARG_TIMEOUT})
     endif()
     velto_add_test(${name} SOURCES ${ARG_SOURCES} ${timeout}
-        LIBS ${ARG_LIBS} velto_view_support shell shellplugin Qt6::Quick Qt6::QuickControls2)
+        LIBS ${ARG_LIBS} velto_view_support kit kitplugin shell shellplugin Qt6::Quick Qt6::QuickControls2)
 endfunction()
 
 # Marks a QML module for linting; velto_add_qmllint_test() lints them all in one test.
@@ -194,8 +194,8 @@ endfunction()
 
 # velto_add_feature(<name> URI <uri> [REGISTER <function>] [SOURCES <files...>]
 #                   [QML_FILES <files...>] [LIBS <targets...>])
-# One feature folder: its static library and QML module over the shell, its lint, and its
-# place in the program: the app links it and its QML plugin, and at start calls
+# One feature folder: its static library and QML module over the kit and the shell, its
+# lint, and its place in the program: the app links it and its QML plugin, and at start calls
 # velto::<function>(), which hands the router the feature's screens. Subfolders add their
 # files with target_sources / velto_qml_files.
 function(velto_add_feature name)
@@ -210,11 +210,11 @@ function(velto_add_feature name)
         URI ${ARG_URI}
         VERSION 1.0
         RESOURCE_PREFIX /qt/qml
-        DEPENDENCIES QtQuick Velto.Shell
+        DEPENDENCIES QtQuick Velto.Kit Velto.Shell
         SOURCES ${ARG_SOURCES}
     )
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick shell ${ARG_LIBS})
+    target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick kit shell ${ARG_LIBS})
     velto_warnings(${name})
     velto_qmllint(${name})
     set_property(GLOBAL APPEND PROPERTY VELTO_FEATURES ${name})

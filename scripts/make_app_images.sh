@@ -2,11 +2,11 @@
 # Rebuilds the application's own images from their SVG sources in scripts/app-images/:
 # the app icon at 120 and 180 px (the 40 and 60 px logos at 3x) and the light and dark
 # word marks (50 px high at 3x). Needs the Qt 6 Svg development package and g++.
-# Writes src/shell/icons/images/*.png (committed: the build does not run this).
+# Writes src/kit/icons/images/*.png (committed: the build does not run this).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 src="$root/scripts/app-images"
-out="$root/src/shell/icons/images"
+out="$root/src/kit/icons/images"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

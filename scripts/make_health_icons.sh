@@ -2,12 +2,12 @@
 # Rebuilds the shipped health icon drawings: installs the pinned @iconify-json/healthicons
 # package (scripts/health-icons/package-lock.json) into a temporary folder and writes three
 # SVG documents per drawing listed in scripts/health-icons/drawings.txt (see generate.mjs),
-# plus the set's licence, into src/shell/icons/health/. Needs node/npm (node 18 or newer).
+# plus the set's licence, into src/kit/icons/health/. Needs node/npm (node 18 or newer).
 # The output is committed: the build itself needs no network.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 here="$root/scripts/health-icons"
-out="$root/src/shell/icons/health"
+out="$root/src/kit/icons/health"
 
 command -v npm >/dev/null || { echo "npm is missing" >&2; exit 1; }
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Rebuilds the shipped Lucide icon font: installs the pinned lucide-static package
 # (scripts/icon-font/package-lock.json) into a temporary folder and keeps only the
-# glyphs listed in src/shell/assets/lucide_glyphs.txt, with their code points as they are.
+# glyphs listed in src/kit/assets/lucide_glyphs.txt, with their code points as they are.
 # Needs node/npm and pyftsubset (Debian package "fonttools").
-# Writes src/shell/assets/lucide.ttf and src/shell/assets/LICENSE.lucide.
+# Writes src/kit/assets/lucide.ttf and src/kit/assets/LICENSE.lucide.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 assets="$root/src/shell/assets"

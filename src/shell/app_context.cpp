@@ -31,6 +31,7 @@ Navigator *AppContext::navigator() const { return m_router; }
 void AppContext::publish()
 {
     g_current = this;
+    ScreenContext::setCurrent(this);
     CapabilityService::setQmlInstance(&m_capabilities);
     RootServices::instance()->setRealtimeChannel(this);
 }

@@ -5,6 +5,7 @@
 #include "auth_state.h"
 #include "capability_service.h"
 #include "root_services.h"
+#include "screen_context.h"
 
 #include <QObject>
 
@@ -17,7 +18,7 @@ class WebSocketService;
 // The application's process-wide state, made once in main: the session holders, the
 // access descriptor, the capabilities, the STOMP channel and the router, and the
 // context that sign-in, start and sign-out work on. Tests build their own.
-class AppContext : public QObject, private RealtimeChannel
+class AppContext : public QObject, public ScreenContext, private RealtimeChannel
 {
     Q_OBJECT
 
@@ -35,10 +36,10 @@ public:
     static Navigator *currentNavigator();
 
     AuthContext authContext();
-    Navigator *navigator() const;
-    AuthState &authState() { return m_authState; }
+    Navigator *navigator() const override;
+    AuthState &authState() override { return m_authState; }
     AccessProvider &access() { return m_access; }
-    CapabilityService &capabilities() { return m_capabilities; }
+    CapabilityService &capabilities() override { return m_capabilities; }
 
     // The start of a session, as the splash page drives it: restore, check or renew the
     // token, then land or go to the sign-in page.

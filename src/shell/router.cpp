@@ -1,5 +1,8 @@
 #include "router.h"
 
+#include "frame_views.h"
+#include "screen_context.h"
+
 #include "route_table.h"
 #include "url_encoding.h"
 
@@ -241,5 +244,16 @@ bool Router::isPlaceholder(const QString &screen)
 {
     return !screenPages().contains(screen);
 }
+
+namespace {
+// The kit's pages reach navigation and the app bar through seams; whatever program holds
+// the router lends them both before any page loads.
+void lendFrameToKit()
+{
+    ScreenContext::setDefaultNavigator([]() -> Navigator * { return Router::instance(); });
+    FrameViews::setAppBar(QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/nav/qml/CustomAppBar.qml")));
+}
+} // namespace
+Q_CONSTRUCTOR_FUNCTION(lendFrameToKit)
 
 } // namespace velto

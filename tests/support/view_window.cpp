@@ -59,7 +59,7 @@ QQuickWindow *ViewWindow::openInline(const QByteArray &body, QSize size, QString
 {
     newEngine();
     QQmlComponent component(m_engine.get());
-    component.setData("import QtQuick\nimport QtQuick.Controls\nimport Velto.Shell\n" + imports +
+    component.setData("import QtQuick\nimport QtQuick.Controls\nimport Velto.Kit\nimport Velto.Shell\n" + imports +
                           "ApplicationWindow {\n id: window\n visible: true\n" + body + "\n}\n",
                       QUrl(QStringLiteral("qrc:/test/Window.qml")));
     if (component.isError()) { // creating from a broken component crashes in Qt 6.4

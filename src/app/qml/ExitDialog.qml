@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 
 // The question before the app closes: the back action on the root page asks it.
 ConfirmDialog {

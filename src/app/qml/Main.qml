@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Velto.Kit
 import Velto.Shell
 
 // The root view: the routed pages under the chosen theme, the notification overlay on

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Velto.Shell
+import Velto.Kit
 
 // Shows an offered update in the given view (the update panel); only an optional update
 // may be dismissed by a tap outside.

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import Velto.Shell
+import Velto.Kit
 import Velto.Catalogue
 
 // The applied mapping, department and service-type filters under the total, each a chip

@@ -3,7 +3,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 import Velto.Catalogue
 
 // The Import / Validate tab of the bulk page: the chosen spreadsheet, the two buttons,

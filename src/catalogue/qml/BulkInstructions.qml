@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 
 // The "Instructions" box of the bulk page: one line per entry after a bullet.
 //   lines   the texts

@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 
 // A small box tinted with `color`: the label in small type over the value in semi-bold
 // in `color`, cut to one line.

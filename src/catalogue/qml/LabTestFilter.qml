@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 import Velto.Catalogue
 
 // The filter and sort sheet of the test list, shown through FilterAdaptive.

@@ -2,7 +2,7 @@
 // this file's id the unbound way.
 // qmllint disable unqualified
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 import Velto.Catalogue
 
 // The mapping form in the kit's form host: show(form) presents the LabTestFormController's

@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 import Velto.Catalogue
 
 // A card of the test list (the paged list's rows, read apart from the page): the row of

@@ -3,7 +3,7 @@
 // qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
-import Velto.Shell
+import Velto.Kit
 import Velto.Catalogue
 
 // The lab's test catalogue (/labs/:labId/tests) on the list page: search, the mapping

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import Velto.Shell
+import Velto.Kit
 import Velto.Catalogue
 
 // The mapping quick switch beside the search: its face tells the mapping filter (all,

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 import Velto.Catalogue
 
 // The Mapping tab: the lab's mapping of the test in one card, or the invitation to map it.

@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 
 // A price on a tint of `color`: "₹" and the amount as a whole number in semi-bold, the
 // label in small type under it.

@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 
 // A bordered card with a heading (the icon on a tile tinted with `color`, the title in
 // semi-bold) and the content under it.

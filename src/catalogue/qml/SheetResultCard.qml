@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // One sheet of a validation or import: its badge, success rate, counts and, when it has
 // errors, the line that shows or hides them (at most 150 px, scrolling inside).

@@ -4,7 +4,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Velto.Shell
+import Velto.Kit
 import Velto.Catalogue
 
 // One catalogue test as the lab sees it (/labs/:labId/tests/:testId), on the record page:

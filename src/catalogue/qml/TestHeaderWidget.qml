@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // The head of a test's page: its icon on a gradient tile, the lab's name for it (with the
 // master name under it), its chips, the edit button of a mapped test and the price of each

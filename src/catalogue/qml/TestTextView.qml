@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 
 // One text tab of a test (Details, Useful For, Specimen): the text in 15-point type.
 //   text, isDesktop

@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 
 // The common card of the dashboards: surface colour, a 1-pixel border (18 % of the
 // border colour in the light theme, 50 % in the dark), a soft shadow 2 below, corners 14.

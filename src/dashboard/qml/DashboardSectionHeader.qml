@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velto.Kit
 import Velto.Shell
 
 // The title line above a dashboard block: the title, an optional badge in a pill, and at

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Velto.Shell
+import Velto.Kit
 
 // The answer held no role dashboard: an alert, the title and the line, and "Retry".
 Column {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velto.Kit
 import Velto.Shell
 import Velto.Dashboard
 

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 import Velto.Dashboard
 
 // One key figure of the provider: its icon on a tint and the trend badge, then the value

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 import Velto.Dashboard
 
 // The lab administrator's dashboard (and, without sales and team, the assistant's): the

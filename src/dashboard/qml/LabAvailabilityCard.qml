@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 import Velto.Dashboard
 
 // The lab's operational status, slim: a stripe (success while accepting orders, else

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // The lab's header behind the collapsing bar: the logo (or the name's first letter on a
 // gradient; a neutral glyph when the name is empty), the name, the role chip, and the

@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 
 // A text link in the primary colour, with an optional arrow glyph after it; Enter or
 // Space activates it from the keyboard.

@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 
 // An icon in a small box tinted with its colour (12/20 %, border 20/30 %), corners 7.
 Rectangle {

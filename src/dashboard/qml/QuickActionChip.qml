@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 
 // One quick action: icon and label in its colour on a tinted rounded background.
 Rectangle {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Velto.Kit
 import Velto.Shell
 import Velto.Dashboard
 

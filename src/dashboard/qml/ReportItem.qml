@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
+import Velto.Kit
 import Velto.Shell
 import Velto.Dashboard
 

@@ -5,6 +5,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
+import Velto.Kit
 import Velto.Shell
 import Velto.Dashboard
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Velto.Kit
 import Velto.Shell
 import Velto.Dashboard
 

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 import Velto.Dashboard
 
 // A grid of counter cards that does not scroll by itself: the column count of its rule,

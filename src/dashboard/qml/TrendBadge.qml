@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 
 // A percent change: an up arrow in the success colour (0 or more) or a down arrow in the
 // error colour, and the absolute value with one decimal; tinted with its colour.

@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 
 // One discount value: the form's field with a suffix ("%" while the discount is a
 // percentage) at its end.

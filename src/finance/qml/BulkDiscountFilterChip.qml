@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Velto.Shell
+import Velto.Kit
 
 // A filter chip of the apply tab: the label, a tick while selected; toggled() on a press.
 //   text, selected

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // One mapping a discount changed: the test with its service type and id pills, and on
 // the right the percentage off, the new offer and effective prices and, struck through,

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Velto.Shell
+import Velto.Kit
 
 // One discount log in the logs tab; a press opens its detail.
 //   log (discount_text::summary's map), logId; opened()

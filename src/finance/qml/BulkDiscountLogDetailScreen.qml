@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 import Velto.Finance
 
 // One discount log (/labs/:labId/bulk-discount/logs/:logId): its summary, the count of

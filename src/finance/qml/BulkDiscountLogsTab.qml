@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 import Velto.Finance
 
 // The logs tab: the lab's discount logs, newest as the backend orders them, twenty at a

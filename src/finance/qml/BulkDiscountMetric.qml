@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // A figure: the value in bold over its label in small type, centred in its width.
 //   value, label

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // What the last application did: a success panel with the counts of mappings in scope,
 // updated and skipped, and the backend's errors one per line.

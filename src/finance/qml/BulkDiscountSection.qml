@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // A titled panel of the apply tab: the title in bold, an optional glyph at the end of
 // the title line, and the content 14 px below.

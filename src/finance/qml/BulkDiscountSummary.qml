@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // What one discount log did: the type chip and the date (with `trailing` after it), the
 // counts of mappings in scope, updated and skipped, and the applied values as chips.

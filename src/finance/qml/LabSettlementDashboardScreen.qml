@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 import Velto.Finance
 
 // The settlement overview of a lab: the header with "View all" (and the configuration

@@ -3,7 +3,7 @@
 // qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
-import Velto.Shell
+import Velto.Kit
 import Velto.Finance
 
 // One settlement of a lab: its header, the financial breakdown, the payment (with the

@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 import Velto.Finance
 
 // Every settlement of a lab, newest first, ten at a time, with the status chips. The

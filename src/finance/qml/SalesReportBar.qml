@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 
 // A thin progress bar in `tone` over the border colour, filled to `progress` (0 to 1).
 Rectangle {

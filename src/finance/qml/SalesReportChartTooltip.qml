@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 import Velto.Finance
 
 // The touched day's tooltip above its dot, kept inside the plot: the day, the revenue in

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Velto.Shell
+import Velto.Kit
 
 // The report's download control: a 34 px tile with the tooltip "Download report" when
 // compact, else a pill with "Download". While the report is being saved a spinner takes

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // The report's header over the brand gradient: a tile with the chart icon, "Sales Report",
 // the lab's name on one line and the period of the shown report.

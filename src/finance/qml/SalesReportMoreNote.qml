@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // Under a card that draws only its first rows: how many there are in all ("Showing 25 of
 // 10,000"). Takes no space when every row is drawn.

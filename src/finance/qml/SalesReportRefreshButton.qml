@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 
 // The report's refresh action in the app bar: its icon turns once over 500 ms when a
 // reload starts and turns back when it ends.

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Shapes
-import Velto.Shell
+import Velto.Kit
 import Velto.Finance
 
 // The revenue trend: the period's total in the header, the daily revenue as a smoothed

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // The headline figures: four cells a row when wide, else two; each cell's width to
 // height is 1.6 when wide, 1.5 when medium and 1.2 on a phone. Nothing without figures.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // How the settlement's amount was reached. In a window wider than 600 px, boxes in rows
 // of equal cells (the commission on the platform's collections on its own row while the

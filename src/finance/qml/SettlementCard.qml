@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // A card of the settlement screens: the surface colour, a thin border, 14 px corners and
 // a soft shadow; a header (an icon on a tile tinted with the card's colour, the title and

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // The lab's settlement configuration: one row per setting, the label in a 150 px column
 // and the value at the right, and "Close". Esc, Enter or a press beside it close it.

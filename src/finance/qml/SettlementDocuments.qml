@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // The invoice and the report of a settlement side by side: sent or pending, the caption,
 // and an open button once the document is sent and stored.

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // The orders of a settlement in a 280 px scroll area whose scroll bar always shows: the
 // order id with who collected it, and its amount, commission and net impact.

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // How the lab pays what it owes: "Enter payment details" while it may record a payment,
 // the payment link, the bank account and the UPI id, each when there is one.

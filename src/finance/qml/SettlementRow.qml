@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // One settlement as a row (the overview's recent rows and the list's rows): the
 // direction's tile, the reference over the period, the status pill; in the list a second

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // One counter of the overview: an icon tile in its colour, the value and its caption.
 //   stat      {caption, value, color, icon}

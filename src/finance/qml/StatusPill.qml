@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 
 // A word in its colour on a pill tinted with it (12 %, 22 % in the dark theme) and
 // bordered with it at 30 %.

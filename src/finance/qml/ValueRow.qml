@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // One label and its value on a line: a small icon, the label filling the line and the
 // value at the right in its colour, cut with an ellipsis when it does not fit.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Velto.Kit
 import Velto.Shell
 import Velto.Labs
 

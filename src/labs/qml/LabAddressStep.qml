@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // Step 1 of the lab wizard: the address; City beside State and Country beside Pin code.
 LabStepPage {

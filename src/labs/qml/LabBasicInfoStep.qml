@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // Step 0 of the lab wizard: the lab's name, e-mail and phone.
 LabStepPage {

@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 import Velto.Labs
 
 // The filter and sort sheet of the labs list, shown through FilterAdaptive: account and

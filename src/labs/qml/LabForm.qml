@@ -4,7 +4,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 import Velto.Labs
 
 // The lab wizard: a banner, the step indicator, the current step (faded in once) and the

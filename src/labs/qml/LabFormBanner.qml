@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // The wizard's banner on the primary-to-secondary gradient: an icon, the title and the
 // subtitle of creating or editing a lab.

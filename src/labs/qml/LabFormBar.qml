@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 import Velto.Labs
 
 // The wizard's bottom bar: "Previous" from the second step on, and the main button,

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // One line of a lab card: an icon and a text cut with an ellipsis. A one-line row centres
 // its icon; a row of more lines puts it at the top.

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 import Velto.Labs
 
 // Step 3 of the lab wizard: a panel that picks the location (pressable while none is

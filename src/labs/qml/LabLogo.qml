@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Velto.Shell
+import Velto.Kit
 
 // A lab's logo in a 40 px tinted square: the picture at `source` (an http(s) address), a
 // spinner while it loads, and the lab icon without one or when it fails.

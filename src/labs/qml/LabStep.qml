@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // One step of the wizard's indicator: a line before the circle and one after it (but the
 // last), in the primary colour up to the current step. The current circle is filled with

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 import Velto.Labs
 
 // The wizard's four steps in a row, each as wide as the others.

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // One step of the lab wizard: its heading and subtitle, then its content, in a scroll view.
 //   heading, subtitle, narrow; the content goes into `fields`

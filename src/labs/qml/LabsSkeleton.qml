@@ -2,7 +2,7 @@
 // qmllint disable unqualified
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // The labs list while its first page loads: five card placeholders in a column, or six
 // in a grid of two or three columns.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Velto.Shell
+import Velto.Kit
 import Velto.Maps
 
 // Where the wizard asks for the lab's location: the address picker over the whole window,

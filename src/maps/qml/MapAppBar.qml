@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // The bar over the map pages: a back button, an icon and the centred title on a gradient
 // from the theme's primary to its secondary colour, and the page's actions at the right.

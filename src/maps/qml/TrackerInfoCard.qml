@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // The arrival card over the map: "Estimated Arrival", the travel time ("Calculating..."
 // while unknown) and, when known, "Distance: " with the distance.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // The journey card along the bottom of the map: the agent on the way, the current
 // position and, when known, the destination.

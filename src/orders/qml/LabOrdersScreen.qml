@@ -2,7 +2,7 @@
 // bound to this file's context and reach its ids the unbound way.
 // qmllint disable unqualified
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 import Velto.Orders
 
 // The order list of one lab (/labs/:labId/orders) on the list page: search, filters from

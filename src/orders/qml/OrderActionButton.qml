@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Velto.Shell
+import Velto.Kit
 
 // One event or tool button: filled (a gradient of its colour, white label) or tinted (a
 // faint fill and a thin border in its colour). While `working` it is a small spinner in

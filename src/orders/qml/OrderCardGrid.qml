@@ -4,7 +4,7 @@
 // qmllint disable unqualified
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 import Velto.Orders
 
 // The cards of the order page in one column (mobile), two (tablet) or three in the ratio

@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 import Velto.Orders
 
 // A card of the order list (the paged list's rows, read apart from the page): the row of

@@ -3,7 +3,7 @@
 // reach its ids the unbound way.
 // qmllint disable unqualified
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 import Velto.Orders
 
 // Opens the sheets of the actions card (a dialog on wide windows, a bottom sheet on

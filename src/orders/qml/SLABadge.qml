@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 
 // The met or breached pill of an order's service-level terms.
 //   breached   the order broke its terms

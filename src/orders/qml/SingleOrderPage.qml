@@ -2,7 +2,7 @@
 // not bound to this file's context and reach its ids the unbound way.
 // qmllint disable unqualified
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 import Velto.Orders
 
 // The order page inside its capability guard, on the record page: the skeleton while

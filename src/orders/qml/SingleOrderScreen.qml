@@ -3,7 +3,7 @@
 // reach its ids the unbound way.
 // qmllint disable unqualified
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 import Velto.Orders
 
 // The page of one order (/labs/:labId/orders/:orderId), behind the order view

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // One running SLA of the sheet: name and severity, progress, remaining time, deadline and
 // the stage transition. `sla` is one entry of SlaStatusController.activeSlas.

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 import Velto.Orders
 
 // The loaded body of the SLA sheet: banner, compliance, active SLAs, breach reason,

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // The shared confirmation with a glyph in its title row, before the title (which may be
 // empty: the glyph alone is the title then).

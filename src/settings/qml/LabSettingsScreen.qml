@@ -2,6 +2,7 @@
 // context; they reach the page's ids the unbound way.
 // qmllint disable unqualified
 import QtQuick
+import Velto.Kit
 import Velto.Shell
 import Velto.Settings
 

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 import Velto.Settings
 
 // One order setting: its label and description, and the editor of its value type: a

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 import Velto.Settings
 
 // A section's save bar under its body, shown while edits wait: one full-width button,

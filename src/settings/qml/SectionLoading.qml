@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // A section's first load: a small progress circle above what it loads, centred.
 //   text   "Loading distance slabs..." and the like

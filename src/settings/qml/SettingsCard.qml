@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // One card of the hub: its glyph on a tile tinted with its accent, a chevron, the title
 // (one line) and the description (two lines at most). Pressed by click, Enter or Space.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // The hub's header: the order configuration's glyph on a tinted tile, "Lab Configuration"
 // and what the page is for, on a faint primary-to-secondary wash.

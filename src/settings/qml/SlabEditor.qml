@@ -4,7 +4,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 import Velto.Settings
 
 // The one editor of a lab's fee slabs, distance or cart value by `kind`: a header bar

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // An outlined button of the settings cards in one tone: the glyph, the label and the
 // border in `tone` (the primary colour, or red for a delete).

@@ -1,4 +1,5 @@
 import QtQuick
+import Velto.Kit
 import Velto.Shell
 
 // One page of a RouteStack: loads the screen's QML page with its arguments. A registered

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Velto.Kit
 import Velto.Shell
 
 // Shows one of the Router's page stacks. It follows the model's rows: pages whose key

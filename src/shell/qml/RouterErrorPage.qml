@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Velto.Kit
 import Velto.Shell
 
 // A location that cannot be shown at all (not a path, or endless rewrites).

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Velto.Shell
+import Velto.Kit
 import Velto.Users
 
 // The staff users of a lab (/labs/:labId/users) on the list page: search, the filter

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // One staff user of the lab users list: the avatar with the initials, the name with the
 // edit and delete buttons the user's capabilities allow, the e-mail or phone, and the

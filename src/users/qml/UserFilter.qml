@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 import Velto.Users
 
 // The filter and sort sheet of the users list, shown through FilterAdaptive.

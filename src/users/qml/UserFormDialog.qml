@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 import Velto.Users
 
 // The user form in the kit's form host: show(form) presents the UserFormController's

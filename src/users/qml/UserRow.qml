@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 import Velto.Users
 
 // A card of the users list (the paged list's rows): the row of the model, the capability

@@ -408,7 +408,7 @@ void TestOrderReports::screenshots()
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport QtQuick.Controls\nimport Velto.Shell\nimport Velto.Orders\n"
+    component.setData("import QtQuick\nimport QtQuick.Controls\nimport Velto.Kit\nimport Velto.Shell\nimport Velto.Orders\n"
                       "ApplicationWindow { id: window; visible: true; property var order; property var sheetOrder\n"
                       " color: Theme.colors.scaffoldBackground\n"
                       " Row { anchors.fill: parent; anchors.margins: 16; spacing: 16\n"
@@ -433,7 +433,7 @@ void TestOrderReports::screenshots()
 
     // Phone width: the sheet as the bottom sheet shows it.
     QQmlComponent phone(&engine);
-    phone.setData("import QtQuick\nimport QtQuick.Controls\nimport Velto.Shell\nimport Velto.Orders\n"
+    phone.setData("import QtQuick\nimport QtQuick.Controls\nimport Velto.Kit\nimport Velto.Shell\nimport Velto.Orders\n"
                   "ApplicationWindow { id: window; visible: true; property var order\n"
                   " color: Theme.colors.scaffoldBackground\n"
                   " AppCard { anchors.bottom: parent.bottom; width: parent.width; height: sheet.implicitHeight; padding: 0\n"

@@ -416,7 +416,7 @@ void TestShellView::appBarLeadingControl()
 
     // A bar outside the shell, and one inside, on a page below a lab.
     QQmlComponent component(m_view.engine());
-    component.setData("import QtQuick\nimport Velto.Shell\n"
+    component.setData("import QtQuick\nimport Velto.Kit\nimport Velto.Shell\n"
                       "Item { anchors.fill: parent; z: 30\n"
                       "  CustomAppBar { objectName: 'barOutside'; width: 500; location: '/dashboard'\n"
                       "    actions: [ Rectangle { objectName: 'extraAction'; width: 20; height: 20 } ] }\n"

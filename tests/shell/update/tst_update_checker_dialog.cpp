@@ -49,6 +49,7 @@ QVariantMap info(const QString &version, const QString &url = QStringLiteral("ht
 const char *windowQml = R"QML(
 import QtQuick
 import QtQuick.Controls
+import Velto.Kit
 import Velto.Shell
 
 ApplicationWindow {
@@ -73,6 +74,7 @@ ApplicationWindow {
 const char *frameQml = R"QML(
 import QtQuick
 import QtQuick.Controls
+import Velto.Kit
 import Velto.Shell
 ApplicationWindow {
     width: 560; height: 420; visible: true

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Velto.Shell
+import Velto.Kit
 
 // A window that shows one page with its arguments, under the snack bars, prompts
 // and sheets of the widget host, as the application's root view does.

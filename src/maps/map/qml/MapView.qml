@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 import Velto.Maps
 
 // The tile map with its zoom buttons, as both map pages show it. The tiles are dimmed in

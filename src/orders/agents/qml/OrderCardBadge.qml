@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // A small tinted badge of the agent and appointment cards: an optional glyph and a text
 // in `tone`, at most `lines` lines, then an ellipsis.

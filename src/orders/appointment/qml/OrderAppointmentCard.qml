@@ -3,7 +3,7 @@
 // qmllint disable unqualified
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 import Velto.Orders
 
 // The order page's appointment: the date, the slot's time window, the rescheduling

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // One slot of the slot panel: its time window and, when it has one, its collection fee.
 // A chosen slot is filled with the brand gradient; an unavailable one is muted and

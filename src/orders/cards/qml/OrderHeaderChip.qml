@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 
 // One chip of the order header: an icon (or, with `dot`, an 8 px dot) and the label in
 // the tint, on one line with ellipsis, on a 10 % tint with a 30 % border.

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 import Velto.Orders
 
 // The order page's tests card: one row per test with its price in whole rupees. The rows

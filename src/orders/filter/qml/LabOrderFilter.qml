@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 import Velto.Orders
 
 // The filter and sort sheet of the order list, shown through FilterAdaptive.

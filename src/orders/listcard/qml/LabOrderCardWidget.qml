@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 import Velto.Orders
 
 // One row of the order list: the order's number, its status in the colour of its stage,

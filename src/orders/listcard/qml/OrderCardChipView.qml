@@ -1,5 +1,5 @@
 import QtQuick
-import Velto.Shell
+import Velto.Kit
 import Velto.Orders
 
 // One chip of an order card: a glyph and a label in the chip's colour on its tint.

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Velto.Shell
+import Velto.Kit
 import Velto.Orders
 
 // One event button of an order card: filled (a gradient of its colour, white ink, a light

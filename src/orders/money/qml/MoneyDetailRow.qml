@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // An icon, a label over two fifths of the width and a value over three fifths; a
 // highlighted value reads bold in the success colour.

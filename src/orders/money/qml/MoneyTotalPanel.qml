@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // The headline figure of a money sheet: an icon, a label and the amount on an accent tint.
 Rectangle {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 import Velto.Orders
 
 // One line of the payment breakdown: the label at the left, the amount at the right. A

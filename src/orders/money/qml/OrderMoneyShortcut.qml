@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // A small shortcut chip of the payment card: a 12 px glyph and an 11 px label.
 AbstractButton {

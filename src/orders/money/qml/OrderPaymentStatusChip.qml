@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 import Velto.Orders
 
 // A paid or outstanding figure: the label over the amount, in the chip's tone on a

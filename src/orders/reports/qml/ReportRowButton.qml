@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Velto.Shell
+import Velto.Kit
 
 // An icon button of a report row, replaced by a spinner while its request or page runs.
 ToolButton {

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // The full order timeline as the side panel or bottom sheet shows it: the panel header
 // and every step in full-screen form, scrolling.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // One step of the order timeline: the marker column and the text column. The collapsed
 // form (the page's card) has no time text, connector or space below; the full-screen

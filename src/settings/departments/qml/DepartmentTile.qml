@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // One department: its icon in a circle and its title; a chosen one is tinted with its
 // colour, bordered in it and ticked in its top right corner.

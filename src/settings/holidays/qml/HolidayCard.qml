@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // A card of the holiday section: a glyph and a title, an optional item at the right of
 // the title row, then the card's content.

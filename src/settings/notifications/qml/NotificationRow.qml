@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 
 // One recipient role of a channel: a person glyph, the role as received, "Disabled" in red
 // for a locked row, and its switch (shown but inert when locked).

@@ -4,7 +4,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 import Velto.Settings
 
 // The "Order Notifications" section: the event drop-down, then for the chosen event one

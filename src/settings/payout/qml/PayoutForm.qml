@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Velto.Shell
+import Velto.Kit
 import Velto.Settings
 
 // The payout form: the method tiles, the bank or UPI details (each method's fields keep

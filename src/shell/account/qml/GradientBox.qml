@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Velto.Kit
 import Velto.Shell
 
 // A rounded box filled with a diagonal gradient, top-left to bottom-right (the tiles and

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Velto.Kit
 import Velto.Shell
 
 // "/auth/reset-password/:userId": first the PASSWORD_RESET verification of the user,

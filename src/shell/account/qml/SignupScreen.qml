@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Velto.Kit
 import Velto.Shell
 
 // "/signup": a provider registers with name, e-mail, phone, company and password; the

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Velto.Kit
 import Velto.Shell
 
 // The gradient behind the sign-in, sign-up and password screens, running from the top-left

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Velto.Kit
 import Velto.Shell
 
 // The form card of the sign-in frame: white (light) or the scheme's surface (dark),

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velto.Kit
 import Velto.Shell
 
 // The error panel under a sign-in form: the alert glyph and the text on the error colour

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velto.Kit
 import Velto.Shell
 
 // One row of the illustration panel: the glyph on a tile of its colour at 10 %, then the

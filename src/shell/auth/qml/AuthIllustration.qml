@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velto.Kit
 import Velto.Shell
 
 // The illustration panel beside the form card on wide windows: the logo, an optional

@@ -1,4 +1,5 @@
 import QtQuick
+import Velto.Kit
 import Velto.Shell
 
 // The application's logo in the variant of the active theme; set its height, the width

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Velto.Kit
 import Velto.Shell
 
 // The full-width submit button of a sign-in form (corners of 14 px, 16 px above and below

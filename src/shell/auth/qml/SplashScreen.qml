@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Velto.Kit
 import Velto.Shell
 
 // The start page ("/"): the primary colour with a white progress indicator while the

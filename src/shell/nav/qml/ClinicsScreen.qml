@@ -1,3 +1,4 @@
+import Velto.Kit
 import Velto.Shell
 
 // "/clinics": clinic services are not offered yet.

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Shapes
+import Velto.Kit
 import Velto.Shell
 
 // The side drawer of narrow pages: the app icon with "Velto" / "Provider Portal", the four

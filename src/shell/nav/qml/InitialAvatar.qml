@@ -1,4 +1,5 @@
 import QtQuick
+import Velto.Kit
 import Velto.Shell
 
 // A round badge with the user's initial on the colour scheme's primary-to-secondary gradient.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Velto.Kit
 import Velto.Shell
 
 // The shell page around every signed-in page: waits for the stored sign-in record, then

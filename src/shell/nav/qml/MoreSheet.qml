@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Velto.Kit
 import Velto.Shell
 
 // The bottom bar's "More": the destinations that do not fit the bar, one row each. A tap

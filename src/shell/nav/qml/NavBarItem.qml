@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Velto.Kit
 import Velto.Shell
 
 // One item of the bottom bar: the 22 px glyph in a pill that takes a primary tint when

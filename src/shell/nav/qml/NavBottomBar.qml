@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
+import Velto.Kit
 import Velto.Shell
 
 // The floating bottom bar of narrow windows: up to four destinations sharing the width;

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Velto.Kit
 import Velto.Shell
 
 // One destination of the rail: a 22 px glyph and the label, 48 px high. Selected: primary

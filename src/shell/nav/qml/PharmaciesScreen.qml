@@ -1,3 +1,4 @@
+import Velto.Kit
 import Velto.Shell
 
 // "/pharmacies": pharmacy services are not offered yet.

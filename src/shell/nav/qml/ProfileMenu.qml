@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Velto.Kit
 import Velto.Shell
 
 // The account menu: a round badge with the user's initial that opens the menu 8 px below

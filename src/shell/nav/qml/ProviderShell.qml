@@ -1,4 +1,5 @@
 import QtQuick
+import Velto.Kit
 import Velto.Shell
 
 // The shell's layout: below 600 px a floating bottom bar under the pages (with "More"

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Velto.Kit
 import Velto.Shell
 
 // A section that offers nothing yet: the app bar with the page's title, a drawer on pages 600 px

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Velto.Kit
 import Velto.Shell
 
 // The update panel: shows the release found (`info`, from the start-up check) or runs its

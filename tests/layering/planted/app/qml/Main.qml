@@ -1,6 +1,6 @@
 import QtQuick
 import Velto.Core
-import Velto.Shell
+import Velto.Kit
 import Velto.Orders
 import Velto.Maps
 import Velto.Labs

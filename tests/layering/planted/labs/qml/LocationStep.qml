@@ -2,7 +2,7 @@
 import QtQuick
 import QtQuick.Controls
 import Velto.Kit
-import Velto.Shell
+import Velto.Kit
 import Velto.Labs
 import Velto.Maps 1.0 as Maps
 

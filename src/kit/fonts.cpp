@@ -1,0 +1,104 @@
+#include "fonts.h"
+
+#include <QByteArray>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QPointer>
+#include <QResource>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcFonts, "velto.fonts")
+
+namespace velto {
+
+namespace {
+
+// A font built into the program is handed to the font database where it lies: reading it
+// first would keep a copy of it (1.4 MB for all of them) for as long as the program runs.
+int addFont(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char *>(resource.data()), resource.size()));
+    return QFontDatabase::addApplicationFont(path);
+}
+
+bool addFonts(const QStringList &files)
+{
+    bool ok = true;
+    for (const QString &file : files) {
+        if (addFont(file) < 0) {
+            qCWarning(lcFonts) << "Could not load font" << file;
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// Draws the common characters in the first waiting font into an image of the format the
+// raster renderer paints the window in (the glyphs land in the same caches of the same
+// engine), then gives the event loop a turn before the next.
+void prepareNextFont(std::shared_ptr<QList<QFont>> queue, QPointer<QObject> context)
+{
+    if (!context || queue->isEmpty())
+        return;
+    static const QString sample = QStringLiteral(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,:;!?'\"-+/%&()#@\u20b9");
+    QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setFont(queue->takeFirst());
+    painter.drawText(QPointF(0, 4), sample);
+    painter.end();
+    QTimer::singleShot(0, context.data(), [queue, context] { prepareNextFont(queue, context); });
+}
+
+} // namespace
+
+bool loadStartFonts()
+{
+    static const bool loaded = addFonts({
+        QStringLiteral(":/qt/qml/Velto/Kit/assets/lucide.ttf"),
+        QStringLiteral(":/velto/fonts/Inter-Regular.otf"),
+        QStringLiteral(":/velto/fonts/Inter-SemiBold.otf"),
+        QStringLiteral(":/velto/fonts/Inter-Bold.otf"),
+    });
+    return loaded;
+}
+
+bool loadRemainingFonts()
+{
+    static const bool loaded = addFonts({
+        QStringLiteral(":/velto/fonts/MaterialIcons-Regular.ttf"),
+        QStringLiteral(":/velto/fonts/Inter-Medium.otf"),
+    });
+    return loaded;
+}
+
+bool loadApplicationFonts()
+{
+    const bool start = loadStartFonts();
+    const bool rest = loadRemainingFonts();
+    return start && rest;
+}
+
+void prepareFontEngines(const QList<QFont> &fonts, QObject *context)
+{
+    auto queue = std::make_shared<QList<QFont>>(fonts);
+    QTimer::singleShot(0, context, [queue, context = QPointer<QObject>(context)] { prepareNextFont(queue, context); });
+}
+
+void loadFontEngines(const QList<QFont> &fonts)
+{
+    // Measuring a line needs the font's engine, and nothing more.
+    for (const QFont &font : fonts)
+        static_cast<void>(QFontMetricsF(font).height());
+}
+
+} // namespace velto

@@ -1,0 +1,421 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velto.Kit
+
+// The page of a searched, filtered, paged list: the app bar with Refresh, the search
+// field, the filter button with its badge, the total chip and "Clear filters", and the
+// list area in its states (skeleton, error, empty, rows). Without a signed-in user a
+// progress indicator; without the controller's capability the denial page. The views of
+// the other states are made when their state comes, so the first frame builds only what
+// it shows.
+//   controller        the screen's PagedListController (started by itself)
+//   rowSource / rowDelegate, rowContext, loadingMoreText   the rows (see PagedListView)
+//   columns           0: the rows in a list; 1 or more: cards in a grid of that many
+//                     columns (see PagedGridView: cellRatio, rowHeight, gridInset)
+//   rowSpacing, listTopMargin, listBottomMargin, listSideMargin   the list's spacing
+//   listHeader        Component placed above the first row, scrolling with the rows
+//   skeleton          Component shown while the first page loads; without one a spinner
+//                     (loadingName)
+//   appBarShown, refreshable   the app bar (none inside a tab), its Refresh button
+//   searchable        the search field shows (the row stays for a filter button or tools)
+//   summaryShown      the total chip and "Clear filters" show
+//   filterDot         the filter button marks set filters with a dot, not their count
+//   filterPanel       Component of the filter sheet (no filter button without one); it
+//                     closes with the chosen values, which the controller applies
+//   searchTools       Component placed between the search field and the filter button
+//   barTool           Component placed in the app bar before Refresh
+//   extraHeader       Component placed between the summary bar and the list
+//   searchHint, searchHintWide, searchLabel, totalSuffix, errorTitle, emptyTitle,
+//   emptyMessage, filteredTitle, filteredMessage, deniedMessage   the wordings
+//   emptyGlyph, emptyActionLabel, emptyAction, emptyActionGlyph   the unfiltered empty
+//                     view's badge and button (no button unless label and action are set)
+//   searchName, totalName, listName, emptyName, waitingName, contentName   object names
+//   wide              wider than 900 px: long hint, "Filter" on the button, 24 px insets
+Page {
+    id: page
+
+    required property PagedListController controller
+    // The location's query, as the router gives it to every page.
+    property var query: ({})
+    property url rowSource
+    property Component rowDelegate
+    property QtObject rowContext: null
+    property string loadingMoreText: "Loading more…"
+    property int columns: 0
+    property real cellRatio: 1.1
+    property real rowHeight: 0
+    property real gridInset: page.wide ? 24 : 16
+    property real rowSpacing: 12
+    property real listTopMargin: 12
+    property real listBottomMargin: 12
+    property real listSideMargin: page.wide ? 24 : 12
+    property Component listHeader
+    property Component skeleton
+    property bool appBarShown: true
+    property bool refreshable: true
+    property bool searchable: true
+    property real searchBottomMargin: 0
+    property bool summaryShown: true
+    property bool filterDot: false
+    property Component filterPanel
+    property real filterHeightFactor: 0.9
+    property Component searchTools
+    property Component barTool
+    property Component extraHeader
+    property string searchHint: "Search..."
+    property string searchHintWide: page.searchHint
+    property string searchLabel: "Search"
+    property string totalSuffix: " total"
+    property string errorTitle: "Couldn't load"
+    property string emptyTitle: "Nothing yet"
+    property string emptyMessage
+    property iconGlyph emptyGlyph: IconHelper.lucide(0xE0F7) // inbox
+    // The unfiltered empty view's button (none without both).
+    property string emptyActionLabel
+    property var emptyAction
+    property iconGlyph emptyActionGlyph: IconHelper.lucide(57661) // plus
+    property iconGlyph filteredActionGlyph: IconHelper.lucide(57661) // plus
+    property string filteredTitle: "Nothing found"
+    property string filteredMessage: "Try adjusting your search or filters."
+    property string deniedMessage: "You don’t have permission to view this content."
+    property string searchName: "listSearch"
+    property string totalName: "listTotal"
+    property string listName: "pagedList"
+    property string emptyName: "listEmpty"
+    property string waitingName: "listWaitingForUser"
+    property string contentName: "listContent"
+    property string loadingName: "listLoading"
+    readonly property bool wide: page.width > 900
+    // The list or the grid, once made.
+    readonly property Flickable listView: rowsLoader.item as Flickable
+
+    background: Rectangle { color: Theme.colors.scaffoldBackground }
+
+    FilterAdaptive {
+        id: filterAdaptive
+        anchors.fill: parent
+        availableWidth: page.width
+    }
+
+    Loader {
+        anchors.centerIn: parent
+        active: !page.controller.hasUser
+        // The loaders make their items in contexts of their own, not bound to this file's:
+        // they reach the page's id the unbound way.
+        // qmllint disable unqualified
+        sourceComponent: BusyIndicator {
+            objectName: page.waitingName
+            running: true
+        }
+        // qmllint enable unqualified
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: page.controller.hasUser && !page.controller.canView
+        // qmllint disable unqualified
+        sourceComponent: AccessDeniedScaffold {
+            title: page.controller.title
+            heading: "Access Denied"
+            message: page.deniedMessage
+        }
+        // qmllint enable unqualified
+    }
+
+    ColumnLayout {
+        objectName: page.contentName
+        anchors.fill: parent
+        visible: page.controller.hasUser && page.controller.canView
+        spacing: 0
+
+        Loader {
+            Layout.fillWidth: true
+            active: page.appBarShown
+            visible: active
+            sourceComponent: page.refreshable ? refreshBar : plainBar
+        }
+
+        // Search and filter; not made on a page that has neither.
+        Loader {
+            active: page.searchable || page.filterPanel !== null || page.searchTools !== null
+            visible: active
+            Layout.fillWidth: true
+            Layout.margins: page.wide ? 24 : 16
+            Layout.bottomMargin: page.searchBottomMargin
+            sourceComponent: searchRow
+        }
+
+        // Total and "Clear filters"; not made on a page without them.
+        Loader {
+            active: page.summaryShown
+            visible: active
+            Layout.fillWidth: true
+            Layout.leftMargin: page.wide ? 24 : 16
+            Layout.rightMargin: page.wide ? 24 : 16
+            Layout.topMargin: 12
+            Layout.preferredHeight: 36
+            sourceComponent: summaryRow
+        }
+
+        Loader {
+            Layout.fillWidth: true
+            active: page.extraHeader !== null
+            visible: active
+            sourceComponent: page.extraHeader
+        }
+
+        // The list area.
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Loader {
+                anchors.fill: parent
+                active: page.controller.list.loading && page.controller.list.empty
+                sourceComponent: page.skeleton ?? spinner
+            }
+            Loader {
+                anchors.fill: parent
+                active: page.controller.list.error.length > 0 && page.controller.list.empty
+                        && !page.controller.list.loading
+                // qmllint disable unqualified
+                sourceComponent: ErrorState {
+                    error: page.controller.list.error
+                    title: page.errorTitle
+                    onRetry: page.controller.refresh()
+                }
+                // qmllint enable unqualified
+            }
+            Loader {
+                anchors.fill: parent
+                active: page.controller.list.empty && !page.controller.list.loading
+                        && page.controller.list.error.length === 0
+                // qmllint disable unqualified
+                sourceComponent: EmptyState {
+                    objectName: page.emptyName
+                    glyph: page.controller.filtered ? IconHelper.getLucideIcon("search") : page.emptyGlyph
+                    title: page.controller.filtered ? page.filteredTitle : page.emptyTitle
+                    message: page.controller.filtered ? page.filteredMessage : page.emptyMessage
+                    actionLabel: page.controller.filtered ? "Clear filters" : page.emptyActionLabel
+                    action: page.controller.filtered ? function() { page.controller.clearEmptyFilters() }
+                                                     : page.emptyAction
+                    actionGlyph: page.controller.filtered ? page.filteredActionGlyph : page.emptyActionGlyph
+                }
+                // qmllint enable unqualified
+            }
+            Loader {
+                id: rowsLoader
+                anchors.fill: parent
+                visible: !page.controller.list.empty
+                sourceComponent: page.columns > 0 ? gridComponent : listComponent
+            }
+        }
+    }
+
+    // The components below are made by the loaders above, in contexts of their own: they
+    // reach the page's ids the unbound way.
+    // qmllint disable unqualified
+    Component {
+        id: searchRow
+        RowLayout {
+            spacing: 12
+
+            Item {
+                visible: !page.searchable
+                Layout.fillWidth: true
+            }
+            AppTextField {
+                id: searchField
+                objectName: page.searchName
+                visible: page.searchable
+                Layout.fillWidth: true
+                Layout.preferredHeight: 48
+                leftPadding: 44
+                rightPadding: page.controller.hasSearchText ? 44 : 16
+                placeholderText: page.wide ? page.searchHintWide : page.searchHint
+                Accessible.name: page.searchLabel
+                onTextEdited: page.controller.searchText = searchField.text
+
+                AppIcon {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 14
+                    anchors.verticalCenter: parent.verticalCenter
+                    glyph: IconHelper.getLucideIcon("search")
+                    size: 18
+                    color: Theme.colors.textSecondary
+                }
+                ToolIconButton {
+                    objectName: "clearSearch"
+                    visible: page.controller.hasSearchText
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    glyph: IconHelper.getLucideIcon("x")
+                    size: 16
+                    label: "Clear search"
+                    onClicked: page.controller.clearSearch()
+                }
+                Connections {
+                    target: page.controller
+                    function onSearchTextChanged() {
+                        if (searchField.text !== page.controller.searchText)
+                            searchField.text = page.controller.searchText
+                    }
+                }
+            }
+
+            Loader {
+                Layout.preferredHeight: 48
+                active: page.searchTools !== null
+                visible: active
+                sourceComponent: page.searchTools
+            }
+
+            AbstractButton {
+                id: filterButton
+                objectName: "filterButton"
+                visible: page.filterPanel !== null
+                Layout.preferredHeight: 48
+                leftPadding: 14
+                rightPadding: 14
+                implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
+                Accessible.name: "Filter"
+                focusPolicy: Qt.StrongFocus
+                // The sheet closes with the chosen values, or with nothing when cancelled.
+                onClicked: filterAdaptive.show(page.filterPanel, page.filterHeightFactor, chosen => {
+                    if (chosen !== undefined && chosen !== null)
+                        page.controller.applyFilters(chosen)
+                })
+                background: Rectangle {
+                    radius: Theme.radiusMedium
+                    color: Theme.colors.surface
+                    border.width: filterButton.visualFocus ? 2 : 1
+                    border.color: filterButton.visualFocus ? Theme.colors.borderFocus : Theme.colors.border
+                }
+                contentItem: Row {
+                    spacing: 8
+                    AppIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        glyph: IconHelper.getLucideIcon("filter")
+                        size: 18
+                        color: Theme.colors.textPrimary
+                    }
+                    AppText {
+                        visible: page.wide
+                        anchors.verticalCenter: parent.verticalCenter
+                        style: Theme.text.labelLarge
+                        text: "Filter"
+                    }
+                }
+                Rectangle {
+                    objectName: "filterDot"
+                    visible: page.filterDot && page.controller.appliedFilterCount > 0
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: 8
+                    width: 6
+                    height: 6
+                    radius: 3
+                    color: Theme.colors.warning
+                }
+                Rectangle {
+                    objectName: "filterBadge"
+                    visible: !page.filterDot && page.controller.appliedFilterCount > 0
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: -4
+                    width: 20
+                    height: 20
+                    radius: 10
+                    color: Theme.colors.accent
+                    Text {
+                        anchors.centerIn: parent
+                        textFormat: Text.PlainText
+                        text: page.controller.appliedFilterCount
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 11
+                        font.weight: Font.Bold
+                        color: Theme.colors.textInverse
+                    }
+                }
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+            }
+        }
+    }
+    Component {
+        id: summaryRow
+        RowLayout {
+            ListTotalChip {
+                textName: page.totalName
+                text: page.controller.list.totalCount + page.totalSuffix
+            }
+            Item { Layout.fillWidth: true }
+            AppButton {
+                objectName: "clearFilters"
+                visible: page.controller.filtersSet
+                kind: "text"
+                text: "Clear filters"
+                Accessible.name: "Clear filters"
+                onClicked: page.controller.resetAllFilters()
+            }
+        }
+    }
+    Component {
+        id: refreshBar
+        RefreshAppBar {
+            title: page.controller.title
+            tool: page.barTool
+            onRefresh: page.controller.refresh()
+        }
+    }
+    Component {
+        id: plainBar
+        PageAppBar { title: page.controller.title }
+    }
+    Component {
+        id: spinner
+        Item {
+            BusyIndicator {
+                objectName: page.loadingName
+                anchors.centerIn: parent
+                running: true
+            }
+        }
+    }
+    Component {
+        id: listComponent
+        PagedListView {
+            objectName: page.listName
+            controller: page.controller
+            rowSource: page.rowSource
+            delegate: page.rowDelegate
+            rowContext: page.rowContext
+            loadingMoreText: page.loadingMoreText
+            wide: page.wide
+            header: page.listHeader
+            spacing: page.rowSpacing
+            topMargin: page.listTopMargin
+            bottomMargin: page.listBottomMargin
+            leftMargin: page.listSideMargin
+            rightMargin: page.listSideMargin
+        }
+    }
+    Component {
+        id: gridComponent
+        PagedGridView {
+            objectName: page.listName
+            controller: page.controller
+            rowSource: page.rowSource
+            delegate: page.rowDelegate
+            rowContext: page.rowContext
+            loadingMoreText: page.loadingMoreText
+            wide: page.wide
+            header: page.listHeader
+            columns: page.columns
+            ratio: page.cellRatio
+            rowHeight: page.rowHeight
+            inset: page.gridInset
+        }
+    }
+    // qmllint enable unqualified
+}

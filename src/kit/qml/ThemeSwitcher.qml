@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velto.Kit
+
+// The app bar's theme choice: a round button showing the active mode, with a menu of
+// the three choices.
+AbstractButton {
+    id: switcher
+
+    // The menu is made on the first press: every app bar shows this button, and its
+    // first frame need not build a menu.
+    property Menu menu: null
+
+    function makeMenu(): Menu {
+        if (!switcher.menu) {
+            const component = Qt.createComponent("ThemeSwitcherMenu.qml")
+            switcher.menu = component.createObject(switcher, { switcher: switcher }) as Menu
+            if (!switcher.menu)
+                console.error(component.errorString())
+        }
+        return switcher.menu
+    }
+
+    readonly property int lightGlyph: 0xE178
+    readonly property int darkGlyph: 0xE11E
+
+    objectName: "themeSwitcher"
+    implicitWidth: 28
+    implicitHeight: 28
+    onClicked: switcher.makeMenu().open()
+
+    background: Rectangle {
+        radius: 14
+        color: "#E0E0E0"
+    }
+    // With the system choice the face follows the system's brightness.
+    contentItem: AppIcon {
+        glyph: IconHelper.lucide(Theme.state === Theme.Dark
+                                 || (Theme.state === Theme.System && Theme.dark)
+                                 ? switcher.darkGlyph : switcher.lightGlyph)
+        size: 16
+        color: "black"
+    }
+}
