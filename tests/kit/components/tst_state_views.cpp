@@ -45,6 +45,7 @@ private slots:
     void refreshOverlay();
     void capabilityGuardFollowsTheCapabilities();
     void accessDeniedPage();
+    void pageAppBarCarriesThePage();
     void screenshots();
 
 private:
@@ -346,6 +347,38 @@ void TestStateViews::accessDeniedPage()
     const QPointF centre = heading->mapToScene(QPointF(heading->width() / 2, 0));
     QVERIFY(qAbs(centre.x() - m_window->width() / 2.0) <= 1);
     QVERIFY(centre.y() > item("customAppBar")->height());
+}
+
+// A kit page's bar is the frame's app bar: the page's actions sit among the bar's own and
+// its title follows the page after the bar is made.
+void TestStateViews::pageAppBarCarriesThePage()
+{
+    load(R"(
+    Column {
+        id: page
+        property string pageTitle: "Orders"
+        anchors.fill: parent
+        PageAppBar {
+            objectName: "pageBar"
+            width: page.width
+            title: page.pageTitle
+            actions: [
+                ToolIconButton { objectName: "pageAction"; glyph: IconHelper.lucide(0xE038); label: "Act" }
+            ]
+        }
+    }
+    )");
+    QTRY_VERIFY(item("appBarTitle"));
+    QCOMPARE(item("appBarTitle")->property("text").toString(), QStringLiteral("Orders"));
+    QVERIFY(item("pageBar")->height() > 0);
+    QCOMPARE(item("pageBar")->height(), item("customAppBar")->implicitHeight());
+    QVERIFY(item("pageAction"));
+    QCOMPARE(item("pageAction")->parentItem(), item("appBarActions"));
+    QTRY_VERIFY(item("pageAction")->width() > 0 && item("pageAction")->isVisible());
+
+    QQuickItem *column = item("pageBar")->parentItem();
+    column->setProperty("pageTitle", QStringLiteral("Lab Tests"));
+    QTRY_COMPARE(item("appBarTitle")->property("text").toString(), QStringLiteral("Lab Tests"));
 }
 
 // With VELTO_SCREENSHOT_DIR set (run under Xvfb for the committed pictures), saves the
