@@ -42,11 +42,14 @@ int main(int argc, char *argv[])
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window)
         return 2;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
-        report("first-frame-us", nowUs());
-        report("first-frame-cpu-us", cpuUs());
-        report("first-frame-rss-kb", residentKb());
-        endMeasuredProcess();
-    }, Qt::SingleShotConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &app,
+        [] {
+            report("first-frame-us", nowUs());
+            report("first-frame-cpu-us", cpuUs());
+            report("first-frame-rss-kb", residentKb());
+            endMeasuredProcess();
+        },
+        Qt::SingleShotConnection);
     return app.exec();
 }

@@ -40,7 +40,10 @@ struct Row
 {
     QString id;
 };
-Row readRow(const Json &json) { return {QString::fromStdString(json.at("id").get<std::string>())}; }
+Row readRow(const Json &json)
+{
+    return {QString::fromStdString(json.at("id").get<std::string>())};
+}
 
 qint64 bareManager(QNetworkAccessManager &nam, const QString &url, int requests)
 {
@@ -123,8 +126,7 @@ int main(int argc, char *argv[])
         lowest = std::min(lowest, ratio);
         highest = std::max(highest, ratio);
         out << "set " << set << ": bare QNetworkAccessManager " << bare / kRequests / 1000.0
-            << " us/request, ApiService " << service / kRequests / 1000.0 << " us/request, ratio " << ratio
-            << "\n";
+            << " us/request, ApiService " << service / kRequests / 1000.0 << " us/request, ratio " << ratio << "\n";
         out.flush();
     }
     out << "ratio over " << sets << " sets: " << lowest << "-" << highest << " (goal <= 1.3)\n";

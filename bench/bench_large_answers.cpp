@@ -69,20 +69,44 @@ QList<Screen> screens()
     const QString lab = QStringLiteral("LAB-001");
     const auto qml = [](const char *path) { return QUrl(QStringLiteral("qrc:/qt/qml/Velto/") + QLatin1String(path)); };
     return {
-        {"lab home", qml("Dashboard/qml/SingleLabScreen.qml"), {{"labId", lab}}, QStringLiteral("/labs/LAB-001"),
-         QStringLiteral("labDeskDashboard"), "GET", QStringLiteral("/svc/providerDashboard/lab-dashboard/LAB-001"),
+        {"lab home",
+         qml("Dashboard/qml/SingleLabScreen.qml"),
+         {{"labId", lab}},
+         QStringLiteral("/labs/LAB-001"),
+         QStringLiteral("labDeskDashboard"),
+         "GET",
+         QStringLiteral("/svc/providerDashboard/lab-dashboard/LAB-001"),
          [](int n) { return test::largeLabDashboard(n); }},
-        {"provider dashboard", qml("Dashboard/qml/ProviderDashboardScreen.qml"), {}, QStringLiteral("/"),
-         QStringLiteral("providerDashboardPage"), "GET", QStringLiteral("/svc/providerDashboard/provider-dashboard"),
+        {"provider dashboard",
+         qml("Dashboard/qml/ProviderDashboardScreen.qml"),
+         {},
+         QStringLiteral("/"),
+         QStringLiteral("providerDashboardPage"),
+         "GET",
+         QStringLiteral("/svc/providerDashboard/provider-dashboard"),
          [](int n) { return test::largeProviderDashboard(n); }},
-        {"sales report", qml("Finance/qml/LabSalesReportScreen.qml"), {{"labId", lab}},
-         QStringLiteral("/labs/LAB-001/reports/sales"), QStringLiteral("topTests"), "POST",
-         QStringLiteral("/svc/salesReport/lab/LAB-001"), [](int n) { return test::largeSalesReport(n); }},
-        {"settlement list", qml("Finance/qml/LabSettlementListScreen.qml"), {{"labId", lab}},
-         QStringLiteral("/labs/LAB-001/settlements/list"), QStringLiteral("settlementRow:stl-l0"), "POST",
-         QStringLiteral("/svc/orderConfig/settlements/lab/LAB-001"), [](int n) { return test::largeSettlementPage(n); }},
-        {"discount log", qml("Finance/qml/BulkDiscountLogDetailScreen.qml"), {{"labId", lab}, {"logId", "dl-large"}},
-         QStringLiteral("/labs/LAB-001/bulk-discount/logs/dl-large"), QStringLiteral("itemRow:Test 0"), "GET",
+        {"sales report",
+         qml("Finance/qml/LabSalesReportScreen.qml"),
+         {{"labId", lab}},
+         QStringLiteral("/labs/LAB-001/reports/sales"),
+         QStringLiteral("topTests"),
+         "POST",
+         QStringLiteral("/svc/salesReport/lab/LAB-001"),
+         [](int n) { return test::largeSalesReport(n); }},
+        {"settlement list",
+         qml("Finance/qml/LabSettlementListScreen.qml"),
+         {{"labId", lab}},
+         QStringLiteral("/labs/LAB-001/settlements/list"),
+         QStringLiteral("settlementRow:stl-l0"),
+         "POST",
+         QStringLiteral("/svc/orderConfig/settlements/lab/LAB-001"),
+         [](int n) { return test::largeSettlementPage(n); }},
+        {"discount log",
+         qml("Finance/qml/BulkDiscountLogDetailScreen.qml"),
+         {{"labId", lab}, {"logId", "dl-large"}},
+         QStringLiteral("/labs/LAB-001/bulk-discount/logs/dl-large"),
+         QStringLiteral("itemRow:Test 0"),
+         "GET",
          QStringLiteral("/svc/catalog/lab-test/map/discount-logs/LAB-001/dl-large"),
          [](int n) { return test::largeDiscountLog(n); }},
     };
@@ -188,8 +212,8 @@ int runCase(const Screen &screen, int n)
     const qint64 wallUs = wall.nsecsElapsed() / 1000;
     const qint64 cpuUs = (bench::threadCpuNs() - cpuStart) / 1000;
     QTextStream out(stdout);
-    out << "wall-us " << wallUs << "\ncpu-us " << cpuUs << "\nrss-kb " << statusKb("VmRSS") - rssBefore
-        << "\npeak-kb " << statusKb("VmHWM") - rssBefore << Qt::endl;
+    out << "wall-us " << wallUs << "\ncpu-us " << cpuUs << "\nrss-kb " << statusKb("VmRSS") - rssBefore << "\npeak-kb "
+        << statusKb("VmHWM") - rssBefore << Qt::endl;
     return 0;
 }
 
@@ -244,8 +268,7 @@ int main(int argc, char *argv[])
     const int runs = bench::offscreenRuns(argc, argv);
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
-    out << "From the page's load to its first frame with data, medians of " << runs
-        << " fresh processes a case.\n"
+    out << "From the page's load to its first frame with data, medians of " << runs << " fresh processes a case.\n"
         << "screen               entries   wall ms   main-thread ms   RSS growth MB (peak)\n";
     const QList<Screen> all = screens();
     for (int s = 0; s < all.size(); ++s) {
@@ -273,8 +296,8 @@ int main(int argc, char *argv[])
         out << "    10,000 vs 100: main thread " << QString::number(cpuRatio, 'f', 2) << "x, wall "
             << QString::number(wallRatio, 'f', 2) << "x, memory " << (moreMb >= 0 ? "+" : "")
             << QString::number(moreMb, 'f', 1) << " MB (peak " << (large.peakMb - small.peakMb >= 0 ? "+" : "")
-            << QString::number(large.peakMb - small.peakMb, 'f', 1) << " MB): "
-            << (within ? "within the goal" : "NOT within the goal") << "\n";
+            << QString::number(large.peakMb - small.peakMb, 'f', 1)
+            << " MB): " << (within ? "within the goal" : "NOT within the goal") << "\n";
         out.flush();
     }
     return 0;

@@ -43,7 +43,7 @@ ApplicationWindow {
 }
 )";
 
-constexpr int kStep = 24;        // px a frame
+constexpr int kStep = 24; // px a frame
 constexpr int kMeasuredTiles = 1000;
 
 QString mb(qint64 kb)
@@ -84,9 +84,8 @@ Run panOnce(const QString &tileUrl)
 
     const bench::FrameWatch watch(window);
     QSet<quint64> arrived;
-    QObject::connect(&map->cache(), &TileCache::tileReady, map, [&](const TileKey &key) {
-        arrived.insert((quint64(quint32(key.x)) << 32) | quint32(key.y));
-    });
+    QObject::connect(&map->cache(), &TileCache::tileReady, map,
+                     [&](const TileKey &key) { arrived.insert((quint64(quint32(key.x)) << 32) | quint32(key.y)); });
     const auto held = [map] {
         for (const TileKey &key : map->visibleTiles())
             if (!map->cache().image(key))
@@ -165,8 +164,8 @@ int main(int argc, char *argv[])
     std::sort(cpus.begin(), cpus.end());
     const auto over = std::count_if(cpus.begin(), cpus.end(), [](double v) { return v > 16.0; });
     out << "  the main thread's processor time from a move to its frame, tiles included, all runs' frames pooled:\n"
-        << "    p50 " << ms(cpus.at(cpus.size() / 2)) << " ms, p99 " << ms(cpus.at(cpus.size() * 99 / 100)) << " ms, worst "
-        << ms(cpus.last()) << " ms, " << over << " of " << cpus.size() << " frames over 16 ms\n";
+        << "    p50 " << ms(cpus.at(cpus.size() / 2)) << " ms, p99 " << ms(cpus.at(cpus.size() * 99 / 100))
+        << " ms, worst " << ms(cpus.last()) << " ms, " << over << " of " << cpus.size() << " frames over 16 ms\n";
     out << "  tiles held after:                  " << all.last().held << " of " << all.last().capacity << "\n";
     for (int i = 0; i < all.size(); ++i)
         out << "  resident memory, run " << (i + 1) << ":            " << mb(all.at(i).rssBefore) << " before, "

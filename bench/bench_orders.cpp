@@ -66,11 +66,13 @@ std::string makeOrders()
     return orders.dump();
 }
 
-
 QString line(const char *what, double ours, double bare, const char *bareName)
 {
     return QStringLiteral("%1: %2 ms   %3: %4 ms   ratio %5\n")
-        .arg(QLatin1String(what)).arg(ours, 0, 'f', 2).arg(QLatin1String(bareName)).arg(bare, 0, 'f', 2)
+        .arg(QLatin1String(what))
+        .arg(ours, 0, 'f', 2)
+        .arg(QLatin1String(bareName))
+        .arg(bare, 0, 'f', 2)
         .arg(ours / bare, 0, 'f', 2);
 }
 
@@ -84,9 +86,8 @@ int main()
     const std::string pageText = makePage();
     const double pageBare = bestOf(kRuns, [&] { sink += Json::parse(pageText).size(); });
     QList<LabOrderListItem> rows;
-    const double pageRead = bestOf(kRuns, [&] {
-        rows = SearchResponse::fromJson(Json::parse(pageText)).rowsAs<LabOrderListItem>();
-    });
+    const double pageRead = bestOf(
+        kRuns, [&] { rows = SearchResponse::fromJson(Json::parse(pageText)).rowsAs<LabOrderListItem>(); });
     const Json pageParsed = Json::parse(pageText);
     const double pageBareDump = bestOf(kRuns, [&] { sink += pageParsed["rows"].dump().size(); });
     std::string rowsText;
@@ -128,10 +129,12 @@ int main()
         ordersWritten != ordersText)
         qFatal("the orders did not survive the round trip");
 
-    out << "list page: " << kRows << " LabOrderListItem rows, " << pageText.size() / 1024 << " KiB; full orders: "
-        << kOrders << " LabOrderItem, " << ordersText.size() / 1024 << " KiB (best of " << kRuns << " runs)\n";
-    out << line("page read   ", pageRead, pageBare, "bare parse") << line("orders read ", ordersRead, ordersBare, "bare parse")
-        << line("page write  ", pageWrite, pageBareDump, "bare dump ") << line("orders write", ordersWrite, ordersBareDump, "bare dump ")
-        << "goal: read <= 2x the bare parse\n";
+    out << "list page: " << kRows << " LabOrderListItem rows, " << pageText.size() / 1024
+        << " KiB; full orders: " << kOrders << " LabOrderItem, " << ordersText.size() / 1024 << " KiB (best of "
+        << kRuns << " runs)\n";
+    out << line("page read   ", pageRead, pageBare, "bare parse")
+        << line("orders read ", ordersRead, ordersBare, "bare parse")
+        << line("page write  ", pageWrite, pageBareDump, "bare dump ")
+        << line("orders write", ordersWrite, ordersBareDump, "bare dump ") << "goal: read <= 2x the bare parse\n";
     return sink == 0 ? 1 : 0;
 }

@@ -49,8 +49,8 @@ constexpr int kRuns = 15;
 // Rows carry exactly User's keys, so the written page is the same text as the one read.
 std::string makePage()
 {
-    static const char *const kRoles[] = {"LAB_ADMIN", "LAB_ASSISTANT", "PHLEBOTOMIST", "FIELD_TECHNICIAN",
-                                         "PATHOLOGIST", "RADIOLOGIST", "CARDIOLOGIST", "NEUROLOGIST"};
+    static const char *const kRoles[] = {"LAB_ADMIN",   "LAB_ASSISTANT", "PHLEBOTOMIST", "FIELD_TECHNICIAN",
+                                         "PATHOLOGIST", "RADIOLOGIST",   "CARDIOLOGIST", "NEUROLOGIST"};
     Json rows = Json::array();
     for (int i = 0; i < kRows; ++i) {
         const std::string n = std::to_string(i);
@@ -73,7 +73,6 @@ std::string makePage()
     Json page = {{"pageNo", 0}, {"totalCount", kRows * 3}, {"totalPages", 3}, {"rows", rows}};
     return page.dump();
 }
-
 
 } // namespace
 
@@ -104,10 +103,15 @@ int main()
 
     out << "page: " << kRows << " User rows, " << text.size() / 1024 << " KiB (best of " << kRuns << " runs)\n";
     out << QStringLiteral("read : %1 ms   bare parse: %2 ms   ratio %3 (goal <= 2)\n")
-               .arg(read, 0, 'f', 2).arg(bareParse, 0, 'f', 2).arg(read / bareParse, 0, 'f', 2);
+               .arg(read, 0, 'f', 2)
+               .arg(bareParse, 0, 'f', 2)
+               .arg(read / bareParse, 0, 'f', 2);
     out << QStringLiteral("write: %1 ms   bare dump : %2 ms   ratio %3 (goal <= 2)\n")
-               .arg(write, 0, 'f', 2).arg(bareDump, 0, 'f', 2).arg(write / bareDump, 0, 'f', 2);
+               .arg(write, 0, 'f', 2)
+               .arg(bareDump, 0, 'f', 2)
+               .arg(write / bareDump, 0, 'f', 2);
     out << QStringLiteral("write through a JSON tree: %1 ms   ratio %2\n")
-               .arg(writeTree, 0, 'f', 2).arg(writeTree / bareDump, 0, 'f', 2);
+               .arg(writeTree, 0, 'f', 2)
+               .arg(writeTree / bareDump, 0, 'f', 2);
     return sink == 0 ? 1 : 0;
 }

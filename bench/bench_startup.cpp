@@ -24,10 +24,10 @@
 // The harness starts itself again as the app's measured process ("--child app"); the
 // children print the wall-clock time of the frames they wait for. The app child runs the
 // program's own start (prepareApplication, loadRootView) and its precompiled root view.
+#include "app_context.h"
 #include "app_start.h"
 #include "bench_timing.h"
 #include "child_report.h"
-#include "app_context.h"
 #include "demo_data.h"
 #include "find_named.h"
 #include "local_storage.h"
@@ -157,10 +157,11 @@ int runApp(QApplication &app, const QString &envFile, const QString &dir)
         }
     };
     velto::loadRootView(engine, envFile)
-        .then(&app, [&](QQuickWindow *made) {
-            window.reset(made);
-            QObject::connect(made, &QQuickWindow::frameSwapped, &app, onFrame);
-        })
+        .then(&app,
+              [&](QQuickWindow *made) {
+                  window.reset(made);
+                  QObject::connect(made, &QQuickWindow::frameSwapped, &app, onFrame);
+              })
         .onFailed(&app, [&app] { app.exit(2); });
     QTimer::singleShot(30000, &app, [&app] { app.exit(3); });
     return app.exec();
@@ -192,8 +193,9 @@ Run measure(const QString &mode, const QString &envFile, const QString &dir,
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The floor is a program of its own beside this one; the app runs in this program.
     QStringList arguments = mode == QLatin1String("bare")
-        ? QStringList{QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_form")}
-        : QStringList{appProgram, QStringLiteral("--child"), mode, envFile, dir};
+                                ? QStringList{QCoreApplication::applicationDirPath() +
+                                              QStringLiteral("/bench_bare_form")}
+                                : QStringList{appProgram, QStringLiteral("--child"), mode, envFile, dir};
     // A profiler can run the measured process: VELTO_BENCH_WRAPPER="valgrind --tool=callgrind".
     const QStringList wrapper = qEnvironmentVariable("VELTO_BENCH_WRAPPER").split(u' ', Qt::SkipEmptyParts);
     arguments = wrapper + arguments;
@@ -326,8 +328,8 @@ int main(int argc, char *argv[])
         const qint64 signIn = median(f.first);
         const qint64 signInCpu = median(f.firstCpu);
         out << "[" << name << "]\n"
-            << "sign-in page whole, process start to its frame: " << spread(f.first) << " ("
-            << ratio(signIn, floor) << "x the bare form; goal <= 1.50x), processor time " << spread(f.firstCpu) << " ("
+            << "sign-in page whole, process start to its frame: " << spread(f.first) << " (" << ratio(signIn, floor)
+            << "x the bare form; goal <= 1.50x), processor time " << spread(f.firstCpu) << " ("
             << ratio(signInCpu, floorCpu) << "x)\n"
             << "\"Sign In\" pressed to the landed shell's first frame: " << spread(f.landed) << "\n"
             << "\"Sign In\" pressed to the lab home with its data:     " << spread(f.labHome) << " ("

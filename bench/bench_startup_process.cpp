@@ -40,8 +40,8 @@ struct Timing
 
 double cpuMsOf(const rusage &usage)
 {
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
 }
 
 // Runs the program to its end: wall time from before the spawn to after the blocking
@@ -112,7 +112,10 @@ QString spread(QList<double> values)
         .arg(values.last(), 0, 'f', 1);
 }
 
-QString ratio(double a, double b) { return QString::number(b > 0 ? a / b : 0, 'f', 2); }
+QString ratio(double a, double b)
+{
+    return QString::number(b > 0 ? a / b : 0, 'f', 2);
+}
 
 } // namespace
 
@@ -143,13 +146,16 @@ int main(int argc, char *argv[])
     // As after a sign-out: the app's protected store holds no session and says so (the
     // app child names its store after the folder, as bench_startup does).
     velto::Preferences::setStorePath(dir.filePath(QStringLiteral("prefs.ini")));
-    velto::LocalStorage::setProtectedStoreService(QStringLiteral("VeltoProviderBench-")
-                                                  + QFileInfo(dir.path()).fileName());
+    velto::LocalStorage::setProtectedStoreService(QStringLiteral("VeltoProviderBench-") +
+                                                  QFileInfo(dir.path()).fileName());
     bool signedOut = false;
-    velto::LocalStorage::logout().then(&app, [&] {
-        signedOut = true;
-        app.quit();
-    }).onFailed(&app, [&] { app.quit(); });
+    velto::LocalStorage::logout()
+        .then(&app,
+              [&] {
+                  signedOut = true;
+                  app.quit();
+              })
+        .onFailed(&app, [&] { app.quit(); });
     app.exec();
     if (!signedOut)
         return 1;
@@ -172,9 +178,9 @@ int main(int argc, char *argv[])
         << (qEnvironmentVariableIsSet("VELTO_BENCH_FIRST_START") ? "first start" : "after a sign-out") << ")\n"
         << "bare Material form: wall " << spread(floor.wall) << ", processor time " << spread(floor.cpu) << "\n";
     const auto print = [&](const char *name, const Series &s) {
-        out << name << " sign-in page whole: wall " << spread(s.wall) << " (" << ratio(middle(s.wall), middle(floor.wall))
-            << "x; goal <= 1.50x), processor time " << spread(s.cpu) << " (" << ratio(middle(s.cpu), middle(floor.cpu))
-            << "x; goal <= 1.50x)";
+        out << name << " sign-in page whole: wall " << spread(s.wall) << " ("
+            << ratio(middle(s.wall), middle(floor.wall)) << "x; goal <= 1.50x), processor time " << spread(s.cpu)
+            << " (" << ratio(middle(s.cpu), middle(floor.cpu)) << "x; goal <= 1.50x)";
         if (s.failed)
             out << ", " << s.failed << " runs failed";
         out << "\n";

@@ -152,10 +152,13 @@ FrameWatch::FrameWatch(QQuickWindow *window)
     // it emits any of the window's frame signals, afterAnimating and beforeFrameBegin
     // included; so the work is timed from the update request or expose that starts the
     // frame. afterAnimating stands in for a frame begun otherwise (a grab).
-    auto *hooks = new FrameStart(window, [this] {
-        startWork();
-        m_started = true;
-    }, [this] { endWork(); });
+    auto *hooks = new FrameStart(
+        window,
+        [this] {
+            startWork();
+            m_started = true;
+        },
+        [this] { endWork(); });
     m_hooks = hooks;
     QObject::connect(window, &QQuickWindow::afterAnimating, m_hooks, [this] {
         if (!m_started)
@@ -163,10 +166,13 @@ FrameWatch::FrameWatch(QQuickWindow *window)
     });
     // A swap on another thread than the window's is a threaded render loop's (a window on
     // a real display); the offscreen platform draws and swaps in the frame's own event.
-    QObject::connect(window, &QQuickWindow::frameSwapped, m_hooks, [hooks] {
-        if (QThread::currentThread() != hooks->thread())
-            hooks->drawnElsewhere.store(true);
-    }, Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, m_hooks,
+        [hooks] {
+            if (QThread::currentThread() != hooks->thread())
+                hooks->drawnElsewhere.store(true);
+        },
+        Qt::DirectConnection);
     QObject::connect(window, &QQuickWindow::frameSwapped, m_hooks, [this, hooks] {
         if (!hooks->drawnElsewhere.load())
             endWork();
@@ -220,9 +226,15 @@ void configureFor(const QString &baseUrl)
 void signInAsLabAdmin(AppContext &context)
 {
     context.publish();
-    context.authState().setUser(LoginResponse::fromJson(nlohmann::ordered_json{
-        {"token", "t"}, {"type", "Bearer"}, {"refreshToken", "r"}, {"id", "U1"}, {"name", "Bench"},
-        {"roles", {"LAB_ADMIN"}}, {"entity", "LAB"}, {"entityId", "LAB-001"}, {"status", "ACTIVE"}}));
+    context.authState().setUser(LoginResponse::fromJson(nlohmann::ordered_json{{"token", "t"},
+                                                                               {"type", "Bearer"},
+                                                                               {"refreshToken", "r"},
+                                                                               {"id", "U1"},
+                                                                               {"name", "Bench"},
+                                                                               {"roles", {"LAB_ADMIN"}},
+                                                                               {"entity", "LAB"},
+                                                                               {"entityId", "LAB-001"},
+                                                                               {"status", "ACTIVE"}}));
     test::await(context.capabilities().loadCapabilities({QStringLiteral("LAB_ADMIN")}));
 }
 
@@ -264,12 +276,15 @@ void settle()
 double openWithRows(Window &w, const ListTarget &target, PagedListModel *&model, double *rowsIn,
                     const char *count = nullptr)
 {
-    return w.show(target.page, target.args, [&] {
-        if (!model)
-            if (QObject *page = w.find(target.screenName))
-                model = target.model(page);
-        return model && model->count() > 0;
-    }, rowsIn, count);
+    return w.show(
+        target.page, target.args,
+        [&] {
+            if (!model)
+                if (QObject *page = w.find(target.screenName))
+                    model = target.model(page);
+            return model && model->count() > 0;
+        },
+        rowsIn, count);
 }
 
 // Asks for further pages until `wanted` rows are in or the list ends; answers the pages loaded.
@@ -339,8 +354,8 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     // dump under callgrind.
     const auto signInFrame = [&](QList<double> *cpuMs = nullptr, const char *count = nullptr) {
         Window w;
-        const double ms =
-            w.show(signInPage, {}, [&] { return w.find(QStringLiteral("loginScreen")) != nullptr; }, nullptr, count);
+        const double ms = w.show(
+            signInPage, {}, [&] { return w.find(QStringLiteral("loginScreen")) != nullptr; }, nullptr, count);
         if (cpuMs)
             cpuMs->append(w.cpuMs);
         return ms;
@@ -348,7 +363,8 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     // The page itself, its skeleton: the milliseconds to its first frame.
     const auto pageOnlyFrame = [&](const char *count = nullptr) {
         Window w;
-        return w.show(target.page, target.args, [&] { return w.find(target.screenName) != nullptr; }, nullptr, count);
+        return w.show(
+            target.page, target.args, [&] { return w.find(target.screenName) != nullptr; }, nullptr, count);
     };
     // The process's first window starts the render loop, which no figure should count.
     {
@@ -478,14 +494,13 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     out << name << " (" << pageRows << " rows), first frame: " << ms(firstFrame) << " ms ("
         << QString::number(firstFrame / signIn, 'f', 2) << "x the sign-in page)\n";
     out << "  the first open in the process (its rows' fonts load their glyphs): " << ms(firstOpen) << " ms ("
-        << QString::number(firstOpen / signIn, 'f', 2) << "x; "
-        << QString::number(firstOpen / signInFirstOpen, 'f', 2) << "x the sign-in page's first open, "
-        << ms(signInFirstOpen) << " ms)\n";
+        << QString::number(firstOpen / signIn, 'f', 2) << "x; " << QString::number(firstOpen / signInFirstOpen, 'f', 2)
+        << "x the sign-in page's first open, " << ms(signInFirstOpen) << " ms)\n";
     // "2.66x (runs 2.29x to 3.09x)"
     const auto ratios = [](const QList<double> &r) {
         const auto [low, high] = std::minmax_element(r.begin(), r.end());
-        return QString::number(median(r), 'f', 2) + QStringLiteral("x (runs ") + QString::number(*low, 'f', 2)
-               + QStringLiteral("x to ") + QString::number(*high, 'f', 2) + QStringLiteral("x)");
+        return QString::number(median(r), 'f', 2) + QStringLiteral("x (runs ") + QString::number(*low, 'f', 2) +
+               QStringLiteral("x to ") + QString::number(*high, 'f', 2) + QStringLiteral("x)");
     };
     out << "  paired, run by run, with sign-in samples taken just before it: " << ratios(pairedRatios) << "\n";
     out << "  the main thread's processor time:   " << ms(median(firstCpus)) << " ms, "
@@ -504,9 +519,12 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
             << "): " << mb(median(freshKbs)) << " MB (runs " << mb(*low) << " to " << mb(*high) << " MB)\n";
     }
     // The worst of every run's frames: a slow frame is no less felt for coming in one run only.
-    const auto worstOf = [](const QList<double> &v) { return v.isEmpty() ? 0.0 : *std::max_element(v.begin(), v.end()); };
+    const auto worstOf = [](const QList<double> &v) {
+        return v.isEmpty() ? 0.0 : *std::max_element(v.begin(), v.end());
+    };
     out << "worst frame flicking 1,000 rows, of all runs: " << ms(worstOf(worstFrames)) << " ms (a flick, "
-        << QString::number(flickStep, 'f', 0) << " px a frame), " << ms(worstOf(worstJumps)) << " ms (a screen a frame)\n";
+        << QString::number(flickStep, 'f', 0) << " px a frame), " << ms(worstOf(worstJumps))
+        << " ms (a screen a frame)\n";
     out << "  of which the frame's own work:      " << ms(worstOf(worstFrameWorks)) << " ms (a flick), "
         << ms(worstOf(worstJumpWorks)) << " ms (a screen a frame)\n";
     // Pooled: a run's worst frames are too few for a 99th percentile of its own. `cpus`, if
@@ -549,17 +567,21 @@ ThreadedBackend::ThreadedBackend(const std::function<void(test::StubBackend &)> 
 {
     m_thread.start();
     m_home.moveToThread(&m_thread);
-    QMetaObject::invokeMethod(&m_home, [&] {
-        m_stub = std::make_unique<test::StubBackend>();
-        m_stub->start();
-        install(*m_stub);
-        m_baseUrl = m_stub->baseUrl();
-    }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        &m_home,
+        [&] {
+            m_stub = std::make_unique<test::StubBackend>();
+            m_stub->start();
+            install(*m_stub);
+            m_baseUrl = m_stub->baseUrl();
+        },
+        Qt::BlockingQueuedConnection);
 }
 
 ThreadedBackend::~ThreadedBackend()
 {
-    QMetaObject::invokeMethod(&m_home, [this] { m_stub.reset(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        &m_home, [this] { m_stub.reset(); }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
 }

@@ -32,16 +32,16 @@ namespace velto::bench {
 
 struct ListTarget
 {
-    QString title;            // "order list", "test list"
-    QUrl page;                // the page's QML
-    QVariantMap args;         // its initial properties
-    QString screenName;       // objectName of the page
-    QString listName;         // objectName of its ListView
+    QString title;      // "order list", "test list"
+    QUrl page;          // the page's QML
+    QVariantMap args;   // its initial properties
+    QString screenName; // objectName of the page
+    QString listName;   // objectName of its ListView
     // The page's rows once its controller exists (may set a page size first); null until then.
     std::function<PagedListModel *(QObject *page)> model;
-    int rows = 1000;          // rows to load before flicking
-    QString route;            // where the router stands while the page shows
-    QByteArray capabilities;  // the signed-in lab administrator's capabilities (a JSON array)
+    int rows = 1000;         // rows to load before flicking
+    QString route;           // where the router stands while the page shows
+    QByteArray capabilities; // the signed-in lab administrator's capabilities (a JSON array)
     // Fills the demo backend (called on the backend's own thread).
     std::function<void(test::StubBackend &)> install;
     // The list's search request, whose handler on the stub is timed.

@@ -16,8 +16,8 @@ namespace pagewhole {
 // source is decoded (or failed), and each shown child is whole in turn.
 inline bool shownPartsMade(const QQuickItem *item)
 {
-    if (item->inherits("QQuickLoader") && item->property("active").toBool()
-        && !item->property("item").value<QObject *>())
+    if (item->inherits("QQuickLoader") && item->property("active").toBool() &&
+        !item->property("item").value<QObject *>())
         return false;
     if (item->inherits("QQuickImage") && !item->property("source").toUrl().isEmpty()) {
         const int status = item->property("status").toInt(); // Null, Ready, Loading, Error
@@ -59,8 +59,8 @@ inline bool authIllustrationMade(const QQuickItem *page)
 
 inline bool whole(const QQuickItem *page)
 {
-    return page && page->isVisible() && page->width() > 0 && page->height() > 0 && shownPartsMade(page)
-           && authIllustrationMade(page);
+    return page && page->isVisible() && page->width() > 0 && page->height() > 0 && shownPartsMade(page) &&
+           authIllustrationMade(page);
 }
 
 } // namespace pagewhole

@@ -98,7 +98,8 @@ QFuture<QQuickWindow *> loadRootView(QQmlEngine &engine, const QString &envFile)
                   auto promise = std::make_shared<QPromise<QQuickWindow *>>();
                   promise->start();
                   // Loaded on the engine's loader thread, beside the fonts and the store.
-                  auto *component = new QQmlComponent(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Velto/App/qml/Main.qml")),
+                  auto *component = new QQmlComponent(&engine,
+                                                      QUrl(QStringLiteral("qrc:/qt/qml/Velto/App/qml/Main.qml")),
                                                       QQmlComponent::Asynchronous, &engine);
                   const auto make = [component, promise] {
                       if (component->isLoading() || promise->future().isFinished())

@@ -36,7 +36,8 @@ int main(int argc, char *argv[])
         [](const std::exception &e) {
             qCritical().noquote() << e.what();
             // Queued: this may run before the event loop has started.
-            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
         });
     return app.exec();
 }

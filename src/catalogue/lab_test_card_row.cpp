@@ -72,10 +72,22 @@ IconGlyph serviceTypeIcon(const QString &wire)
     return IconHelper::getLucideIcon(QStringLiteral("truck"));
 }
 
-QColor departmentColour() { return QColor::fromRgba(tones::purple); }
-QColor mappedColour() { return QColor::fromRgba(tones::green); }
-QColor unmappedColour() { return QColor::fromRgba(tones::orange); }
-QColor neutralColour() { return QColor::fromRgba(tones::grey); }
+QColor departmentColour()
+{
+    return QColor::fromRgba(tones::purple);
+}
+QColor mappedColour()
+{
+    return QColor::fromRgba(tones::green);
+}
+QColor unmappedColour()
+{
+    return QColor::fromRgba(tones::orange);
+}
+QColor neutralColour()
+{
+    return QColor::fromRgba(tones::grey);
+}
 
 } // namespace labtests
 
@@ -113,8 +125,8 @@ LabTestCardRow LabTestCardRow::of(const LabTestList &row, const UIConfigResolver
 
     if (row.department) {
         const QString wire = enumWireText(*row.department);
-        card.chips.append({enumTitle(*row.department),
-                           resolver ? resolver->getDepartmentColor(wire, theme) : departmentColour()});
+        card.chips.append(
+            {enumTitle(*row.department), resolver ? resolver->getDepartmentColor(wire, theme) : departmentColour()});
     }
     if (mapping) {
         card.chips.append(card.active ? LabTestChip{QStringLiteral("Active"), mappedColour()}

@@ -4,8 +4,7 @@
 
 namespace velto {
 
-LabTestFilterController::LabTestFilterController(QObject *parent)
-    : FilterSheetController(labTestFilterSpecs(), parent)
+LabTestFilterController::LabTestFilterController(QObject *parent) : FilterSheetController(labTestFilterSpecs(), parent)
 {
 }
 

@@ -61,13 +61,14 @@ LabTestFormController::LabTestFormController(const LabTestList &test, const QStr
     m_allowed = test.serviceTypes.value_or(QList<ELabServiceType>());
     const std::optional<LabTestMap> &mapping = test.mapping;
 
-    m_form->addField(QStringLiteral("reportingTime"),
-                     [](const QString &text, const QVariantMap &) {
-                         if (text.isEmpty())
-                             return QStringLiteral("Reporting time is required");
-                         return readInteger(text) ? QString() : QStringLiteral("Please enter a valid number");
-                     },
-                     QString::number(mapping ? mapping->reportingTimeInHours.value_or(24) : 24));
+    m_form->addField(
+        QStringLiteral("reportingTime"),
+        [](const QString &text, const QVariantMap &) {
+            if (text.isEmpty())
+                return QStringLiteral("Reporting time is required");
+            return readInteger(text) ? QString() : QStringLiteral("Please enter a valid number");
+        },
+        QString::number(mapping ? mapping->reportingTimeInHours.value_or(24) : 24));
     m_form->addField(QStringLiteral("labTestName"), {}, mapping ? mapping->labTestName.value_or(QString()) : QString());
     for (const ELabServiceType type : m_allowed) {
         for (const QString &field : {kBase, kOffer, kPriority}) {
@@ -143,8 +144,7 @@ QVariantList LabTestFormController::serviceCards() const
             {QStringLiteral("code"), enumWireText(type)},
             {QStringLiteral("title"), enumTitle(type)},
             {QStringLiteral("on"), prices != nullptr},
-            {QStringLiteral("effectiveText"),
-             money::formatWhole(prices ? prices->effectivePrice.value_or(0.0) : 0.0)},
+            {QStringLiteral("effectiveText"), money::formatWhole(prices ? prices->effectivePrice.value_or(0.0) : 0.0)},
             {QStringLiteral("offerActive"), offer},
         });
     }

@@ -14,8 +14,7 @@ Q_LOGGING_CATEGORY(lcLabTests, "velto.catalogue")
 namespace velto {
 
 LabTestListModel::LabTestListModel(QObject *parent)
-    : PagedRows({{TestIdRole, "testId"}, {NameRole, "name"}, {MappedRole, "mapped"}, {CardRole, "card"}}, {},
-                parent),
+    : PagedRows({{TestIdRole, "testId"}, {NameRole, "name"}, {MappedRole, "mapped"}, {CardRole, "card"}}, {}, parent),
       m_theme(std::make_unique<ThemeData>(buildLightTheme()))
 {
 }

@@ -10,7 +10,6 @@ namespace velto {
 
 namespace {
 
-
 FilterLook look(QRgb colour, const char *icon)
 {
     return {QColor::fromRgba(colour), QString::fromLatin1(icon)};
@@ -21,7 +20,9 @@ FilterSpecs makeSpecs()
     using Kind = FilterSpec::Kind;
     using Layout = FilterSpec::Layout;
 
-    FilterSpec mapped{.key = labtestkeys::mapped, .kind = Kind::Flag, .wire = labtestkeys::mapped,
+    FilterSpec mapped{.key = labtestkeys::mapped,
+                      .kind = Kind::Flag,
+                      .wire = labtestkeys::mapped,
                       .label = QStringLiteral("Mapping Status")};
     mapped.choices = {{QStringLiteral("All Tests"), QStringLiteral("all")},
                       {QStringLiteral("Mapped Tests"), QStringLiteral("true"), QStringLiteral("Mapped")},
@@ -37,7 +38,9 @@ FilterSpecs makeSpecs()
     mapped.queryKeys = {{labtestkeys::mapped}};
     mapped.absent = FilterSpec::Absent::Null;
 
-    FilterSpec department{.key = labtestkeys::department, .kind = Kind::Single, .wire = labtestkeys::department,
+    FilterSpec department{.key = labtestkeys::department,
+                          .kind = Kind::Single,
+                          .wire = labtestkeys::department,
                           .label = QStringLiteral("Department")};
     department.choices = enumChoices<ELabDepartment>();
     department.looks = {{QStringLiteral("PATHOLOGY"), look(tones::purple, "microscope")},
@@ -52,8 +55,10 @@ FilterSpecs makeSpecs()
     department.chipPrefix = QStringLiteral("Dept: ");
     department.absent = FilterSpec::Absent::Null;
 
-    FilterSpec serviceTypes{.key = labtestkeys::serviceTypes, .kind = Kind::Multiple,
-                            .wire = labtestkeys::serviceTypes, .label = QStringLiteral("Service Types")};
+    FilterSpec serviceTypes{.key = labtestkeys::serviceTypes,
+                            .kind = Kind::Multiple,
+                            .wire = labtestkeys::serviceTypes,
+                            .label = QStringLiteral("Service Types")};
     serviceTypes.choices = enumChoices<ELabServiceType>();
     serviceTypes.looks = {{QStringLiteral("HOME_COLLECTION"), look(tones::green, "home")},
                           {QStringLiteral("LAB_VISIT"), look(tones::blue, "building-2")},
@@ -66,7 +71,9 @@ FilterSpecs makeSpecs()
     serviceTypes.changedWhenOpenedAbsent = true;
     serviceTypes.absent = FilterSpec::Absent::Null;
 
-    FilterSpec sort{.key = labtestkeys::sortOn, .kind = Kind::Sort, .wire = labtestkeys::sortOn,
+    FilterSpec sort{.key = labtestkeys::sortOn,
+                    .kind = Kind::Sort,
+                    .wire = labtestkeys::sortOn,
                     .label = QStringLiteral("Sort By")};
     sort.choices = {{QStringLiteral("Name"), QStringLiteral("name")},
                     {QStringLiteral("Category"), QStringLiteral("category")},

@@ -17,7 +17,6 @@
 
 namespace velto {
 
-
 namespace {
 
 const QString kViewTest = QStringLiteral("FACILITY:VIEW");
@@ -35,12 +34,15 @@ QVariantMap chip(const QString &key, const QString &value, const QString &text, 
 
 } // namespace
 
-LabTestsScreenController::LabTestsScreenController(QObject *parent) : LabTestsScreenController(new LabTestListModel, parent) {}
+LabTestsScreenController::LabTestsScreenController(QObject *parent)
+    : LabTestsScreenController(new LabTestListModel, parent)
+{
+}
 
 LabTestsScreenController::LabTestsScreenController(LabTestListModel *model, QObject *parent)
     // No capability gates the list itself: only the cards' actions are gated.
-    : PagedListController(model, &m_filters, QString(), QString(), parent),
-      m_model(model), m_runner(new ActionRunner(this))
+    : PagedListController(model, &m_filters, QString(), QString(), parent), m_model(model),
+      m_runner(new ActionRunner(this))
 {
     m_runner->setMarkedMessages(true);
     m_model->setLoadAhead(200);
@@ -58,7 +60,8 @@ LabTestsScreenController::LabTestsScreenController(LabTestListModel *model, QObj
 
 void LabTestsScreenController::openBulkMapping()
 {
-    AppContext::currentNavigator()->push(QStringLiteral("/labs/") + Router::segment(m_query.labId) + QStringLiteral("/tests/bulk-mapping"));
+    AppContext::currentNavigator()->push(QStringLiteral("/labs/") + Router::segment(m_query.labId) +
+                                         QStringLiteral("/tests/bulk-mapping"));
 }
 
 void LabTestsScreenController::restyle()
@@ -81,9 +84,18 @@ bool LabTestsScreenController::holds(const QString &capability) const
     return context && context->capabilities().hasCapability(capability);
 }
 
-bool LabTestsScreenController::canViewTest() const { return holds(kViewTest); }
-bool LabTestsScreenController::canAdd() const { return holds(kUpdate); }
-bool LabTestsScreenController::canDelete() const { return holds(kDelete); }
+bool LabTestsScreenController::canViewTest() const
+{
+    return holds(kViewTest);
+}
+bool LabTestsScreenController::canAdd() const
+{
+    return holds(kUpdate);
+}
+bool LabTestsScreenController::canDelete() const
+{
+    return holds(kDelete);
+}
 
 QVariant LabTestsScreenController::mapped() const
 {
@@ -96,20 +108,21 @@ QVariantList LabTestsScreenController::filterChips() const
     const FilterValues &v = m_filters.values();
     QVariantList out;
     if (const std::optional<bool> flag = v.flag(labtestkeys::mapped)) {
-        out.append(*flag ? chip(labtestkeys::mapped, QString(), QStringLiteral("Mapped"), labtests::mappedColour())
-                         : chip(labtestkeys::mapped, QString(), QStringLiteral("Unmapped"), labtests::unmappedColour()));
+        out.append(*flag
+                       ? chip(labtestkeys::mapped, QString(), QStringLiteral("Mapped"), labtests::mappedColour())
+                       : chip(labtestkeys::mapped, QString(), QStringLiteral("Unmapped"), labtests::unmappedColour()));
     }
     if (const std::optional<QString> department = v.text(labtestkeys::department)) {
         const std::optional<ELabDepartment> known = enumFromWire<ELabDepartment>(*department);
         // An unknown department reads as the first one.
         const QString title = enumTitle(known.value_or(ELabDepartment::PATHOLOGY));
-        out.append(chip(labtestkeys::department, *department, QStringLiteral("Dept: ") + title,
-                        labtests::departmentColour()));
+        out.append(
+            chip(labtestkeys::department, *department, QStringLiteral("Dept: ") + title, labtests::departmentColour()));
     }
     for (const QString &code : v.list(labtestkeys::serviceTypes).value_or(QStringList())) {
         const std::optional<ELabServiceType> type = enumFromWire<ELabServiceType>(code);
-        out.append(chip(labtestkeys::serviceTypes, code, type ? enumTitle(*type) : code,
-                        labtests::serviceTypeColour(code)));
+        out.append(
+            chip(labtestkeys::serviceTypes, code, type ? enumTitle(*type) : code, labtests::serviceTypeColour(code)));
     }
     return out;
 }
@@ -188,10 +201,11 @@ void LabTestsScreenController::toggleMapping(int row)
         return answerOf(CatalogApi().toggleLabTestMapping(labId, testId));
     };
     action.errorPrefix = kErrorPrefix;
-    m_runner->run(QStringLiteral("toggle:") + testId, action, [this](ActionRunner::Outcome outcome, const ActionAnswer &) {
-        if (outcome == ActionRunner::Succeeded)
-            reload();
-    });
+    m_runner->run(QStringLiteral("toggle:") + testId, action,
+                  [this](ActionRunner::Outcome outcome, const ActionAnswer &) {
+                      if (outcome == ActionRunner::Succeeded)
+                          reload();
+                  });
 }
 
 void LabTestsScreenController::deleteMapping(int row)
@@ -207,10 +221,11 @@ void LabTestsScreenController::deleteMapping(int row)
         return answerOf(CatalogApi().deleteLabTestMapping(labId, testId));
     };
     action.errorPrefix = kErrorPrefix;
-    m_runner->run(QStringLiteral("delete:") + testId, action, [this](ActionRunner::Outcome outcome, const ActionAnswer &) {
-        if (outcome == ActionRunner::Succeeded)
-            reload();
-    });
+    m_runner->run(QStringLiteral("delete:") + testId, action,
+                  [this](ActionRunner::Outcome outcome, const ActionAnswer &) {
+                      if (outcome == ActionRunner::Succeeded)
+                          reload();
+                  });
 }
 
 LabTestFormController *LabTestsScreenController::openMappingForm(int row)
@@ -241,17 +256,17 @@ void LabTestsScreenController::saveMapping(LabTestFormController *form, const QS
     action.call = [body](const std::optional<QString> &) { return answerOf(CatalogApi().mapLabTest(body)); };
     action.errorPrefix = kErrorPrefix;
     const QPointer<LabTestFormController> kept(form);
-    const bool started = m_runner->run(
-        QStringLiteral("save:") + testId, action, [this, kept](ActionRunner::Outcome outcome, const ActionAnswer &) {
-            const bool accepted = outcome == ActionRunner::Succeeded;
-            if (accepted)
-                reload();
-            if (kept) {
-                kept->finishSubmit(accepted);
-                if (accepted)
-                    emit kept->closeRequested();
-            }
-        });
+    const bool started = m_runner->run(QStringLiteral("save:") + testId, action,
+                                       [this, kept](ActionRunner::Outcome outcome, const ActionAnswer &) {
+                                           const bool accepted = outcome == ActionRunner::Succeeded;
+                                           if (accepted)
+                                               reload();
+                                           if (kept) {
+                                               kept->finishSubmit(accepted);
+                                               if (accepted)
+                                                   emit kept->closeRequested();
+                                           }
+                                       });
     if (!started)
         form->finishSubmit(false);
 }

@@ -62,7 +62,10 @@ public:
     {
         return dashboard_rules::statGridColumns(count, wide, medium);
     }
-    Q_INVOKABLE static QColor material(const QString &name, int shade) { return dashboard_rules::material(name, shade); }
+    Q_INVOKABLE static QColor material(const QString &name, int shade)
+    {
+        return dashboard_rules::material(name, shade);
+    }
     // The colour of a role that the views name: "success", "warning", "error", "primary",
     // "accent" (brand accent), "info", "tertiary", "caption", or a Material colour name
     // (shade 700 in the light theme, 300 in the dark; grey 600 and 400).

@@ -114,8 +114,8 @@ QVariantMap labDesk(const std::optional<OrderStats> &orders, const std::optional
         orderBlock[QStringLiteral("badge")] = QString::number(orders->totalOrders) + QStringLiteral(" total");
         orderBlock[QStringLiteral("link")] = labPath(labId, QStringLiteral("/orders"));
         orderBlock[QStringLiteral("items")] = statItems(orders->stats);
-        orderBlock[QStringLiteral("more")] =
-            int(entryCount(orders->stats, orders->statsTotal) - shownOf(orders->stats.size(), kStatItemsShown));
+        orderBlock[QStringLiteral("more")] = int(entryCount(orders->stats, orders->statsTotal) -
+                                                 shownOf(orders->stats.size(), kStatItemsShown));
     }
     out[QStringLiteral("orders")] = orderBlock;
 
@@ -125,8 +125,8 @@ QVariantMap labDesk(const std::optional<OrderStats> &orders, const std::optional
         testBlock[QStringLiteral("badge")] = QString::number(tests->totalTests) + QStringLiteral(" total");
         testBlock[QStringLiteral("link")] = labPath(labId, QStringLiteral("/tests"));
         testBlock[QStringLiteral("items")] = statItems(tests->stats);
-        testBlock[QStringLiteral("more")] =
-            int(entryCount(tests->stats, tests->statsTotal) - shownOf(tests->stats.size(), kStatItemsShown));
+        testBlock[QStringLiteral("more")] = int(entryCount(tests->stats, tests->statsTotal) -
+                                                shownOf(tests->stats.size(), kStatItemsShown));
     }
     out[QStringLiteral("tests")] = testBlock;
 
@@ -142,7 +142,8 @@ QVariantMap labDesk(const std::optional<OrderStats> &orders, const std::optional
 
     QVariantMap teamBlock = section(admin && users.has_value());
     if (admin && users) {
-        teamBlock[QStringLiteral("subtitle")] = QStringLiteral("%1 members \u00B7 %2 inactive").arg(users->totalUsers).arg(users->inactive);
+        teamBlock[QStringLiteral("subtitle")] =
+            QStringLiteral("%1 members \u00B7 %2 inactive").arg(users->totalUsers).arg(users->inactive);
         teamBlock[QStringLiteral("active")] = QStringLiteral("%1 active").arg(users->active);
         teamBlock[QStringLiteral("link")] = labPath(labId, QStringLiteral("/users"));
         QVariantList roles;
@@ -161,14 +162,16 @@ QVariantMap labDesk(const std::optional<OrderStats> &orders, const std::optional
 
     QVariantMap recentBlock = section(recent && !recent->isEmpty());
     if (recent && !recent->isEmpty()) {
-        recentBlock[QStringLiteral("subtitle")] = QStringLiteral("%1 recent orders").arg(entryCount(recent, recentTotal));
+        recentBlock[QStringLiteral("subtitle")] =
+            QStringLiteral("%1 recent orders").arg(entryCount(recent, recentTotal));
         recentBlock[QStringLiteral("link")] = labPath(labId, QStringLiteral("/orders"));
         QVariantList rows;
         for (qsizetype i = 0; i < shownOf(recent->size(), kRecentOrdersShown); ++i) {
             const RecentOrder &o = recent->at(i);
             rows << QVariantMap{
                 {QStringLiteral("patientName"), o.patientName},
-                {QStringLiteral("initial"), o.patientName.isEmpty() ? QStringLiteral("?") : o.patientName.left(1).toUpper()},
+                {QStringLiteral("initial"),
+                 o.patientName.isEmpty() ? QStringLiteral("?") : o.patientName.left(1).toUpper()},
                 {QStringLiteral("amount"), fmt::amount(o.amount)},
                 {QStringLiteral("meta"), o.orderNumber + QStringLiteral(" \u00B7 ") + fmt::orderDate(o.orderDate)},
                 {QStringLiteral("urgent"), o.isUrgent.value_or(false)},
@@ -191,11 +194,20 @@ struct FieldTexts
     const char *subtitles[4];
 };
 
-const FieldTexts kPhlebotomist{"phlebotomist", " total collections", "All collections", "Today's Collections",
-                               "Upcoming Collections", "Recent Collections",
-                               {"Scheduled collections", "Successfully collected", "Awaiting collection",
-                                "Cancelled orders"}};
-const FieldTexts kTechnician{"technician", " total tasks", "All tasks", "Today's Tasks", "Upcoming Tasks", "Recent Tasks",
+const FieldTexts kPhlebotomist{
+    "phlebotomist",
+    " total collections",
+    "All collections",
+    "Today's Collections",
+    "Upcoming Collections",
+    "Recent Collections",
+    {"Scheduled collections", "Successfully collected", "Awaiting collection", "Cancelled orders"}};
+const FieldTexts kTechnician{"technician",
+                             " total tasks",
+                             "All tasks",
+                             "Today's Tasks",
+                             "Upcoming Tasks",
+                             "Recent Tasks",
                              {"Scheduled tasks", "Successfully completed", "Awaiting completion", "Cancelled tasks"}};
 
 QVariantMap overview(const std::optional<CollectionStats> &stats, const FieldTexts &texts, const QString &labId)
@@ -206,8 +218,12 @@ QVariantMap overview(const std::optional<CollectionStats> &stats, const FieldTex
     const QString orders = labPath(labId, QStringLiteral("/orders"));
     const auto item = [](const char *id, const char *title, const char *subtitle, qint64 count, const char *color,
                          const char *icon, const QString &link) {
-        return StatItemData{QString::fromLatin1(id), QString::fromLatin1(title), count, QString::fromLatin1(subtitle),
-                            QString::fromLatin1(color), QString::fromLatin1(icon),
+        return StatItemData{QString::fromLatin1(id),
+                            QString::fromLatin1(title),
+                            count,
+                            QString::fromLatin1(subtitle),
+                            QString::fromLatin1(color),
+                            QString::fromLatin1(icon),
                             link.isEmpty() ? std::nullopt : std::optional<QString>(link)}
             .toVariantMap();
     };
@@ -311,13 +327,14 @@ QVariantMap clinician(const ClinicianDashboardData &data, const QString &labId)
     if (const auto &p = data.pendingTasks) {
         const auto item = [](const char *id, const char *title, const char *subtitle, qint64 count, const char *color,
                              const char *icon) {
-            return StatItemData{QString::fromLatin1(id), QString::fromLatin1(title), count, QString::fromLatin1(subtitle),
-                                QString::fromLatin1(color), QString::fromLatin1(icon), std::nullopt}
+            return StatItemData{
+                QString::fromLatin1(id),    QString::fromLatin1(title), count,       QString::fromLatin1(subtitle),
+                QString::fromLatin1(color), QString::fromLatin1(icon),  std::nullopt}
                 .toVariantMap();
         };
-        pending[QStringLiteral("badge")] =
-            QString::number(saturatedSum({p->investigations, p->reports, p->reviews, p->consultations})) +
-            QStringLiteral(" tasks pending");
+        pending[QStringLiteral("badge")] = QString::number(saturatedSum(
+                                               {p->investigations, p->reports, p->reviews, p->consultations})) +
+                                           QStringLiteral(" tasks pending");
         pending[QStringLiteral("link")] = labPath(labId, QStringLiteral("/tasks"));
         pending[QStringLiteral("items")] = QVariantList{
             item("investigations", "Investigations", "Pending analysis", p->investigations, "info", "microscope"),
@@ -345,8 +362,8 @@ QVariantMap clinician(const ClinicianDashboardData &data, const QString &labId)
         return block;
     };
     out[QStringLiteral("investigations")] = list(
-        data.pendingInvestigations, data.pendingInvestigationsTotal, "Pending Investigations", labPath(labId, QStringLiteral("/investigations")),
-        [&](const ClinicalInvestigation &i) {
+        data.pendingInvestigations, data.pendingInvestigationsTotal, "Pending Investigations",
+        labPath(labId, QStringLiteral("/investigations")), [&](const ClinicalInvestigation &i) {
             return QVariantMap{{QStringLiteral("orderId"), i.orderId},
                                {QStringLiteral("patientName"), i.patientName},
                                {QStringLiteral("testName"), i.testName},
@@ -358,8 +375,8 @@ QVariantMap clinician(const ClinicianDashboardData &data, const QString &labId)
                                {QStringLiteral("location"), orderPath(labId, i.orderId)}};
         });
     out[QStringLiteral("reports")] = list(
-        data.pendingReports, data.pendingReportsTotal, "Pending Reports", labPath(labId, QStringLiteral("/reports/pending")),
-        [&](const ClinicalReport &r) {
+        data.pendingReports, data.pendingReportsTotal, "Pending Reports",
+        labPath(labId, QStringLiteral("/reports/pending")), [&](const ClinicalReport &r) {
             const qint64 days = fmt::daysUntil(r.dueDate);
             const qsizetype tests = shownOf(r.tests.size(), kReportTestsShown);
             return QVariantMap{{QStringLiteral("orderId"), r.orderId},
@@ -368,7 +385,8 @@ QVariantMap clinician(const ClinicianDashboardData &data, const QString &labId)
                                {QStringLiteral("moreTests"), int(entryCount(r.tests, r.testsTotal) - tests)},
                                {QStringLiteral("urgencyRole"), rules::urgencyRole(days)},
                                {QStringLiteral("urgent"), days < 1},
-                               {QStringLiteral("due"), QStringLiteral("Due: %1 (%2 days left)").arg(fmt::dayMonthYear(r.dueDate)).arg(days)},
+                               {QStringLiteral("due"),
+                                QStringLiteral("Due: %1 (%2 days left)").arg(fmt::dayMonthYear(r.dueDate)).arg(days)},
                                {QStringLiteral("location"), orderPath(labId, r.orderId)}};
         });
     return out;

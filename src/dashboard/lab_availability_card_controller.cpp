@@ -61,14 +61,14 @@ QFuture<RecordLoad> LabAvailabilityCardController::fetch()
 {
     return m_labApi.getAvailability(m_labId)
         .then([this](const ApiResponse<LabAvailabilityResponse> &answer) {
-                  // A refusal hides the held status behind the error; it is kept. An answer
-                  // without a status leaves the card as it was ("No availability data").
-                  if (!answer.success)
-                      return RecordLoad::failed(answer.message);
-                  if (!answer.data)
-                      return RecordLoad::record({});
-                  return RecordLoad::record([this, status = *answer.data] { m_availability = status; });
-              })
+            // A refusal hides the held status behind the error; it is kept. An answer
+            // without a status leaves the card as it was ("No availability data").
+            if (!answer.success)
+                return RecordLoad::failed(answer.message);
+            if (!answer.data)
+                return RecordLoad::record({});
+            return RecordLoad::record([this, status = *answer.data] { m_availability = status; });
+        })
         .onFailed([](const std::exception &e) {
             return RecordLoad::failed(QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
         });

@@ -6,7 +6,6 @@
 #include "lab_availability_card_controller.h"
 #include "widget_helper.h"
 
-
 namespace velto {
 
 namespace {
@@ -74,7 +73,8 @@ QVariantList LabAvailabilityUpdateDialogController::presets() const
 {
     QVariantList out;
     for (const auto &v : enumValues<DurationPreset>())
-        out << QVariantMap{{QStringLiteral("wire"), wireOf(v.value)}, {QStringLiteral("label"), QString::fromLatin1(presetLabel(v.value))}};
+        out << QVariantMap{{QStringLiteral("wire"), wireOf(v.value)},
+                           {QStringLiteral("label"), QString::fromLatin1(presetLabel(v.value))}};
     return out;
 }
 
@@ -136,7 +136,8 @@ QString LabAvailabilityUpdateDialogController::reasonLabel() const
 QString LabAvailabilityUpdateDialogController::hintText() const
 {
     switch (m_selectedStatus) {
-    case EOperationalStatus::TEMPORARILY_UNAVAILABLE: return QStringLiteral("E.g., Staff shortage, equipment maintenance...");
+    case EOperationalStatus::TEMPORARILY_UNAVAILABLE:
+        return QStringLiteral("E.g., Staff shortage, equipment maintenance...");
     case EOperationalStatus::MAINTENANCE: return QStringLiteral("E.g., System upgrade, equipment repair...");
     case EOperationalStatus::EMERGENCY: return QStringLiteral("Please provide emergency details...");
     default: return QStringLiteral("Add a note about why this change is being made...");

@@ -6,7 +6,6 @@
 #include "router.h"
 #include "server_links.h"
 
-
 namespace velto {
 
 ProviderDashboardScreenController::ProviderDashboardScreenController(QObject *parent)
@@ -87,20 +86,22 @@ void ProviderDashboardScreenController::buildLists()
                            {QStringLiteral("colorToken"), s.colorToken},
                            {QStringLiteral("route"), server_links::isInAppLink(s.route) ? s.route : QString()}};
     });
-    m_businesses = firstOf(d.businesses, d.businessesTotal, kBusinessesShown, m_moreBusinesses, [](const ProviderBusiness &b) {
-        static const char *labels[] = {"LAB", "PHARMACY", "CLINIC"};
-        static const char *icons[] = {"microscope", "pill", "stethoscope"};
-        const int kind = int(b.kind);
-        return QVariantMap{{QStringLiteral("name"), b.name},
-                           {QStringLiteral("subtitle"), QStringLiteral("%1 orders \u00B7 %2").arg(b.orders).arg(QLatin1String(labels[kind]))},
-                           {QStringLiteral("revenue"), b.revenue},
-                           {QStringLiteral("trendUp"), display_format::trendUp(b.trend)},
-                           {QStringLiteral("trendText"), display_format::trendText(b.trend)},
-                           {QStringLiteral("status"), b.status},
-                           {QStringLiteral("statusColorToken"), b.statusColorToken},
-                           {QStringLiteral("iconName"), QString::fromLatin1(icons[kind])},
-                           {QStringLiteral("location"), routeOf(b)}};
-    });
+    m_businesses = firstOf(
+        d.businesses, d.businessesTotal, kBusinessesShown, m_moreBusinesses, [](const ProviderBusiness &b) {
+            static const char *labels[] = {"LAB", "PHARMACY", "CLINIC"};
+            static const char *icons[] = {"microscope", "pill", "stethoscope"};
+            const int kind = int(b.kind);
+            return QVariantMap{{QStringLiteral("name"), b.name},
+                               {QStringLiteral("subtitle"),
+                                QStringLiteral("%1 orders \u00B7 %2").arg(b.orders).arg(QLatin1String(labels[kind]))},
+                               {QStringLiteral("revenue"), b.revenue},
+                               {QStringLiteral("trendUp"), display_format::trendUp(b.trend)},
+                               {QStringLiteral("trendText"), display_format::trendText(b.trend)},
+                               {QStringLiteral("status"), b.status},
+                               {QStringLiteral("statusColorToken"), b.statusColorToken},
+                               {QStringLiteral("iconName"), QString::fromLatin1(icons[kind])},
+                               {QStringLiteral("location"), routeOf(b)}};
+        });
 }
 
 QFuture<RecordLoad> ProviderDashboardScreenController::fetch()
@@ -108,11 +109,11 @@ QFuture<RecordLoad> ProviderDashboardScreenController::fetch()
     return DashboardApi()
         .getProviderDashboardData()
         .then([this](const ProviderDashboardData &data) {
-                  return RecordLoad::record([this, data] {
-                      m_data = data;
-                      buildLists();
-                  });
-              })
+            return RecordLoad::record([this, data] {
+                m_data = data;
+                buildLists();
+            });
+        })
         // With a dashboard held, a failure changes nothing visible.
         .onFailed([](const std::exception &e) { return RecordLoad::nothing(QString::fromUtf8(e.what())); });
 }

@@ -7,7 +7,6 @@
 #include "navigator.h"
 #include "widget_helper.h"
 
-
 namespace velto {
 
 SingleLabScreenController::SingleLabScreenController(QObject *parent)
@@ -97,14 +96,14 @@ QFuture<RecordLoad> SingleLabScreenController::fetch()
     return DashboardApi()
         .getLabDashboardData(m_labId)
         .then([this](const LabDashboardResponse &answer) {
-                  return RecordLoad::record([this, answer] {
-                      m_firstPending = !m_dashboardData;
-                      m_dashboardData = answer;
-                      // Built once per answer: QML reads these maps many times over.
-                      m_header = dashboard_view::header(answer);
-                      m_view = dashboard_view::of(answer, m_labId);
-                  });
-              })
+            return RecordLoad::record([this, answer] {
+                m_firstPending = !m_dashboardData;
+                m_dashboardData = answer;
+                // Built once per answer: QML reads these maps many times over.
+                m_header = dashboard_view::header(answer);
+                m_view = dashboard_view::of(answer, m_labId);
+            });
+        })
         // The earlier answer stays held, hidden behind the error page.
         .onFailed([](const std::exception &e) { return RecordLoad::failed(QString::fromUtf8(e.what())); });
 }

@@ -205,9 +205,8 @@ std::string format(const DateTime &v, char separator, bool isoYear)
     char buf[64];
     const int ms = p.microsecond / 1000;
     const int us = p.microsecond % 1000;
-    int n = std::snprintf(buf, sizeof buf, "%s-%02d-%02d%c%02d:%02d:%02d.%03d",
-                          yearText(p.year, isoYear).c_str(), p.month, p.day, separator,
-                          p.hour, p.minute, p.second, ms);
+    int n = std::snprintf(buf, sizeof buf, "%s-%02d-%02d%c%02d:%02d:%02d.%03d", yearText(p.year, isoYear).c_str(),
+                          p.month, p.day, separator, p.hour, p.minute, p.second, ms);
     if (us != 0)
         n += std::snprintf(buf + n, sizeof buf - n, "%03d", us);
     if (v.utc)
@@ -219,17 +218,15 @@ std::string format(const DateTime &v, char separator, bool isoYear)
 
 std::optional<DateTime> DateTime::fromParts(const Parts &p, bool utc)
 {
-    if (p.year > 999999 || p.year < -999999 || p.month < 1 || p.month > 12 || p.day < 1
-        || p.day > daysInMonth(p.year, p.month) || p.hour < 0 || p.hour > 23 || p.minute < 0
-        || p.minute > 59 || p.second < 0 || p.second > 59 || p.microsecond < 0
-        || p.microsecond > 999999)
+    if (p.year > 999999 || p.year < -999999 || p.month < 1 || p.month > 12 || p.day < 1 ||
+        p.day > daysInMonth(p.year, p.month) || p.hour < 0 || p.hour > 23 || p.minute < 0 || p.minute > 59 ||
+        p.second < 0 || p.second > 59 || p.microsecond < 0 || p.microsecond > 999999)
         return std::nullopt;
     const qint64 days = daysFromCivil(p.year, unsigned(p.month), unsigned(p.day));
     if (days > 100'000'001 || days < -100'000'001)
         return std::nullopt;
-    const qint64 micros = days * kMicrosPerDay
-                          + (qint64(p.hour) * 3600 + p.minute * 60 + p.second) * kMicrosPerSecond
-                          + p.microsecond;
+    const qint64 micros = days * kMicrosPerDay + (qint64(p.hour) * 3600 + p.minute * 60 + p.second) * kMicrosPerSecond +
+                          p.microsecond;
     if (micros > kMaxMicros || micros < -kMaxMicros)
         return std::nullopt;
     return DateTime{micros, utc};

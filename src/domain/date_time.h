@@ -52,10 +52,7 @@ struct DateTime
     static DateTime fromQDateTime(const QDateTime &value);
 
     size_t hashValue(size_t seed = 0) const noexcept;
-    friend size_t qHash(const DateTime &value, size_t seed = 0) noexcept
-    {
-        return value.hashValue(seed);
-    }
+    friend size_t qHash(const DateTime &value, size_t seed = 0) noexcept { return value.hashValue(seed); }
 };
 
 } // namespace velto

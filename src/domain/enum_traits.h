@@ -32,7 +32,8 @@ template <class E>
 struct EnumTraits;
 
 template <class E>
-concept Enumeration = std::is_enum_v<E> && requires {
+concept Enumeration = std::is_enum_v<E> && requires
+{
     EnumTraits<E>::typeName;
     EnumTraits<E>::values;
 };
@@ -95,8 +96,8 @@ QString enumText(E value)
 {
     const auto t = EnumTraits<E>::typeName;
     const auto n = enumName(value);
-    return QString::fromLatin1(t.data(), qsizetype(t.size())) + u'.'
-           + QString::fromLatin1(n.data(), qsizetype(n.size()));
+    return QString::fromLatin1(t.data(), qsizetype(t.size())) + u'.' +
+           QString::fromLatin1(n.data(), qsizetype(n.size()));
 }
 
 // Exact, case-sensitive lookups.

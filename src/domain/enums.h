@@ -27,7 +27,8 @@ struct EnumTraits<ELabServiceType>
     static constexpr std::array<EnumValue<ELabServiceType>, 3> values{{
         {ELabServiceType::HOME_COLLECTION, "HOME_COLLECTION", "HOME_COLLECTION", "Home Collection"},
         {ELabServiceType::LAB_VISIT, "LAB_VISIT", "LAB_VISIT", "Lab Visit"},
-        {ELabServiceType::HOME_VISIT_WITH_EQUIPMENT, "HOME_VISIT_WITH_EQUIPMENT", "HOME_VISIT_WITH_EQUIPMENT", "Home Visit with Equipment"},
+        {ELabServiceType::HOME_VISIT_WITH_EQUIPMENT, "HOME_VISIT_WITH_EQUIPMENT", "HOME_VISIT_WITH_EQUIPMENT",
+         "Home Visit with Equipment"},
     }};
 };
 

@@ -51,8 +51,7 @@ bool deepEqual(const Json &a, const Json &b)
     }
     // Numbers compare by value. The library compares a signed with an unsigned integer
     // after a cast, so 2^64-1 would equal -1; no negative number equals an unsigned one.
-    if (a.is_number_integer() && b.is_number_integer() &&
-        a.is_number_unsigned() != b.is_number_unsigned()) {
+    if (a.is_number_integer() && b.is_number_integer() && a.is_number_unsigned() != b.is_number_unsigned()) {
         const Json &signedOne = a.is_number_unsigned() ? b : a;
         const Json &unsignedOne = a.is_number_unsigned() ? a : b;
         const auto value = signedOne.get<Json::number_integer_t>();
@@ -71,10 +70,8 @@ size_t deepHash(const Json &v, size_t seed)
 {
     switch (v.type()) {
     case Json::value_t::null:
-    case Json::value_t::discarded:
-        return combine(seed, 0x51ed27);
-    case Json::value_t::boolean:
-        return qHash(v.get<bool>(), seed);
+    case Json::value_t::discarded: return combine(seed, 0x51ed27);
+    case Json::value_t::boolean: return qHash(v.get<bool>(), seed);
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned:
     case Json::value_t::number_float: {
@@ -88,8 +85,7 @@ size_t deepHash(const Json &v, size_t seed)
         const auto &s = v.get_ref<const std::string &>();
         return qHash(QByteArrayView(s.data(), qsizetype(s.size())), seed);
     }
-    case Json::value_t::binary:
-        return combine(seed, v.get_binary().size());
+    case Json::value_t::binary: return combine(seed, v.get_binary().size());
     case Json::value_t::array: {
         size_t h = combine(seed, v.size());
         for (const auto &e : v)
@@ -116,24 +112,12 @@ void appendText(QString &out, const Json &v)
     switch (v.type()) {
     case Json::value_t::null:
     case Json::value_t::discarded:
-    case Json::value_t::binary:
-        out += u"null";
-        return;
-    case Json::value_t::boolean:
-        out += v.get<bool>() ? u"true" : u"false";
-        return;
-    case Json::value_t::number_integer:
-        out += QString::number(v.get<qint64>());
-        return;
-    case Json::value_t::number_unsigned:
-        out += QString::number(v.get<quint64>());
-        return;
-    case Json::value_t::number_float:
-        out += json_text::realText(v.get<double>());
-        return;
-    case Json::value_t::string:
-        out += utf8(v.get_ref<const std::string &>());
-        return;
+    case Json::value_t::binary: out += u"null"; return;
+    case Json::value_t::boolean: out += v.get<bool>() ? u"true" : u"false"; return;
+    case Json::value_t::number_integer: out += QString::number(v.get<qint64>()); return;
+    case Json::value_t::number_unsigned: out += QString::number(v.get<quint64>()); return;
+    case Json::value_t::number_float: out += json_text::realText(v.get<double>()); return;
+    case Json::value_t::string: out += utf8(v.get_ref<const std::string &>()); return;
     case Json::value_t::array: {
         out += u'[';
         bool first = true;
@@ -168,18 +152,12 @@ QVariant toVariantOf(const Json &v)
     switch (v.type()) {
     case Json::value_t::null:
     case Json::value_t::discarded:
-    case Json::value_t::binary:
-        return QVariant::fromValue(nullptr);
-    case Json::value_t::boolean:
-        return v.get<bool>();
-    case Json::value_t::number_integer:
-        return v.get<qint64>();
-    case Json::value_t::number_unsigned:
-        return v.get<quint64>();
-    case Json::value_t::number_float:
-        return v.get<double>();
-    case Json::value_t::string:
-        return utf8(v.get_ref<const std::string &>());
+    case Json::value_t::binary: return QVariant::fromValue(nullptr);
+    case Json::value_t::boolean: return v.get<bool>();
+    case Json::value_t::number_integer: return v.get<qint64>();
+    case Json::value_t::number_unsigned: return v.get<quint64>();
+    case Json::value_t::number_float: return v.get<double>();
+    case Json::value_t::string: return utf8(v.get_ref<const std::string &>());
     case Json::value_t::array: {
         QVariantList list;
         list.reserve(qsizetype(v.size()));
@@ -201,13 +179,9 @@ QVariant toVariantOf(const Json &v)
 
 JsonValue::JsonValue() = default;
 
-JsonValue::JsonValue(const Json &value)
-    : m_value(value.is_null() ? nullptr : std::make_shared<const Json>(value))
-{
-}
+JsonValue::JsonValue(const Json &value) : m_value(value.is_null() ? nullptr : std::make_shared<const Json>(value)) {}
 
-JsonValue::JsonValue(Json &&value)
-    : m_value(value.is_null() ? nullptr : std::make_shared<const Json>(std::move(value)))
+JsonValue::JsonValue(Json &&value) : m_value(value.is_null() ? nullptr : std::make_shared<const Json>(std::move(value)))
 {
 }
 
@@ -255,19 +229,14 @@ bool operator==(const JsonValue &a, const JsonValue &b)
     return deepEqual(a.json(), b.json());
 }
 
-JsonObject::JsonObject()
-    : JsonValue(emptyObject())
-{
-}
+JsonObject::JsonObject() : JsonValue(emptyObject()) {}
 
-JsonObject::JsonObject(const Json &object)
-    : JsonValue(object)
+JsonObject::JsonObject(const Json &object) : JsonValue(object)
 {
     Q_ASSERT(object.is_object());
 }
 
-JsonObject::JsonObject(Json &&object)
-    : JsonValue(std::move(object))
+JsonObject::JsonObject(Json &&object) : JsonValue(std::move(object))
 {
     Q_ASSERT(isObject());
 }

@@ -32,10 +32,7 @@ public:
     size_t hashValue(size_t seed = 0) const noexcept;
 
     friend bool operator==(const JsonValue &a, const JsonValue &b);
-    friend size_t qHash(const JsonValue &value, size_t seed = 0) noexcept
-    {
-        return value.hashValue(seed);
-    }
+    friend size_t qHash(const JsonValue &value, size_t seed = 0) noexcept { return value.hashValue(seed); }
 
 private:
     std::shared_ptr<const nlohmann::ordered_json> m_value; // empty for null

@@ -2,9 +2,7 @@
 
 namespace velto {
 
-ReadError::ReadError(std::string message)
-    : std::runtime_error(message)
-    , m_message(std::move(message))
+ReadError::ReadError(std::string message) : std::runtime_error(message), m_message(std::move(message))
 {
     rebuild();
 }

@@ -162,10 +162,7 @@ struct Codec<std::string>
     static Json write(const std::string &s) { return s; }
     static void writeText(std::string &out, const std::string &s) { appendEscaped(out, s); }
     static void text(QString &out, const std::string &s) { out += utf8(s); }
-    static size_t hash(const std::string &s) noexcept
-    {
-        return qHash(QByteArrayView(s.data(), qsizetype(s.size())));
-    }
+    static size_t hash(const std::string &s) noexcept { return qHash(QByteArrayView(s.data(), qsizetype(s.size()))); }
     static QVariant variant(const std::string &s) { return utf8(s); }
 };
 
@@ -414,7 +411,7 @@ struct KeyCodec<QString>
 };
 
 template <class E>
-    requires Enumeration<E>
+requires Enumeration<E>
 struct KeyCodec<E>
 {
     static E read(const std::string &k) { return Codec<E>::fromWire(k); }
@@ -670,8 +667,7 @@ size_t hashRecord(const T &r, size_t seed) noexcept
     size_t h = combineHash(seed, qHash(QByteArrayView(T::recordName.data(), qsizetype(T::recordName.size()))));
     std::apply(
         [&](const auto &...f) {
-            ((h = combineHash(h, Codec<typename std::remove_cvref_t<decltype(f)>::MemberType>::hash(
-                                     r.*(f.member)))),
+            ((h = combineHash(h, Codec<typename std::remove_cvref_t<decltype(f)>::MemberType>::hash(r.*(f.member)))),
              ...);
         },
         T::fields());
@@ -702,16 +698,34 @@ QVariantMap variantRecord(const T &r)
 
 // Defines, in the record's .cpp (inside namespace velto, after T::fields()), everything
 // that VELTO_RECORD declared.
-#define VELTO_DEFINE_RECORD(T)                                                                     \
-    T T::fromJson(const nlohmann::ordered_json &json) { return ::velto::detail::readRecord<T>(json); } \
-    nlohmann::ordered_json T::toJson() const { return ::velto::detail::writeRecord(*this); }       \
-    void T::appendJsonText(std::string &out) const { ::velto::detail::appendRecordText(out, *this); } \
-    std::string T::toJsonText() const                                                               \
-    {                                                                                               \
-        std::string out;                                                                            \
-        appendJsonText(out);                                                                        \
-        return out;                                                                                 \
-    }                                                                                               \
-    QString T::toString() const { return ::velto::detail::textRecord(*this); }                     \
-    QVariantMap T::toVariantMap() const { return ::velto::detail::variantRecord(*this); }          \
-    size_t T::hashValue(size_t seed) const noexcept { return ::velto::detail::hashRecord(*this, seed); }
+#define VELTO_DEFINE_RECORD(T)                                                                                         \
+    T T::fromJson(const nlohmann::ordered_json &json)                                                                  \
+    {                                                                                                                  \
+        return ::velto::detail::readRecord<T>(json);                                                                   \
+    }                                                                                                                  \
+    nlohmann::ordered_json T::toJson() const                                                                           \
+    {                                                                                                                  \
+        return ::velto::detail::writeRecord(*this);                                                                    \
+    }                                                                                                                  \
+    void T::appendJsonText(std::string &out) const                                                                     \
+    {                                                                                                                  \
+        ::velto::detail::appendRecordText(out, *this);                                                                 \
+    }                                                                                                                  \
+    std::string T::toJsonText() const                                                                                  \
+    {                                                                                                                  \
+        std::string out;                                                                                               \
+        appendJsonText(out);                                                                                           \
+        return out;                                                                                                    \
+    }                                                                                                                  \
+    QString T::toString() const                                                                                        \
+    {                                                                                                                  \
+        return ::velto::detail::textRecord(*this);                                                                     \
+    }                                                                                                                  \
+    QVariantMap T::toVariantMap() const                                                                                \
+    {                                                                                                                  \
+        return ::velto::detail::variantRecord(*this);                                                                  \
+    }                                                                                                                  \
+    size_t T::hashValue(size_t seed) const noexcept                                                                    \
+    {                                                                                                                  \
+        return ::velto::detail::hashRecord(*this, seed);                                                               \
+    }

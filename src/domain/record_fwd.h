@@ -47,9 +47,14 @@
 namespace velto {
 
 template <class T>
-concept Record = requires(const T &r) {
-    { T::recordName } -> std::convertible_to<std::string_view>;
-    { r.hashValue(size_t{}) } -> std::same_as<size_t>;
+concept Record = requires(const T &r)
+{
+    {
+        T::recordName
+        } -> std::convertible_to<std::string_view>;
+    {
+        r.hashValue(size_t{})
+        } -> std::same_as<size_t>;
 };
 
 // A field's own reader, for the few lenient or unusual fields. It gets the JSON value
@@ -136,32 +141,31 @@ struct MemberOf<M C::*>
 // VELTO_DEFINE_RECORD in the record's .cpp. `with<&T::field>(value)` copies the record
 // with one field replaced; chain it for several. Giving std::nullopt to an optional field
 // makes it null; fields not named keep their values.
-#define VELTO_RECORD(T)                                                                            \
-    static constexpr std::string_view recordName = #T;                                            \
-    static T fromJson(const nlohmann::ordered_json &json);                                         \
-    nlohmann::ordered_json toJson() const;                                                         \
-    /* The same JSON as toJson().dump(), written straight to text: for request bodies */         \
-    /* and large pages, where building the tree first would double the cost. */                  \
-    std::string toJsonText() const;                                                                \
-    void appendJsonText(std::string &out) const;                                                   \
-    QString toString() const;                                                                      \
-    QVariantMap toVariantMap() const;                                                              \
-    size_t hashValue(size_t seed = 0) const noexcept;                                              \
-    bool operator==(const T &) const = default;                                                    \
-    template <auto Member, class V>                                                                \
-    T with(V &&value) const                                                                        \
-    {                                                                                              \
-        static_assert(std::is_same_v<typename ::velto::detail::MemberOf<decltype(Member)>::Class, \
-                                     T>,                                                           \
-                      "with<> takes a member of this record");                                    \
-        T copy = *this;                                                                            \
-        copy.*Member = std::forward<V>(value);                                                     \
-        return copy;                                                                               \
-    }                                                                                              \
-    friend size_t qHash(const T &record, size_t seed = 0) noexcept                                 \
-    {                                                                                              \
-        return record.hashValue(seed);                                                             \
-    }                                                                                              \
+#define VELTO_RECORD(T)                                                                                                \
+    static constexpr std::string_view recordName = #T;                                                                 \
+    static T fromJson(const nlohmann::ordered_json &json);                                                             \
+    nlohmann::ordered_json toJson() const;                                                                             \
+    /* The same JSON as toJson().dump(), written straight to text: for request bodies */                               \
+    /* and large pages, where building the tree first would double the cost. */                                        \
+    std::string toJsonText() const;                                                                                    \
+    void appendJsonText(std::string &out) const;                                                                       \
+    QString toString() const;                                                                                          \
+    QVariantMap toVariantMap() const;                                                                                  \
+    size_t hashValue(size_t seed = 0) const noexcept;                                                                  \
+    bool operator==(const T &) const = default;                                                                        \
+    template <auto Member, class V>                                                                                    \
+    T with(V &&value) const                                                                                            \
+    {                                                                                                                  \
+        static_assert(std::is_same_v<typename ::velto::detail::MemberOf<decltype(Member)>::Class, T>,                  \
+                      "with<> takes a member of this record");                                                         \
+        T copy = *this;                                                                                                \
+        copy.*Member = std::forward<V>(value);                                                                         \
+        return copy;                                                                                                   \
+    }                                                                                                                  \
+    friend size_t qHash(const T &record, size_t seed = 0) noexcept                                                     \
+    {                                                                                                                  \
+        return record.hashValue(seed);                                                                                 \
+    }                                                                                                                  \
     static auto fields()
 
 // Free forms of the same, so a reader can be handed on as a plain function:
@@ -182,8 +186,7 @@ J toJson(const T &record)
 // Taken by forwarding reference on purpose: QTest's own toString(const T &) then stays
 // the better match inside QCOMPARE, while velto::toString(record) still finds this one.
 template <class T>
-    requires Record<std::remove_cvref_t<T>>
-QString toString(T &&record)
+requires Record<std::remove_cvref_t<T>> QString toString(T &&record)
 {
     return record.toString();
 }

@@ -1,5 +1,5 @@
-#include "record.h"
 #include "shared_records.h"
+#include "record.h"
 
 namespace velto {
 
@@ -31,17 +31,10 @@ VELTO_DEFINE_RECORD(LiveLocation)
 auto File::fields()
 {
     return std::tuple{
-        field(&File::id, "id"),
-        field(&File::mime, "mime"),
-        field(&File::name, "name"),
-        field(&File::path, "path"),
-        field(&File::provider, "provider"),
-        field(&File::url, "url"),
-        field(&File::ext, "ext"),
-        field(&File::size, "size"),
-        field(&File::formats, "formats"),
-        field(&File::width, "width"),
-        field(&File::height, "height"),
+        field(&File::id, "id"),       field(&File::mime, "mime"),         field(&File::name, "name"),
+        field(&File::path, "path"),   field(&File::provider, "provider"), field(&File::url, "url"),
+        field(&File::ext, "ext"),     field(&File::size, "size"),         field(&File::formats, "formats"),
+        field(&File::width, "width"), field(&File::height, "height"),
     };
 }
 VELTO_DEFINE_RECORD(File)
@@ -81,12 +74,9 @@ VELTO_DEFINE_RECORD(DocumentType)
 auto Address::fields()
 {
     return std::tuple{
-        field(&Address::address1, "address1"),
-        field(&Address::address2, "address2"),
-        field(&Address::city, "city"),
-        field(&Address::state, "state"),
-        field(&Address::country, "country"),
-        field(&Address::pinCode, "pinCode"),
+        field(&Address::address1, "address1"), field(&Address::address2, "address2"),
+        field(&Address::city, "city"),         field(&Address::state, "state"),
+        field(&Address::country, "country"),   field(&Address::pinCode, "pinCode"),
     };
 }
 VELTO_DEFINE_RECORD(Address)

@@ -9,9 +9,8 @@ namespace velto {
 void registerFinanceScreens()
 {
     const auto page = [](const char *name) {
-        Router::registerScreen(QString::fromLatin1(name),
-                               QUrl(QStringLiteral("qrc:/qt/qml/Velto/Finance/qml/") + QString::fromLatin1(name) +
-                                    QStringLiteral(".qml")));
+        Router::registerScreen(QString::fromLatin1(name), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Finance/qml/") +
+                                                               QString::fromLatin1(name) + QStringLiteral(".qml")));
     };
     page("LabSettlementDashboardScreen");
     page("LabSettlementListScreen");

@@ -39,7 +39,12 @@ QString configValue(const Json &config, const char *key)
 
 QVariantList configRowsOf(const Json &config)
 {
-    struct Entry { const char *label; const char *key; const char *icon; };
+    struct Entry
+    {
+        const char *label;
+        const char *key;
+        const char *icon;
+    };
     static const Entry entries[] = {
         {"Settlement period (days)", "settlementPeriodDays", "calendar"},
         {"Commission percentage", "commissionPercentage", "percent"},
@@ -181,8 +186,8 @@ RecordLoad LabSettlementDashboardScreenController::loadOf(const Join &join)
             }
         }
     }
-    const QVariantList configRows =
-        join.config.success && join.config.data ? configRowsOf(*join.config.data) : QVariantList();
+    const QVariantList configRows = join.config.success && join.config.data ? configRowsOf(*join.config.data)
+                                                                            : QVariantList();
     return RecordLoad::record([this, statistics = *join.statistics, recent, configRows] {
         m_statistics = std::make_unique<SettlementStatistics>(statistics);
         m_recent = recent;
@@ -193,7 +198,8 @@ RecordLoad LabSettlementDashboardScreenController::loadOf(const Join &join)
 
 void LabSettlementDashboardScreenController::openList() const
 {
-    AppContext::currentNavigator()->push(QStringLiteral("/labs/") + pathSegment(m_labId) + QStringLiteral("/settlements/list"));
+    AppContext::currentNavigator()->push(QStringLiteral("/labs/") + pathSegment(m_labId) +
+                                         QStringLiteral("/settlements/list"));
 }
 
 void LabSettlementDashboardScreenController::openRow(int index) const
@@ -203,8 +209,8 @@ void LabSettlementDashboardScreenController::openRow(int index) const
     const QString id = m_recent.at(index).toMap().value(QStringLiteral("settlementId")).toString();
     if (id.isEmpty())
         return;
-    AppContext::currentNavigator()->push(QStringLiteral("/labs/") + pathSegment(m_labId) + QStringLiteral("/settlements/") +
-                      pathSegment(id));
+    AppContext::currentNavigator()->push(QStringLiteral("/labs/") + pathSegment(m_labId) +
+                                         QStringLiteral("/settlements/") + pathSegment(id));
 }
 
 } // namespace velto

@@ -64,8 +64,8 @@ QString rateText(double rate)
 // backend must not start a local file or another program.
 bool isWebLink(const QUrl &url)
 {
-    return url.isValid() && !url.isRelative() &&
-           (url.scheme() == u"http" || url.scheme() == u"https") && !url.host().isEmpty();
+    return url.isValid() && !url.isRelative() && (url.scheme() == u"http" || url.scheme() == u"https") &&
+           !url.host().isEmpty();
 }
 
 } // namespace
@@ -75,7 +75,8 @@ LabSettlementDetailScreenController::LabSettlementDetailScreenController(QObject
       m_payments(new ActionRunner(this))
 {
     m_payments->setMarkedMessages(true);
-    connect(m_payments, &ActionRunner::busyChanged, m_form, [this](const QString &, bool busy) { m_form->setSubmitting(busy); });
+    connect(m_payments, &ActionRunner::busyChanged, m_form,
+            [this](const QString &, bool busy) { m_form->setSubmitting(busy); });
     setReloadsOverRecord(true);
     m_form->addField(kUtr, FormRules::minLength(3, QStringLiteral("Please enter a transaction ID"),
                                                 QStringLiteral("Transaction ID must be at least 3 characters")));
@@ -113,7 +114,8 @@ QFuture<RecordLoad> LabSettlementDetailScreenController::fetch()
         .then([this](const SettlementResponse &settlement) {
             return RecordLoad::record([this, settlement] { setSettlement(settlement); });
         })
-        .onFailed([](const std::exception &) { return RecordLoad::failed(QStringLiteral("Failed to load settlement")); });
+        .onFailed(
+            [](const std::exception &) { return RecordLoad::failed(QStringLiteral("Failed to load settlement")); });
 }
 
 bool LabSettlementDetailScreenController::takeRecord(const QVariant &)
@@ -146,10 +148,12 @@ QVariantMap LabSettlementDetailScreenController::viewOf(const SettlementResponse
     const bool canUpdate = s.settlementDirection == ESettlementDirection::LAB_TO_VELTO &&
                            (s.status == ESettlementStatus::PENDING || s.status == ESettlementStatus::FAILED);
     const auto &transfer = s.transferDetails;
-    const QString owed = QStringLiteral("Lab owes Velto ") + display_format::amount(s.absoluteSettlementAmount.value_or(0));
+    const QString owed = QStringLiteral("Lab owes Velto ") +
+                         display_format::amount(s.absoluteSettlementAmount.value_or(0));
     v[QStringLiteral("canUpdate")] = canUpdate;
     v[QStringLiteral("showPayment")] = canUpdate || transfer.has_value();
-    v[QStringLiteral("paymentTitle")] = canUpdate ? QStringLiteral("Update Payment") : QStringLiteral("Payment Details");
+    v[QStringLiteral("paymentTitle")] = canUpdate ? QStringLiteral("Update Payment")
+                                                  : QStringLiteral("Payment Details");
     v[QStringLiteral("paymentSubtitle")] = canUpdate ? owed : QStringLiteral("How Velto collects payment from the lab");
     v[QStringLiteral("amountLine")] = owed;
     v[QStringLiteral("hasTransfer")] = transfer.has_value();
@@ -184,12 +188,13 @@ QVariantMap LabSettlementDetailScreenController::viewOf(const SettlementResponse
     v[QStringLiteral("orders")] = orders;
     v[QStringLiteral("ordersTitle")] = orders.isEmpty() ? QStringLiteral("Orders")
                                                         : QStringLiteral("Orders (%1)").arg(orders.size());
-    v[QStringLiteral("ordersSubtitle")] = orders.isEmpty()
-        ? QString()
-        : QStringLiteral("Velto: %1 · Lab: %2").arg(s.veltoCollectedOrderCount.value_or(0)).arg(s.labCollectedOrderCount.value_or(0));
+    v[QStringLiteral("ordersSubtitle")] = orders.isEmpty() ? QString()
+                                                           : QStringLiteral("Velto: %1 · Lab: %2")
+                                                                 .arg(s.veltoCollectedOrderCount.value_or(0))
+                                                                 .arg(s.labCollectedOrderCount.value_or(0));
 
     const auto document = [](const QString &title, const std::optional<QString> &fileId,
-                               const std::optional<QString> &caption, const std::optional<bool> &sentFlag) {
+                             const std::optional<QString> &caption, const std::optional<bool> &sentFlag) {
         const bool sent = sentFlag.value_or(false);
         return QVariantMap{{QStringLiteral("title"), title},
                            {QStringLiteral("sent"), sent},
@@ -252,7 +257,8 @@ void LabSettlementDetailScreenController::submitPayment()
             })
             .onFailed([](const std::exception &e) {
                 // The message names the cause, not the request's path.
-                return ActionAnswer{false, QStringLiteral("Failed to update payment: Exception: ") + paymentFailure(e), {}};
+                return ActionAnswer{
+                    false, QStringLiteral("Failed to update payment: Exception: ") + paymentFailure(e), {}};
             });
     };
     // A failed payment keeps the dialog open with the reference as typed, so the user can

@@ -22,11 +22,14 @@ const FilterSpecs &settlementFilterSpecs()
     return specs;
 }
 
-LabSettlementListScreenController::LabSettlementListScreenController(QObject *parent) : LabSettlementListScreenController(new SettlementListModel, parent) {}
+LabSettlementListScreenController::LabSettlementListScreenController(QObject *parent)
+    : LabSettlementListScreenController(new SettlementListModel, parent)
+{
+}
 
 LabSettlementListScreenController::LabSettlementListScreenController(SettlementListModel *model, QObject *parent)
-    : PagedListController(model, &m_filters, QString(), QString(), parent),
-      m_filters(settlementFilterSpecs()), m_model(model)
+    : PagedListController(model, &m_filters, QString(), QString(), parent), m_filters(settlementFilterSpecs()),
+      m_model(model)
 {
 }
 
@@ -51,8 +54,8 @@ QVariantList LabSettlementListScreenController::chips() const
 void LabSettlementListScreenController::changeStatus(const QString &value)
 {
     // The status lookup by name: the chips' values are exact; any other text is Pending.
-    const std::optional<ESettlementStatus> status =
-        settlementStatusFromJson(value.isEmpty() ? std::nullopt : std::optional<QString>(value));
+    const std::optional<ESettlementStatus> status = settlementStatusFromJson(
+        value.isEmpty() ? std::nullopt : std::optional<QString>(value));
     m_filters.values().choose(QStringLiteral("status"), status ? enumWireText(*status) : QString());
     recountFilters();
     emit queryChanged();

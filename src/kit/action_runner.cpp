@@ -21,9 +21,9 @@ bool ActionRunner::run(const QString &key, Action action, Done done)
     m_asking.insert(key);
     const ActionPrompt &ask = *action.confirmation;
     Prompter *prompter = Prompter::instance();
-    continueWith(ask.destructive ? prompter->confirmDestructive(ask.title, ask.text, ask.acceptText) : prompter->confirm(ask.title, ask.text),
-                 this,
-                 [this, key, action, done](const std::optional<bool> &answer) {
+    continueWith(ask.destructive ? prompter->confirmDestructive(ask.title, ask.text, ask.acceptText)
+                                 : prompter->confirm(ask.title, ask.text),
+                 this, [this, key, action, done](const std::optional<bool> &answer) {
                      if (!answer.value_or(false))
                          return end(key, Declined, {}, done);
                      if (action.confirmed) {

@@ -32,8 +32,7 @@ QFuture<ActionAnswer> answerOf(QFuture<ApiResponse<T>> call,
                                std::type_identity_t<std::function<QVariant(const T &)>> toData = {})
 {
     return call.then([toData](const ApiResponse<T> &answer) {
-        return ActionAnswer{answer.success, answer.message,
-                            toData && answer.data ? toData(*answer.data) : QVariant()};
+        return ActionAnswer{answer.success, answer.message, toData && answer.data ? toData(*answer.data) : QVariant()};
     });
 }
 

@@ -180,17 +180,12 @@ QColor ColorHelper::getDefaultColor(const ThemeData &theme)
 QColor ColorHelper::getFallbackColor(ColorTheme token, const ThemeData &theme, bool isDark)
 {
     switch (token) {
-    case ColorTheme::Secondary:
-        return theme.scheme.secondary;
-    case ColorTheme::Warning:
-        return QColor::fromRgba(isDark ? 0xFFFFB74D : 0xFFF57C00);
+    case ColorTheme::Secondary: return theme.scheme.secondary;
+    case ColorTheme::Warning: return QColor::fromRgba(isDark ? 0xFFFFB74D : 0xFFF57C00);
     case ColorTheme::Danger:
-    case ColorTheme::Error:
-        return theme.scheme.error;
-    case ColorTheme::BackgroundCard:
-        return theme.cardColor;
-    default:
-        return theme.scheme.primary;
+    case ColorTheme::Error: return theme.scheme.error;
+    case ColorTheme::BackgroundCard: return theme.cardColor;
+    default: return theme.scheme.primary;
     }
 }
 

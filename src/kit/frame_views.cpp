@@ -10,8 +10,14 @@ QUrl &lentAppBar()
 }
 } // namespace
 
-void FrameViews::setAppBar(const QUrl &view) { lentAppBar() = view; }
+void FrameViews::setAppBar(const QUrl &view)
+{
+    lentAppBar() = view;
+}
 
-QUrl FrameViews::appBar() const { return lentAppBar(); }
+QUrl FrameViews::appBar() const
+{
+    return lentAppBar();
+}
 
 } // namespace velto

@@ -8,10 +8,7 @@
 
 namespace velto {
 
-LocationTrackerNotifier::LocationTrackerNotifier(QObject *parent)
-    : QObject(parent)
-{
-}
+LocationTrackerNotifier::LocationTrackerNotifier(QObject *parent) : QObject(parent) {}
 
 LocationTrackerNotifier *LocationTrackerNotifier::instance()
 {

@@ -28,9 +28,15 @@ ScreenContext::~ScreenContext()
         g_context = nullptr;
 }
 
-ScreenContext *ScreenContext::current() { return g_context; }
+ScreenContext *ScreenContext::current()
+{
+    return g_context;
+}
 
-void ScreenContext::setCurrent(ScreenContext *context) { g_context = context; }
+void ScreenContext::setCurrent(ScreenContext *context)
+{
+    g_context = context;
+}
 
 Navigator *ScreenContext::currentNavigator()
 {
@@ -44,8 +50,14 @@ Navigator *ScreenContext::currentNavigator()
     return &nowhere;
 }
 
-QString ScreenContext::currentLocation() { return currentNavigator()->currentLocation(); }
+QString ScreenContext::currentLocation()
+{
+    return currentNavigator()->currentLocation();
+}
 
-void ScreenContext::setDefaultNavigator(Navigator *(*provider)()) { g_defaultNavigator = provider; }
+void ScreenContext::setDefaultNavigator(Navigator *(*provider)())
+{
+    g_defaultNavigator = provider;
+}
 
 } // namespace velto

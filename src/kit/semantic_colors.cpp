@@ -59,15 +59,33 @@ const SemanticColors &lightThemeColors()
         s.primaryGradient = {argb(0xFF0F1F3D), argb(0xFF1A3A6B)};
         s.accentGradient = {argb(0xFFD95F7E), argb(0xFFE87A96)};
         s.warmGradient = {argb(0xFFFFAB91), argb(0xFFFF7043)};
-        s.primarySwatch = swatch(0xFF0F1F3D, {{50, 0xFFE8EDF5}, {100, 0xFFC5D0E5}, {200, 0xFF9EB0CC},
-                                              {300, 0xFF7790B8}, {400, 0xFF5B78A3}, {600, 0xFF0A1530},
-                                              {700, 0xFF081225}, {800, 0xFF060E1A}, {900, 0xFF03070D}});
-        s.accentSwatch = swatch(0xFFD95F7E, {{50, 0xFFFDE8EE}, {100, 0xFFF9C5D1}, {200, 0xFFF59FB4},
-                                             {300, 0xFFF07997}, {400, 0xFFEC5C82}, {600, 0xFFC94F6F},
-                                             {700, 0xFFB93F60}, {800, 0xFFA92F51}, {900, 0xFF991F42}});
-        s.tertiarySwatch = swatch(0xFF4A7FC1, {{50, 0xFFE3F0F7}, {100, 0xFFB8DFF5}, {200, 0xFF97D0F1},
-                                               {300, 0xFF76C1ED}, {400, 0xFF55B2E9}, {600, 0xFF3B6DB0},
-                                               {700, 0xFF2C5B9F}, {800, 0xFF1D498E}, {900, 0xFF0E377D}});
+        s.primarySwatch = swatch(0xFF0F1F3D, {{50, 0xFFE8EDF5},
+                                              {100, 0xFFC5D0E5},
+                                              {200, 0xFF9EB0CC},
+                                              {300, 0xFF7790B8},
+                                              {400, 0xFF5B78A3},
+                                              {600, 0xFF0A1530},
+                                              {700, 0xFF081225},
+                                              {800, 0xFF060E1A},
+                                              {900, 0xFF03070D}});
+        s.accentSwatch = swatch(0xFFD95F7E, {{50, 0xFFFDE8EE},
+                                             {100, 0xFFF9C5D1},
+                                             {200, 0xFFF59FB4},
+                                             {300, 0xFFF07997},
+                                             {400, 0xFFEC5C82},
+                                             {600, 0xFFC94F6F},
+                                             {700, 0xFFB93F60},
+                                             {800, 0xFFA92F51},
+                                             {900, 0xFF991F42}});
+        s.tertiarySwatch = swatch(0xFF4A7FC1, {{50, 0xFFE3F0F7},
+                                               {100, 0xFFB8DFF5},
+                                               {200, 0xFF97D0F1},
+                                               {300, 0xFF76C1ED},
+                                               {400, 0xFF55B2E9},
+                                               {600, 0xFF3B6DB0},
+                                               {700, 0xFF2C5B9F},
+                                               {800, 0xFF1D498E},
+                                               {900, 0xFF0E377D}});
         return s;
     }();
     return c;
@@ -112,16 +130,34 @@ const SemanticColors &darkThemeColors()
         s.primaryGradient = {argb(0xFF1E3A6B), argb(0xFF2E5A8A)};
         s.accentGradient = {argb(0xFFF07A98), argb(0xFFE87A96)};
         s.warmGradient = {argb(0xFFFF8A65), argb(0xFFE64A19)};
-        s.primarySwatch = swatch(0xFF1E3A6B, {{50, 0xFFE8EDF5}, {100, 0xFFC5D0E5}, {200, 0xFF9EB0CC},
-                                              {300, 0xFF7790B8}, {400, 0xFF5B78A3}, {600, 0xFF18305A},
-                                              {700, 0xFF122649}, {800, 0xFF0C1C38}, {900, 0xFF061227}});
-        s.accentSwatch = swatch(0xFFF07A98, {{50, 0xFFFDE8EE}, {100, 0xFFF9C5D1}, {200, 0xFFF59FB4},
-                                             {300, 0xFFF07997}, {400, 0xFFEC5C82}, {600, 0xFFE87A96},
-                                             {700, 0xFFE05A7A}, {800, 0xFFD83A5E}, {900, 0xFFD01A42}});
+        s.primarySwatch = swatch(0xFF1E3A6B, {{50, 0xFFE8EDF5},
+                                              {100, 0xFFC5D0E5},
+                                              {200, 0xFF9EB0CC},
+                                              {300, 0xFF7790B8},
+                                              {400, 0xFF5B78A3},
+                                              {600, 0xFF18305A},
+                                              {700, 0xFF122649},
+                                              {800, 0xFF0C1C38},
+                                              {900, 0xFF061227}});
+        s.accentSwatch = swatch(0xFFF07A98, {{50, 0xFFFDE8EE},
+                                             {100, 0xFFF9C5D1},
+                                             {200, 0xFFF59FB4},
+                                             {300, 0xFFF07997},
+                                             {400, 0xFFEC5C82},
+                                             {600, 0xFFE87A96},
+                                             {700, 0xFFE05A7A},
+                                             {800, 0xFFD83A5E},
+                                             {900, 0xFFD01A42}});
         // Shades 50 to 400 continue the darker steps of the series towards white.
-        s.tertiarySwatch = swatch(0xFF6B9DCF, {{50, 0xFFE6F2FD}, {100, 0xFFC9E3FA}, {200, 0xFFA9D3F7},
-                                               {300, 0xFF8BC1EF}, {400, 0xFF7BAFDF}, {600, 0xFF5B8BBF},
-                                               {700, 0xFF4B79AF}, {800, 0xFF3B679F}, {900, 0xFF2B558F}});
+        s.tertiarySwatch = swatch(0xFF6B9DCF, {{50, 0xFFE6F2FD},
+                                               {100, 0xFFC9E3FA},
+                                               {200, 0xFFA9D3F7},
+                                               {300, 0xFF8BC1EF},
+                                               {400, 0xFF7BAFDF},
+                                               {600, 0xFF5B8BBF},
+                                               {700, 0xFF4B79AF},
+                                               {800, 0xFF3B679F},
+                                               {900, 0xFF2B558F}});
         return s;
     }();
     return c;

@@ -42,15 +42,38 @@ struct SemanticColors
     Q_GADGET
     QML_VALUE_TYPE(semanticColors)
 #define VELTO_COLOR(name) Q_PROPERTY(QColor name MEMBER name CONSTANT)
-    VELTO_COLOR(primary) VELTO_COLOR(secondary) VELTO_COLOR(tertiary) VELTO_COLOR(accent)
-    VELTO_COLOR(background) VELTO_COLOR(backgroundSoft) VELTO_COLOR(surface) VELTO_COLOR(card)
-    VELTO_COLOR(primaryFixed) VELTO_COLOR(scaffoldBackground) VELTO_COLOR(textPrimary)
-    VELTO_COLOR(textSecondary) VELTO_COLOR(textTertiary) VELTO_COLOR(textMuted)
-    VELTO_COLOR(textHint) VELTO_COLOR(textInverse) VELTO_COLOR(border) VELTO_COLOR(borderFocus)
-    VELTO_COLOR(divider) VELTO_COLOR(success) VELTO_COLOR(warning) VELTO_COLOR(error)
-    VELTO_COLOR(info) VELTO_COLOR(hover) VELTO_COLOR(pressed) VELTO_COLOR(accentVivid)
-    VELTO_COLOR(disabled) VELTO_COLOR(accentSurface) VELTO_COLOR(highlight) VELTO_COLOR(shadow)
-    VELTO_COLOR(skeletonBase) VELTO_COLOR(skeletonHighlight)
+    VELTO_COLOR(primary)
+    VELTO_COLOR(secondary)
+    VELTO_COLOR(tertiary)
+    VELTO_COLOR(accent)
+    VELTO_COLOR(background)
+    VELTO_COLOR(backgroundSoft)
+    VELTO_COLOR(surface)
+    VELTO_COLOR(card)
+    VELTO_COLOR(primaryFixed)
+    VELTO_COLOR(scaffoldBackground)
+    VELTO_COLOR(textPrimary)
+    VELTO_COLOR(textSecondary)
+    VELTO_COLOR(textTertiary)
+    VELTO_COLOR(textMuted)
+    VELTO_COLOR(textHint)
+    VELTO_COLOR(textInverse)
+    VELTO_COLOR(border)
+    VELTO_COLOR(borderFocus)
+    VELTO_COLOR(divider)
+    VELTO_COLOR(success)
+    VELTO_COLOR(warning)
+    VELTO_COLOR(error)
+    VELTO_COLOR(info)
+    VELTO_COLOR(hover)
+    VELTO_COLOR(pressed)
+    VELTO_COLOR(accentVivid)
+    VELTO_COLOR(disabled)
+    VELTO_COLOR(accentSurface)
+    VELTO_COLOR(highlight)
+    VELTO_COLOR(shadow)
+    VELTO_COLOR(skeletonBase)
+    VELTO_COLOR(skeletonHighlight)
 #undef VELTO_COLOR
     Q_PROPERTY(velto::GradientColors primaryGradient MEMBER primaryGradient CONSTANT)
     Q_PROPERTY(velto::GradientColors accentGradient MEMBER accentGradient CONSTANT)
@@ -60,11 +83,10 @@ struct SemanticColors
     Q_PROPERTY(velto::ColorSwatch tertiarySwatch MEMBER tertiarySwatch CONSTANT)
 
 public:
-    QColor primary, secondary, tertiary, accent, background, backgroundSoft, surface, card,
-        primaryFixed, scaffoldBackground, textPrimary, textSecondary, textTertiary, textMuted,
-        textHint, textInverse, border, borderFocus, divider, success, warning, error, info, hover,
-        pressed, accentVivid, disabled, accentSurface, highlight, shadow, skeletonBase,
-        skeletonHighlight;
+    QColor primary, secondary, tertiary, accent, background, backgroundSoft, surface, card, primaryFixed,
+        scaffoldBackground, textPrimary, textSecondary, textTertiary, textMuted, textHint, textInverse, border,
+        borderFocus, divider, success, warning, error, info, hover, pressed, accentVivid, disabled, accentSurface,
+        highlight, shadow, skeletonBase, skeletonHighlight;
     GradientColors primaryGradient, accentGradient, warmGradient;
     ColorSwatch primarySwatch, accentSwatch, tertiarySwatch;
 

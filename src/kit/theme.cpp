@@ -21,10 +21,9 @@ Theme::Theme(QObject *parent)
         for (size_t i = 0; i < m_style.size(); ++i) {
             const QColor &a = m_from[i];
             const QColor &b = m_to[i];
-            m_style[i] = QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                                          float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                                          float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                                          float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+            m_style[i] = QColor::fromRgbF(
+                float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
         }
         emit styleColorsChanged();
     });

@@ -52,7 +52,8 @@ class Theme : public QObject
     Q_PROPERTY(int spacingMedium READ spacingMedium CONSTANT)
     Q_PROPERTY(int spacingLarge READ spacingLarge CONSTANT)
     Q_PROPERTY(int spacingXLarge READ spacingXLarge CONSTANT)
-    Q_PROPERTY(int transitionDuration READ transitionDuration WRITE setTransitionDuration NOTIFY transitionDurationChanged)
+    Q_PROPERTY(
+        int transitionDuration READ transitionDuration WRITE setTransitionDuration NOTIFY transitionDurationChanged)
 
 public:
     enum ThemeState { Light, Dark, System };

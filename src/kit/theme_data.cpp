@@ -18,8 +18,7 @@ QColor withOpacity(const QColor &color, qreal opacity)
 
 namespace {
 
-TextStyle style(int pixelSize, QFont::Weight weight, const QColor &color, qreal spacing = 0,
-                qreal lineHeight = 1.0)
+TextStyle style(int pixelSize, QFont::Weight weight, const QColor &color, qreal spacing = 0, qreal lineHeight = 1.0)
 {
     TextStyle s;
     s.font.setFamily(themeFontFamily());
@@ -59,8 +58,7 @@ QColor inkOf(const QColor &token, const SemanticColors &c, bool dark)
 {
     const QColor under = dark ? c.card : c.surface;
     QColor ink = token;
-    for (const QColor &background : {c.background, c.surface, c.card, c.scaffoldBackground,
-                                     withOpacity(token, 0.18)})
+    for (const QColor &background : {c.background, c.surface, c.card, c.scaffoldBackground, withOpacity(token, 0.18)})
         ink = ColorHelper::readable(ink, background, 4.5, under);
     return ink;
 }

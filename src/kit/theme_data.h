@@ -12,22 +12,38 @@ struct ColorScheme
     Q_GADGET
     QML_VALUE_TYPE(colorScheme)
 #define VELTO_COLOR(name) Q_PROPERTY(QColor name MEMBER name CONSTANT)
-    VELTO_COLOR(primary) VELTO_COLOR(onPrimary) VELTO_COLOR(primaryContainer)
-    VELTO_COLOR(onPrimaryContainer) VELTO_COLOR(secondary) VELTO_COLOR(onSecondary)
-    VELTO_COLOR(secondaryContainer) VELTO_COLOR(onSecondaryContainer)
-    VELTO_COLOR(tertiary) VELTO_COLOR(onTertiary) VELTO_COLOR(tertiaryContainer)
-    VELTO_COLOR(onTertiaryContainer) VELTO_COLOR(surface) VELTO_COLOR(onSurface)
-    VELTO_COLOR(background) VELTO_COLOR(onBackground) VELTO_COLOR(error) VELTO_COLOR(onError)
-    VELTO_COLOR(errorContainer) VELTO_COLOR(onErrorContainer) VELTO_COLOR(outline)
-    VELTO_COLOR(outlineVariant) VELTO_COLOR(shadow) VELTO_COLOR(surfaceTint)
-    VELTO_COLOR(inversePrimary) VELTO_COLOR(inverseSurface)
+    VELTO_COLOR(primary)
+    VELTO_COLOR(onPrimary)
+    VELTO_COLOR(primaryContainer)
+    VELTO_COLOR(onPrimaryContainer)
+    VELTO_COLOR(secondary)
+    VELTO_COLOR(onSecondary)
+    VELTO_COLOR(secondaryContainer)
+    VELTO_COLOR(onSecondaryContainer)
+    VELTO_COLOR(tertiary)
+    VELTO_COLOR(onTertiary)
+    VELTO_COLOR(tertiaryContainer)
+    VELTO_COLOR(onTertiaryContainer)
+    VELTO_COLOR(surface)
+    VELTO_COLOR(onSurface)
+    VELTO_COLOR(background)
+    VELTO_COLOR(onBackground)
+    VELTO_COLOR(error)
+    VELTO_COLOR(onError)
+    VELTO_COLOR(errorContainer)
+    VELTO_COLOR(onErrorContainer)
+    VELTO_COLOR(outline)
+    VELTO_COLOR(outlineVariant)
+    VELTO_COLOR(shadow)
+    VELTO_COLOR(surfaceTint)
+    VELTO_COLOR(inversePrimary)
+    VELTO_COLOR(inverseSurface)
 #undef VELTO_COLOR
 public:
-    QColor primary, onPrimary, primaryContainer, onPrimaryContainer, secondary, onSecondary,
-        secondaryContainer, onSecondaryContainer, tertiary, onTertiary, tertiaryContainer,
-        onTertiaryContainer, surface, onSurface, background, onBackground, error, onError,
-        errorContainer, onErrorContainer, outline, outlineVariant, shadow, surfaceTint,
-        inversePrimary, inverseSurface;
+    QColor primary, onPrimary, primaryContainer, onPrimaryContainer, secondary, onSecondary, secondaryContainer,
+        onSecondaryContainer, tertiary, onTertiary, tertiaryContainer, onTertiaryContainer, surface, onSurface,
+        background, onBackground, error, onError, errorContainer, onErrorContainer, outline, outlineVariant, shadow,
+        surfaceTint, inversePrimary, inverseSurface;
     bool operator==(const ColorScheme &) const = default;
 };
 
@@ -51,16 +67,25 @@ struct TextTheme
     Q_GADGET
     QML_VALUE_TYPE(textTheme)
 #define VELTO_STYLE(name) Q_PROPERTY(velto::TextStyle name MEMBER name CONSTANT)
-    VELTO_STYLE(displayLarge) VELTO_STYLE(displayMedium) VELTO_STYLE(displaySmall)
-    VELTO_STYLE(headlineLarge) VELTO_STYLE(headlineMedium) VELTO_STYLE(headlineSmall)
-    VELTO_STYLE(titleLarge) VELTO_STYLE(titleMedium) VELTO_STYLE(titleSmall)
-    VELTO_STYLE(bodyLarge) VELTO_STYLE(bodyMedium) VELTO_STYLE(bodySmall)
-    VELTO_STYLE(labelLarge) VELTO_STYLE(labelMedium) VELTO_STYLE(labelSmall)
+    VELTO_STYLE(displayLarge)
+    VELTO_STYLE(displayMedium)
+    VELTO_STYLE(displaySmall)
+    VELTO_STYLE(headlineLarge)
+    VELTO_STYLE(headlineMedium)
+    VELTO_STYLE(headlineSmall)
+    VELTO_STYLE(titleLarge)
+    VELTO_STYLE(titleMedium)
+    VELTO_STYLE(titleSmall)
+    VELTO_STYLE(bodyLarge)
+    VELTO_STYLE(bodyMedium)
+    VELTO_STYLE(bodySmall)
+    VELTO_STYLE(labelLarge)
+    VELTO_STYLE(labelMedium)
+    VELTO_STYLE(labelSmall)
 #undef VELTO_STYLE
 public:
-    TextStyle displayLarge, displayMedium, displaySmall, headlineLarge, headlineMedium,
-        headlineSmall, titleLarge, titleMedium, titleSmall, bodyLarge, bodyMedium, bodySmall,
-        labelLarge, labelMedium, labelSmall;
+    TextStyle displayLarge, displayMedium, displaySmall, headlineLarge, headlineMedium, headlineSmall, titleLarge,
+        titleMedium, titleSmall, bodyLarge, bodyMedium, bodySmall, labelLarge, labelMedium, labelSmall;
     bool operator==(const TextTheme &) const = default;
 };
 
@@ -75,8 +100,14 @@ struct TextInks
     Q_GADGET
     QML_VALUE_TYPE(textInks)
 #define VELTO_INK(name) Q_PROPERTY(QColor name MEMBER name CONSTANT)
-    VELTO_INK(primary) VELTO_INK(secondary) VELTO_INK(tertiary) VELTO_INK(accent)
-    VELTO_INK(success) VELTO_INK(warning) VELTO_INK(error) VELTO_INK(info)
+    VELTO_INK(primary)
+    VELTO_INK(secondary)
+    VELTO_INK(tertiary)
+    VELTO_INK(accent)
+    VELTO_INK(success)
+    VELTO_INK(warning)
+    VELTO_INK(error)
+    VELTO_INK(info)
 #undef VELTO_INK
 public:
     QColor primary, secondary, tertiary, accent, success, warning, error, info;

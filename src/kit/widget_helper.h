@@ -65,8 +65,7 @@ public:
     // showMessage() of "success" or "error".
     Q_INVOKABLE void showMarkedToast(const QString &message, bool success, int durationMs = defaultToastMs);
     // `answered` (a function) gets true, false or null; it may be omitted.
-    Q_INVOKABLE void confirmAction(const QString &title, const QString &message,
-                                   const QJSValue &answered = QJSValue());
+    Q_INVOKABLE void confirmAction(const QString &title, const QString &message, const QJSValue &answered = QJSValue());
     Q_INVOKABLE void confirmDestructiveAction(const QString &title, const QString &message,
                                               const QJSValue &answered = QJSValue(), const QString &acceptText = {});
 

@@ -13,7 +13,6 @@
 
 namespace velto {
 
-
 // What a status chip shows: its label and colour.
 struct ChipConfig
 {

@@ -2,16 +2,16 @@
 
 #include "action_runner.h"
 #include "api_service.h"
-#include "order/file_api.h"
 #include "file_dialogs.h"
 #include "future_helper.h"
 #include "lab_api.h"
+#include "order/file_api.h"
 #include "widget_helper.h"
 
 #include <QFile>
-#include <memory>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <memory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcLabList)
 
@@ -50,9 +50,9 @@ int LabDocuments::rowCount(const QModelIndex &parent) const
 
 QHash<int, QByteArray> LabDocuments::roleNames() const
 {
-    return {{TitleRole, "title"},       {SlugRole, "slug"},       {MandatoryRole, "mandatory"},
-            {FileNameRole, "fileName"}, {FileIdRole, "fileId"},   {HasFileRole, "hasFile"},
-            {HasIdRole, "hasId"},       {VerifiedRole, "verified"}, {UploadAllowedRole, "uploadAllowed"},
+    return {{TitleRole, "title"},        {SlugRole, "slug"},         {MandatoryRole, "mandatory"},
+            {FileNameRole, "fileName"},  {FileIdRole, "fileId"},     {HasFileRole, "hasFile"},
+            {HasIdRole, "hasId"},        {VerifiedRole, "verified"}, {UploadAllowedRole, "uploadAllowed"},
             {CanRemoveRole, "canRemove"}};
 }
 
@@ -218,16 +218,17 @@ void LabDocuments::uploadFile(int row, const QString &path)
         });
     };
     action.errorPrefix = QStringLiteral("An error occurred: ");
-    m_actions->run(QLatin1String(kUpload), action, [this, slug, uploaded](ActionRunner::Outcome outcome, const ActionAnswer &) {
-        if (outcome != ActionRunner::Succeeded || !*uploaded)
-            return;
-        for (int i = 0; i < m_types.size(); ++i) {
-            if (m_types.at(i).slug == slug) {
-                addUploaded(i, **uploaded);
-                break;
-            }
-        }
-    });
+    m_actions->run(QLatin1String(kUpload), action,
+                   [this, slug, uploaded](ActionRunner::Outcome outcome, const ActionAnswer &) {
+                       if (outcome != ActionRunner::Succeeded || !*uploaded)
+                           return;
+                       for (int i = 0; i < m_types.size(); ++i) {
+                           if (m_types.at(i).slug == slug) {
+                               addUploaded(i, **uploaded);
+                               break;
+                           }
+                       }
+                   });
 }
 
 void LabDocuments::fetchTypes()

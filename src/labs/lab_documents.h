@@ -30,8 +30,18 @@ class LabDocuments : public QAbstractListModel
     Q_PROPERTY(int typeCount READ rowCount NOTIFY typesChanged)
 
 public:
-    enum Role { TitleRole = Qt::UserRole + 1, SlugRole, MandatoryRole, FileNameRole, FileIdRole, HasFileRole,
-                HasIdRole, VerifiedRole, UploadAllowedRole, CanRemoveRole };
+    enum Role {
+        TitleRole = Qt::UserRole + 1,
+        SlugRole,
+        MandatoryRole,
+        FileNameRole,
+        FileIdRole,
+        HasFileRole,
+        HasIdRole,
+        VerifiedRole,
+        UploadAllowedRole,
+        CanRemoveRole
+    };
 
     explicit LabDocuments(QObject *parent = nullptr);
 

@@ -14,7 +14,10 @@ constexpr QRgb green = 0xFF4CAF50;
 constexpr QRgb grey = 0xFF9E9E9E;
 constexpr QRgb brown = 0xFF795548;
 
-QList<FilterChoice> choices(std::initializer_list<FilterChoice> list) { return list; }
+QList<FilterChoice> choices(std::initializer_list<FilterChoice> list)
+{
+    return list;
+}
 
 } // namespace
 

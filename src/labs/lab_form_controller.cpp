@@ -46,8 +46,10 @@ LabFormController::LabFormController(QObject *parent)
     connect(m_actions, &ActionRunner::busyChanged, this, &LabFormController::stateChanged);
     using FormRules::labelled;
     m_form->addField(QStringLiteral("name"), labelled(QStringLiteral("Lab Name"), true));
-    m_form->addField(QStringLiteral("email"), labelled(QStringLiteral("Email"), true, &ValidationHelper::validateEmail));
-    m_form->addField(QStringLiteral("phone"), labelled(QStringLiteral("Phone"), true, &ValidationHelper::validatePhone));
+    m_form->addField(QStringLiteral("email"),
+                     labelled(QStringLiteral("Email"), true, &ValidationHelper::validateEmail));
+    m_form->addField(QStringLiteral("phone"),
+                     labelled(QStringLiteral("Phone"), true, &ValidationHelper::validatePhone));
     m_form->addField(QStringLiteral("address1"), labelled(QStringLiteral("Address Line 1"), true));
     m_form->addField(QStringLiteral("address2"), labelled(QStringLiteral("Address Line 2"), false));
     m_form->addField(QStringLiteral("city"), labelled(QStringLiteral("City"), true));

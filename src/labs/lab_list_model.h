@@ -21,8 +21,17 @@ class LabListModel : public PagedRows<Lab>
     QML_UNCREATABLE("Made by the labs screen")
 
 public:
-    enum Role { LabIdRole = Qt::UserRole + 1, NameRole, EmailRole, PhoneRole, AddressRole, StatusRole, LogoRole,
-                DocumentsRole, RowRole };
+    enum Role {
+        LabIdRole = Qt::UserRole + 1,
+        NameRole,
+        EmailRole,
+        PhoneRole,
+        AddressRole,
+        StatusRole,
+        LogoRole,
+        DocumentsRole,
+        RowRole
+    };
 
     explicit LabListModel(QObject *parent = nullptr);
 

@@ -8,7 +8,8 @@ namespace velto {
 
 void registerLabScreens()
 {
-    Router::registerScreen(QStringLiteral("LabsScreen"), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Labs/qml/LabsScreen.qml")));
+    Router::registerScreen(QStringLiteral("LabsScreen"),
+                           QUrl(QStringLiteral("qrc:/qt/qml/Velto/Labs/qml/LabsScreen.qml")));
     Router::registerScreen(QStringLiteral("CreateLabScreen"),
                            QUrl(QStringLiteral("qrc:/qt/qml/Velto/Labs/qml/CreateLabScreen.qml")));
     Router::registerScreen(QStringLiteral("EditLabScreen"),

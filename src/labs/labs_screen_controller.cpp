@@ -10,8 +10,8 @@ namespace velto {
 LabsScreenController::LabsScreenController(QObject *parent) : LabsScreenController(new LabListModel, parent) {}
 
 LabsScreenController::LabsScreenController(LabListModel *model, QObject *parent)
-    : PagedListController(model, &m_filters, QString(), QStringLiteral("lab"), parent),
-      m_filters(labFilterSpecs()), m_model(model)
+    : PagedListController(model, &m_filters, QString(), QStringLiteral("lab"), parent), m_filters(labFilterSpecs()),
+      m_model(model)
 {
 }
 

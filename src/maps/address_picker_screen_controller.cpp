@@ -27,8 +27,7 @@ Q_LOGGING_CATEGORY(lcPickerBody, "velto.maps.body", QtInfoMsg)
 } // namespace
 
 AddressPickerScreenController::AddressPickerScreenController(QObject *parent)
-    : QObject(parent)
-    , m_positions(new PositionProvider(this))
+    : QObject(parent), m_positions(new PositionProvider(this))
 {
     m_searchTimer.setSingleShot(true);
     m_searchTimer.setInterval(800);
@@ -164,8 +163,10 @@ void AddressPickerScreenController::promptEnableLocation()
     // After the next frame, and only while the page is still there.
     QMetaObject::invokeMethod(
         this,
-        [] { WidgetHelper::instance()->showToast(QStringLiteral("Please enable location services for accurate results."),
-                                                 QStringLiteral("warning")); },
+        [] {
+            WidgetHelper::instance()->showToast(QStringLiteral("Please enable location services for accurate results."),
+                                                QStringLiteral("warning"));
+        },
         Qt::QueuedConnection);
 }
 
@@ -191,7 +192,9 @@ void AddressPickerScreenController::getAddressFromLatLng(const GeoPoint &point)
             m_selectedAddress = answer.formattedAddress.value_or(QStringLiteral("Unknown location"));
             emit selectionChanged();
         },
-        [](const std::exception &e) { sayPicker(QStringLiteral("Error fetching address: ") + QString::fromUtf8(e.what())); });
+        [](const std::exception &e) {
+            sayPicker(QStringLiteral("Error fetching address: ") + QString::fromUtf8(e.what()));
+        });
 }
 
 void AddressPickerScreenController::pick(double latitude, double longitude)
@@ -228,8 +231,7 @@ void AddressPickerScreenController::fetchSuggestions()
         m_suggestions = suggestions;
         emit suggestionsChanged();
     };
-    continueWith(m_maps.autocomplete(m_searchText), this, show,
-                 [show](const std::exception &) { show({}); });
+    continueWith(m_maps.autocomplete(m_searchText), this, show, [show](const std::exception &) { show({}); });
 }
 
 void AddressPickerScreenController::selectSuggestion(int index)

@@ -7,8 +7,8 @@
 #include "order/location_api.h"
 #include "websocket_service.h"
 
-#include <QLoggingCategory>
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -26,7 +26,8 @@ void sayTracker(const QString &line)
 
 // A position from the backend or the channel that the map can take; one console line,
 // without the numbers, for one that it cannot.
-template <typename Record> bool usable(const Record &record, const char *what)
+template <typename Record>
+bool usable(const Record &record, const char *what)
 {
     if (isUsablePoint(record.latitude, record.longitude))
         return true;
@@ -52,8 +53,7 @@ QString pointText(double latitude, double longitude)
 } // namespace
 
 LocationTrackerScreenController::LocationTrackerScreenController(QObject *parent)
-    : RecordScreenController(QString(), QString(), QString(), parent)
-    , m_now(&monotonicMs)
+    : RecordScreenController(QString(), QString(), QString(), parent), m_now(&monotonicMs)
 {
     m_routeTimer.setSingleShot(true);
     connect(&m_routeTimer, &QTimer::timeout, this, &LocationTrackerScreenController::sendRoute);
@@ -216,7 +216,8 @@ void LocationTrackerScreenController::handleTrackingData(const LiveLocation &loc
     m_isMoving = true;
     // The move completes right after this call has returned: frames that arrive meanwhile
     // wait as the pending one.
-    QMetaObject::invokeMethod(this, [this, location] { completeMove(location); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, location] { completeMove(location); }, Qt::QueuedConnection);
 }
 
 void LocationTrackerScreenController::completeMove(const LiveLocation &location)
@@ -269,7 +270,8 @@ void LocationTrackerScreenController::fetchRoute()
     const qint64 now = m_now();
     if (m_routeAskedAt && now - *m_routeAskedAt < m_routeIntervalMs) {
         if (!m_routeTimer.isActive())
-            m_routeTimer.start(int(std::clamp<qint64>(m_routeIntervalMs - (now - *m_routeAskedAt), 0, m_routeIntervalMs)));
+            m_routeTimer.start(
+                int(std::clamp<qint64>(m_routeIntervalMs - (now - *m_routeAskedAt), 0, m_routeIntervalMs)));
         return;
     }
     sendRoute();
@@ -302,7 +304,9 @@ void LocationTrackerScreenController::sendRoute()
                 m_route = answer.path;
             emit routeChanged();
         },
-        [](const std::exception &e) { sayTracker(QStringLiteral("Error fetching route: ") + QString::fromUtf8(e.what())); });
+        [](const std::exception &e) {
+            sayTracker(QStringLiteral("Error fetching route: ") + QString::fromUtf8(e.what()));
+        });
 }
 
 void LocationTrackerScreenController::toggleFullScreen()

@@ -10,9 +10,8 @@ namespace velto {
 
 void registerMapScreens()
 {
-    Router::registerScreen(
-        QStringLiteral("LocationTrackerScreen"),
-        QUrl(QStringLiteral("qrc:/qt/qml/Velto/Maps/qml/LocationTrackerScreen.qml")));
+    Router::registerScreen(QStringLiteral("LocationTrackerScreen"),
+                           QUrl(QStringLiteral("qrc:/qt/qml/Velto/Maps/qml/LocationTrackerScreen.qml")));
     // Screens are registered before the application publishes its context; the position
     // reporter joins that context at the first turn of the event loop, before any session
     // starts, and ends with it.

@@ -1,11 +1,11 @@
 #include "lab_order_list_model.h"
 #include "clock.h"
 
+#include "log_masking.h"
 #include "order/lab_order_api.h"
 #include "order/lab_order_item.h"
 #include "order_access.h"
 #include "order_card_row.h"
-#include "log_masking.h"
 #include "theme_data.h"
 #include "uiconfig_resolver.h"
 

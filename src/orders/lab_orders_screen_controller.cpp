@@ -2,8 +2,8 @@
 
 #include "capability_helper.h"
 #include "capability_service.h"
-#include "order_filter_specs.h"
 #include "order_access.h"
+#include "order_filter_specs.h"
 
 namespace velto {
 
@@ -11,7 +11,10 @@ namespace {
 int g_pageSize = OrderListQuery().pageSize;
 }
 
-LabOrdersScreenController::LabOrdersScreenController(QObject *parent) : LabOrdersScreenController(new LabOrderListModel, parent) {}
+LabOrdersScreenController::LabOrdersScreenController(QObject *parent)
+    : LabOrdersScreenController(new LabOrderListModel, parent)
+{
+}
 
 LabOrdersScreenController::LabOrdersScreenController(LabOrderListModel *model, QObject *parent)
     : PagedListController(model, &m_filters, QString::fromLatin1(orders::viewCapability),
@@ -39,7 +42,8 @@ void LabOrdersScreenController::setLabId(const QString &labId)
 
 QString LabOrdersScreenController::titleFor(const CapabilityAuthorizer &authorizer)
 {
-    if (CapabilityHelper::hasAnyExplicit(authorizer, {QStringLiteral("DEVICE:MAINTAIN"), QStringLiteral("DEVICE:CALIBRATE")}))
+    if (CapabilityHelper::hasAnyExplicit(authorizer,
+                                         {QStringLiteral("DEVICE:MAINTAIN"), QStringLiteral("DEVICE:CALIBRATE")}))
         return QStringLiteral("Tasks");
     if (CapabilityHelper::hasAnyExplicit(authorizer, {QStringLiteral("LAB_ORDR:MARK_ENROUTE"),
                                                       QStringLiteral("LAB_ORDR:COLLECT_SAMPLE"),

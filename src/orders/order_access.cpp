@@ -12,7 +12,10 @@ CapabilityService *capabilities()
     return context ? &context->capabilities() : nullptr;
 }
 
-Navigator *navigator() { return AppContext::currentNavigator(); }
+Navigator *navigator()
+{
+    return AppContext::currentNavigator();
+}
 
 bool canViewOrders()
 {

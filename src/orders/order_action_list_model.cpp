@@ -10,8 +10,9 @@ OrderActionListModel::Button OrderActionListModel::fromEvent(const LabOrderEvent
 {
     static const QStringList filledTypes{QStringLiteral("PRIMARY_BUTTON"), QStringLiteral("DANGER_BUTTON"),
                                          QStringLiteral("WARNING_BUTTON")};
-    return Button{event.event, event.label, event.icon, event.color, event.actionType,
-                  filledTypes.contains(event.actionType), false};
+    return Button{event.event, event.label,      event.icon,
+                  event.color, event.actionType, filledTypes.contains(event.actionType),
+                  false};
 }
 
 OrderActionListModel::Button OrderActionListModel::fromAction(const LabOrderAction &action)
@@ -64,8 +65,8 @@ QVariant OrderActionListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> OrderActionListModel::roleNames() const
 {
-    return {{CodeRole, "code"},   {LabelRole, "label"}, {GlyphRole, "glyph"},          {ColorRole, "color"},
-            {FilledRole, "filled"}, {BusyRole, "busy"},  {ActionTypeRole, "actionType"}};
+    return {{CodeRole, "code"},     {LabelRole, "label"}, {GlyphRole, "glyph"},          {ColorRole, "color"},
+            {FilledRole, "filled"}, {BusyRole, "busy"},   {ActionTypeRole, "actionType"}};
 }
 
 } // namespace velto

@@ -90,7 +90,8 @@ void OrderActionsCardController::setOrder(const LabOrderItem &order)
 void OrderActionsCardController::rebuildTools()
 {
     QList<OrderActionListModel::Button> buttons;
-    const qsizetype shown = m_toolsExpanded ? m_allTools.size() : std::min<qsizetype>(collapsedTools, m_allTools.size());
+    const qsizetype shown = m_toolsExpanded ? m_allTools.size()
+                                            : std::min<qsizetype>(collapsedTools, m_allTools.size());
     for (qsizetype i = 0; i < shown; ++i)
         buttons.append(OrderActionListModel::fromAction(m_allTools.at(i)));
     m_tools->setButtons(buttons);

@@ -13,8 +13,8 @@
 namespace velto::orders {
 
 void handleOrderAnswer(QFuture<ApiResponse<LabOrderItem>> request, QObject *owner, const QString &errorPrefix,
-                       std::function<void(const ApiResponse<LabOrderItem> &)> succeeded,
-                       std::function<void()> finished, std::function<void()> failed)
+                       std::function<void(const ApiResponse<LabOrderItem> &)> succeeded, std::function<void()> finished,
+                       std::function<void()> failed)
 {
     const QPointer<QObject> alive(owner);
     continueWith(

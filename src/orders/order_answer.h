@@ -20,8 +20,8 @@ namespace velto::orders {
 // `finished`. A failed answer or a thrown failure then runs `failed`, when given. Nothing
 // runs once `owner` is gone.
 void handleOrderAnswer(QFuture<ApiResponse<LabOrderItem>> request, QObject *owner, const QString &errorPrefix,
-                       std::function<void(const ApiResponse<LabOrderItem> &)> succeeded,
-                       std::function<void()> finished, std::function<void()> failed = {});
+                       std::function<void(const ApiResponse<LabOrderItem> &)> succeeded, std::function<void()> finished,
+                       std::function<void()> failed = {});
 
 // The answer of a request that changes an order, as an action's answer: its data is the
 // returned order as an opaque value (invalid when the answer carried none). A request that

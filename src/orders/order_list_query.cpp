@@ -53,10 +53,10 @@ FilterValues OrderListFilters::values() const
 
 OrderListFilters OrderListFilters::from(const FilterValues &v)
 {
-    return OrderListFilters{v.list(QStringLiteral("statuses")),     v.list(QStringLiteral("stages")),
-                            v.text(QStringLiteral("department")),   v.text(QStringLiteral("serviceType")),
+    return OrderListFilters{v.list(QStringLiteral("statuses")),      v.list(QStringLiteral("stages")),
+                            v.text(QStringLiteral("department")),    v.text(QStringLiteral("serviceType")),
                             v.text(QStringLiteral("paymentOption")), v.flag(QStringLiteral("archived")),
-                            v.flag(QStringLiteral("slaBreached")),  v.text(QStringLiteral("appointment"))};
+                            v.flag(QStringLiteral("slaBreached")),   v.text(QStringLiteral("appointment"))};
 }
 
 FilterValues OrderSheetValues::filterValues() const
@@ -87,22 +87,22 @@ OrderListFilters OrderListFilters::fromLocation(const QString &location)
                                              query.queryItemValue(QStringLiteral("slaBreached"), QUrl::FullyDecoded);
     if (query.hasQueryItem(QStringLiteral("appointment"))) {
         const QString text = query.queryItemValue(QStringLiteral("appointment"), QUrl::FullyDecoded).toUpper();
-        qCInfo(lcOrderList).noquote() << (f.appointment ? "appointment filter: " : "Invalid appointment filter value: ") +
+        qCInfo(lcOrderList).noquote() << (f.appointment ? "appointment filter: "
+                                                        : "Invalid appointment filter value: ") +
                                              text;
     }
     qCInfo(lcOrderList).noquote() << "Parsed URL params - Statuses: " + shown(f.statuses) +
-                                         ", Stages: " + shown(f.stages) +
-                                         ", SLA Breached: " + shown(f.slaBreached) +
+                                         ", Stages: " + shown(f.stages) + ", SLA Breached: " + shown(f.slaBreached) +
                                          ", Appointment: " + shown(f.appointment);
     return f;
 }
 
 void OrderListFilters::addTo(Json &body) const
 {
-    values().writeBody(body, {QStringLiteral("statuses"), QStringLiteral("stages"), QStringLiteral("department"),
-                              QStringLiteral("serviceType"), QStringLiteral("paymentOption"),
-                              QStringLiteral("archived"), QStringLiteral("slaBreached"),
-                              QStringLiteral("appointment")});
+    values().writeBody(body,
+                       {QStringLiteral("statuses"), QStringLiteral("stages"), QStringLiteral("department"),
+                        QStringLiteral("serviceType"), QStringLiteral("paymentOption"), QStringLiteral("archived"),
+                        QStringLiteral("slaBreached"), QStringLiteral("appointment")});
 }
 
 Json OrderListQuery::body() const

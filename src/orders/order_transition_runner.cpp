@@ -1,10 +1,10 @@
 #include "order_transition_runner.h"
 
 #include "future_helper.h"
-#include "order_answer.h"
 #include "order/lab_order_api.h"
 #include "order/order_event_endpoint.h"
 #include "order_access.h"
+#include "order_answer.h"
 
 #include <QLoggingCategory>
 
@@ -43,8 +43,8 @@ void OrderTransitionRunner::run(const LabOrderEvent &event, const QString &labId
     Action action = transition(event.event, labId, orderId, nullptr);
     const QString title = event.confirmationTitle.value_or(event.label);
     if (event.requiresConfirmation)
-        action.confirmation =
-            ActionPrompt{title, event.confirmationMessage.value_or(QStringLiteral("Are you sure you want to proceed?"))};
+        action.confirmation = ActionPrompt{
+            title, event.confirmationMessage.value_or(QStringLiteral("Are you sure you want to proceed?"))};
     if (event.requiresRemarks || OrderEventEndpoint::alwaysRequiresRemarks(event.event))
         action.remarks = ActionPrompt{title, event.remarksPrompt.value_or(m_policy.remarksHint)};
     start(event.event, labId, orderId, action);

@@ -4,7 +4,6 @@
 #include "order/lab_order_api.h"
 #include "order_access.h"
 
-
 namespace velto {
 
 SingleOrderScreenController::SingleOrderScreenController(QObject *parent)

@@ -140,8 +140,8 @@ Json LabOrderSettingsController::body() const
     Json configs = Json::array();
     for (const auto &[key, value] : m_current) {
         const ProviderConfig *config = configOf(key);
-        configs.push_back(Json{{"id", config ? config->id.toStdString() : std::string()},
-                               {"value", value.toText().toStdString()}});
+        configs.push_back(
+            Json{{"id", config ? config->id.toStdString() : std::string()}, {"value", value.toText().toStdString()}});
     }
     return Json{{"scope", "LAB"}, {"entityId", labId().toStdString()}, {"group", "ORDER"}, {"configs", configs}};
 }
@@ -150,10 +150,11 @@ void LabOrderSettingsController::save()
 {
     if (saving())
         return;
-    runSave([this] { return OrderApi().updateOrderConfigs(body()); }, [this] {
-        m_loaded = m_current;
-        emit changeCountChanged();
-    });
+    runSave([this] { return OrderApi().updateOrderConfigs(body()); },
+            [this] {
+                m_loaded = m_current;
+                emit changeCountChanged();
+            });
 }
 
 } // namespace velto

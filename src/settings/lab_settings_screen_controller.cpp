@@ -27,8 +27,8 @@ constexpr Card kCards[] = {
     {"Order Notifications", "Configure notification channels", 57433, 0xFF2196F3, "orderNotifications", nullptr},
     {"Appointment Slots", "Manage time slots and availability", 57479, 0xFF4CAF50, "appointmentSlots", nullptr},
     {"Distance Fees", "Configure distance-based fees", 57617, 0xFF009688, "distanceFees", nullptr},
-    {"Cart Value Fees", "Configure fees based on order value for home collection", 57692, 0xFFE91E63,
-     "cartValueFees", nullptr},
+    {"Cart Value Fees", "Configure fees based on order value for home collection", 57692, 0xFFE91E63, "cartValueFees",
+     nullptr},
     {"Departments", "Enable/disable lab departments", 58000, 0xFF9C27B0, "departments", nullptr},
     {"Payout Config", "Setup bank/UPI for settlements", 57426, 0xFFFFC107, "payout", nullptr},
     {"Holidays", "Set weekly and scheduled holidays", 57443, 0xFFFF9800, "holidays", nullptr},
@@ -93,9 +93,9 @@ QVariantList LabSettingsScreenController::cards() const
             {QStringLiteral("glyph"), card.glyph},
             {QStringLiteral("accent"), QColor::fromRgb(card.accent)},
             {QStringLiteral("section"), QString::fromLatin1(card.section)},
-            {QStringLiteral("route"), card.routeTail ? QStringLiteral("/labs/") + Router::segment(m_labId) +
-                                                           QString::fromLatin1(card.routeTail)
-                                                     : QString()},
+            {QStringLiteral("route"),
+             card.routeTail ? QStringLiteral("/labs/") + Router::segment(m_labId) + QString::fromLatin1(card.routeTail)
+                            : QString()},
         });
     }
     return out;

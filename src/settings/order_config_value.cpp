@@ -90,18 +90,15 @@ QString OrderConfigValue::filterInput(const QString &editor, const QString &text
 QString OrderConfigValue::toText() const
 {
     switch (kind) {
-    case Kind::Whole:
-        return QString::number(whole);
+    case Kind::Whole: return QString::number(whole);
     case Kind::Real: {
         if (real == std::trunc(real) && std::abs(real) < 1e15)
             return QString::number(real, 'f', 1);
         return QString::number(real, 'g', QLocale::FloatingPointShortest);
     }
-    case Kind::Flag:
-        return flag ? QStringLiteral("true") : QStringLiteral("false");
+    case Kind::Flag: return flag ? QStringLiteral("true") : QStringLiteral("false");
     case Kind::Text:
-    case Kind::Stored:
-        return text;
+    case Kind::Stored: return text;
     }
     return text;
 }

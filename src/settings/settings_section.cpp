@@ -77,12 +77,13 @@ void SettingsSection::runSave(std::function<QFuture<ApiResponse<Json>>()> call, 
     Action save;
     save.errorPrefix = QStringLiteral("An error occurred: ");
     save.call = [call = std::move(call)](const std::optional<QString> &) { return answerOf(call()); };
-    m_runner->run(kSave, std::move(save), [this, saved = std::move(saved)](ActionRunner::Outcome outcome, const ActionAnswer &) {
-        // The section is no longer saving by the time it takes the saved state.
-        setSaving(false);
-        if (outcome == ActionRunner::Succeeded)
-            saved();
-    });
+    m_runner->run(kSave, std::move(save),
+                  [this, saved = std::move(saved)](ActionRunner::Outcome outcome, const ActionAnswer &) {
+                      // The section is no longer saving by the time it takes the saved state.
+                      setSaving(false);
+                      if (outcome == ActionRunner::Succeeded)
+                          saved();
+                  });
 }
 
 } // namespace velto

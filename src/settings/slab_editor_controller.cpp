@@ -19,8 +19,7 @@ std::optional<double> readNumber(const QString &text)
 
 } // namespace
 
-SlabEditorController::SlabEditorController(QObject *parent)
-    : SettingsSection(parent), m_slabs(new SlabListModel(this))
+SlabEditorController::SlabEditorController(QObject *parent) : SettingsSection(parent), m_slabs(new SlabListModel(this))
 {
     connect(m_slabs, &SlabListModel::changesChanged, this, &SettingsSection::changeCountChanged);
 }
@@ -91,7 +90,7 @@ QString SlabEditorController::editText(int index, const QString &field, const QS
     }
     const QString kept = numberInput(text);
     const SlabListModel::Field which = field == u"from" ? SlabListModel::Field::From
-                                     : field == u"to"   ? SlabListModel::Field::To
+                                       : field == u"to" ? SlabListModel::Field::To
                                                         : SlabListModel::Field::Fee;
     m_slabs->setText(index, which, kept);
     updateSlab(index);
@@ -183,17 +182,19 @@ void SlabEditorController::save()
     if (m_slabs->changeCount() == 0 || saving())
         return;
     if (!m_loaded) {
-        showError(QStringLiteral("The slabs have not loaded, so saving could replace them. Reopen this section and try again."));
+        showError(QStringLiteral(
+            "The slabs have not loaded, so saving could replace them. Reopen this section and try again."));
         return;
     }
     if (const QString error = validateSlabs(); !error.isEmpty()) {
         showError(QStringLiteral("Exception: ") + error);
         return;
     }
-    runSave([this] { return policy().save(labId(), m_slabs->slabs()); }, [this] {
-        m_slabs->clearChanges();
-        load();
-    });
+    runSave([this] { return policy().save(labId(), m_slabs->slabs()); },
+            [this] {
+                m_slabs->clearChanges();
+                load();
+            });
 }
 
 } // namespace velto

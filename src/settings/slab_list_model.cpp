@@ -15,31 +15,22 @@ QVariant SlabListModel::data(const QModelIndex &index, int role) const
         return {};
     const SlabRow &row = m_rows.at(index.row());
     switch (role) {
-    case PositionRole:
-        return index.row() + 1;
-    case SlabNameRole:
-        return row.slab.name;
-    case NameTextRole:
-        return row.nameText;
-    case FromTextRole:
-        return row.fromText;
-    case ToTextRole:
-        return row.toText;
-    case FeeTextRole:
-        return row.feeText;
-    case ActiveRole:
-        return row.slab.active;
-    case ChangedRole:
-        return m_changed.contains(row.slab.name);
-    default:
-        return {};
+    case PositionRole: return index.row() + 1;
+    case SlabNameRole: return row.slab.name;
+    case NameTextRole: return row.nameText;
+    case FromTextRole: return row.fromText;
+    case ToTextRole: return row.toText;
+    case FeeTextRole: return row.feeText;
+    case ActiveRole: return row.slab.active;
+    case ChangedRole: return m_changed.contains(row.slab.name);
+    default: return {};
     }
 }
 
 QHash<int, QByteArray> SlabListModel::roleNames() const
 {
     return {{PositionRole, "position"}, {SlabNameRole, "slabName"}, {NameTextRole, "nameText"},
-            {FromTextRole, "fromText"}, {ToTextRole, "toText"},       {FeeTextRole, "feeText"},
+            {FromTextRole, "fromText"}, {ToTextRole, "toText"},     {FeeTextRole, "feeText"},
             {ActiveRole, "active"},     {ChangedRole, "changed"}};
 }
 
@@ -88,17 +79,17 @@ void SlabListModel::replaceSlab(int row, const Slab &slab)
 void SlabListModel::setText(int row, Field field, const QString &text)
 {
     SlabRow &r = m_rows[row];
-    QString *target = field == Field::Name ? &r.nameText
-                    : field == Field::From ? &r.fromText
-                    : field == Field::To   ? &r.toText
-                                           : &r.feeText;
+    QString *target = field == Field::Name   ? &r.nameText
+                      : field == Field::From ? &r.fromText
+                      : field == Field::To   ? &r.toText
+                                             : &r.feeText;
     if (*target == text)
         return;
     *target = text;
-    const int role = field == Field::Name ? NameTextRole
-                   : field == Field::From ? FromTextRole
-                   : field == Field::To   ? ToTextRole
-                                          : FeeTextRole;
+    const int role = field == Field::Name   ? NameTextRole
+                     : field == Field::From ? FromTextRole
+                     : field == Field::To   ? ToTextRole
+                                            : FeeTextRole;
     emit dataChanged(index(row), index(row), {role});
 }
 

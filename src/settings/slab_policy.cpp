@@ -167,8 +167,8 @@ QString SlabPolicy::chainError(const QList<Slab> &slabs) const
         const bool gap = next.from > slab.to + (closedBands() ? 1 : 0);
         if (overlap)
             return QStringLiteral("Slabs overlap: %1 (%2-%3) and %4 (%5-%6)")
-                .arg(slab.name, messageNumber(slab.from), messageNumber(slab.to), next.name,
-                     messageNumber(next.from), messageNumber(next.to));
+                .arg(slab.name, messageNumber(slab.from), messageNumber(slab.to), next.name, messageNumber(next.from),
+                     messageNumber(next.to));
         if (gap) {
             const QString unit = closedBands() ? QString() : QStringLiteral("km");
             return QStringLiteral("Gap between slabs: %1 ends at %2%3 but %4 starts at %5%3")

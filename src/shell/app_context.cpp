@@ -11,8 +11,7 @@ AppContext *g_current = nullptr;
 } // namespace
 
 AppContext::AppContext(Router *router, WebSocketService *channel, AppConfig *config, QObject *parent)
-    : QObject(parent), m_router(router), m_channel(channel), m_config(config), m_access(config),
-      m_capabilities(config)
+    : QObject(parent), m_router(router), m_channel(channel), m_config(config), m_access(config), m_capabilities(config)
 {
 }
 
@@ -22,11 +21,20 @@ AppContext::~AppContext()
         g_current = nullptr;
 }
 
-AppContext *AppContext::current() { return g_current; }
+AppContext *AppContext::current()
+{
+    return g_current;
+}
 
-Navigator *AppContext::currentNavigator() { return g_current ? g_current->navigator() : Router::instance(); }
+Navigator *AppContext::currentNavigator()
+{
+    return g_current ? g_current->navigator() : Router::instance();
+}
 
-Navigator *AppContext::navigator() const { return m_router; }
+Navigator *AppContext::navigator() const
+{
+    return m_router;
+}
 
 void AppContext::publish()
 {
@@ -62,6 +70,9 @@ AuthContext AppContext::authContext()
     return context;
 }
 
-QFuture<void> AppContext::start() { return AuthService(authContext()).start(); }
+QFuture<void> AppContext::start()
+{
+    return AuthService(authContext()).start();
+}
 
 } // namespace velto

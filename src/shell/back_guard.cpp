@@ -15,8 +15,7 @@ bool BackGuard::closeTopPopup(QQuickItem *overlay)
     qreal topZ = 0;
     for (QQuickItem *item : overlay->childItems()) {
         QObject *popup = item->parent();
-        if (!item->isVisible() || !popup || !popup->inherits("QQuickPopup")
-            || !popup->property("opened").toBool())
+        if (!item->isVisible() || !popup || !popup->inherits("QQuickPopup") || !popup->property("opened").toBool())
             continue;
         if (!top || item->z() >= topZ) {
             top = popup;

@@ -19,34 +19,24 @@ QVariant RouteStackModel::data(const QModelIndex &index, int role) const
         return {};
     const RouteEntry &e = m_entries.at(index.row());
     switch (role) {
-    case KeyRole:
-        return e.key;
+    case KeyRole: return e.key;
     case Qt::DisplayRole:
-    case ScreenRole:
-        return e.screen;
-    case LocationRole:
-        return e.location;
-    case ArgumentsRole:
-        return e.arguments;
-    case QueryRole:
-        return queryOf(e.location);
-    case PageUrlRole:
-        return Router::pageFor(e.screen);
-    case PlaceholderRole:
-        return Router::isPlaceholder(e.screen);
-    case PagesRole:
-        return QVariant::fromValue(e.pages);
-    default:
-        return {};
+    case ScreenRole: return e.screen;
+    case LocationRole: return e.location;
+    case ArgumentsRole: return e.arguments;
+    case QueryRole: return queryOf(e.location);
+    case PageUrlRole: return Router::pageFor(e.screen);
+    case PlaceholderRole: return Router::isPlaceholder(e.screen);
+    case PagesRole: return QVariant::fromValue(e.pages);
+    default: return {};
     }
 }
 
 QHash<int, QByteArray> RouteStackModel::roleNames() const
 {
-    return {{KeyRole, "key"},           {ScreenRole, "screen"},
-            {LocationRole, "location"}, {ArgumentsRole, "arguments"},
-            {QueryRole, "query"},       {PageUrlRole, "pageUrl"},
-            {PlaceholderRole, "placeholder"}, {PagesRole, "pages"}};
+    return {
+        {KeyRole, "key"},     {ScreenRole, "screen"},   {LocationRole, "location"},       {ArgumentsRole, "arguments"},
+        {QueryRole, "query"}, {PageUrlRole, "pageUrl"}, {PlaceholderRole, "placeholder"}, {PagesRole, "pages"}};
 }
 
 QVariantMap RouteStackModel::queryOf(const QString &location)
@@ -79,8 +69,7 @@ QVariantMap RouteStackModel::get(int row) const
 int RouteStackModel::replaceFrom(const QList<RouteEntry> &entries)
 {
     int kept = 0;
-    while (kept < m_entries.size() && kept < entries.size()
-           && m_entries.at(kept).key == entries.at(kept).key)
+    while (kept < m_entries.size() && kept < entries.size() && m_entries.at(kept).key == entries.at(kept).key)
         ++kept;
 
     for (int i = 0; i < kept; ++i)

@@ -12,10 +12,10 @@ class RouteStackModel;
 // One page on a stack: a routed screen, or the shell page holding a stack of its own.
 struct RouteEntry
 {
-    QString key;           // equal keys mean the same page: screen and matched path
+    QString key; // equal keys mean the same page: screen and matched path
     QString screen;
-    QString location;      // the location this page shows, query included
-    QVariantMap arguments; // path parameters the screen is built with
+    QString location;                 // the location this page shows, query included
+    QVariantMap arguments;            // path parameters the screen is built with
     RouteStackModel *pages = nullptr; // the shell's own stack; null for other pages
 };
 

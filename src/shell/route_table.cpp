@@ -18,11 +18,10 @@ struct RouteDef
     std::vector<RouteDef> children;
 };
 
-RouteDef route(const char *pattern, const char *screen, QStringList arguments = {},
-               std::vector<RouteDef> children = {})
+RouteDef route(const char *pattern, const char *screen, QStringList arguments = {}, std::vector<RouteDef> children = {})
 {
-    return RouteDef{QString::fromLatin1(pattern), QString::fromLatin1(screen),
-                    std::move(arguments), false, std::move(children)};
+    return RouteDef{QString::fromLatin1(pattern), QString::fromLatin1(screen), std::move(arguments), false,
+                    std::move(children)};
 }
 
 RouteDef inShell(RouteDef def)
@@ -64,14 +63,13 @@ const std::vector<RouteDef> &routes()
                 route("edit", "EditLabScreen", lab),
                 route("bulk-discount", "BulkDiscountScreen", lab,
                       {route("logs/:logId", "BulkDiscountLogDetailScreen", {"labId", "logId"})}),
-                route("orders", "LabOrdersScreen", lab,
-                      {route(":orderId", "SingleOrderScreen", {"labId", "orderId"})}),
+                route("orders", "LabOrdersScreen", lab, {route(":orderId", "SingleOrderScreen", {"labId", "orderId"})}),
             })));
         t.push_back(inShell(route("/lab/create", "CreateLabScreen")));
         t.push_back(inShell(route("/pharmacies", "PharmaciesScreen")));
         t.push_back(inShell(route("/clinics", "ClinicsScreen")));
-        t.push_back(inShell(route("/track/:userId/:entity/:entityId", "LocationTrackerScreen",
-                                  {"userId", "entity", "entityId"})));
+        t.push_back(inShell(
+            route("/track/:userId/:entity/:entityId", "LocationTrackerScreen", {"userId", "entity", "entityId"})));
         return t;
     }();
     return table;
@@ -86,12 +84,11 @@ QStringList splitPath(const QString &path)
 }
 
 // Matches `def` against segments[from...]; on success fills `pages` and answers true.
-bool matchRoute(const RouteDef &def, const QStringList &segments, qsizetype from,
-                QVariantMap params, QList<RoutePage> &pages)
+bool matchRoute(const RouteDef &def, const QStringList &segments, qsizetype from, QVariantMap params,
+                QList<RoutePage> &pages)
 {
-    const QStringList pattern = splitPath(def.pattern.startsWith(QLatin1Char('/'))
-                                              ? def.pattern
-                                              : QLatin1Char('/') + def.pattern);
+    const QStringList pattern = splitPath(def.pattern.startsWith(QLatin1Char('/')) ? def.pattern
+                                                                                   : QLatin1Char('/') + def.pattern);
     if (from + pattern.size() > segments.size())
         return false;
     for (qsizetype i = 0; i < pattern.size(); ++i) {

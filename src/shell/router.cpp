@@ -29,7 +29,8 @@ QHash<QString, QUrl> &screenPages()
         {RouteTable::notFoundScreen(), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/qml/NotFoundPage.qml"))},
         {RouteTable::errorScreen(), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/qml/RouterErrorPage.qml"))},
         {Router::shellScreen(), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/nav/qml/MainScreen.qml"))},
-        {QStringLiteral("PharmaciesScreen"), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/nav/qml/PharmaciesScreen.qml"))},
+        {QStringLiteral("PharmaciesScreen"),
+         QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/nav/qml/PharmaciesScreen.qml"))},
         {QStringLiteral("ClinicsScreen"), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/nav/qml/ClinicsScreen.qml"))},
         {QStringLiteral("SplashScreen"), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/auth/qml/SplashScreen.qml"))},
         {QStringLiteral("LoginScreen"), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/auth/qml/LoginScreen.qml"))},
@@ -56,9 +57,9 @@ class Router::Change
 {
 public:
     Change(Router *r, RouteObserver::Change kind)
-        : m_router(r), m_kind(kind), m_location(r->currentLocation()), m_canPop(r->canPop()),
-          m_shell(r->shellStack())
-    {}
+        : m_router(r), m_kind(kind), m_location(r->currentLocation()), m_canPop(r->canPop()), m_shell(r->shellStack())
+    {
+    }
     ~Change()
     {
         const QString location = m_router->currentLocation();
@@ -106,8 +107,11 @@ QList<RouteEntry> Router::entriesOf(const RouteMatch &match)
 {
     QList<RouteEntry> entries;
     if (!match.error.isEmpty()) {
-        entries.append(RouteEntry{RouteTable::errorScreen(), RouteTable::errorScreen(), match.location,
-                                  {{QStringLiteral("error"), match.error}}, nullptr});
+        entries.append(RouteEntry{RouteTable::errorScreen(),
+                                  RouteTable::errorScreen(),
+                                  match.location,
+                                  {{QStringLiteral("error"), match.error}},
+                                  nullptr});
         return entries;
     }
     for (qsizetype i = 0; i < match.pages.size(); ++i) {
@@ -133,7 +137,8 @@ void Router::go(const QString &location)
     // The page is made once the stack views catch up; what it will ask for leaves now.
     if (!match.pages.isEmpty()) {
         const RoutePage &leaf = match.pages.constLast();
-        if (const auto prefetch = screenPrefetches().constFind(leaf.screen); prefetch != screenPrefetches().cend() && *prefetch)
+        if (const auto prefetch = screenPrefetches().constFind(leaf.screen);
+            prefetch != screenPrefetches().cend() && *prefetch)
             (*prefetch)(leaf.arguments);
     }
     const QList<RouteEntry> pages = entriesOf(match);

@@ -24,12 +24,15 @@ const QString kErrorPrefix = QStringLiteral("An error occurred: ");
 
 } // namespace
 
-LabUsersScreenController::LabUsersScreenController(QObject *parent) : LabUsersScreenController(new UserListModel, parent) {}
+LabUsersScreenController::LabUsersScreenController(QObject *parent)
+    : LabUsersScreenController(new UserListModel, parent)
+{
+}
 
 LabUsersScreenController::LabUsersScreenController(UserListModel *model, QObject *parent)
     // No capability gates the list itself: only adding, editing and deleting are gated.
-    : PagedListController(model, &m_filters, QString(), QString(), parent),
-      m_model(model), m_runner(new ActionRunner(this))
+    : PagedListController(model, &m_filters, QString(), QString(), parent), m_model(model),
+      m_runner(new ActionRunner(this))
 {
     m_runner->setMarkedMessages(true);
     m_model->setLoadAhead(200);
@@ -50,9 +53,18 @@ bool LabUsersScreenController::holds(const QString &capability) const
     return context && context->capabilities().hasCapability(capability);
 }
 
-bool LabUsersScreenController::canCreate() const { return holds(kCreate); }
-bool LabUsersScreenController::canEdit() const { return holds(kUpdate); }
-bool LabUsersScreenController::canDelete() const { return holds(kDelete); }
+bool LabUsersScreenController::canCreate() const
+{
+    return holds(kCreate);
+}
+bool LabUsersScreenController::canEdit() const
+{
+    return holds(kUpdate);
+}
+bool LabUsersScreenController::canDelete() const
+{
+    return holds(kDelete);
+}
 
 QList<Option> LabUsersScreenController::options(const QString &setName) const
 {
@@ -145,18 +157,17 @@ void LabUsersScreenController::saveUser(UserFormController *form)
     action.errorPrefix = kErrorPrefix;
     const QPointer<UserFormController> kept(form);
     form->setSaving(true);
-    const bool started = m_runner->run(
-        creating ? QStringLiteral("create") : QStringLiteral("update:") + id, action,
-        [this, kept](ActionRunner::Outcome outcome, const ActionAnswer &) {
-            const bool accepted = outcome == ActionRunner::Succeeded;
-            if (accepted)
-                reload();
-            if (kept) {
-                kept->setSaving(false);
-                if (accepted)
-                    emit kept->closeRequested();
-            }
-        });
+    const bool started = m_runner->run(creating ? QStringLiteral("create") : QStringLiteral("update:") + id, action,
+                                       [this, kept](ActionRunner::Outcome outcome, const ActionAnswer &) {
+                                           const bool accepted = outcome == ActionRunner::Succeeded;
+                                           if (accepted)
+                                               reload();
+                                           if (kept) {
+                                               kept->setSaving(false);
+                                               if (accepted)
+                                                   emit kept->closeRequested();
+                                           }
+                                       });
     if (!started)
         form->setSaving(false);
 }
@@ -169,8 +180,8 @@ void LabUsersScreenController::deleteUser(int row)
     const QString id = user.id;
     Action action;
     action.confirmation = ActionPrompt{QStringLiteral("Delete User"),
-                                       QStringLiteral("Are you sure you want to delete ") +
-                                           usercard::fullName(user) + u'?',
+                                       QStringLiteral("Are you sure you want to delete ") + usercard::fullName(user) +
+                                           u'?',
                                        true, QStringLiteral("Delete")};
     action.call = [id](const std::optional<QString> &) { return answerOf(UserApi().deleteProviderUser(id)); };
     action.errorPrefix = kErrorPrefix;

@@ -15,7 +15,10 @@ constexpr int kLimit = 256 - 256 % kSize;
 
 } // namespace
 
-QString alphabet() { return QString::fromLatin1(kAlphabet, kSize); }
+QString alphabet()
+{
+    return QString::fromLatin1(kAlphabet, kSize);
+}
 
 QString draw(int length)
 {

@@ -6,9 +6,15 @@ namespace velto::usercard {
 
 namespace {
 
-bool hasText(const std::optional<QString> &text) { return text && !text->isEmpty(); }
+bool hasText(const std::optional<QString> &text)
+{
+    return text && !text->isEmpty();
+}
 
-QString firstLetter(const QString &text) { return text.isEmpty() ? QString() : text.left(1); }
+QString firstLetter(const QString &text)
+{
+    return text.isEmpty() ? QString() : text.left(1);
+}
 
 } // namespace
 
@@ -40,7 +46,10 @@ QString initials(const User &user)
     return QStringLiteral("?");
 }
 
-bool contactIsEmail(const User &user) { return hasText(user.email); }
+bool contactIsEmail(const User &user)
+{
+    return hasText(user.email);
+}
 
 QString contact(const User &user)
 {

@@ -22,7 +22,10 @@ QString mismatch(const QString &text, const QVariantMap &values)
     return text == values.value(kPassword).toString() ? QString() : QStringLiteral("Passwords do not match");
 }
 
-std::string trimmed(const QString &text) { return text.trimmed().toStdString(); }
+std::string trimmed(const QString &text)
+{
+    return text.trimmed().toStdString();
+}
 
 } // namespace
 
@@ -41,9 +44,9 @@ UserFormController::UserFormController(const std::optional<User> &user, const QL
                      user ? user->phone.value_or(QString()) : QString());
     // A stored password is never shown: both fields start empty, and an edit leaves the
     // password as it is unless one is typed.
-    m_form->addField(kPassword, adding ? FormRules::labelled(QStringLiteral("Password"), true,
-                                                             &ValidationHelper::validatePassword)
-                                       : FormRules::labelled(QStringLiteral("Password"), false));
+    m_form->addField(kPassword,
+                     adding ? FormRules::labelled(QStringLiteral("Password"), true, &ValidationHelper::validatePassword)
+                            : FormRules::labelled(QStringLiteral("Password"), false));
     if (adding) {
         const FormRule required = FormRules::labelled(QStringLiteral("Confirm Password"), true);
         m_form->addField(kConfirm, [required](const QString &text, const QVariantMap &values) {
@@ -112,8 +115,8 @@ void UserFormController::toggleRole(const QString &value)
 
 void UserFormController::generatePassword()
 {
-    const QString password =
-        passwordgen::drawUntil([](const QString &p) { return ValidationHelper::validatePassword(p).isEmpty(); });
+    const QString password = passwordgen::drawUntil(
+        [](const QString &p) { return ValidationHelper::validatePassword(p).isEmpty(); });
     if (password.isEmpty()) {
         WidgetHelper::instance()->showMessage(QStringLiteral("Couldn't generate a password"), QStringLiteral("error"));
         return;

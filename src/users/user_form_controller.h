@@ -47,8 +47,7 @@ class UserFormController : public QObject
 
 public:
     // user: the user edited, none when adding; roleOptions: the server's role options.
-    UserFormController(const std::optional<User> &user, const QList<Option> &roleOptions,
-                       QObject *parent = nullptr);
+    UserFormController(const std::optional<User> &user, const QList<Option> &roleOptions, QObject *parent = nullptr);
 
     FormModel *form() const { return m_form; }
     bool editing() const { return m_user.has_value(); }

@@ -8,15 +8,18 @@ namespace velto {
 
 namespace {
 
-FilterLook look(QRgb colour) { return {QColor::fromRgba(colour), QStringLiteral("circle")}; }
+FilterLook look(QRgb colour)
+{
+    return {QColor::fromRgba(colour), QStringLiteral("circle")};
+}
 
 FilterSpecs makeSpecs()
 {
     using Kind = FilterSpec::Kind;
     using Layout = FilterSpec::Layout;
 
-    FilterSpec role{.key = userkeys::role, .kind = Kind::Single, .wire = QStringLiteral("roles"),
-                    .label = QStringLiteral("Role")};
+    FilterSpec role{
+        .key = userkeys::role, .kind = Kind::Single, .wire = QStringLiteral("roles"), .label = QStringLiteral("Role")};
     role.optionSet = userkeys::rolesSet;
     role.icon = QStringLiteral("badge-check");
     role.fallbackIcon = QStringLiteral("badge-check");
@@ -27,8 +30,8 @@ FilterSpecs makeSpecs()
     role.wireAsList = true; // absent: the key is left out
 
     // The server spells its statuses as it likes; the colours go by the lower-cased value.
-    FilterSpec status{.key = userkeys::status, .kind = Kind::Single, .wire = userkeys::status,
-                      .label = QStringLiteral("Status")};
+    FilterSpec status{
+        .key = userkeys::status, .kind = Kind::Single, .wire = userkeys::status, .label = QStringLiteral("Status")};
     status.optionSet = userkeys::statusSet;
     status.icon = QStringLiteral("circle");
     status.fallbackIcon = QStringLiteral("circle");
@@ -46,8 +49,8 @@ FilterSpecs makeSpecs()
     status.queryKeys = {{QStringLiteral("status")}};
     status.absent = FilterSpec::Absent::Null;
 
-    FilterSpec sort{.key = userkeys::sortOn, .kind = Kind::Sort, .wire = userkeys::sortOn,
-                    .label = QStringLiteral("Sort By")};
+    FilterSpec sort{
+        .key = userkeys::sortOn, .kind = Kind::Sort, .wire = userkeys::sortOn, .label = QStringLiteral("Sort By")};
     sort.choices = {{QStringLiteral("First Name"), QStringLiteral("firstName")},
                     {QStringLiteral("Email"), QStringLiteral("email")},
                     {QStringLiteral("Role"), QStringLiteral("role")},

@@ -69,10 +69,11 @@ std::unique_ptr<QQuickWindow> TestAppStart::load(QQmlEngine &engine, const QStri
     std::unique_ptr<QQuickWindow> window;
     bool done = false;
     velto::loadRootView(engine, envFile)
-        .then(this, [&](QQuickWindow *made) {
-            window.reset(made);
-            done = true;
-        })
+        .then(this,
+              [&](QQuickWindow *made) {
+                  window.reset(made);
+                  done = true;
+              })
         .onFailed(this, [&](const std::exception &e) {
             if (error)
                 *error = QString::fromUtf8(e.what());

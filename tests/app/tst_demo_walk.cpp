@@ -20,9 +20,9 @@
 #include "root_view_session.h"
 
 #include <QJSValue>
-#include <QScopeGuard>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,9 +34,9 @@ namespace {
 
 // What a page shows when it failed, was refused or does not exist.
 const QStringList kFailureViews = {
-    QStringLiteral("errorState"),     QStringLiteral("accessDenied"),    QStringLiteral("notFoundPage"),
+    QStringLiteral("errorState"),      QStringLiteral("accessDenied"),    QStringLiteral("notFoundPage"),
     QStringLiteral("routerErrorPage"), QStringLiteral("mainScreenError"), QStringLiteral("labError"),
-    QStringLiteral("providerError"),  QStringLiteral("overviewError"),   QStringLiteral("dashboardUnavailable"),
+    QStringLiteral("providerError"),   QStringLiteral("overviewError"),   QStringLiteral("dashboardUnavailable"),
 };
 
 // Every item of the window, popups included (a repeater's items have no QObject parent).
@@ -236,8 +236,8 @@ private slots:
         QList<Counter> counters;
         for (QQuickItem *card : allItems(m_view.window())) {
             const QString name = card->objectName();
-            if (!card->isVisible() || !(name.startsWith(QLatin1String("statCard_")) ||
-                                        name.startsWith(QLatin1String("teamRole_"))))
+            if (!card->isVisible() ||
+                !(name.startsWith(QLatin1String("statCard_")) || name.startsWith(QLatin1String("teamRole_"))))
                 continue;
             const QVariant given = card->property(name.startsWith(u's') ? "item" : "modelData");
             const QVariantMap item = given.metaType() == QMetaType::fromType<QJSValue>()
@@ -256,9 +256,9 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(settled(), 15000);
             Router::instance()->go(counter.link);
             QTRY_COMPARE_WITH_TIMEOUT(m_view.location(), counter.link, 10000);
-            const QString list = counter.link.contains(QLatin1String("/orders")) ? QStringLiteral("totalOrders")
-                               : counter.link.contains(QLatin1String("/tests")) ? QStringLiteral("totalTests")
-                                                                                : QStringLiteral("totalUsers");
+            const QString list = counter.link.contains(QLatin1String("/orders"))  ? QStringLiteral("totalOrders")
+                                 : counter.link.contains(QLatin1String("/tests")) ? QStringLiteral("totalTests")
+                                                                                  : QStringLiteral("totalUsers");
             QTRY_VERIFY_WITH_TIMEOUT(settled(), 15000);
             const QString total = QString::number(counter.count) + u' ';
             QTRY_VERIFY2_WITH_TIMEOUT(

@@ -29,8 +29,7 @@ public:
     {
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.setProcessEnvironment(environment);
-        QObject::connect(&m_process, &QProcess::readyRead, &m_process,
-                         [this] { m_output += m_process.readAll(); });
+        QObject::connect(&m_process, &QProcess::readyRead, &m_process, [this] { m_output += m_process.readAll(); });
         m_process.start(path, arguments);
     }
     ~Program()
@@ -45,10 +44,12 @@ public:
     QRegularExpressionMatch waitForLine(const QRegularExpression &pattern, int timeoutMs)
     {
         QRegularExpressionMatch match;
-        (void)QTest::qWaitFor([&] {
-            match = pattern.match(QString::fromUtf8(m_output));
-            return match.hasMatch() || m_process.state() == QProcess::NotRunning;
-        }, timeoutMs);
+        (void)QTest::qWaitFor(
+            [&] {
+                match = pattern.match(QString::fromUtf8(m_output));
+                return match.hasMatch() || m_process.state() == QProcess::NotRunning;
+            },
+            timeoutMs);
         return match;
     }
     bool running() const { return m_process.state() == QProcess::Running; }
@@ -113,8 +114,8 @@ private slots:
 
         velto::LocalStorage::setProtectedStoreService(QStringLiteral("VeltoProgramsTest"));
         velto::Environment::loadFromText("API_BASE_URL=" + backend.baseUrl.toUtf8() + "\n");
-        const auto signedIn = velto::test::await(velto::UserApi().login(
-            velto::Json{{"username", "admin@velto.demo"}, {"password", "demo1234"}}));
+        const auto signedIn = velto::test::await(
+            velto::UserApi().login(velto::Json{{"username", "admin@velto.demo"}, {"password", "demo1234"}}));
         QVERIFY2(signedIn.success, qPrintable(signedIn.message));
         QVERIFY(signedIn.data && !signedIn.data->token.isEmpty());
         QCOMPARE(signedIn.data->entityId.value_or(QString()), QStringLiteral("LAB-001"));
@@ -130,8 +131,7 @@ private slots:
         const QString envFile = home.filePath(QStringLiteral(".env.production"));
         QFile env(envFile);
         QVERIFY(env.open(QIODevice::WriteOnly));
-        env.write("API_BASE_URL=" + backend.baseUrl.toUtf8() + "\nWEBSOCKET_URL=" + backend.stompUrl.toUtf8() +
-                  "\n");
+        env.write("API_BASE_URL=" + backend.baseUrl.toUtf8() + "\nWEBSOCKET_URL=" + backend.stompUrl.toUtf8() + "\n");
         env.close();
 
         Program app(QStringLiteral(VELTO_APP), {QStringLiteral("--env-file"), envFile}, appEnvironment(home));
@@ -152,7 +152,8 @@ private slots:
         QTemporaryDir home;
         QVERIFY(home.isValid());
         for (int run = 0; run < 5; ++run) {
-            Program app(QStringLiteral(VELTO_APP), {QStringLiteral("--env-file"), home.filePath(QStringLiteral("missing.env"))},
+            Program app(QStringLiteral(VELTO_APP),
+                        {QStringLiteral("--env-file"), home.filePath(QStringLiteral("missing.env"))},
                         appEnvironment(home));
             QCOMPARE(app.exitCode(30000), 1);
             QVERIFY2(app.output().contains("Cannot read the environment file"), app.output().constData());

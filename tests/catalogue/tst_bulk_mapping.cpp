@@ -107,22 +107,28 @@ private slots:
         QTest::addColumn<int>("errors");
         QTest::addColumn<QString>("rate");
         QTest::addColumn<QString>("badge");
-        QTest::newRow("validation: 7 of 10 passed") << true << counts(10, 7, 3, 0, 0, 0) << 0 << "70.0%" << "Partial";
-        QTest::newRow("import: 4 created and 3 updated of 10")
-            << false << counts(10, 0, 0, 4, 3, 2) << 0 << "70.0%" << "Partial";
-        QTest::newRow("import ignores the validation counts")
-            << false << counts(5, 5, 0, 0, 0, 5) << 0 << "0.0%" << "Partial";
-        QTest::newRow("no records: 0.0%, complete") << true << counts(0, 0, 0, 0, 0, 0) << 0 << "0.0%" << "Complete";
-        QTest::newRow("every record passed") << false << counts(3, 0, 0, 1, 2, 0) << 0 << "100.0%" << "Complete";
-        QTest::newRow("errors win over the counts") << true << counts(3, 3, 0, 0, 0, 0) << 1 << "100.0%" << "Has Errors";
-        QTest::newRow("one decimal, halves up") << true << counts(3, 2, 1, 0, 0, 0) << 0 << "66.7%" << "Partial";
+        QTest::newRow("validation: 7 of 10 passed") << true << counts(10, 7, 3, 0, 0, 0) << 0 << "70.0%"
+                                                    << "Partial";
+        QTest::newRow("import: 4 created and 3 updated of 10") << false << counts(10, 0, 0, 4, 3, 2) << 0 << "70.0%"
+                                                               << "Partial";
+        QTest::newRow("import ignores the validation counts") << false << counts(5, 5, 0, 0, 0, 5) << 0 << "0.0%"
+                                                              << "Partial";
+        QTest::newRow("no records: 0.0%, complete") << true << counts(0, 0, 0, 0, 0, 0) << 0 << "0.0%"
+                                                    << "Complete";
+        QTest::newRow("every record passed") << false << counts(3, 0, 0, 1, 2, 0) << 0 << "100.0%"
+                                             << "Complete";
+        QTest::newRow("errors win over the counts") << true << counts(3, 3, 0, 0, 0, 0) << 1 << "100.0%"
+                                                    << "Has Errors";
+        QTest::newRow("one decimal, halves up") << true << counts(3, 2, 1, 0, 0, 0) << 0 << "66.7%"
+                                                << "Partial";
         // Created and updated add up to at most the largest count, never wrapping round.
         constexpr qint64 most = std::numeric_limits<qint64>::max();
-        QTest::newRow("created + updated at the limit")
-            << false << counts(most, 0, 0, most - 1, 1, 0) << 0 << "100.0%" << "Complete";
-        QTest::newRow("created + updated past the limit")
-            << false << counts(most, 0, 0, most, 1, 0) << 0 << "100.0%" << "Complete";
-        QTest::newRow("both at the limit") << false << counts(most, 0, 0, most, most, 0) << 0 << "100.0%" << "Complete";
+        QTest::newRow("created + updated at the limit") << false << counts(most, 0, 0, most - 1, 1, 0) << 0 << "100.0%"
+                                                        << "Complete";
+        QTest::newRow("created + updated past the limit") << false << counts(most, 0, 0, most, 1, 0) << 0 << "100.0%"
+                                                          << "Complete";
+        QTest::newRow("both at the limit") << false << counts(most, 0, 0, most, most, 0) << 0 << "100.0%"
+                                           << "Complete";
     }
     void rateAndBadge()
     {
@@ -178,7 +184,8 @@ private slots:
         QVERIFY(settle(*c));
         auto r = m_h.stub.lastRequest();
         QCOMPARE(r.method, QByteArray("POST"));
-        QCOMPARE(r.rawTarget, QByteArray("/svc/catalog/lab-test/mapping/import/LAB-001?department=PATHOLOGY&validateOnly=true"));
+        QCOMPARE(r.rawTarget,
+                 QByteArray("/svc/catalog/lab-test/mapping/import/LAB-001?department=PATHOLOGY&validateOnly=true"));
         QVERIFY(r.header("Content-Type").startsWith("multipart/form-data"));
         QVERIFY(r.body.contains(R"(Content-Disposition: form-data; name="file"; filename="lab_mappings_demo.xlsx")"));
         QCOMPARE(r.body.count("Content-Disposition"), 1);
@@ -318,9 +325,12 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("name");
-        QTest::newRow("template") << "template" << "lab_test_template_PATHOLOGY.xlsx";
-        QTest::newRow("filled") << "filled" << "lab_mappings_filled_PATHOLOGY.xlsx";
-        QTest::newRow("all") << "all" << "lab_mappings_all_PATHOLOGY.xlsx";
+        QTest::newRow("template") << "template"
+                                  << "lab_test_template_PATHOLOGY.xlsx";
+        QTest::newRow("filled") << "filled"
+                                << "lab_mappings_filled_PATHOLOGY.xlsx";
+        QTest::newRow("all") << "all"
+                             << "lab_mappings_all_PATHOLOGY.xlsx";
     }
     void exportSavedAndReadBack()
     {

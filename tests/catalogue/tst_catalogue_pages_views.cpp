@@ -15,14 +15,14 @@
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
-
 using namespace velto;
 
 namespace {
 const QUrl kTestPage(QStringLiteral("qrc:/qt/qml/Velto/Catalogue/qml/SingleTestScreen.qml"));
 const QUrl kBulkPage(QStringLiteral("qrc:/qt/qml/Velto/Catalogue/qml/BulkMappingScreen.qml"));
 const QUrl kListPageInCataloguePagesViews(QStringLiteral("qrc:/qt/qml/Velto/Catalogue/qml/LabTestsScreen.qml"));
-const QStringList kCbcTabs{"Mapping", "Overview", "Analytics", "Details", "Useful For", "Specimen", "FAQs", "Parameters"};
+const QStringList kCbcTabs{"Mapping",    "Overview", "Analytics", "Details",
+                           "Useful For", "Specimen", "FAQs",      "Parameters"};
 } // namespace
 
 class TestCataloguePagesViews : public QObject, protected test::ViewTestBase
@@ -92,12 +92,18 @@ private slots:
     {
         QTest::addColumn<QString>("tab");
         QTest::addColumn<QString>("shows");
-        QTest::newRow("Mapping") << "Mapping" << "pricingCard:LAB_VISIT";
-        QTest::newRow("Overview") << "Overview" << "detailRow:Workflow";
-        QTest::newRow("Analytics") << "Analytics" << "keyMetric:Revenue";
-        QTest::newRow("Details") << "Details" << "tabText";
-        QTest::newRow("FAQs") << "FAQs" << "faq:0";
-        QTest::newRow("Parameters") << "Parameters" << "parameter:MCHC";
+        QTest::newRow("Mapping") << "Mapping"
+                                 << "pricingCard:LAB_VISIT";
+        QTest::newRow("Overview") << "Overview"
+                                  << "detailRow:Workflow";
+        QTest::newRow("Analytics") << "Analytics"
+                                   << "keyMetric:Revenue";
+        QTest::newRow("Details") << "Details"
+                                 << "tabText";
+        QTest::newRow("FAQs") << "FAQs"
+                              << "faq:0";
+        QTest::newRow("Parameters") << "Parameters"
+                                    << "parameter:MCHC";
     }
     void everyTabOfATest()
     {
@@ -105,7 +111,8 @@ private slots:
         QFETCH(QString, shows);
         openTest(QStringLiteral("T-CBC"), 1280);
         QCOMPARE(find("testHeaderName")->property("text").toString(), QStringLiteral("CBC (5-part differential)"));
-        QCOMPARE(find("testMappedFrom")->property("text").toString(), QStringLiteral("mapped from: Complete Blood Count"));
+        QCOMPARE(find("testMappedFrom")->property("text").toString(),
+                 QStringLiteral("mapped from: Complete Blood Count"));
         for (const QString &title : kCbcTabs)
             QVERIFY2(shown("tab:" + title), qPrintable(title));
         click("tab:" + tab);

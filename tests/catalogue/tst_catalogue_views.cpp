@@ -18,7 +18,6 @@
 
 #include <algorithm>
 
-
 using namespace velto;
 
 namespace {
@@ -144,7 +143,7 @@ private slots:
     void cardActions_data()
     {
         QTest::addColumn<QString>("action");
-        QTest::addColumn<int>("key"); // 0: a press
+        QTest::addColumn<int>("key");       // 0: a press
         QTest::addColumn<QString>("opens"); // "": the mapping is switched
         QTest::newRow("switch pressed") << "cardActiveSwitch" << 0 << "";
         QTest::newRow("switch by Space") << "cardActiveSwitch" << int(Qt::Key_Space) << "";
@@ -172,7 +171,8 @@ private slots:
         const QString toggle = QStringLiteral("/svc/catalog/toggleMapping/LAB-001/T-CBC");
         if (opens.isEmpty()) {
             QTRY_COMPARE(m_h.stub.requestsTo(toggle).size(), 1);
-            QTRY_VERIFY(inCard("T-CBC", "cardActiveSwitch") && !inCard("T-CBC", "cardActiveSwitch")->property("checked").toBool());
+            QTRY_VERIFY(inCard("T-CBC", "cardActiveSwitch") &&
+                        !inCard("T-CBC", "cardActiveSwitch")->property("checked").toBool());
         } else if (opens == QLatin1String("confirmDialog")) {
             QTRY_VERIFY(find(opens) && find(opens)->property("opened").toBool());
             QCOMPARE(find(opens)->property("title").toString(), QStringLiteral("Remove Mapping"));
@@ -200,7 +200,8 @@ private slots:
         reveal(reporting);
         QVERIFY(m_view.typeInto(reporting, QString()));
         click(item("formSave"));
-        QTRY_COMPARE(m_view.shownText("formFieldMessage", item("reportingTime")), QStringLiteral("Reporting time is required"));
+        QTRY_COMPARE(m_view.shownText("formFieldMessage", item("reportingTime")),
+                     QStringLiteral("Reporting time is required"));
         if (!qEnvironmentVariableIsEmpty("VELTO_SCREENSHOT_DIR"))
             save("lab-test-mapping-validation-1280-light");
         QVERIFY(m_view.typeInto(reporting, QStringLiteral("12")));

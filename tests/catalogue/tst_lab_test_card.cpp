@@ -19,7 +19,8 @@ namespace {
 // A catalogue row from a few keys of its JSON over a plain unmapped test.
 LabTestList row(const char *extra = "{}")
 {
-    Json j = Json::parse(R"({"id":"T-1","name":"Lipid Profile","status":"ACTIVE","iconFamily":"Lucide","iconName":"flask-conical"})");
+    Json j = Json::parse(
+        R"({"id":"T-1","name":"Lipid Profile","status":"ACTIVE","iconFamily":"Lucide","iconName":"flask-conical"})");
     j.update(Json::parse(extra));
     return LabTestList::fromJson(j);
 }
@@ -66,16 +67,27 @@ private slots:
         QTest::addColumn<QString>("priceText");
         QTest::addColumn<QString>("optionsText");
         QTest::addColumn<QStringList>("chipPrices");
-        QTest::newRow("two prices") << R"({"HOME_COLLECTION":{"effectivePrice":500},"LAB_VISIT":{"effectivePrice":400}})"
-                                    << "₹400 - ₹500" << "2 options" << QStringList{"₹500", "₹400"};
-        QTest::newRow("one price") << R"({"LAB_VISIT":{"effectivePrice":500.0}})" << "₹500" << "" << QStringList{"₹500"};
-        QTest::newRow("one of two priced") << R"({"HOME_COLLECTION":{"basePrice":300},"LAB_VISIT":{"effectivePrice":450}})"
-                                           << "₹450" << "2 options" << QStringList{"₹0", "₹450"};
-        QTest::newRow("none priced") << R"({"HOME_COLLECTION":{},"LAB_VISIT":{"effectivePrice":null}})" << ""
+        QTest::newRow("two prices")
+            << R"({"HOME_COLLECTION":{"effectivePrice":500},"LAB_VISIT":{"effectivePrice":400}})"
+            << "₹400 - ₹500"
+            << "2 options" << QStringList{"₹500", "₹400"};
+        QTest::newRow("one price") << R"({"LAB_VISIT":{"effectivePrice":500.0}})"
+                                   << "₹500"
+                                   << "" << QStringList{"₹500"};
+        QTest::newRow("one of two priced")
+            << R"({"HOME_COLLECTION":{"basePrice":300},"LAB_VISIT":{"effectivePrice":450}})"
+            << "₹450"
+            << "2 options" << QStringList{"₹0", "₹450"};
+        QTest::newRow("none priced") << R"({"HOME_COLLECTION":{},"LAB_VISIT":{"effectivePrice":null}})"
+                                     << ""
                                      << "" << QStringList{"₹0", "₹0"};
-        QTest::newRow("halves up") << R"({"LAB_VISIT":{"effectivePrice":399.5},"HOME_COLLECTION":{"effectivePrice":399.49}})"
-                                   << "₹399 - ₹400" << "2 options" << QStringList{"₹400", "₹399"};
-        QTest::newRow("empty pricing") << "{}" << "" << "" << QStringList{};
+        QTest::newRow("halves up")
+            << R"({"LAB_VISIT":{"effectivePrice":399.5},"HOME_COLLECTION":{"effectivePrice":399.49}})"
+            << "₹399 - ₹400"
+            << "2 options" << QStringList{"₹400", "₹399"};
+        QTest::newRow("empty pricing") << "{}"
+                                       << ""
+                                       << "" << QStringList{};
     }
     void prices()
     {
@@ -100,18 +112,22 @@ private slots:
         QTest::addColumn<QString>("mappedFrom");
         QTest::addColumn<QStringList>("chips");
         QTest::addColumn<QString>("reportingTime");
-        QTest::newRow("unmapped") << R"({"department":"RADIOLOGY","fastingRequired":true})" << "Lipid Profile" << ""
-                                  << QStringList{"Radiology", "Fasting"} << "";
+        QTest::newRow("unmapped") << R"({"department":"RADIOLOGY","fastingRequired":true})"
+                                  << "Lipid Profile"
+                                  << "" << QStringList{"Radiology", "Fasting"} << "";
         QTest::newRow("lab's own name")
             << R"({"mapping":{"labTestName":"Lipids","active":true,"reportingTimeInHours":36},"specimenRequired":true})"
-            << "Lipids" << "mapped from: Lipid Profile" << QStringList{"Active", "Specimen"} << "2 days";
-        QTest::newRow("empty lab name")
-            << R"({"mapping":{"labTestName":"","active":true}})" << "Lipid Profile" << "" << QStringList{"Active"} << "";
-        QTest::newRow("both inactive, grey then red")
-            << R"({"status":"INACTIVE","mapping":{"active":false}})" << "Lipid Profile" << ""
-            << QStringList{"Inactive", "Inactive"} << "";
-        QTest::newRow("absent active is inactive") << R"({"mapping":{}})" << "Lipid Profile" << ""
-                                                   << QStringList{"Inactive"} << "";
+            << "Lipids"
+            << "mapped from: Lipid Profile" << QStringList{"Active", "Specimen"} << "2 days";
+        QTest::newRow("empty lab name") << R"({"mapping":{"labTestName":"","active":true}})"
+                                        << "Lipid Profile"
+                                        << "" << QStringList{"Active"} << "";
+        QTest::newRow("both inactive, grey then red") << R"({"status":"INACTIVE","mapping":{"active":false}})"
+                                                      << "Lipid Profile"
+                                                      << "" << QStringList{"Inactive", "Inactive"} << "";
+        QTest::newRow("absent active is inactive") << R"({"mapping":{}})"
+                                                   << "Lipid Profile"
+                                                   << "" << QStringList{"Inactive"} << "";
     }
     void namesAndChips()
     {

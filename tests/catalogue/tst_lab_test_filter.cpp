@@ -17,8 +17,11 @@ namespace {
 QVariantMap applied(const QVariant &mapped, const QVariant &department, const QVariant &serviceTypes,
                     const QVariant &sortOn, const QString &sortOrder = QStringLiteral("asc"))
 {
-    return {{"mapped", mapped}, {"department", department}, {"serviceTypes", serviceTypes},
-            {"sortOn", sortOn}, {"sortOrder", sortOrder}};
+    return {{"mapped", mapped},
+            {"department", department},
+            {"serviceTypes", serviceTypes},
+            {"sortOn", sortOn},
+            {"sortOrder", sortOrder}};
 }
 
 QStringList chipTexts(const LabTestFilterController &sheet)
@@ -50,12 +53,11 @@ private slots:
         QTest::newRow("a type off and on again")
             << applied(none, none, labVisit, none) << QStringList{"serviceTypes=LAB_VISIT", "serviceTypes=LAB_VISIT"}
             << false;
-        QTest::newRow("another type")
-            << applied(none, none, labVisit, none) << QStringList{"serviceTypes=HOME_COLLECTION"} << true;
-        QTest::newRow("the order alone")
-            << applied(true, "RADIOLOGY", labVisit, "name") << QStringList{"order=desc"} << true;
-        QTest::newRow("the mapping")
-            << applied(true, none, labVisit, none) << QStringList{"mapped=all"} << true;
+        QTest::newRow("another type") << applied(none, none, labVisit, none)
+                                      << QStringList{"serviceTypes=HOME_COLLECTION"} << true;
+        QTest::newRow("the order alone") << applied(true, "RADIOLOGY", labVisit, "name") << QStringList{"order=desc"}
+                                         << true;
+        QTest::newRow("the mapping") << applied(true, none, labVisit, none) << QStringList{"mapped=all"} << true;
         QTest::newRow("the chosen mapping tapped again stays")
             << applied(true, none, labVisit, none) << QStringList{"mapped=true"} << false;
     }
@@ -91,8 +93,8 @@ private slots:
         sheet.choose("serviceTypes", "HOME_COLLECTION");
         sheet.choose("sortOn", "dateCreated");
         sheet.setSortOrder("desc");
-        QCOMPARE(chipTexts(sheet), (QStringList{"Unmapped", "Dept: Cardiology", "Lab Visit", "Home Collection",
-                                                "Sort: Date Created"}));
+        QCOMPARE(chipTexts(sheet),
+                 (QStringList{"Unmapped", "Dept: Cardiology", "Lab Visit", "Home Collection", "Sort: Date Created"}));
         QCOMPARE(sheet.sortSummary(), QStringLiteral("Sorting by Date Created (DESC)"));
         sheet.choose("department", "CARDIOLOGY"); // the chosen one tapped again: none
         QVERIFY(!sheet.appliedValues().value("department").isValid());

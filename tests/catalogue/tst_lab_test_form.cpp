@@ -51,7 +51,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("edits"); // "field=text", applied in order to LAB_VISIT
         QTest::addColumn<QString>("prices");
-        const QString fresh = R"({"basePrice":0.0,"offerPrice":0.0,"effectivePrice":0.0,"available":true,"serviceTypePriority":1})";
+        const QString fresh =
+            R"({"basePrice":0.0,"offerPrice":0.0,"effectivePrice":0.0,"available":true,"serviceTypePriority":1})";
         QTest::newRow("switched on") << QStringList{} << fresh;
         QTest::newRow("base without offer")
             << QStringList{"basePrice=500"}
@@ -101,7 +102,8 @@ private slots:
     void toggleStartsOver()
     {
         LabTestFormController form(sampleTest(), QStringLiteral("LAB-001"));
-        const QString key = LabTestFormController::fieldKey(ELabServiceType::HOME_COLLECTION, QStringLiteral("basePrice"));
+        const QString key = LabTestFormController::fieldKey(ELabServiceType::HOME_COLLECTION,
+                                                            QStringLiteral("basePrice"));
         form.toggleServiceType(QStringLiteral("HOME_COLLECTION"));
         QCOMPARE(form.form()->text(key), QStringLiteral("0.0"));
         form.form()->setValue(key, QStringLiteral("700"));
@@ -119,30 +121,41 @@ private slots:
 
     void validateForm_data()
     {
-        QTest::addColumn<QStringList>("setup"); // "on=TYPE", "TYPE.field=text", "reporting=text"
+        QTest::addColumn<QStringList>("setup");  // "on=TYPE", "TYPE.field=text", "reporting=text"
         QTest::addColumn<QString>("fieldError"); // the reporting time field's message
         QTest::addColumn<QString>("message");    // the rule's snack bar
         QTest::addColumn<QString>("kind");
-        QTest::newRow("nothing switched on") << QStringList{} << "" << "Please configure at least one service type"
+        QTest::newRow("nothing switched on") << QStringList{} << ""
+                                             << "Please configure at least one service type"
                                              << "warning";
-        QTest::newRow("negative base")
-            << QStringList{"on=HOME_COLLECTION", "on=LAB_VISIT", "LAB_VISIT.basePrice=-1"} << ""
-            << "Lab Visit base price cannot be negative" << "error";
+        QTest::newRow("negative base") << QStringList{"on=HOME_COLLECTION", "on=LAB_VISIT", "LAB_VISIT.basePrice=-1"}
+                                       << ""
+                                       << "Lab Visit base price cannot be negative"
+                                       << "error";
         QTest::newRow("base before offer")
             << QStringList{"on=LAB_VISIT", "LAB_VISIT.basePrice=-1", "LAB_VISIT.offerPrice=-2"} << ""
-            << "Lab Visit base price cannot be negative" << "error";
-        QTest::newRow("negative offer")
-            << QStringList{"on=HOME_COLLECTION", "HOME_COLLECTION.offerPrice=-2"} << ""
-            << "Home Collection offer price cannot be negative" << "error";
-        QTest::newRow("negative reporting time")
-            << QStringList{"on=LAB_VISIT", "reporting=-5"} << "" << "Reporting time cannot be negative" << "error";
+            << "Lab Visit base price cannot be negative"
+            << "error";
+        QTest::newRow("negative offer") << QStringList{"on=HOME_COLLECTION", "HOME_COLLECTION.offerPrice=-2"} << ""
+                                        << "Home Collection offer price cannot be negative"
+                                        << "error";
+        QTest::newRow("negative reporting time") << QStringList{"on=LAB_VISIT", "reporting=-5"} << ""
+                                                 << "Reporting time cannot be negative"
+                                                 << "error";
         QTest::newRow("empty reporting time")
-            << QStringList{"on=LAB_VISIT", "reporting="} << "Reporting time is required" << "" << "";
+            << QStringList{"on=LAB_VISIT", "reporting="} << "Reporting time is required"
+            << ""
+            << "";
         QTest::newRow("letters in reporting time")
-            << QStringList{"on=LAB_VISIT", "reporting=abc"} << "Please enter a valid number" << "" << "";
-        QTest::newRow("letters in a price")
-            << QStringList{"on=LAB_VISIT", "LAB_VISIT.offerPrice=x"} << "" << "" << "";
-        QTest::newRow("all good") << QStringList{"on=LAB_VISIT", "LAB_VISIT.basePrice=300"} << "" << "" << "";
+            << QStringList{"on=LAB_VISIT", "reporting=abc"} << "Please enter a valid number"
+            << ""
+            << "";
+        QTest::newRow("letters in a price") << QStringList{"on=LAB_VISIT", "LAB_VISIT.offerPrice=x"} << ""
+                                            << ""
+                                            << "";
+        QTest::newRow("all good") << QStringList{"on=LAB_VISIT", "LAB_VISIT.basePrice=300"} << ""
+                                  << ""
+                                  << "";
     }
     void validateForm()
     {
@@ -172,7 +185,8 @@ private slots:
         QCOMPARE(form.submit(), passes);
         QCOMPARE(form.form()->error(QStringLiteral("reportingTime")), fieldError);
         if (letters)
-            QCOMPARE(form.form()->error(QStringLiteral("LAB_VISIT:offerPrice")), QStringLiteral("Please enter a valid number"));
+            QCOMPARE(form.form()->error(QStringLiteral("LAB_VISIT:offerPrice")),
+                     QStringLiteral("Please enter a valid number"));
         QCOMPARE(toasts.size(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty()) {
             QCOMPARE(toasts.first().at(0).toString(), message);

@@ -55,7 +55,8 @@ class TestLabTestList : public QObject
     }
     static void settle(LabTestsScreenController &c)
     {
-        test::mustCome(QTest::qWaitFor([&] { return !c.model()->loading() && !c.model()->loadingMore(); }, 10000), "the page");
+        test::mustCome(QTest::qWaitFor([&] { return !c.model()->loading() && !c.model()->loadingMore(); }, 10000),
+                       "the page");
     }
     int rowOf(const LabTestsScreenController &c, const QString &testId) { return c.model()->rowOf(testId); }
 
@@ -77,18 +78,22 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QString head = R"({"labId":"LAB-001","pageNumber":2,"pageSize":15,)";
         QTest::newRow("nothing set: every key, nulls")
-            << "" << head + R"("queryString":null,"mapped":null,"department":null,"serviceTypes":null,"status":null,)"
-                            R"("sortOn":null,"sortOrder":"asc"})";
+            << ""
+            << head + R"("queryString":null,"mapped":null,"department":null,"serviceTypes":null,"status":null,)"
+                      R"("sortOn":null,"sortOrder":"asc"})";
         QTest::newRow("spaces are sent as typed")
-            << "q=  " << head + R"("queryString":"  ","mapped":null,"department":null,"serviceTypes":null,"status":null,)"
-                                R"("sortOn":null,"sortOrder":"asc"})";
+            << "q=  "
+            << head + R"("queryString":"  ","mapped":null,"department":null,"serviceTypes":null,"status":null,)"
+                      R"("sortOn":null,"sortOrder":"asc"})";
         QTest::newRow("unmapped only")
-            << "mapped=false" << head + R"("queryString":null,"mapped":false,"department":null,"serviceTypes":null,)"
-                                        R"("status":null,"sortOn":null,"sortOrder":"asc"})";
+            << "mapped=false"
+            << head + R"("queryString":null,"mapped":false,"department":null,"serviceTypes":null,)"
+                      R"("status":null,"sortOn":null,"sortOrder":"asc"})";
         QTest::newRow("every filter")
             << "q=cbc;mapped=true;department=RADIOLOGY;serviceTypes=LAB_VISIT,HOME_COLLECTION;sortOn=price;order=desc"
-            << head + R"("queryString":"cbc","mapped":true,"department":"RADIOLOGY",)"
-                      R"("serviceTypes":["LAB_VISIT","HOME_COLLECTION"],"status":null,"sortOn":"price","sortOrder":"desc"})";
+            << head +
+                   R"("queryString":"cbc","mapped":true,"department":"RADIOLOGY",)"
+                   R"("serviceTypes":["LAB_VISIT","HOME_COLLECTION"],"status":null,"sortOn":"price","sortOrder":"desc"})";
     }
     void searchBody()
     {
@@ -101,11 +106,16 @@ private slots:
         for (const QString &pair : query.split(u';', Qt::SkipEmptyParts)) {
             const QString key = pair.section(u'=', 0, 0);
             const QString value = pair.section(u'=', 1);
-            if (key == u"q") q.queryString = value;
-            else if (key == u"mapped") values.insert(key, value == u"true");
-            else if (key == u"serviceTypes") values.insert(key, value.split(u','));
-            else if (key == u"order") values.insert(QStringLiteral("sortOrder"), value);
-            else values.insert(key, value);
+            if (key == u"q")
+                q.queryString = value;
+            else if (key == u"mapped")
+                values.insert(key, value == u"true");
+            else if (key == u"serviceTypes")
+                values.insert(key, value.split(u','));
+            else if (key == u"order")
+                values.insert(QStringLiteral("sortOrder"), value);
+            else
+                values.insert(key, value);
         }
         q.filters = FilterValues::fromMap(labTestFilterSpecs(), values);
         QCOMPARE(QString::fromStdString(q.body().dump()), expected);
@@ -302,8 +312,7 @@ private slots:
         QCOMPARE(c->canDelete(), remove);
         const QString before = Router::instance()->currentLocation();
         c->openRow(0);
-        QCOMPARE(Router::instance()->currentLocation(),
-                 view ? QStringLiteral("/labs/LAB-001/tests/T-CBC") : before);
+        QCOMPARE(Router::instance()->currentLocation(), view ? QStringLiteral("/labs/LAB-001/tests/T-CBC") : before);
         if (view)
             Router::instance()->pop();
     }
@@ -371,7 +380,7 @@ private slots:
         QCOMPARE(closed.size(), 0);
         QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Price out of range"));
         QCOMPARE(toasts.last().at(1).toString(), QStringLiteral("error"));
-        QCOMPARE(searches().size(), 0); // nothing reloads
+        QCOMPARE(searches().size(), 0);                             // nothing reloads
         QVERIFY(form->pricingOf(ELabServiceType::HOME_COLLECTION)); // the edits stay
     }
 

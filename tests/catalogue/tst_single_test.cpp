@@ -84,7 +84,8 @@ class TestSingleTest : public QObject
     }
     static void settle(SingleTestScreenController &c)
     {
-        test::mustCome(QTest::qWaitFor([&] { return c.state() != RecordScreenController::Loading; }, 10000), "the test");
+        test::mustCome(QTest::qWaitFor([&] { return c.state() != RecordScreenController::Loading; }, 10000),
+                       "the test");
     }
     QList<test::RecordedRequest> loads() const { return m_h.stub.requestsTo(kTestPath + "LAB-001/T-CBC"); }
 
@@ -103,29 +104,23 @@ private slots:
         QTest::addColumn<QStringList>("titles");
         const QStringList fixed{"Mapping", "Overview", "Analytics"};
         QTest::newRow("nothing to tell: the three fixed tabs") << TestEdit([](LabTest &) {}) << fixed;
-        QTest::newRow("everything: eight tabs in order")
-            << TestEdit([](LabTest &t) {
-                   t.overview = QStringLiteral("o");
-                   t.usefulFor = QStringLiteral("u");
-                   t.specimen = QStringLiteral("2 ml");
-                   t.faq = QList<Faq>{{QStringLiteral("q"), QStringLiteral("a")}};
-                   t.parameters = QList<LabTestParameter>{{QStringLiteral("p"), {}, {}}};
-               })
-            << fixed + QStringList{"Details", "Useful For", "Specimen", "FAQs", "Parameters"};
-        QTest::newRow("empty texts and lists give no tab")
-            << TestEdit([](LabTest &t) {
-                   t.overview = QString();
-                   t.usefulFor = QString();
-                   t.faq = QList<Faq>();
-                   t.parameters = QList<LabTestParameter>();
-               })
-            << fixed;
-        QTest::newRow("specimen and parameters only")
-            << TestEdit([](LabTest &t) {
-                   t.specimen = QStringLiteral("2 ml");
-                   t.parameters = QList<LabTestParameter>{{QStringLiteral("p"), {}, {}}};
-               })
-            << fixed + QStringList{"Specimen", "Parameters"};
+        QTest::newRow("everything: eight tabs in order") << TestEdit([](LabTest &t) {
+            t.overview = QStringLiteral("o");
+            t.usefulFor = QStringLiteral("u");
+            t.specimen = QStringLiteral("2 ml");
+            t.faq = QList<Faq>{{QStringLiteral("q"), QStringLiteral("a")}};
+            t.parameters = QList<LabTestParameter>{{QStringLiteral("p"), {}, {}}};
+        }) << fixed + QStringList{"Details", "Useful For", "Specimen", "FAQs", "Parameters"};
+        QTest::newRow("empty texts and lists give no tab") << TestEdit([](LabTest &t) {
+            t.overview = QString();
+            t.usefulFor = QString();
+            t.faq = QList<Faq>();
+            t.parameters = QList<LabTestParameter>();
+        }) << fixed;
+        QTest::newRow("specimen and parameters only") << TestEdit([](LabTest &t) {
+            t.specimen = QStringLiteral("2 ml");
+            t.parameters = QList<LabTestParameter>{{QStringLiteral("p"), {}, {}}};
+        }) << fixed + QStringList{"Specimen", "Parameters"};
     }
     void tabSet()
     {
@@ -150,12 +145,10 @@ private slots:
             << TestEdit([](LabTest &t) { t.prescriptionValidityDays = 30; }) << "Prescription Validity=30 days";
         QTest::newRow("a contrast type without contrast is no row")
             << TestEdit([](LabTest &t) { t.contrastType = EContrastType::barium; }) << "";
-        QTest::newRow("contrast with its type")
-            << TestEdit([](LabTest &t) {
-                   t.requiresContrast = true;
-                   t.contrastType = EContrastType::iodineBased;
-               })
-            << "Contrast Required=Yes|Contrast Type=Iodine-Based Contrast";
+        QTest::newRow("contrast with its type") << TestEdit([](LabTest &t) {
+            t.requiresContrast = true;
+            t.contrastType = EContrastType::iodineBased;
+        }) << "Contrast Required=Yes|Contrast Type=Iodine-Based Contrast";
         QTest::newRow("titles of the enumerations")
             << TestEdit([](LabTest &t) {
                    t.workflowType = ELabOrderWorkflowType::deviceBased;
@@ -165,27 +158,21 @@ private slots:
                })
             << "Workflow=Device Based|Test Sub Type=ECG - Portable/Home|Pregnancy Safety=Depends on trimester|"
                "Report Formats=CD/DVD, Patient Portal";
-        QTest::newRow("fasting with its hours, instructions and water")
-            << TestEdit([](LabTest &t) {
-                   t.fastingDetails = FastingDetails{true, 12, QStringLiteral("Nothing after dinner"), true};
-               })
-            << "Fasting Required=Yes (12 hours)|Fasting Instructions=Nothing after dinner|Allows Water=Yes";
-        QTest::newRow("fasting not required")
-            << TestEdit([](LabTest &t) { t.fastingDetails = FastingDetails{false, {}, {}, false}; })
-            << "Fasting Required=No";
-        QTest::newRow("consents only with consent required")
-            << TestEdit([](LabTest &t) {
-                   t.requiredConsentTypes = QList<EConsentType>{EConsentType::sedation};
-                   t.consentInstructions = QStringLiteral("Sign first");
-               })
-            << "";
-        QTest::newRow("consent with its types and instructions")
-            << TestEdit([](LabTest &t) {
-                   t.consentRequired = true;
-                   t.requiredConsentTypes = QList<EConsentType>{EConsentType::mriSafety, EConsentType::general};
-                   t.consentInstructions = QStringLiteral("Sign first");
-               })
-            << "Consent Required=Yes|Required Consents=MRI Safety Consent, General Consent|Consent Instructions=Sign first";
+        QTest::newRow("fasting with its hours, instructions and water") << TestEdit([](LabTest &t) {
+            t.fastingDetails = FastingDetails{true, 12, QStringLiteral("Nothing after dinner"), true};
+        }) << "Fasting Required=Yes (12 hours)|Fasting Instructions=Nothing after dinner|Allows Water=Yes";
+        QTest::newRow("fasting not required") << TestEdit([](LabTest &t) {
+            t.fastingDetails = FastingDetails{false, {}, {}, false};
+        }) << "Fasting Required=No";
+        QTest::newRow("consents only with consent required") << TestEdit([](LabTest &t) {
+            t.requiredConsentTypes = QList<EConsentType>{EConsentType::sedation};
+            t.consentInstructions = QStringLiteral("Sign first");
+        }) << "";
+        QTest::newRow("consent with its types and instructions") << TestEdit([](LabTest &t) {
+            t.consentRequired = true;
+            t.requiredConsentTypes = QList<EConsentType>{EConsentType::mriSafety, EConsentType::general};
+            t.consentInstructions = QStringLiteral("Sign first");
+        }) << "Consent Required=Yes|Required Consents=MRI Safety Consent, General Consent|Consent Instructions=Sign first";
         QTest::newRow("lists joined, flags only when true")
             << TestEdit([](LabTest &t) {
                    t.specialPreparations = QList<QString>{"A", "B"};
@@ -196,13 +183,11 @@ private slots:
                })
             << "Special Preparations=A, B|Produces Digital Assets=Yes|Age Restrictions=Above 5 years|"
                "Teleconsultation Available=Yes";
-        QTest::newRow("contraindications as chips, last")
-            << TestEdit([](LabTest &t) {
-                   t.contraindications = QList<EContraindication>{EContraindication::pacemaker,
-                                                                  EContraindication::recentContrastStudy};
-                   t.recommendedSpecialist = QStringLiteral("Radiologist");
-               })
-            << "Recommended Specialist=Radiologist|Contraindications=Pacemaker/ICD+Recent Contrast Study (Wait 7 days)";
+        QTest::newRow("contraindications as chips, last") << TestEdit([](LabTest &t) {
+            t.contraindications = QList<EContraindication>{EContraindication::pacemaker,
+                                                           EContraindication::recentContrastStudy};
+            t.recommendedSpecialist = QStringLiteral("Radiologist");
+        }) << "Recommended Specialist=Radiologist|Contraindications=Pacemaker/ICD+Recent Contrast Study (Wait 7 days)";
     }
     void detailRows()
     {

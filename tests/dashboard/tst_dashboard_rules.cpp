@@ -124,25 +124,38 @@ private slots:
     {
         QTest::addColumn<QString>("logo");
         QTest::addColumn<QString>("loaded");
-        QTest::newRow("https") << "https://cdn.example/logo.png" << "https://cdn.example/logo.png";
-        QTest::newRow("http, spaces around") << " http://cdn.example/l.png " << "http://cdn.example/l.png";
-        QTest::newRow("upper-case scheme") << "HTTPS://cdn.example/l.png" << "https://cdn.example/l.png";
-        QTest::newRow("file") << "file:///home/user/.ssh/id_rsa" << "";
-        QTest::newRow("file with a host") << "file://server/share/logo.png" << "";
-        QTest::newRow("resource") << "qrc:/qt/qml/Velto/Shell/assets/logo.png" << "";
-        QTest::newRow("data") << "data:image/png;base64,iVBORw0KGgo=" << "";
-        QTest::newRow("no scheme") << "//cdn.example/logo.png" << "";
-        QTest::newRow("no host") << "https:///logo.png" << "";
-        QTest::newRow("a path") << "/etc/hostname" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("https") << "https://cdn.example/logo.png"
+                               << "https://cdn.example/logo.png";
+        QTest::newRow("http, spaces around") << " http://cdn.example/l.png "
+                                             << "http://cdn.example/l.png";
+        QTest::newRow("upper-case scheme") << "HTTPS://cdn.example/l.png"
+                                           << "https://cdn.example/l.png";
+        QTest::newRow("file") << "file:///home/user/.ssh/id_rsa"
+                              << "";
+        QTest::newRow("file with a host") << "file://server/share/logo.png"
+                                          << "";
+        QTest::newRow("resource") << "qrc:/qt/qml/Velto/Shell/assets/logo.png"
+                                  << "";
+        QTest::newRow("data") << "data:image/png;base64,iVBORw0KGgo="
+                              << "";
+        QTest::newRow("no scheme") << "//cdn.example/logo.png"
+                                   << "";
+        QTest::newRow("no host") << "https:///logo.png"
+                                 << "";
+        QTest::newRow("a path") << "/etc/hostname"
+                                << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void logoAddresses()
     {
         QFETCH(QString, logo);
         QFETCH(QString, loaded);
         QCOMPARE(server_links::imageAddress(logo), loaded);
-        const auto response = LabDashboardResponse::fromJson(
-            {{"labId", "L"}, {"labName", "N"}, {"userRole", "LAB_ADMIN"}, {"labInfo", {{"logoUrl", logo.toStdString()}}}});
+        const auto response = LabDashboardResponse::fromJson({{"labId", "L"},
+                                                              {"labName", "N"},
+                                                              {"userRole", "LAB_ADMIN"},
+                                                              {"labInfo", {{"logoUrl", logo.toStdString()}}}});
         QCOMPARE(dashboard_view::header(response).value("logoUrl").toString(), loaded);
     }
 
@@ -156,30 +169,30 @@ private slots:
             return QStringLiteral("%1:%2:%3").arg(QLatin1String(path)).arg(shown).arg(more);
         };
         const int n = kLarge;
-        QTest::newRow("administrator")
-            << "LAB_ADMIN"
-            << QStringList{entry("quickActions", 12, -1), entry("orders/items", 12, n - 12),
-                           entry("tests/items", 12, n - 12), entry("team/roles", 8, -1),
-                           entry("recent/rows", 10, n - 10)};
+        QTest::newRow("administrator") << "LAB_ADMIN"
+                                       << QStringList{entry("quickActions", 12, -1), entry("orders/items", 12, n - 12),
+                                                      entry("tests/items", 12, n - 12), entry("team/roles", 8, -1),
+                                                      entry("recent/rows", 10, n - 10)};
         QTest::newRow("assistant") << "LAB_ASSISTANT"
                                    << QStringList{entry("quickActions", 12, -1), entry("orders/items", 12, n - 12),
                                                   entry("recent/rows", 10, n - 10)};
         QTest::newRow("phlebotomist") << "PHLEBOTOMIST"
-                                      << QStringList{entry("today/cards", 20, n - 20), entry("upcoming/cards", 3, n - 3),
-                                                     entry("recent/cards", 3, n - 3), entry("overview/items", 4, -1)};
+                                      << QStringList{entry("today/cards", 20, n - 20),
+                                                     entry("upcoming/cards", 3, n - 3), entry("recent/cards", 3, n - 3),
+                                                     entry("overview/items", 4, -1)};
         QTest::newRow("technician") << "FIELD_TECHNICIAN"
                                     << QStringList{entry("today/cards", 20, n - 20), entry("upcoming/cards", 3, n - 3),
                                                    entry("recent/cards", 3, n - 3)};
         QTest::newRow("clinician") << "PATHOLOGIST"
-                                   << QStringList{entry("investigations/rows", 5, n - 5), entry("reports/rows", 5, n - 5),
-                                                  entry("pending/items", 4, -1)};
+                                   << QStringList{entry("investigations/rows", 5, n - 5),
+                                                  entry("reports/rows", 5, n - 5), entry("pending/items", 4, -1)};
     }
     void largeAnswers()
     {
         QFETCH(QString, role);
         QFETCH(QStringList, lists);
-        const auto response =
-            LabDashboardResponse::fromJson(Json::parse(test::largeLabDashboard(kLarge, role).toStdString()));
+        const auto response = LabDashboardResponse::fromJson(
+            Json::parse(test::largeLabDashboard(kLarge, role).toStdString()));
         const QVariantMap view = dashboard_view::of(response, "LAB-001");
         for (const QString &list : lists) {
             const QStringList parts = list.split(u':');
@@ -208,8 +221,8 @@ private slots:
     {
         const qint64 max = std::numeric_limits<qint64>::max();
         const auto view = dashboard_view::clinician(
-            ClinicianDashboardData::fromJson({{"pendingTasks", {{"investigations", max}, {"reports", max}, {"reviews", 1}}}},
-                                             "PATHOLOGIST"),
+            ClinicianDashboardData::fromJson(
+                {{"pendingTasks", {{"investigations", max}, {"reports", max}, {"reviews", 1}}}}, "PATHOLOGIST"),
             "LAB-001");
         QCOMPARE(view.value("pending").toMap().value("badge").toString(),
                  QString::number(max) + QStringLiteral(" tasks pending"));
@@ -222,16 +235,20 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("sample, no tests")
             << QByteArray(R"({"sampleType":"Blood","tests":[],"specialInstructions":"Fasting","other":1})")
-            << "SAMPLE_COLLECTION" << "Sample: Blood \u2022 Note: Fasting";
+            << "SAMPLE_COLLECTION"
+            << "Sample: Blood \u2022 Note: Fasting";
         QTest::newRow("sample with tests, lower-case type")
             << QByteArray(R"({"sampleType":"Blood","tests":["CBC","LFT"],"specialInstructions":"Fasting"})")
-            << "sample_collection" << "Sample: Blood \u2022 Tests: CBC, LFT \u2022 Note: Fasting";
+            << "sample_collection"
+            << "Sample: Blood \u2022 Tests: CBC, LFT \u2022 Note: Fasting";
         QTest::newRow("ecg") << QByteArray(R"({"notes":"Resting","equipment":"12-lead"})") << "ECG_COLLECTION"
                              << "Equipment: 12-lead \u2022 Note: Resting";
         QTest::newRow("setup") << QByteArray(R"({"duration":24,"device":"Holter"})") << "EQUIPMENT_SETUP"
                                << "Device: Holter \u2022 Duration: 24";
-        QTest::newRow("any other kind: every entry") << QByteArray(R"({"b":"x","a":2})") << "SERVICE" << "b: x \u2022 a: 2";
-        QTest::newRow("empty") << QByteArray("{}") << "SERVICE" << "";
+        QTest::newRow("any other kind: every entry") << QByteArray(R"({"b":"x","a":2})") << "SERVICE"
+                                                     << "b: x \u2022 a: 2";
+        QTest::newRow("empty") << QByteArray("{}") << "SERVICE"
+                               << "";
     }
     void taskMetadata()
     {
@@ -244,8 +261,16 @@ private slots:
 
     void fieldSections()
     {
-        Json task{{"id", "t"}, {"orderId", "O"}, {"patientName", "P"}, {"address", "A"}, {"appointmentDate", "2026-03-05"},
-                  {"slot", "9-10"}, {"stage", "SAMPLE_COLLECTED"}, {"label", "L"}, {"colorToken", "x"}, {"iconName", "y"}};
+        Json task{{"id", "t"},
+                  {"orderId", "O"},
+                  {"patientName", "P"},
+                  {"address", "A"},
+                  {"appointmentDate", "2026-03-05"},
+                  {"slot", "9-10"},
+                  {"stage", "SAMPLE_COLLECTED"},
+                  {"label", "L"},
+                  {"colorToken", "x"},
+                  {"iconName", "y"}};
         Json five = Json::array();
         Json three = Json::array();
         Json ten = Json::array();
@@ -258,8 +283,10 @@ private slots:
                 three.push_back(task);
         }
         const auto view = dashboard_view::phlebotomist(
-            PhlebotomistDashboardData::fromJson({{"todayCollections", ten}, {"upcomingCollections", five},
-                                                 {"recentCollections", three}, {"collectionStats", Json::object()}}),
+            PhlebotomistDashboardData::fromJson({{"todayCollections", ten},
+                                                 {"upcomingCollections", five},
+                                                 {"recentCollections", three},
+                                                 {"collectionStats", Json::object()}}),
             "LAB-001");
         const QVariantMap today = view.value("today").toMap();
         const QVariantMap upcoming = view.value("upcoming").toMap();
@@ -293,18 +320,28 @@ private slots:
         Clock::set([now] { return now; });
         Json investigations = Json::array();
         for (int i = 0; i < 7; ++i) {
-            investigations.push_back({{"id", "i"}, {"orderId", "O" + std::to_string(i)}, {"patientName", "P"},
-                                      {"testName", "T"}, {"priority", "high"},
+            investigations.push_back({{"id", "i"},
+                                      {"orderId", "O" + std::to_string(i)},
+                                      {"patientName", "P"},
+                                      {"testName", "T"},
+                                      {"priority", "high"},
                                       {"assignedAt", now.addSecs(-59 * 60).toString(Qt::ISODate).toStdString()}});
         }
         const Json reports = Json::array({
-            {{"id", "r"}, {"orderId", "R1"}, {"patientName", "P"}, {"tests", {"CBC"}},
+            {{"id", "r"},
+             {"orderId", "R1"},
+             {"patientName", "P"},
+             {"tests", {"CBC"}},
              {"dueDate", now.addSecs(20 * 3600).toString(Qt::ISODate).toStdString()}},
-            {{"id", "r"}, {"orderId", "R2"}, {"patientName", "P"}, {"tests", {"CBC"}},
+            {{"id", "r"},
+             {"orderId", "R2"},
+             {"patientName", "P"},
+             {"tests", {"CBC"}},
              {"dueDate", now.addSecs(-3 * 86400).toString(Qt::ISODate).toStdString()}},
         });
         const auto view = dashboard_view::clinician(
-            ClinicianDashboardData::fromJson({{"pendingInvestigations", investigations}, {"pendingReports", reports},
+            ClinicianDashboardData::fromJson({{"pendingInvestigations", investigations},
+                                              {"pendingReports", reports},
                                               {"pendingTasks", Json::object()}},
                                              "PATHOLOGIST"),
             "LAB-001");
@@ -333,10 +370,12 @@ private slots:
                              "status":"in_progress","stage":"S","amount":-250}],
             "quickActions":[{"id":"q1","label":"Orders","route":"/labs/LAB-001/orders"},
                             {"id":"q2","label":"Pay","route":"mailto:pay@example.com"}]})");
-        const auto admin = dashboard_view::of(
-            LabDashboardResponse::fromJson({{"labId", "L"}, {"labName", "N"}, {"userRole", "LAB_ADMIN"},
-                                            {"labInfo", Json::object()}, {"dashboardData", block}}),
-            "LAB-001");
+        const auto admin = dashboard_view::of(LabDashboardResponse::fromJson({{"labId", "L"},
+                                                                              {"labName", "N"},
+                                                                              {"userRole", "LAB_ADMIN"},
+                                                                              {"labInfo", Json::object()},
+                                                                              {"dashboardData", block}}),
+                                              "LAB-001");
         QCOMPARE(admin.value("kind").toString(), QStringLiteral("admin"));
         QCOMPARE(admin.value("orders").toMap().value("badge").toString(), QStringLiteral("25 total"));
         QVERIFY(admin.value("orders").toMap().value("items").toList().isEmpty());
@@ -355,11 +394,13 @@ private slots:
         QCOMPARE(actions[1].toMap().value("route").toString(), QString());
 
         // The same block read as an assistant's has neither sales nor team.
-        const auto assistant = dashboard_view::of(
-            LabDashboardResponse::fromJson({{"labId", "L"}, {"labName", "N"}, {"userRole", "LAB_ASSISTANT"},
-                                            {"labInfo", Json::object()}, {"dashboardType", "LAB_ASSISTANT"},
-                                            {"dashboardData", block}}),
-            "LAB-001");
+        const auto assistant = dashboard_view::of(LabDashboardResponse::fromJson({{"labId", "L"},
+                                                                                  {"labName", "N"},
+                                                                                  {"userRole", "LAB_ASSISTANT"},
+                                                                                  {"labInfo", Json::object()},
+                                                                                  {"dashboardType", "LAB_ASSISTANT"},
+                                                                                  {"dashboardData", block}}),
+                                                  "LAB-001");
         QCOMPARE(assistant.value("orders").toMap().value("title").toString(), QStringLiteral("Orders Overview"));
         QVERIFY(!assistant.value("sales").toMap().value("present").toBool());
     }

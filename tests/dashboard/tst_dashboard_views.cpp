@@ -15,9 +15,9 @@
 #include "widget_helper.h"
 
 #include "demo_data.h"
+#include "find_named.h"
 #include "large_answers.h"
 #include "session_harness.h"
-#include "find_named.h"
 #include "view_window.h"
 #include "wheel_events.h"
 
@@ -30,7 +30,6 @@
 #include <QtTest>
 
 #include <nlohmann/json.hpp>
-
 
 using namespace velto;
 using Json = nlohmann::ordered_json;
@@ -53,7 +52,6 @@ class TestDashboardViews : public QObject, protected test::ViewTestBase
     test::SessionHarness m_h;
     QByteArray m_labBody;
     int m_labStatus = 200;
-
 
     void openLab(int width, const char *role = "LAB_ADMIN", int height = 900)
     {
@@ -96,8 +94,9 @@ private slots:
     {
         m_h.startPages({}, [this](test::StubBackend &stub) {
             test::installDemoLabs(stub);
-            stub.onPrefix("GET", QStringLiteral("/svc/providerDashboard/lab-dashboard/"),
-                          [this](const test::RecordedRequest &) { return test::StubReply::json(m_labBody, m_labStatus); });
+            stub.onPrefix(
+                "GET", QStringLiteral("/svc/providerDashboard/lab-dashboard/"),
+                [this](const test::RecordedRequest &) { return test::StubReply::json(m_labBody, m_labStatus); });
             stub.on("GET", kProviderPath, test::StubReply::json(test::demoProviderDashboard()));
         });
     }
@@ -126,7 +125,8 @@ private slots:
         QTest::newRow("administrator") << QByteArray("LAB_ADMIN") << "labDeskDashboard" << true << "Lab Administrator";
         QTest::newRow("provider") << QByteArray("PROVIDER_ADMIN") << "labDeskDashboard" << true << "Provider Dashboard";
         QTest::newRow("assistant") << QByteArray("LAB_ASSISTANT") << "labAssistantDashboard" << true << "Lab Assistant";
-        QTest::newRow("phlebotomist") << QByteArray("PHLEBOTOMIST") << "phlebotomistDashboard" << false << "Phlebotomist";
+        QTest::newRow("phlebotomist") << QByteArray("PHLEBOTOMIST") << "phlebotomistDashboard" << false
+                                      << "Phlebotomist";
         QTest::newRow("technician") << QByteArray("FIELD_TECHNICIAN") << "fieldTechnicianDashboard" << false
                                     << "Field Technician";
         QTest::newRow("pathologist") << QByteArray("PATHOLOGIST") << "specializationBanner" << false << "Pathologist";
@@ -186,7 +186,8 @@ private slots:
         openLab(1280);
         QVERIFY(!shown("labBackButton"));
         m_h.stub.on("GET", QStringLiteral("/user/v1/access"),
-                    test::StubReply::envelope(R"({"landingRoute":"","navigation":[{"id":"d","label":"Dashboard","route":"/dashboard"}]})"));
+                    test::StubReply::envelope(
+                        R"({"landingRoute":"","navigation":[{"id":"d","label":"Dashboard","route":"/dashboard"}]})"));
         m_h.context->access().invalidateDescriptor();
         m_view.close();
         openLab(1280);
@@ -272,10 +273,10 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("location"); // what the location starts with
-        QTest::newRow("order counter, Space") << "statCard_today" << int(Qt::Key_Space)
-                                              << "/labs/LAB-001/orders?appointment=TODAY";
-        QTest::newRow("test counter, Enter") << "statCard_unmapped" << int(Qt::Key_Return)
-                                             << "/labs/LAB-001/tests?mapped=false";
+        QTest::newRow("order counter, Space")
+            << "statCard_today" << int(Qt::Key_Space) << "/labs/LAB-001/orders?appointment=TODAY";
+        QTest::newRow("test counter, Enter")
+            << "statCard_unmapped" << int(Qt::Key_Return) << "/labs/LAB-001/tests?mapped=false";
         QTest::newRow("team role, Space") << "teamRole_0" << int(Qt::Key_Space) << "/labs/LAB-001/users?role=";
         QTest::newRow("team role, Enter") << "teamRole_1" << int(Qt::Key_Return) << "/labs/LAB-001/users?role=";
         QTest::newRow("recent order, Space") << "recentOrder_0" << int(Qt::Key_Space) << "/labs/LAB-001/orders/";
@@ -360,20 +361,24 @@ private slots:
         QTest::addColumn<QString>("view");
         QTest::addColumn<QStringList>("made"); // "prefix:count"
         QTest::addColumn<QStringList>("more"); // the texts under the blocks, sorted
-        QTest::newRow("administrator")
-            << "LAB_ADMIN" << "labDeskDashboard"
-            << QStringList{"quickAction_:12", "statCard_:24", "teamRole_:8", "recentOrder_:10"}
-            << QStringList{"Show 9988 more", "Show 9988 more", "Show 9990 more", "Show 9992 more"};
-        QTest::newRow("assistant") << "LAB_ASSISTANT" << "labAssistantDashboard"
+        QTest::newRow("administrator") << "LAB_ADMIN"
+                                       << "labDeskDashboard"
+                                       << QStringList{"quickAction_:12", "statCard_:24", "teamRole_:8",
+                                                      "recentOrder_:10"}
+                                       << QStringList{"Show 9988 more", "Show 9988 more", "Show 9990 more",
+                                                      "Show 9992 more"};
+        QTest::newRow("assistant") << "LAB_ASSISTANT"
+                                   << "labAssistantDashboard"
                                    << QStringList{"quickAction_:12", "statCard_:24", "recentOrder_:10"}
                                    << QStringList{"Show 9988 more", "Show 9988 more", "Show 9990 more"};
-        QTest::newRow("phlebotomist") << "PHLEBOTOMIST" << "phlebotomistDashboard"
-                                      << QStringList{"taskCard_:26", "statCard_:4"}
+        QTest::newRow("phlebotomist") << "PHLEBOTOMIST"
+                                      << "phlebotomistDashboard" << QStringList{"taskCard_:26", "statCard_:4"}
                                       << QStringList{"Show 9980 more", "Show 9997 more", "Show 9997 more"};
-        QTest::newRow("technician") << "FIELD_TECHNICIAN" << "fieldTechnicianDashboard"
-                                    << QStringList{"taskCard_:26", "statCard_:4"}
+        QTest::newRow("technician") << "FIELD_TECHNICIAN"
+                                    << "fieldTechnicianDashboard" << QStringList{"taskCard_:26", "statCard_:4"}
                                     << QStringList{"Show 9980 more", "Show 9997 more", "Show 9997 more"};
-        QTest::newRow("clinician") << "PATHOLOGIST" << "specializationBanner"
+        QTest::newRow("clinician") << "PATHOLOGIST"
+                                   << "specializationBanner"
                                    << QStringList{"investigation_:5", "report_:5", "statCard_:4"}
                                    << QStringList{"Show 9995 more", "Show 9995 more"};
     }
@@ -428,16 +433,21 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QByteArray>("body"); // empty: refused, nothing sent
         QTest::newRow("preset")
-            << "TEMPORARILY_UNAVAILABLE" << "HOURS_6" << -1 << "Staff shortage"
+            << "TEMPORARILY_UNAVAILABLE"
+            << "HOURS_6" << -1 << "Staff shortage"
             << QByteArray(R"({"labId":"LAB-001","status":"TEMPORARILY_UNAVAILABLE","unavailableUntil":null,)"
                           R"("reason":"Staff shortage","durationPreset":"HOURS_6","forceOverride":true})");
         QTest::newRow("custom time tomorrow")
-            << "TEMPORARILY_UNAVAILABLE" << "CUSTOM" << 1 << ""
-            << QByteArray(R"({"labId":"LAB-001","status":"TEMPORARILY_UNAVAILABLE","unavailableUntil":"2026-12-16T09:00:00.000",)"
-                          R"("reason":null,"durationPreset":null,"forceOverride":true})");
-        QTest::newRow("custom time earlier today") << "TEMPORARILY_UNAVAILABLE" << "CUSTOM" << 0 << "" << QByteArray();
+            << "TEMPORARILY_UNAVAILABLE"
+            << "CUSTOM" << 1 << ""
+            << QByteArray(
+                   R"({"labId":"LAB-001","status":"TEMPORARILY_UNAVAILABLE","unavailableUntil":"2026-12-16T09:00:00.000",)"
+                   R"("reason":null,"durationPreset":null,"forceOverride":true})");
+        QTest::newRow("custom time earlier today") << "TEMPORARILY_UNAVAILABLE"
+                                                   << "CUSTOM" << 0 << "" << QByteArray();
         QTest::newRow("busy keeps spaces")
-            << "BUSY" << "" << -1 << "  "
+            << "BUSY"
+            << "" << -1 << "  "
             << QByteArray(R"({"labId":"LAB-001","status":"BUSY","unavailableUntil":null,"reason":"  ",)"
                           R"("durationPreset":null,"forceOverride":true})");
     }
@@ -462,7 +472,8 @@ private slots:
             QVERIFY(m_view.click("preset_" + preset));
         if (daysAhead >= 0) {
             QTRY_VERIFY(shown("pickDateButton"));
-            QMetaObject::invokeMethod(form, "pickDate", Q_ARG(QString, QDate(2026, 12, 15).addDays(daysAhead).toString(Qt::ISODate)));
+            QMetaObject::invokeMethod(form, "pickDate",
+                                      Q_ARG(QString, QDate(2026, 12, 15).addDays(daysAhead).toString(Qt::ISODate)));
             QMetaObject::invokeMethod(form, "pickTime", Q_ARG(int, 9), Q_ARG(int, 0));
             QCOMPARE(m_view.text("customUntil"),
                      QStringLiteral("Lab will be unavailable until Dec %1, 2026 at 9:00 AM").arg(15 + daysAhead));
@@ -535,10 +546,12 @@ private slots:
     void pastEndOpensPickerOnToday()
     {
         Clock::set([] { return QDateTime(QDate(2026, 12, 15), QTime(10, 0)); });
-        m_h.stub.onPrefix("GET", QStringLiteral("/svc/labAvailability/getAvailability/"), [](const test::RecordedRequest &) {
-            return test::StubReply::envelope(R"({"labId":"LAB-001","labName":"Velto","currentStatus":"TEMPORARILY_UNAVAILABLE",
+        m_h.stub.onPrefix("GET", QStringLiteral("/svc/labAvailability/getAvailability/"),
+                          [](const test::RecordedRequest &) {
+                              return test::StubReply::envelope(
+                                  R"({"labId":"LAB-001","labName":"Velto","currentStatus":"TEMPORARILY_UNAVAILABLE",
                 "temporaryUnavailableUntil":"2026-12-10T18:00:00","acceptingOrders":false,"autoRevertScheduled":true})");
-        });
+                          });
         openLab(1280);
         QTRY_COMPARE(m_view.text("availabilityTitle"), QStringLiteral("Temporarily Unavailable"));
         // An end already past counts negative minutes.
@@ -587,8 +600,9 @@ private slots:
         if (qEnvironmentVariableIsEmpty("VELTO_SCREENSHOT_DIR"))
             QSKIP("VELTO_SCREENSHOT_DIR is not set");
         const std::pair<const char *, const char *> roles[] = {
-            {"LAB_ADMIN", "admin"},          {"LAB_ASSISTANT", "assistant"}, {"PHLEBOTOMIST", "phlebotomist"},
-            {"FIELD_TECHNICIAN", "technician"}, {"PATHOLOGIST", "pathologist"},
+            {"LAB_ADMIN", "admin"},           {"LAB_ASSISTANT", "assistant"},
+            {"PHLEBOTOMIST", "phlebotomist"}, {"FIELD_TECHNICIAN", "technician"},
+            {"PATHOLOGIST", "pathologist"},
         };
         for (const auto &[role, name] : roles) {
             for (const bool dark : {false, true}) {

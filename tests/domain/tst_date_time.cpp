@@ -25,28 +25,42 @@ void TestDateTime::readsAndWrites_data()
     QTest::addColumn<QString>("written");
     QTest::addColumn<bool>("utc");
 
-    QTest::newRow("zulu") << "2024-05-01T10:00:00Z" << "2024-05-01T10:00:00.000Z" << true;
-    QTest::newRow("no zone is local") << "2024-05-01T10:00:00" << "2024-05-01T10:00:00.000" << false;
-    QTest::newRow("date only is local midnight") << "2024-05-01" << "2024-05-01T00:00:00.000" << false;
-    QTest::newRow("offset applied") << "2024-05-01T15:30:00+05:30" << "2024-05-01T10:00:00.000Z" << true;
-    QTest::newRow("negative offset, blank before zone")
-        << "2024-05-01T10:00:00 -0130" << "2024-05-01T11:30:00.000Z" << true;
-    QTest::newRow("offset hours only") << "2024-05-01T10:00+02" << "2024-05-01T08:00:00.000Z" << true;
-    QTest::newRow("basic format") << "20240501T103000z" << "2024-05-01T10:30:00.000Z" << true;
-    QTest::newRow("blank separator") << "2024-05-01 10:00:00" << "2024-05-01T10:00:00.000" << false;
-    QTest::newRow("hour only") << "2024-05-01T10" << "2024-05-01T10:00:00.000" << false;
-    QTest::newRow("comma fraction") << "2024-05-01T10:00:00,5" << "2024-05-01T10:00:00.500" << false;
+    QTest::newRow("zulu") << "2024-05-01T10:00:00Z"
+                          << "2024-05-01T10:00:00.000Z" << true;
+    QTest::newRow("no zone is local") << "2024-05-01T10:00:00"
+                                      << "2024-05-01T10:00:00.000" << false;
+    QTest::newRow("date only is local midnight") << "2024-05-01"
+                                                 << "2024-05-01T00:00:00.000" << false;
+    QTest::newRow("offset applied") << "2024-05-01T15:30:00+05:30"
+                                    << "2024-05-01T10:00:00.000Z" << true;
+    QTest::newRow("negative offset, blank before zone") << "2024-05-01T10:00:00 -0130"
+                                                        << "2024-05-01T11:30:00.000Z" << true;
+    QTest::newRow("offset hours only") << "2024-05-01T10:00+02"
+                                       << "2024-05-01T08:00:00.000Z" << true;
+    QTest::newRow("basic format") << "20240501T103000z"
+                                  << "2024-05-01T10:30:00.000Z" << true;
+    QTest::newRow("blank separator") << "2024-05-01 10:00:00"
+                                     << "2024-05-01T10:00:00.000" << false;
+    QTest::newRow("hour only") << "2024-05-01T10"
+                               << "2024-05-01T10:00:00.000" << false;
+    QTest::newRow("comma fraction") << "2024-05-01T10:00:00,5"
+                                    << "2024-05-01T10:00:00.500" << false;
     QTest::newRow("microseconds kept") << "2024-05-01T10:00:00.000001Z"
                                        << "2024-05-01T10:00:00.000001Z" << true;
     QTest::newRow("digits past micro ignored") << "2024-05-01T10:00:00.123456789Z"
                                                << "2024-05-01T10:00:00.123456Z" << true;
     QTest::newRow("offset crosses midnight") << "2024-01-01T01:00:00+02:00"
                                              << "2023-12-31T23:00:00.000Z" << true;
-    QTest::newRow("leap day") << "2024-02-29" << "2024-02-29T00:00:00.000" << false;
-    QTest::newRow("end of day") << "2024-05-01T24:00:00Z" << "2024-05-02T00:00:00.000Z" << true;
-    QTest::newRow("small year") << "0099-01-01" << "0099-01-01T00:00:00.000" << false;
-    QTest::newRow("six-digit year") << "+012024-05-01T00:00:00Z" << "+012024-05-01T00:00:00.000Z" << true;
-    QTest::newRow("negative year") << "-0001-01-01T00:00:00Z" << "-000001-01-01T00:00:00.000Z" << true;
+    QTest::newRow("leap day") << "2024-02-29"
+                              << "2024-02-29T00:00:00.000" << false;
+    QTest::newRow("end of day") << "2024-05-01T24:00:00Z"
+                                << "2024-05-02T00:00:00.000Z" << true;
+    QTest::newRow("small year") << "0099-01-01"
+                                << "0099-01-01T00:00:00.000" << false;
+    QTest::newRow("six-digit year") << "+012024-05-01T00:00:00Z"
+                                    << "+012024-05-01T00:00:00.000Z" << true;
+    QTest::newRow("negative year") << "-0001-01-01T00:00:00Z"
+                                   << "-000001-01-01T00:00:00.000Z" << true;
     QTest::newRow("before the epoch with fraction") << "1969-12-31T23:59:59.999999Z"
                                                     << "1969-12-31T23:59:59.999999Z" << true;
 }

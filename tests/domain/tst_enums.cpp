@@ -89,49 +89,76 @@ void TestEnums::tables_data()
     QTest::addColumn<QString>("tokens");
 
     QTest::newRow("ELabServiceType") << "ELabServiceType" << 3
-        << "HOME_COLLECTION, LAB_VISIT, HOME_VISIT_WITH_EQUIPMENT"
-        << "Home Collection|Lab Visit|Home Visit with Equipment" << "";
+                                     << "HOME_COLLECTION, LAB_VISIT, HOME_VISIT_WITH_EQUIPMENT"
+                                     << "Home Collection|Lab Visit|Home Visit with Equipment"
+                                     << "";
     QTest::newRow("ELabDepartment") << "ELabDepartment" << 6
-        << "PATHOLOGY, RADIOLOGY, CARDIOLOGY, NEUROLOGY, PULMONOLOGY, GASTROENTEROLOGY"
-        << "Pathology|Radiology|Cardiology|Neurology|Pulmonology|Gastroenterology" << "";
-    QTest::newRow("ETestSubType") << "ETestSubType" << 24
+                                    << "PATHOLOGY, RADIOLOGY, CARDIOLOGY, NEUROLOGY, PULMONOLOGY, GASTROENTEROLOGY"
+                                    << "Pathology|Radiology|Cardiology|Neurology|Pulmonology|Gastroenterology"
+                                    << "";
+    QTest::newRow("ETestSubType")
+        << "ETestSubType" << 24
         << "XRAY, CT, MRI, USG, MAMMOGRAM, DEXA, FLUOROSCOPY, PET_CT, ECG, ECG_PORTABLE, ECHO, TMT, "
            "HOLTER, ABPM, STRESS_ECHO, HEMATOLOGY, BIOCHEMISTRY, MICROBIOLOGY, HORMONE, GENETIC, "
            "IMMUNOLOGY, TOXICOLOGY, PROCEDURE, CONSULTATION"
-        << "" << "";
-    QTest::newRow("ELabOrderWorkflowType") << "ELabOrderWorkflowType" << 5
-        << "SAMPLE_BASED, IMAGING, DEVICE_BASED, PROCEDURE, CONSULTATION" << "" << "";
+        << ""
+        << "";
+    QTest::newRow("ELabOrderWorkflowType")
+        << "ELabOrderWorkflowType" << 5 << "SAMPLE_BASED, IMAGING, DEVICE_BASED, PROCEDURE, CONSULTATION"
+        << ""
+        << "";
     QTest::newRow("EReportFormat") << "EReportFormat" << 8
-        << "PDF, DICOM, CD, EMAIL, WHATSAPP, PATIENT_PORTAL, PRINTED_COPY, USB_DRIVE" << "" << "";
+                                   << "PDF, DICOM, CD, EMAIL, WHATSAPP, PATIENT_PORTAL, PRINTED_COPY, USB_DRIVE"
+                                   << ""
+                                   << "";
     QTest::newRow("EConsentType") << "EConsentType" << 8
-        << "GENERAL, CONTRAST_MEDIA, SEDATION, INVASIVE_PROCEDURE, RADIATION_EXPOSURE, "
-           "GENETIC_TESTING, MRI_SAFETY, HOLTER_MONITORING"
-        << "" << "";
-    QTest::newRow("EContraindication") << "EContraindication" << 58 << "" << "" << "";
-    QTest::newRow("EPregnancySafety") << "EPregnancySafety" << 6
+                                  << "GENERAL, CONTRAST_MEDIA, SEDATION, INVASIVE_PROCEDURE, RADIATION_EXPOSURE, "
+                                     "GENETIC_TESTING, MRI_SAFETY, HOLTER_MONITORING"
+                                  << ""
+                                  << "";
+    QTest::newRow("EContraindication") << "EContraindication" << 58 << ""
+                                       << ""
+                                       << "";
+    QTest::newRow("EPregnancySafety")
+        << "EPregnancySafety" << 6
         << "SAFE, SAFE_WITH_PRECAUTION, NOT_RECOMMENDED, CONTRAINDICATED, DEPENDS_ON_TRIMESTER, "
            "NOT_APPLICABLE"
-        << "" << "";
-    QTest::newRow("EContrastType") << "EContrastType" << 7
+        << ""
+        << "";
+    QTest::newRow("EContrastType")
+        << "EContrastType" << 7
         << "IODINE_BASED, GADOLINIUM_BASED, BARIUM, MICROBUBBLE, IODINE_ORAL, BARIUM_AIR, NOT_APPLICABLE"
-        << "" << "";
-    QTest::newRow("PrescriberType") << "PrescriberType" << 2 << "SELF, DOCTOR" << "" << "";
-    QTest::newRow("EPayoutMethod") << "EPayoutMethod" << 2 << "BANK, UPI" << "Bank Account|UPI" << "";
-    QTest::newRow("EPayoutVerificationStatus") << "EPayoutVerificationStatus" << 4
-        << "PENDING, VERIFIED, FAILED, INVALID" << "Pending Verification|Verified|Failed|Invalid" << "";
-    QTest::newRow("EOperationalStatus") << "EOperationalStatus" << 7
+        << ""
+        << "";
+    QTest::newRow("PrescriberType") << "PrescriberType" << 2 << "SELF, DOCTOR"
+                                    << ""
+                                    << "";
+    QTest::newRow("EPayoutMethod") << "EPayoutMethod" << 2 << "BANK, UPI"
+                                   << "Bank Account|UPI"
+                                   << "";
+    QTest::newRow("EPayoutVerificationStatus")
+        << "EPayoutVerificationStatus" << 4 << "PENDING, VERIFIED, FAILED, INVALID"
+        << "Pending Verification|Verified|Failed|Invalid"
+        << "";
+    QTest::newRow("EOperationalStatus")
+        << "EOperationalStatus" << 7
         << "ACCEPTING_ORDERS, TEMPORARILY_UNAVAILABLE, BUSY, CLOSED, HOLIDAY, MAINTENANCE, EMERGENCY"
-        << "" << "";
+        << ""
+        << "";
     QTest::newRow("DurationPreset") << "DurationPreset" << 7
-        << "MINUTES_30, HOUR_1, HOURS_6, HOURS_12, HOURS_24, DAYS_2, CUSTOM" << "" << "";
+                                    << "MINUTES_30, HOUR_1, HOURS_6, HOURS_12, HOURS_24, DAYS_2, CUSTOM"
+                                    << ""
+                                    << "";
     QTest::newRow("ESettlementStatus") << "ESettlementStatus" << 6
-        << "DRAFT, PENDING, PROCESSING, COMPLETED, FAILED, CANCELLED"
-        << "Draft|Pending|Processing|Completed|Failed|Cancelled"
-        << "neutral|warning|info|success|error|neutral";
-    QTest::newRow("ESettlementDirection") << "ESettlementDirection" << 3
-        << "VELTO_TO_LAB, LAB_TO_VELTO, ZERO" << "Velto pays lab|Lab pays Velto|No payment" << "";
+                                       << "DRAFT, PENDING, PROCESSING, COMPLETED, FAILED, CANCELLED"
+                                       << "Draft|Pending|Processing|Completed|Failed|Cancelled"
+                                       << "neutral|warning|info|success|error|neutral";
+    QTest::newRow("ESettlementDirection") << "ESettlementDirection" << 3 << "VELTO_TO_LAB, LAB_TO_VELTO, ZERO"
+                                          << "Velto pays lab|Lab pays Velto|No payment"
+                                          << "";
     QTest::newRow("EDiscountType") << "EDiscountType" << 2 << "PERCENTAGE, FIXED"
-                                   << "Percentage|Fixed Amount" << "";
+                                   << "Percentage|Fixed Amount"
+                                   << "";
 }
 
 void TestEnums::tables()

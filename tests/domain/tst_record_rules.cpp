@@ -30,9 +30,8 @@ EOperationalStatus readStatus(const Json *value)
 {
     if (value && !value->is_null() && !value->is_string())
         throw ReadError("expected a text");
-    return operationalStatusFromJson(value && value->is_string()
-                                         ? std::optional(QString::fromStdString(value->get<std::string>()))
-                                         : std::nullopt);
+    return operationalStatusFromJson(
+        value && value->is_string() ? std::optional(QString::fromStdString(value->get<std::string>())) : std::nullopt);
 }
 
 Json writeStatus(const EOperationalStatus &status)
@@ -135,59 +134,84 @@ void TestRecordRules::readFailures_data()
         return QByteArray::fromStdString(j.dump());
     };
 
-    QTest::newRow("integer given a text") << "Verification" << patched(R"({"id": "3"})") << "Verification.id" << "";
-    QTest::newRow("integer out of range") << "Verification" << patched(R"({"id": 1e30})") << "Verification.id" << "";
-    QTest::newRow("boolean given 1") << "Verification" << patched(R"({"editable": 1})") << "Verification.editable" << "";
-    QTest::newRow("boolean given a text") << "Verification" << patched(R"({"editable": "true"})")
-                                          << "Verification.editable" << "";
+    QTest::newRow("integer given a text") << "Verification" << patched(R"({"id": "3"})") << "Verification.id"
+                                          << "";
+    QTest::newRow("integer out of range") << "Verification" << patched(R"({"id": 1e30})") << "Verification.id"
+                                          << "";
+    QTest::newRow("boolean given 1") << "Verification" << patched(R"({"editable": 1})") << "Verification.editable"
+                                     << "";
+    QTest::newRow("boolean given a text")
+        << "Verification" << patched(R"({"editable": "true"})") << "Verification.editable"
+        << "";
     QTest::newRow("real given a text") << "Location" << QByteArray(R"({"latitude": "12.5", "longitude": 77})")
-                                       << "Location.latitude" << "";
-    QTest::newRow("text given a number") << "Option" << QByteArray(R"({"label": "A", "value": 5})")
-                                         << "Option.value" << "";
+                                       << "Location.latitude"
+                                       << "";
+    QTest::newRow("text given a number") << "Option" << QByteArray(R"({"label": "A", "value": 5})") << "Option.value"
+                                         << "";
     QTest::newRow("required text absent") << "User" << QByteArray(R"({"name": "x"})") << "User.id"
                                           << "a required value is absent or null";
-    QTest::newRow("required text null") << "User" << QByteArray(R"({"id": null})") << "User.id" << "";
-    QTest::newRow("list with a null element") << "LoginResponse"
+    QTest::newRow("required text null") << "User" << QByteArray(R"({"id": null})") << "User.id"
+                                        << "";
+    QTest::newRow("list with a null element")
+        << "LoginResponse"
         << QByteArray(R"({"token": "t", "type": "Bearer", "refreshToken": "r", "id": "1", "name": "n",
                         "status": "ACTIVE", "roles": ["A", null]})")
-        << "LoginResponse.roles[1]" << "";
-    QTest::newRow("list element of the wrong kind") << "User" << QByteArray(R"({"id": "1", "roles": ["A", 1]})")
-                                                    << "User.roles[1]" << "";
-    QTest::newRow("list given an object") << "User" << QByteArray(R"({"id": "1", "roles": {}})") << "User.roles" << "";
+        << "LoginResponse.roles[1]"
+        << "";
+    QTest::newRow("list element of the wrong kind")
+        << "User" << QByteArray(R"({"id": "1", "roles": ["A", 1]})") << "User.roles[1]"
+        << "";
+    QTest::newRow("list given an object") << "User" << QByteArray(R"({"id": "1", "roles": {}})") << "User.roles"
+                                          << "";
     QTest::newRow("record given a list") << "Verification" << patched(R"({"verificationMode": []})")
-                                         << "Verification.verificationMode" << "";
-    QTest::newRow("nested record fails the outer one") << "Verification"
-        << patched(R"({"verificationMode": {"value": null}})") << "Verification.verificationMode.value" << "";
-    QTest::newRow("record in a list") << "AccessDescriptor"
+                                         << "Verification.verificationMode"
+                                         << "";
+    QTest::newRow("nested record fails the outer one")
+        << "Verification" << patched(R"({"verificationMode": {"value": null}})")
+        << "Verification.verificationMode.value"
+        << "";
+    QTest::newRow("record in a list")
+        << "AccessDescriptor"
         << QByteArray(R"({"navigation": [{"id": "a", "label": "A", "route": "/a"}, {"id": "b", "label": "B"}]})")
-        << "AccessDescriptor.navigation[1].route" << "";
+        << "AccessDescriptor.navigation[1].route"
+        << "";
     QTest::newRow("two levels down") << "AccessDescriptor"
-        << QByteArray(R"({"navigation": [{"id": "a", "label": "A", "route": "/a",
+                                     << QByteArray(R"({"navigation": [{"id": "a", "label": "A", "route": "/a",
                           "children": [{"id": "c", "route": "/c"}]}]})")
-        << "AccessDescriptor.navigation[0].children[0].label" << "";
-    QTest::newRow("top level not an object") << "User" << QByteArray("[]") << "User" << "";
-    QTest::newRow("date-time not ISO 8601") << "Probe" << QByteArray(R"({"discountType": "FIXED", "at": "01/05/2024"})")
-                                            << "Probe.at" << "";
-    QTest::newRow("date-time given a number") << "Probe" << QByteArray(R"({"discountType": "FIXED", "at": 1714557600})")
-                                              << "Probe.at" << "";
-    QTest::newRow("enumeration value unknown") << "Probe" << QByteArray(R"({"discountType": "PERCENT"})")
-        << "Probe.discountType" << "`PERCENT` is not one of the supported values: PERCENTAGE, FIXED";
-    QTest::newRow("enumeration is case-sensitive") << "Probe" << QByteArray(R"({"discountType": "fixed"})")
-        << "Probe.discountType" << "`fixed` is not one of the supported values: PERCENTAGE, FIXED";
-    QTest::newRow("required enumeration absent") << "Probe" << QByteArray(R"({"preset": "HOUR_1"})")
-        << "Probe.discountType" << "A value must be provided. Supported values: PERCENTAGE, FIXED";
-    QTest::newRow("enumeration in a list") << "Probe" << QByteArray(R"({"discountType": "FIXED", "departments": ["DENTAL"]})")
-        << "Probe.departments[0]"
+                                     << "AccessDescriptor.navigation[0].children[0].label"
+                                     << "";
+    QTest::newRow("top level not an object") << "User" << QByteArray("[]") << "User"
+                                             << "";
+    QTest::newRow("date-time not ISO 8601")
+        << "Probe" << QByteArray(R"({"discountType": "FIXED", "at": "01/05/2024"})") << "Probe.at"
+        << "";
+    QTest::newRow("date-time given a number")
+        << "Probe" << QByteArray(R"({"discountType": "FIXED", "at": 1714557600})") << "Probe.at"
+        << "";
+    QTest::newRow("enumeration value unknown")
+        << "Probe" << QByteArray(R"({"discountType": "PERCENT"})") << "Probe.discountType"
+        << "`PERCENT` is not one of the supported values: PERCENTAGE, FIXED";
+    QTest::newRow("enumeration is case-sensitive")
+        << "Probe" << QByteArray(R"({"discountType": "fixed"})") << "Probe.discountType"
+        << "`fixed` is not one of the supported values: PERCENTAGE, FIXED";
+    QTest::newRow("required enumeration absent")
+        << "Probe" << QByteArray(R"({"preset": "HOUR_1"})") << "Probe.discountType"
+        << "A value must be provided. Supported values: PERCENTAGE, FIXED";
+    QTest::newRow("enumeration in a list")
+        << "Probe" << QByteArray(R"({"discountType": "FIXED", "departments": ["DENTAL"]})") << "Probe.departments[0]"
         << "`DENTAL` is not one of the supported values: PATHOLOGY, RADIOLOGY, CARDIOLOGY, NEUROLOGY, "
            "PULMONOLOGY, GASTROENTEROLOGY";
-    QTest::newRow("enumeration map key unknown") << "Probe"
-        << QByteArray(R"({"discountType": "FIXED", "pricing": {"HOME": {"latitude": 1, "longitude": 2}}})")
+    QTest::newRow("enumeration map key unknown")
+        << "Probe" << QByteArray(R"({"discountType": "FIXED", "pricing": {"HOME": {"latitude": 1, "longitude": 2}}})")
         << "Probe.pricing.HOME"
         << "`HOME` is not one of the supported values: HOME_COLLECTION, LAB_VISIT, HOME_VISIT_WITH_EQUIPMENT";
-    QTest::newRow("map value null") << "Probe" << QByteArray(R"({"discountType": "FIXED", "pricing": {"LAB_VISIT": null}})")
-                                    << "Probe.pricing.LAB_VISIT" << "";
-    QTest::newRow("raw map given a list") << "Probe" << QByteArray(R"({"discountType": "FIXED", "metadata": [1]})")
-                                          << "Probe.metadata" << "";
+    QTest::newRow("map value null") << "Probe"
+                                    << QByteArray(R"({"discountType": "FIXED", "pricing": {"LAB_VISIT": null}})")
+                                    << "Probe.pricing.LAB_VISIT"
+                                    << "";
+    QTest::newRow("raw map given a list")
+        << "Probe" << QByteArray(R"({"discountType": "FIXED", "metadata": [1]})") << "Probe.metadata"
+        << "";
 }
 
 void TestRecordRules::readFailures()
@@ -281,17 +305,19 @@ void TestRecordRules::writesExactlyTheRecordKeysInOrder_data()
 
     QTest::newRow("User") << "User" << QByteArray(R"({"zzz": 1, "roleLabel": "Admin", "id": "u1"})")
                           << "id name firstName lastName email phone status roles password roleLabel";
-    QTest::newRow("LoginResponse") << "LoginResponse"
+    QTest::newRow("LoginResponse")
+        << "LoginResponse"
         << QByteArray(R"({"status": "ACTIVE", "name": "n", "id": "1", "refreshToken": "r", "type": "Bearer",
                           "token": "t", "expiresIn": 3600})")
         << "token type refreshToken id name email phone authorities capabilities roles entity entityId status layout";
-    QTest::newRow("NavItem") << "NavItem" << QByteArray(R"({"route": "/a", "label": "A", "id": "a", "badge": 3})")
+    QTest::newRow("NavItem")
+        << "NavItem" << QByteArray(R"({"route": "/a", "label": "A", "id": "a", "badge": 3})")
         << "id label route icon iconType placement order entity entityId requiredCapabilities children";
     QTest::newRow("SearchResponse") << "SearchResponse"
-        << QByteArray(R"({"totalPages": 1, "totalCount": 0, "pageNo": 0, "pageSize": 15})")
-        << "pageNo totalCount totalPages rows";
+                                    << QByteArray(R"({"totalPages": 1, "totalCount": 0, "pageNo": 0, "pageSize": 15})")
+                                    << "pageNo totalCount totalPages rows";
     QTest::newRow("renamed key") << "Probe" << QByteArray(R"({"order": 4, "discountType": "FIXED"})")
-        << "discountType preset at orderSequence metadata pricing departments status";
+                                 << "discountType preset at orderSequence metadata pricing departments status";
 }
 
 void TestRecordRules::writesExactlyTheRecordKeysInOrder()
@@ -329,8 +355,8 @@ void TestRecordRules::listOrderCountsMapOrderDoesNot()
     const Probe swapped = Probe::fromJson(parse(R"({"discountType": "FIXED",
         "metadata": {"date": "2024-05-01", "nested": {"x": [2, 1], "y": null}, "n": 1}})"));
     QVERIFY(swapped.metadata != one.metadata);
-    QVERIFY(Probe::fromJson(parse(R"({"discountType": "FIXED", "metadata": {"a": 1}})"))
-            != Probe::fromJson(parse(R"({"discountType": "FIXED", "metadata": {"a": "1"}})")));
+    QVERIFY(Probe::fromJson(parse(R"({"discountType": "FIXED", "metadata": {"a": 1}})")) !=
+            Probe::fromJson(parse(R"({"discountType": "FIXED", "metadata": {"a": "1"}})")));
 }
 
 void TestRecordRules::numbersCompareByValue_data()
@@ -344,7 +370,8 @@ void TestRecordRules::numbersCompareByValue_data()
     QTest::newRow("1 and 1.0") << QByteArray("1") << QByteArray("1.0") << true;
     QTest::newRow("-1 and -1.0") << QByteArray("-1") << QByteArray("-1.0") << true;
     QTest::newRow("0 and -0.0") << QByteArray("0") << QByteArray("-0.0") << true;
-    QTest::newRow("2^64-1 and itself") << QByteArray("18446744073709551615") << QByteArray("18446744073709551615") << true;
+    QTest::newRow("2^64-1 and itself") << QByteArray("18446744073709551615") << QByteArray("18446744073709551615")
+                                       << true;
 }
 
 void TestRecordRules::numbersCompareByValue()
@@ -420,22 +447,25 @@ void TestRecordRules::textForm()
     QCOMPARE(Location::fromJson(parse(R"({"latitude": 12.5, "longitude": 77})")).toString(),
              QStringLiteral("Location(altitude: null, latitude: 12.5, longitude: 77.0)"));
     // Whole reals past 2^53 print their shortest digits padded with zeros, not the exact binary value.
-    QCOMPARE(recordOps("LiveLocation").text(parse(R"({"latitude": 1e21, "longitude": 1.5e-7, "speed": 100000,
+    QCOMPARE(
+        recordOps("LiveLocation").text(parse(R"({"latitude": 1e21, "longitude": 1.5e-7, "speed": 100000,
                                                      "heading": 1.2345678901234567e20})")),
-             QStringLiteral("LiveLocation(altitude: null, latitude: 1e+21, longitude: 1.5e-7, accuracy: null, "
-                            "altitudeAccuracy: null, heading: 123456789012345670000.0, speed: 100000.0, timestamp: null)"));
-    QCOMPARE(recordOps("EntityOption").text(parse(R"({"name": "roles", "options": [{"label": "A", "value": "a"},
+        QStringLiteral("LiveLocation(altitude: null, latitude: 1e+21, longitude: 1.5e-7, accuracy: null, "
+                       "altitudeAccuracy: null, heading: 123456789012345670000.0, speed: 100000.0, timestamp: null)"));
+    QCOMPARE(
+        recordOps("EntityOption").text(parse(R"({"name": "roles", "options": [{"label": "A", "value": "a"},
                                                     {"label": "B", "value": "b"}]})")),
-             QStringLiteral("EntityOption(name: roles, options: [Option(label: A, value: a), Option(label: B, value: b)])"));
-    QCOMPARE(Probe::fromJson(parse(R"({"discountType": "FIXED", "at": "2024-05-01T15:30:00+05:30",
+        QStringLiteral("EntityOption(name: roles, options: [Option(label: A, value: a), Option(label: B, value: b)])"));
+    QCOMPARE(
+        Probe::fromJson(parse(R"({"discountType": "FIXED", "at": "2024-05-01T15:30:00+05:30",
                                        "orderSequence": 2, "metadata": {"k": [1, 2.5, "x", true, null]},
                                        "pricing": {"LAB_VISIT": {"latitude": 1, "longitude": 2}},
                                        "departments": []})"))
-                 .toString(),
-             QStringLiteral("Probe(discountType: EDiscountType.FIXED, preset: null, at: 2024-05-01 10:00:00.000Z, "
-                            "order: 2, metadata: {k: [1, 2.5, x, true, null]}, "
-                            "pricing: {ELabServiceType.LAB_VISIT: Location(altitude: null, latitude: 1.0, longitude: 2.0)}, "
-                            "departments: [], status: EOperationalStatus.ACCEPTING_ORDERS)"));
+            .toString(),
+        QStringLiteral("Probe(discountType: EDiscountType.FIXED, preset: null, at: 2024-05-01 10:00:00.000Z, "
+                       "order: 2, metadata: {k: [1, 2.5, x, true, null]}, "
+                       "pricing: {ELabServiceType.LAB_VISIT: Location(altitude: null, latitude: 1.0, longitude: 2.0)}, "
+                       "departments: [], status: EOperationalStatus.ACCEPTING_ORDERS)"));
 }
 
 void TestRecordRules::credentialsAreMaskedInDisplayOnly()
@@ -466,7 +496,8 @@ void TestRecordRules::qmlMap()
     QCOMPARE(user.value("email").metaType(), QMetaType::fromType<std::nullptr_t>()); // null in QML
 
     const QVariantMap probe = Probe::fromJson(parse(R"({"discountType": "FIXED", "at": "2024-05-01T10:00:00Z",
-        "pricing": {"LAB_VISIT": {"latitude": 1, "longitude": 2}}})")).toVariantMap();
+        "pricing": {"LAB_VISIT": {"latitude": 1, "longitude": 2}}})"))
+                                  .toVariantMap();
     QCOMPARE(probe.value("discountType").toString(), QStringLiteral("FIXED"));
     QCOMPARE(probe.value("at").toDateTime(), QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::UTC));
     QCOMPARE(probe.value("pricing").toMap().value("LAB_VISIT").toMap().value("longitude").toDouble(), 2.0);

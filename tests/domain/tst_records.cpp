@@ -1,8 +1,8 @@
 // Each record read from a fixture written from its field table, written back, and the
 // cases that its definition singles out.
 
-#include "record_ops.h"
 #include "record_checks.h"
+#include "record_ops.h"
 #include "test_main.h"
 
 #include <QFile>
@@ -65,66 +65,81 @@ void TestRecords::singledOutCases_data()
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QByteArray>("written"); // empty: the read fails
 
-    QTest::newRow("Location: integer coordinates are reals") << "Location"
-        << QByteArray(R"({"latitude": 12, "longitude": 77})")
+    QTest::newRow("Location: integer coordinates are reals")
+        << "Location" << QByteArray(R"({"latitude": 12, "longitude": 77})")
         << QByteArray(R"({"altitude":null,"latitude":12.0,"longitude":77.0})");
-    QTest::newRow("LiveLocation: whole timestamp stays real") << "LiveLocation"
-        << QByteArray(R"({"latitude": 1.5, "longitude": 2.5, "timestamp": 1714557600000})")
+    QTest::newRow("LiveLocation: whole timestamp stays real")
+        << "LiveLocation" << QByteArray(R"({"latitude": 1.5, "longitude": 2.5, "timestamp": 1714557600000})")
         << QByteArray(R"({"altitude":null,"latitude":1.5,"longitude":2.5,"accuracy":null,"altitudeAccuracy":null,)"
                       R"("heading":null,"speed":null,"timestamp":1714557600000.0})");
-    QTest::newRow("File: real size") << "File"
-        << QByteArray(R"({"id": "f", "mime": "text/plain", "name": "a.txt", "path": "p", "ext": "txt", "size": 1024.0})")
+    QTest::newRow("File: real size")
+        << "File"
+        << QByteArray(
+               R"({"id": "f", "mime": "text/plain", "name": "a.txt", "path": "p", "ext": "txt", "size": 1024.0})")
         << QByteArray(R"({"id":"f","mime":"text/plain","name":"a.txt","path":"p","provider":null,"url":null,)"
                       R"("ext":"txt","size":1024,"formats":null,"width":null,"height":null})");
-    QTest::newRow("File: no ext") << "File"
-        << QByteArray(R"({"id": "f", "mime": "text/plain", "name": "a.txt", "path": "p", "size": 1})") << QByteArray();
+    QTest::newRow("File: no ext")
+        << "File" << QByteArray(R"({"id": "f", "mime": "text/plain", "name": "a.txt", "path": "p", "size": 1})")
+        << QByteArray();
     QTest::newRow("Document: no verified") << "Document" << QByteArray(R"({"id": 1, "fileId": "f"})") << QByteArray();
-    QTest::newRow("Document: null id") << "Document" << QByteArray(R"({"id": null, "fileId": "f", "verified": false})")
-        << QByteArray(R"({"id":null,"documentType":null,"documentLabel":null,"fileId":"f","fileName":null,"verified":false})");
-    QTest::newRow("OptionCollection: no options") << "OptionCollection" << QByteArray(R"({"name": "n"})") << QByteArray();
-    QTest::newRow("OptionCollection: empty options") << "OptionCollection"
-        << QByteArray(R"({"name": "n", "options": []})") << QByteArray(R"({"name":"n","options":[]})");
-    QTest::newRow("Invoice: file without mime") << "Invoice"
-        << QByteArray(R"({"id": "i", "entity": "LAB_ORDER", "entityId": "o",
+    QTest::newRow("Document: null id")
+        << "Document" << QByteArray(R"({"id": null, "fileId": "f", "verified": false})")
+        << QByteArray(
+               R"({"id":null,"documentType":null,"documentLabel":null,"fileId":"f","fileName":null,"verified":false})");
+    QTest::newRow("OptionCollection: no options")
+        << "OptionCollection" << QByteArray(R"({"name": "n"})") << QByteArray();
+    QTest::newRow("OptionCollection: empty options")
+        << "OptionCollection" << QByteArray(R"({"name": "n", "options": []})")
+        << QByteArray(R"({"name":"n","options":[]})");
+    QTest::newRow("Invoice: file without mime")
+        << "Invoice" << QByteArray(R"({"id": "i", "entity": "LAB_ORDER", "entityId": "o",
                           "file": {"id": "f", "name": "a", "path": "p", "ext": "pdf", "size": 1}})")
         << QByteArray();
-    QTest::newRow("SupportTicketResponse: empty object") << "SupportTicketResponse" << QByteArray("{}")
+    QTest::newRow("SupportTicketResponse: empty object")
+        << "SupportTicketResponse" << QByteArray("{}")
         << QByteArray(R"({"id":null,"ticketNumber":null,"subject":null,"status":null,"priority":null,)"
                       R"("departmentId":null,"webUrl":null,"createdTime":null,"modifiedTime":null})");
     QTest::newRow("Option: no value") << "Option" << QByteArray(R"({"label": "A"})") << QByteArray();
     QTest::newRow("Option: number value") << "Option" << QByteArray(R"({"label": "A", "value": 1})") << QByteArray();
     QTest::newRow("EntityOption: no options") << "EntityOption" << QByteArray(R"({"name": "roles"})") << QByteArray();
-    QTest::newRow("User: no roles") << "User" << QByteArray(R"({"id": "u"})")
+    QTest::newRow("User: no roles")
+        << "User" << QByteArray(R"({"id": "u"})")
         << QByteArray(R"({"id":"u","name":null,"firstName":null,"lastName":null,"email":null,"phone":null,)"
                       R"("status":null,"roles":[],"password":null,"roleLabel":null})");
-    QTest::newRow("Verification: real id, no nextAttempt") << "Verification"
-        << QByteArray(R"({"id": 7.0, "verificationMode": {"label": "Email", "value": "EMAIL"},
+    QTest::newRow("Verification: real id, no nextAttempt")
+        << "Verification" << QByteArray(R"({"id": 7.0, "verificationMode": {"label": "Email", "value": "EMAIL"},
                           "verificationType": {"label": "Sign up", "value": "SIGNUP"}, "editable": false,
                           "attemptExceeded": false, "remainingAttempt": 3, "remainingResendAttempt": 0})")
         << QByteArray(R"({"id":7,"verificationMode":{"label":"Email","value":"EMAIL"},)"
                       R"("verificationType":{"label":"Sign up","value":"SIGNUP"},"editable":false,)"
                       R"("attemptExceeded":false,"nextAttempt":null,"remainingAttempt":3,"remainingResendAttempt":0})");
-    QTest::newRow("LoginResponse: no status") << "LoginResponse"
-        << QByteArray(R"({"token": "t", "type": "Bearer", "refreshToken": "r", "id": "1", "name": "n"})") << QByteArray();
-    QTest::newRow("LoginResponse: only the required keys") << "LoginResponse"
+    QTest::newRow("LoginResponse: no status")
+        << "LoginResponse"
+        << QByteArray(R"({"token": "t", "type": "Bearer", "refreshToken": "r", "id": "1", "name": "n"})")
+        << QByteArray();
+    QTest::newRow("LoginResponse: only the required keys")
+        << "LoginResponse"
         << QByteArray(R"({"token": "t", "type": "Bearer", "refreshToken": "r", "id": "1", "name": "n", "status": "S"})")
         << QByteArray(R"({"token":"t","type":"Bearer","refreshToken":"r","id":"1","name":"n","email":null,)"
                       R"("phone":null,"authorities":null,"capabilities":[],"roles":[],"entity":null,)"
                       R"("entityId":null,"status":"S","layout":null})");
-    QTest::newRow("NavItem: defaults, real order") << "NavItem"
-        << QByteArray(R"({"id": "a", "label": "A", "route": "/a", "order": 2.9})")
+    QTest::newRow("NavItem: defaults, real order")
+        << "NavItem" << QByteArray(R"({"id": "a", "label": "A", "route": "/a", "order": 2.9})")
         << QByteArray(R"({"id":"a","label":"A","route":"/a","icon":null,"iconType":null,"placement":"primary",)"
                       R"("order":2,"entity":null,"entityId":null,"requiredCapabilities":[],"children":[]})");
-    QTest::newRow("AccessDescriptor: empty object") << "AccessDescriptor" << QByteArray("{}")
+    QTest::newRow("AccessDescriptor: empty object")
+        << "AccessDescriptor" << QByteArray("{}")
         << QByteArray(R"({"landingRoute":null,"verticals":[],"navigation":[]})");
-    QTest::newRow("InAppNotification: no type") << "InAppNotification" << QByteArray(R"({"title": "t"})") << QByteArray();
-    QTest::newRow("CustomIcon: empty object") << "CustomIcon" << QByteArray("{}")
+    QTest::newRow("InAppNotification: no type")
+        << "InAppNotification" << QByteArray(R"({"title": "t"})") << QByteArray();
+    QTest::newRow("CustomIcon: empty object")
+        << "CustomIcon" << QByteArray("{}")
         << QByteArray(R"({"name":null,"codePoint":null,"iconFamily":null,"size":null})");
-    QTest::newRow("SearchResponse: no rows, real page number") << "SearchResponse"
-        << QByteArray(R"({"pageNo": 2.0, "totalCount": 0, "totalPages": 0})")
+    QTest::newRow("SearchResponse: no rows, real page number")
+        << "SearchResponse" << QByteArray(R"({"pageNo": 2.0, "totalCount": 0, "totalPages": 0})")
         << QByteArray(R"({"pageNo":2,"totalCount":0,"totalPages":0,"rows":null})");
-    QTest::newRow("SearchResponse: no totalPages") << "SearchResponse"
-        << QByteArray(R"({"pageNo": 0, "totalCount": 0, "rows": []})") << QByteArray();
+    QTest::newRow("SearchResponse: no totalPages")
+        << "SearchResponse" << QByteArray(R"({"pageNo": 0, "totalCount": 0, "rows": []})") << QByteArray();
 }
 
 void TestRecords::singledOutCases()

@@ -19,9 +19,13 @@ void serveSettlementPages(StubBackend &stub, int count, const QList<QByteArray> 
         std::snprintf(id, sizeof id, "stl-f%02d", i + 1);
         std::snprintf(ref, sizeof ref, "STL/F/%02d", i + 1);
         std::snprintf(day, sizeof day, "2026-%02d-28", 12 - i % 12);
-        rows.push_back(Json{{"id", id}, {"settlementReferenceNo", ref}, {"labId", "LAB-001"},
-                            {"settlementPeriodStart", "2026-03-01"}, {"settlementPeriodEnd", "2026-03-31"},
-                            {"status", statuses[i % 4]}, {"settlementDirection", directions[i % 4]},
+        rows.push_back(Json{{"id", id},
+                            {"settlementReferenceNo", ref},
+                            {"labId", "LAB-001"},
+                            {"settlementPeriodStart", "2026-03-01"},
+                            {"settlementPeriodEnd", "2026-03-31"},
+                            {"status", statuses[i % 4]},
+                            {"settlementDirection", directions[i % 4]},
                             {"createdAt", std::string(day) + "T10:00:00.000Z"}});
     }
     for (qsizetype i = 0; i < odd.size() && i < qsizetype(rows.size()); ++i)
@@ -39,9 +43,11 @@ void serveSettlementPages(StubBackend &stub, int count, const QList<QByteArray> 
                 shown.push_back(row);
             ++total;
         }
-        const Json answer{{"success", true}, {"message", ""},
-                          {"data", {{"pageNo", page}, {"totalCount", total},
-                                    {"totalPages", (total + size - 1) / size}, {"rows", shown}}}};
+        const Json answer{
+            {"success", true},
+            {"message", ""},
+            {"data",
+             {{"pageNo", page}, {"totalCount", total}, {"totalPages", (total + size - 1) / size}, {"rows", shown}}}};
         return StubReply::json(QByteArray::fromStdString(answer.dump()));
     });
 }

@@ -26,10 +26,7 @@ class FinanceHarness : public SessionHarness
 public:
     static QString searchPath() { return QStringLiteral("/svc/orderConfig/settlements/lab/LAB-001"); }
     static QString statisticsPath() { return QStringLiteral("/svc/orderConfig/settlements/statistics/LAB-001"); }
-    static QString configPath()
-    {
-        return QStringLiteral("/svc/provider/labs/settlement/LAB-001/settlement-config");
-    }
+    static QString configPath() { return QStringLiteral("/svc/provider/labs/settlement/LAB-001/settlement-config"); }
     static QString settlementPath(const QString &id) { return QStringLiteral("/svc/orderConfig/settlements/") + id; }
     static QStringList capabilities() { return {QStringLiteral("FACILITY:VIEW")}; }
 

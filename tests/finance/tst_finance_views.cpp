@@ -20,7 +20,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 using namespace velto;
 using Json = nlohmann::ordered_json;
 
@@ -118,7 +117,8 @@ private slots:
         click("configClose");
         QTRY_VERIFY_WITH_TIMEOUT(!shown("settlementConfigBody"), 15000);
         click("settlementRow:stl-0042");
-        QTRY_COMPARE_WITH_TIMEOUT(Router::instance()->currentLocation(), QStringLiteral("/labs/LAB-001/settlements/stl-0042"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(Router::instance()->currentLocation(),
+                                  QStringLiteral("/labs/LAB-001/settlements/stl-0042"), 15000);
     }
 
     void gridColumns_data()
@@ -187,8 +187,10 @@ private slots:
         QTest::addColumn<int>("cardWidth");
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("hidden");
-        QTest::newRow("481 inside: one row") << 521 << "boxRowWide" << "boxRowCommission";
-        QTest::newRow("480 inside: commission alone") << 520 << "boxRowCommission" << "boxRowWide";
+        QTest::newRow("481 inside: one row") << 521 << "boxRowWide"
+                                             << "boxRowCommission";
+        QTest::newRow("480 inside: commission alone") << 520 << "boxRowCommission"
+                                                      << "boxRowWide";
     }
     void breakdownBoxRows()
     {
@@ -213,9 +215,10 @@ private slots:
         QVERIFY(m_view.typeInto(m_view.item("formFieldInput", item("utrField")), QStringLiteral(" ab ")));
         click("paymentSubmit");
         QTRY_COMPARE_WITH_TIMEOUT(m_view.shownText("formFieldMessage", item("utrField")),
-                     QStringLiteral("Transaction ID must be at least 3 characters"), 15000);
+                                  QStringLiteral("Transaction ID must be at least 3 characters"), 15000);
         QVERIFY(m_h.stub.requestsTo(QStringLiteral("/svc/orderConfig/settlements/stl-0043/process-payment")).isEmpty());
-        QVERIFY(m_view.typeInto(m_view.item("formFieldInput", item("utrField")), QStringLiteral("  UTR2026121500043  ")));
+        QVERIFY(
+            m_view.typeInto(m_view.item("formFieldInput", item("utrField")), QStringLiteral("  UTR2026121500043  ")));
         save("settlement-payment-dialog-1280-light");
         click("paymentSubmit");
         QTRY_VERIFY_WITH_TIMEOUT(!shown("paymentDialogBody"), 15000);
@@ -224,7 +227,8 @@ private slots:
         QCOMPARE(body["paymentTransactionId"], "UTR2026121500043");
         QTRY_COMPARE_WITH_TIMEOUT(toasts.count(), 1, 15000);
         QCOMPARE(toasts.first().value(0).toString(), QStringLiteral("Payment updated successfully"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_view.shownText("pillText", item("headerStatus")), QStringLiteral("Processing"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_view.shownText("pillText", item("headerStatus")), QStringLiteral("Processing"),
+                                  15000);
         QVERIFY(!shown("enterPayment"));
     }
 
@@ -296,8 +300,12 @@ private slots:
         QTest::addColumn<QString>("opener");
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("button");
-        QTest::newRow("payment") << true << "enterPayment" << "paymentDialog" << "paymentSubmit";
-        QTest::newRow("configuration") << false << "configButton" << "settlementConfigDialog" << "configClose";
+        QTest::newRow("payment") << true << "enterPayment"
+                                 << "paymentDialog"
+                                 << "paymentSubmit";
+        QTest::newRow("configuration") << false << "configButton"
+                                       << "settlementConfigDialog"
+                                       << "configClose";
     }
     void dialogsScrollByWheel()
     {
@@ -316,8 +324,8 @@ private slots:
         QVERIFY(body);
         QTRY_VERIFY(body->height() > 0 && body->height() < body->property("contentHeight").toReal());
         QQuickItem *pressable = item(button);
-        QTRY_VERIFY(QRectF(0, 0, 1280, 250).contains(
-            pressable->mapRectToScene(QRectF(0, 0, pressable->width(), pressable->height()))));
+        QTRY_VERIFY(QRectF(0, 0, 1280, 250)
+                        .contains(pressable->mapRectToScene(QRectF(0, 0, pressable->width(), pressable->height()))));
         QVERIFY(test::wheelDown(body, 10));
         QTRY_VERIFY(body->property("contentY").toReal() > 20);
     }

@@ -63,11 +63,22 @@ private slots:
         QTest::addColumn<QString>("orders");
         const double none = std::nan("");
         // 31 days of 1000..4000: the first is dropped; the 30 from 1100 to 4000.
-        QTest::newRow("31 days") << rising(31) << 30 << "2/12" << "2.5K" << "4.0K" << "495";
-        QTest::newRow("a day without revenue") << QList<double>{500, none, 700} << 2 << "1/12" << "600" << "700"
+        QTest::newRow("31 days") << rising(31) << 30 << "2/12"
+                                 << "2.5K"
+                                 << "4.0K"
+                                 << "495";
+        QTest::newRow("a day without revenue") << QList<double>{500, none, 700} << 2 << "1/12"
+                                               << "600"
+                                               << "700"
                                                << "4";
-        QTest::newRow("a day of zero") << QList<double>{0, 900} << 2 << "1/12" << "450" << "900" << "3";
-        QTest::newRow("none with revenue") << QList<double>{none, none} << 0 << "" << "0" << "0" << "0";
+        QTest::newRow("a day of zero") << QList<double>{0, 900} << 2 << "1/12"
+                                       << "450"
+                                       << "900"
+                                       << "3";
+        QTest::newRow("none with revenue") << QList<double>{none, none} << 0 << ""
+                                           << "0"
+                                           << "0"
+                                           << "0";
     }
     void plotted()
     {
@@ -154,9 +165,8 @@ private slots:
         chart.setPlotHeight(200);
         chart.setDays(december(rising(31)));
         QCOMPARE(texts(chart.leftLabels()), QStringList({"₹935", "₹1.9K", "₹2.8K", "₹3.7K", "₹4.6K"}));
-        QCOMPARE(texts(chart.bottomLabels()),
-                 QStringList({"2/12", "5/12", "8/12", "11/12", "14/12", "17/12", "20/12", "23/12", "26/12", "29/12",
-                              "31/12"}));
+        QCOMPARE(texts(chart.bottomLabels()), QStringList({"2/12", "5/12", "8/12", "11/12", "14/12", "17/12", "20/12",
+                                                           "23/12", "26/12", "29/12", "31/12"}));
         QCOMPARE(chart.bottomLabels().last().toMap().value("x").toReal(), 290.0);
         QVERIFY(chart.linePath().startsWith("M 0.00 "));
         QVERIFY(chart.areaPath().endsWith("L 290.00 200.00 L 0.00 200.00 Z"));
@@ -245,8 +255,8 @@ private slots:
         const QVariantList leftPlaces = chart.leftPlaces();
         QCOMPARE(texts(leftPlaces), texts(left));
         for (int k = 0; k < left.size(); ++k)
-            QVERIFY(qAbs(leftPlaces.at(k).toMap().value("at").toReal() * 100 -
-                         left.at(k).toMap().value("y").toReal()) < 1e-9);
+            QVERIFY(qAbs(leftPlaces.at(k).toMap().value("at").toReal() * 100 - left.at(k).toMap().value("y").toReal()) <
+                    1e-9);
         const QVariantList bottom = chart.bottomLabels();
         const QVariantList bottomPlaces = chart.bottomPlaces();
         QCOMPARE(texts(bottomPlaces), texts(bottom));

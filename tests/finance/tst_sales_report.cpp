@@ -177,14 +177,22 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("period");
         QTest::addColumn<int>("plotted");
-        QTest::newRow("today") << 0 << "today" << "16/12/2026 – 16/12/2026" << 1;
-        QTest::newRow("yesterday") << 1 << "yesterday" << "15/12/2026 – 15/12/2026" << 1;
-        QTest::newRow("this week") << 2 << "thisWeek" << "14/12/2026 – 16/12/2026" << 3;
-        QTest::newRow("last week") << 3 << "lastWeek" << "7/12/2026 – 13/12/2026" << 7;
-        QTest::newRow("this month") << 4 << "thisMonth" << "1/12/2026 – 16/12/2026" << 16;
-        QTest::newRow("last month") << 5 << "lastMonth" << "1/11/2026 – 30/11/2026" << 30;
-        QTest::newRow("this year") << 6 << "thisYear" << "1/1/2026 – 16/12/2026" << 30;
-        QTest::newRow("last year") << 7 << "lastYear" << "1/1/2025 – 31/12/2025" << 30;
+        QTest::newRow("today") << 0 << "today"
+                               << "16/12/2026 – 16/12/2026" << 1;
+        QTest::newRow("yesterday") << 1 << "yesterday"
+                                   << "15/12/2026 – 15/12/2026" << 1;
+        QTest::newRow("this week") << 2 << "thisWeek"
+                                   << "14/12/2026 – 16/12/2026" << 3;
+        QTest::newRow("last week") << 3 << "lastWeek"
+                                   << "7/12/2026 – 13/12/2026" << 7;
+        QTest::newRow("this month") << 4 << "thisMonth"
+                                    << "1/12/2026 – 16/12/2026" << 16;
+        QTest::newRow("last month") << 5 << "lastMonth"
+                                    << "1/11/2026 – 30/11/2026" << 30;
+        QTest::newRow("this year") << 6 << "thisYear"
+                                   << "1/1/2026 – 16/12/2026" << 30;
+        QTest::newRow("last year") << 7 << "lastYear"
+                                   << "1/1/2025 – 31/12/2025" << 30;
     }
     void presets()
     {
@@ -274,12 +282,18 @@ private slots:
     {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("location");
-        QTest::newRow("in-app path") << "/labs/LAB-001/tests/t-cbc" << "/labs/LAB-001/tests/t-cbc";
-        QTest::newRow("web address") << "https://example.com/pay" << "";
-        QTest::newRow("scheme") << "javascript:alert(1)" << "";
-        QTest::newRow("another host") << "//example.com/labs" << "";
-        QTest::newRow("backslash") << "/\\example.com" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("in-app path") << "/labs/LAB-001/tests/t-cbc"
+                                     << "/labs/LAB-001/tests/t-cbc";
+        QTest::newRow("web address") << "https://example.com/pay"
+                                     << "";
+        QTest::newRow("scheme") << "javascript:alert(1)"
+                                << "";
+        QTest::newRow("another host") << "//example.com/labs"
+                                      << "";
+        QTest::newRow("backslash") << "/\\example.com"
+                                   << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void links()
     {
@@ -314,9 +328,15 @@ private slots:
         QTest::addColumn<QString>("answer"); // "" cancels
         QTest::addColumn<QString>("kind");   // of the one toast, "" for none
         QTest::addColumn<QString>("message");
-        QTest::newRow("saved") << "report.csv" << "success" << "Report downloaded";
-        QTest::newRow("cancelled") << "" << "" << "";
-        QTest::newRow("unwritable") << "missing/dir/report.csv" << "error" << "Failed to download report: ";
+        QTest::newRow("saved") << "report.csv"
+                               << "success"
+                               << "Report downloaded";
+        QTest::newRow("cancelled") << ""
+                                   << ""
+                                   << "";
+        QTest::newRow("unwritable") << "missing/dir/report.csv"
+                                    << "error"
+                                    << "Failed to download report: ";
     }
     void download()
     {
@@ -366,8 +386,10 @@ private slots:
         QCOMPARE(c->testsMore(), QStringLiteral("Showing 25 of 10,000"));
         QCOMPARE(c->paymentsMore(), QStringLiteral("Showing 25 of 10,000"));
         QCOMPARE(c->stagesMore(), QStringLiteral("Showing 24 of 10,000"));
-        QVERIFY2(c->testsSubtitle().startsWith(QStringLiteral("10000 best sellers · ")), qPrintable(c->testsSubtitle()));
-        QVERIFY2(c->paymentsSubtitle().startsWith(QStringLiteral("10000 methods · ")), qPrintable(c->paymentsSubtitle()));
+        QVERIFY2(c->testsSubtitle().startsWith(QStringLiteral("10000 best sellers · ")),
+                 qPrintable(c->testsSubtitle()));
+        QVERIFY2(c->paymentsSubtitle().startsWith(QStringLiteral("10000 methods · ")),
+                 qPrintable(c->paymentsSubtitle()));
         QCOMPARE(c->chart()->count(), 30);
         // Each read is the list made with the answer, not a new one.
         QVERIFY(c->tests().constData() == c->tests().constData());
@@ -409,7 +431,8 @@ private slots:
             report.topTests->append(t);
         }
         QCOMPARE(sales_report_view::totalUnits(report), total);
-        QVERIFY(sales_report_view::testsSubtitle(report).endsWith(QString::number(total) + QStringLiteral(" total units")));
+        QVERIFY(
+            sales_report_view::testsSubtitle(report).endsWith(QString::number(total) + QStringLiteral(" total units")));
         for (const QVariant &row : sales_report_view::tests(report)) {
             const double progress = row.toMap().value("progress").toDouble();
             QVERIFY(progress >= 0 && progress <= 1);
@@ -426,12 +449,11 @@ private slots:
         QTest::newRow("signed end date (fuzzed)")
             << QByteArray(R"({"period":{"startDate":"2026-12-01T00:00:00.000","endDate":"-31061001"}})") << "Period"
             << QStringList{"Period", "2026-12-01", ""};
-        QTest::newRow("six-digit year")
-            << QByteArray(R"({"period":{"startDate":"+012026-12-01","endDate":"2026-12-16"}})") << "Period"
-            << QStringList{"Period", "", "2026-12-16"};
-        QTest::newRow("signed day")
-            << QByteArray(R"({"dailySales":[{"date":"-31061001","revenue":-5.5,"orders":3}]})") << "Daily sales"
-            << QStringList{"", "-5.5", "3"};
+        QTest::newRow("six-digit year") << QByteArray(
+                                               R"({"period":{"startDate":"+012026-12-01","endDate":"2026-12-16"}})")
+                                        << "Period" << QStringList{"Period", "", "2026-12-16"};
+        QTest::newRow("signed day") << QByteArray(R"({"dailySales":[{"date":"-31061001","revenue":-5.5,"orders":3}]})")
+                                    << "Daily sales" << QStringList{"", "-5.5", "3"};
         QTest::newRow("year 0 day") << QByteArray(R"({"dailySales":[{"date":"0000-03-01","revenue":1,"orders":1}]})")
                                     << "Daily sales" << QStringList{"", "1", "1"};
         QTest::newRow("last year") << QByteArray(R"({"dailySales":[{"date":"9999-12-31","revenue":1,"orders":1}]})")
@@ -475,10 +497,10 @@ private slots:
     // and every cell reads back as it was.
     void csvEscaped()
     {
-        const Json rows = Json::array({
-            Json{{"testName", "=HYPERLINK(\"http://x\")"}, {"quantity", 1}, {"revenue", -250.5}},
-            Json{{"testName", "+91 panel"}}, Json{{"testName", "-2"}}, Json{{"testName", "@SUM(A1)"}},
-            Json{{"testName", "Lipid, \"fasting\"\nprofile"}}, Json{{"testName", "Thyroid"}}});
+        const Json rows = Json::array(
+            {Json{{"testName", "=HYPERLINK(\"http://x\")"}, {"quantity", 1}, {"revenue", -250.5}},
+             Json{{"testName", "+91 panel"}}, Json{{"testName", "-2"}}, Json{{"testName", "@SUM(A1)"}},
+             Json{{"testName", "Lipid, \"fasting\"\nprofile"}}, Json{{"testName", "Thyroid"}}});
         serve(QByteArray::fromStdString(Json{{"topTests", rows}}.dump()));
         auto c = loaded();
         const QString path = m_files.filePath(QStringLiteral("escaped.csv"));

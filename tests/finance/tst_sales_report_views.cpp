@@ -5,10 +5,10 @@
 // runs, and the error view with "Retry". With VELTO_SCREENSHOT_DIR set, pictures.
 
 #include "clock.h"
+#include "find_named.h"
 #include "router.h"
 #include "test_main.h"
 #include "theme.h"
-#include "find_named.h"
 #include "view_window.h"
 
 #include "finance_harness.h"
@@ -16,12 +16,11 @@
 #include "stub_backend.h"
 
 #include <QQuickItem>
-#include <functional>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
+#include <functional>
 
 #include <nlohmann/json.hpp>
-
 
 using namespace velto;
 using Json = nlohmann::ordered_json;
@@ -39,7 +38,8 @@ class TestSalesReportViews : public QObject, protected test::ViewTestBase
 
     QString lastType() const
     {
-        return QString::fromStdString(Json::parse(m_h.lastBodyTo(kSalesReportPath).toStdString())["type"].get<std::string>());
+        return QString::fromStdString(
+            Json::parse(m_h.lastBodyTo(kSalesReportPath).toStdString())["type"].get<std::string>());
     }
 
     void openReport(int width, int height = 900)
@@ -63,8 +63,9 @@ class TestSalesReportViews : public QObject, protected test::ViewTestBase
     bool ringOn(const QQuickItem *target) const
     {
         const QQuickItem *ring = m_view.item(QStringLiteral("focusRingFrame"));
-        return ring && ring->isVisible()
-            && ring->mapRectToScene(ring->boundingRect()).contains(target->mapRectToScene(target->boundingRect()).center());
+        return ring && ring->isVisible() &&
+               ring->mapRectToScene(ring->boundingRect())
+                   .contains(target->mapRectToScene(target->boundingRect()).center());
     }
 
     // Items of the page whose objectName starts with `prefix`, shown or not.
@@ -210,8 +211,8 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("location");
         QTest::newRow("test's name, Space") << "testNameLink" << int(Qt::Key_Space) << "/labs/LAB-001/tests/t-cbc";
-        QTest::newRow("test's orders, Enter") << "testRow:Complete Blood Count" << int(Qt::Key_Return)
-                                              << "/labs/LAB-001/orders";
+        QTest::newRow("test's orders, Enter")
+            << "testRow:Complete Blood Count" << int(Qt::Key_Return) << "/labs/LAB-001/orders";
         QTest::newRow("payment method, Space") << "paymentRow:UPI" << int(Qt::Key_Space) << "/labs/LAB-001/orders";
     }
     void keyboardLinks()

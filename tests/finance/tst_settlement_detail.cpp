@@ -50,8 +50,10 @@ class TestSettlementDetail : public QObject
         auto c = std::make_unique<LabSettlementDetailScreenController>();
         c->setSettlementId(id);
         c->start();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(c->state() == RecordScreenController::Shown
-                                           || c->state() == RecordScreenController::Failed, 10000); }();
+        [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(
+                c->state() == RecordScreenController::Shown || c->state() == RecordScreenController::Failed, 10000);
+        }();
         return c;
     }
     // Types the reference and submits; waits until the answer has ended the submission.
@@ -92,8 +94,8 @@ private slots:
         QTest::addColumn<QVariant>("expected");
         QTest::newRow("reference") << QByteArray("{}") << "reference" << QVariant("STL/2026/12/0043");
         QTest::newRow("period") << QByteArray("{}") << "period" << QVariant("Period: 1 Nov 2026 → 30 Nov 2026");
-        QTest::newRow("period without start") << QByteArray(R"({"settlementPeriodStart":null})") << "period"
-                                              << QVariant("Period: - → 30 Nov 2026");
+        QTest::newRow("period without start")
+            << QByteArray(R"({"settlementPeriodStart":null})") << "period" << QVariant("Period: - → 30 Nov 2026");
         QTest::newRow("status") << QByteArray("{}") << "statusTitle" << QVariant("Pending");
         QTest::newRow("no status") << QByteArray(R"({"status":null})") << "statusTitle" << QVariant("Unknown");
         QTest::newRow("direction") << QByteArray("{}") << "directionTitle" << QVariant("Lab pays Velto");
@@ -105,8 +107,8 @@ private slots:
         QTest::newRow("net negative") << QByteArray("{}") << "netNegative" << QVariant(true);
         QTest::newRow("net missing") << QByteArray(R"({"netSettlementAmount":null})") << "netSettlement"
                                      << QVariant("-");
-        QTest::newRow("net missing is not negative") << QByteArray(R"({"netSettlementAmount":null})") << "netNegative"
-                                                     << QVariant(false);
+        QTest::newRow("net missing is not negative")
+            << QByteArray(R"({"netSettlementAmount":null})") << "netNegative" << QVariant(false);
         QTest::newRow("owed") << QByteArray("{}") << "paymentSubtitle" << QVariant("Lab owes Velto ₹269");
         QTest::newRow("owed, no amount") << QByteArray(R"({"absoluteSettlementAmount":null})") << "amountLine"
                                          << QVariant("Lab owes Velto ₹0");
@@ -118,9 +120,8 @@ private slots:
         QTest::newRow("velto collected") << QByteArray("{}") << "orders.1.collectedBy"
                                          << QVariant("Online (Velto collected)");
         QTest::newRow("velto collected colour") << QByteArray("{}") << "orders.1.collectedColor" << QVariant("info");
-        QTest::newRow("other collector")
-            << QByteArray(R"({"orders":[{"orderId":"o","paymentCollectedBy":"PARTNER"}]})") << "orders.0.collectedBy"
-            << QVariant("PARTNER");
+        QTest::newRow("other collector") << QByteArray(R"({"orders":[{"orderId":"o","paymentCollectedBy":"PARTNER"}]})")
+                                         << "orders.0.collectedBy" << QVariant("PARTNER");
         QTest::newRow("other collector colour")
             << QByteArray(R"({"orders":[{"orderId":"o","paymentCollectedBy":"PARTNER"}]})") << "orders.0.collectedColor"
             << QVariant("success");
@@ -139,15 +140,15 @@ private slots:
         QTest::newRow("GSTIN only") << QByteArray(R"({"gstRate":null,"gstOnCommission":0,"labGstin":"29X"})")
                                     << "gstRows.0.value" << QVariant("0.0%");
         QTest::newRow("GST rate") << QByteArray("{}") << "gstRows.0.value" << QVariant("18.0%");
-        QTest::newRow("GST rate with decimals") << QByteArray(R"({"gstRate":12.5})") << "gstRows.0.value"
-                                                << QVariant("12.5%");
+        QTest::newRow("GST rate with decimals")
+            << QByteArray(R"({"gstRate":12.5})") << "gstRows.0.value" << QVariant("12.5%");
         QTest::newRow("processed at") << QByteArray(R"({"processedAt":"2026-12-06T09:00:00Z"})") << "metadata.2.value"
                                       << QVariant("6 Dec 2026");
         QTest::newRow("not processed") << QByteArray("{}") << "metadata.1.value" << QVariant("-");
         QTest::newRow("failure reason") << QByteArray(R"({"failureReason":"Bounced"})") << "metadata.4.color"
                                         << QVariant("error");
-        QTest::newRow("no failure, no notes") << QByteArray(R"({"failureReason":"","notes":""})") << "metadata.4"
-                                              << QVariant();
+        QTest::newRow("no failure, no notes")
+            << QByteArray(R"({"failureReason":"","notes":""})") << "metadata.4" << QVariant();
     }
     void texts()
     {
@@ -171,13 +172,18 @@ private slots:
         QTest::addColumn<bool>("transfer");
         QTest::addColumn<bool>("canUpdate");
         QTest::addColumn<QString>("title"); // "" when the section is left out
-        QTest::newRow("owes, pending") << "LAB_TO_VELTO" << "PENDING" << true << true << "Update Payment";
-        QTest::newRow("owes, failed") << "LAB_TO_VELTO" << "FAILED" << false << true << "Update Payment";
+        QTest::newRow("owes, pending") << "LAB_TO_VELTO"
+                                       << "PENDING" << true << true << "Update Payment";
+        QTest::newRow("owes, failed") << "LAB_TO_VELTO"
+                                      << "FAILED" << false << true << "Update Payment";
         for (const char *status : {"DRAFT", "PROCESSING", "COMPLETED", "CANCELLED"})
             QTest::addRow("owes, %s", status) << "LAB_TO_VELTO" << status << true << false << "Payment Details";
-        QTest::newRow("is owed, pending") << "VELTO_TO_LAB" << "PENDING" << true << false << "Payment Details";
-        QTest::newRow("zero, pending, no transfer") << "ZERO" << "PENDING" << false << false << "";
-        QTest::newRow("owes, completed, no transfer") << "LAB_TO_VELTO" << "COMPLETED" << false << false << "";
+        QTest::newRow("is owed, pending") << "VELTO_TO_LAB"
+                                          << "PENDING" << true << false << "Payment Details";
+        QTest::newRow("zero, pending, no transfer") << "ZERO"
+                                                    << "PENDING" << false << false << "";
+        QTest::newRow("owes, completed, no transfer") << "LAB_TO_VELTO"
+                                                      << "COMPLETED" << false << false << "";
     }
     void whoMayPay()
     {
@@ -201,9 +207,12 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty") << "" << "Please enter a transaction ID";
-        QTest::newRow("spaces") << "   " << "Please enter a transaction ID";
-        QTest::newRow("two in spaces") << "  ab  " << "Transaction ID must be at least 3 characters";
+        QTest::newRow("empty") << ""
+                               << "Please enter a transaction ID";
+        QTest::newRow("spaces") << "   "
+                                << "Please enter a transaction ID";
+        QTest::newRow("two in spaces") << "  ab  "
+                                       << "Transaction ID must be at least 3 characters";
     }
     void referenceChecks()
     {
@@ -253,11 +262,14 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message");
-        QTest::newRow("refused") << "refused" << "Failed to update payment: Exception: Settlement is locked";
-        QTest::newRow("server error") << "502" << "Failed to update payment: Exception: Http status error [502]";
+        QTest::newRow("refused") << "refused"
+                                 << "Failed to update payment: Exception: Settlement is locked";
+        QTest::newRow("server error") << "502"
+                                      << "Failed to update payment: Exception: Http status error [502]";
         QTest::newRow("unreadable answer") << "html"
                                            << "Failed to update payment: Exception: the answer is not a JSON object";
-        QTest::newRow("dropped connection") << "dropped" << "";
+        QTest::newRow("dropped connection") << "dropped"
+                                            << "";
     }
     void failedPayment()
     {

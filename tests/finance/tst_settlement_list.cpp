@@ -58,11 +58,16 @@ private slots:
         QTest::addColumn<QString>("chip");
         QTest::addColumn<QString>("status"); // "" for null
         QTest::addColumn<int>("rows");
-        QTest::newRow("All") << "" << "" << 4;
-        QTest::newRow("Pending") << "PENDING" << "PENDING" << 1;
-        QTest::newRow("Processing") << "PROCESSING" << "PROCESSING" << 0;
-        QTest::newRow("Completed") << "COMPLETED" << "COMPLETED" << 2;
-        QTest::newRow("Failed") << "FAILED" << "FAILED" << 1;
+        QTest::newRow("All") << ""
+                             << "" << 4;
+        QTest::newRow("Pending") << "PENDING"
+                                 << "PENDING" << 1;
+        QTest::newRow("Processing") << "PROCESSING"
+                                    << "PROCESSING" << 0;
+        QTest::newRow("Completed") << "COMPLETED"
+                                   << "COMPLETED" << 2;
+        QTest::newRow("Failed") << "FAILED"
+                                << "FAILED" << 1;
     }
     void chipsAskForTheirStatus()
     {
@@ -148,8 +153,7 @@ private slots:
 
     void rowsThatDoNotReadAreLeftOut()
     {
-        test::serveSettlementPages(m_h.stub, 12,
-                                   {R"({"id":"stl-bad","status":"ON_HOLD"})", R"(42)"});
+        test::serveSettlementPages(m_h.stub, 12, {R"({"id":"stl-bad","status":"ON_HOLD"})", R"(42)"});
         auto c = opened();
         QCOMPARE(c->model()->count(), 8);
         QCOMPARE(c->model()->rowOf(QStringLiteral("stl-bad")), -1);
@@ -180,23 +184,37 @@ private slots:
         const QByteArray full = R"({"id":"a","settlementReferenceNo":"STL/1","settlementPeriodStart":"2024-03-01",)"
                                 R"("settlementPeriodEnd":"2024-03-31","status":"COMPLETED",)"
                                 R"("settlementDirection":"VELTO_TO_LAB","createdAt":"2024-04-05T10:00:00Z"})";
-        QTest::newRow("period") << full << "period" << "1 Mar 2024 → 31 Mar 2024";
-        QTest::newRow("no start") << QByteArray(R"({"id":"a","settlementPeriodEnd":"2024-03-31"})") << "period" << "-";
-        QTest::newRow("reference") << full << "reference" << "STL/1";
-        QTest::newRow("no reference") << QByteArray(R"({"id":"a"})") << "reference" << "-";
-        QTest::newRow("status") << full << "statusTitle" << "Completed";
-        QTest::newRow("status colour") << full << "statusColor" << "success";
-        QTest::newRow("no status") << QByteArray(R"({"id":"a"})") << "statusTitle" << "Unknown";
-        QTest::newRow("cancelled muted") << QByteArray(R"({"id":"a","status":"CANCELLED"})") << "statusColor" << "textMuted";
-        QTest::newRow("velto owes") << full << "directionText" << "Velto owes lab";
+        QTest::newRow("period") << full << "period"
+                                << "1 Mar 2024 → 31 Mar 2024";
+        QTest::newRow("no start") << QByteArray(R"({"id":"a","settlementPeriodEnd":"2024-03-31"})") << "period"
+                                  << "-";
+        QTest::newRow("reference") << full << "reference"
+                                   << "STL/1";
+        QTest::newRow("no reference") << QByteArray(R"({"id":"a"})") << "reference"
+                                      << "-";
+        QTest::newRow("status") << full << "statusTitle"
+                                << "Completed";
+        QTest::newRow("status colour") << full << "statusColor"
+                                       << "success";
+        QTest::newRow("no status") << QByteArray(R"({"id":"a"})") << "statusTitle"
+                                   << "Unknown";
+        QTest::newRow("cancelled muted") << QByteArray(R"({"id":"a","status":"CANCELLED"})") << "statusColor"
+                                         << "textMuted";
+        QTest::newRow("velto owes") << full << "directionText"
+                                    << "Velto owes lab";
         QTest::newRow("lab owes") << QByteArray(R"({"id":"a","settlementDirection":"LAB_TO_VELTO"})") << "directionText"
                                   << "Lab owes Velto";
         QTest::newRow("lab owes colour") << QByteArray(R"({"id":"a","settlementDirection":"LAB_TO_VELTO"})")
-                                         << "directionColor" << "warning";
-        QTest::newRow("no direction") << QByteArray(R"({"id":"a"})") << "directionText" << "No payment";
-        QTest::newRow("no direction colour") << QByteArray(R"({"id":"a"})") << "directionColor" << "textMuted";
-        QTest::newRow("updated") << full << "updated" << "5 Apr 2024";
-        QTest::newRow("not updated") << QByteArray(R"({"id":"a","createdAt":""})") << "updated" << "-";
+                                         << "directionColor"
+                                         << "warning";
+        QTest::newRow("no direction") << QByteArray(R"({"id":"a"})") << "directionText"
+                                      << "No payment";
+        QTest::newRow("no direction colour") << QByteArray(R"({"id":"a"})") << "directionColor"
+                                             << "textMuted";
+        QTest::newRow("updated") << full << "updated"
+                                 << "5 Apr 2024";
+        QTest::newRow("not updated") << QByteArray(R"({"id":"a","createdAt":""})") << "updated"
+                                     << "-";
     }
     void rowTexts()
     {

@@ -97,8 +97,8 @@ private slots:
         c->setLabId(QStringLiteral("LAB-001"));
         QSignalSpy changed(c.get(), &LabSettlementDashboardScreenController::dataChanged);
         c->start();
-        QTRY_VERIFY(!m_h.stub.requestsTo(test::FinanceHarness::searchPath()).isEmpty()
-                    && !m_h.stub.requestsTo(test::FinanceHarness::configPath()).isEmpty());
+        QTRY_VERIFY(!m_h.stub.requestsTo(test::FinanceHarness::searchPath()).isEmpty() &&
+                    !m_h.stub.requestsTo(test::FinanceHarness::configPath()).isEmpty());
         QVERIFY(c->loading());
         QCOMPARE(changed.count(), 0);
         m_h.stub.release(test::FinanceHarness::statisticsPath());
@@ -149,16 +149,24 @@ private slots:
         QTest::addColumn<QByteArray>("config");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("true") << QByteArray(R"({"autoSettle":true})") << "Auto settle" << "Yes";
-        QTest::newRow("false") << QByteArray(R"({"requiresInvoice":false})") << "Requires invoice" << "No";
-        QTest::newRow("missing") << QByteArray(R"({})") << "Settlement mode" << "-";
-        QTest::newRow("null") << QByteArray(R"({"settlementMode":null})") << "Settlement mode" << "-";
-        QTest::newRow("whole number") << QByteArray(R"({"settlementPeriodDays":7})") << "Settlement period (days)" << "7";
+        QTest::newRow("true") << QByteArray(R"({"autoSettle":true})") << "Auto settle"
+                              << "Yes";
+        QTest::newRow("false") << QByteArray(R"({"requiresInvoice":false})") << "Requires invoice"
+                               << "No";
+        QTest::newRow("missing") << QByteArray(R"({})") << "Settlement mode"
+                                 << "-";
+        QTest::newRow("null") << QByteArray(R"({"settlementMode":null})") << "Settlement mode"
+                              << "-";
+        QTest::newRow("whole number") << QByteArray(R"({"settlementPeriodDays":7})") << "Settlement period (days)"
+                                      << "7";
         QTest::newRow("real number") << QByteArray(R"({"commissionPercentage":2.5})") << "Commission percentage"
                                      << "2.5";
-        QTest::newRow("text") << QByteArray(R"({"settlementMode":"UPI"})") << "Settlement mode" << "UPI";
-        QTest::newRow("empty notes") << QByteArray(R"({"notes":""})") << "Notes" << "<none>";
-        QTest::newRow("no notes") << QByteArray(R"({})") << "Notes" << "<none>";
+        QTest::newRow("text") << QByteArray(R"({"settlementMode":"UPI"})") << "Settlement mode"
+                              << "UPI";
+        QTest::newRow("empty notes") << QByteArray(R"({"notes":""})") << "Notes"
+                                     << "<none>";
+        QTest::newRow("no notes") << QByteArray(R"({})") << "Notes"
+                                  << "<none>";
     }
     void configurationTexts()
     {

@@ -111,30 +111,36 @@ private slots:
         QTest::addColumn<QString>("backend");        // "done", "refused", "down"
         QTest::addColumn<QString>("successText");
         QTest::addColumn<QStringList>("asked");
-        QTest::addColumn<QString>("body");           // "" when nothing is sent
-        QTest::addColumn<QString>("toast");          // "kind: text" or "kind: text…" for a prefix
+        QTest::addColumn<QString>("body");  // "" when nothing is sent
+        QTest::addColumn<QString>("toast"); // "kind: text" or "kind: text…" for a prefix
         QTest::addColumn<ActionRunner::Outcome>("outcome");
         QTest::addColumn<QVariant>("data");
 
         const QVariant none;
         const QStringList both{QStringLiteral("confirm: Sure? | Really?"), QStringLiteral("text: Why | Add a reason")};
-        QTest::newRow("declined") << true << QVariant(false) << true << none << "done" << ""
-                                  << QStringList{both.first()} << "" << "" << ActionRunner::Declined << none;
-        QTest::newRow("confirmation dismissed") << true << none << false << none << "done" << ""
-                                                << QStringList{both.first()} << "" << "" << ActionRunner::Declined
-                                                << none;
-        QTest::newRow("remarks cancelled") << true << QVariant(true) << true << none << "done" << "" << both << ""
+        QTest::newRow("declined") << true << QVariant(false) << true << none << "done"
+                                  << "" << QStringList{both.first()} << ""
+                                  << "" << ActionRunner::Declined << none;
+        QTest::newRow("confirmation dismissed") << true << none << false << none << "done"
+                                                << "" << QStringList{both.first()} << ""
+                                                << "" << ActionRunner::Declined << none;
+        QTest::newRow("remarks cancelled") << true << QVariant(true) << true << none << "done"
+                                           << "" << both << ""
                                            << "" << ActionRunner::Cancelled << none;
-        QTest::newRow("refused") << false << none << false << none << "refused" << "Sent" << QStringList{} << "{}"
+        QTest::newRow("refused") << false << none << false << none << "refused"
+                                 << "Sent" << QStringList{} << "{}"
                                  << "error: Not now" << ActionRunner::Refused << QVariant("kept");
-        QTest::newRow("failed") << false << none << false << none << "down" << "" << QStringList{} << "{}"
+        QTest::newRow("failed") << false << none << false << none << "down"
+                                << "" << QStringList{} << "{}"
                                 << "error: Error: Error posting data to /act…" << ActionRunner::Failed << none;
         QTest::newRow("succeeded after both questions")
-            << true << QVariant(true) << true << QVariant("late") << "done" << "" << both << R"({"remarks":"late"})"
+            << true << QVariant(true) << true << QVariant("late") << "done"
+            << "" << both << R"({"remarks":"late"})"
             << "success: Done" << ActionRunner::Succeeded << QVariant("result");
         QTest::newRow("succeeded with its own text")
-            << false << none << false << none << "done" << "Sent" << QStringList{} << "{}" << "success: Sent"
-            << ActionRunner::Succeeded << QVariant("result");
+            << false << none << false << none << "done"
+            << "Sent" << QStringList{} << "{}"
+            << "success: Sent" << ActionRunner::Succeeded << QVariant("result");
     }
     void outcomes()
     {
@@ -193,7 +199,8 @@ private slots:
             QCOMPARE(toasts.size(), 0);
         } else {
             QCOMPARE(toasts.size(), 1);
-            const QString shown = toasts.first().at(1).toString() + QStringLiteral(": ") + toasts.first().at(0).toString();
+            const QString shown = toasts.first().at(1).toString() + QStringLiteral(": ") +
+                                  toasts.first().at(0).toString();
             if (toast.endsWith(u'…'))
                 QVERIFY2(shown.startsWith(toast.chopped(1)), qPrintable(shown));
             else
@@ -217,9 +224,8 @@ private slots:
         auto *runner = new ActionRunner(controller.get());
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         bool told = false;
-        QVERIFY(runner->run(QStringLiteral("act"), postAction(), [&told](ActionRunner::Outcome, const ActionAnswer &) {
-            told = true;
-        }));
+        QVERIFY(runner->run(QStringLiteral("act"), postAction(),
+                            [&told](ActionRunner::Outcome, const ActionAnswer &) { told = true; }));
         QTRY_COMPARE(m_stub.requestsTo(QStringLiteral("/act")).size(), 1);
         controller.reset();
         QVERIFY(test::lateAnswersDelivered(m_stub, &ApiService::network(), QStringLiteral("/act")));

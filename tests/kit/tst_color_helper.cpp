@@ -176,8 +176,7 @@ void TestColorHelper::fallbackWithoutSemanticColors()
 
     // The default colour and the safe set need no semantic set either.
     QCOMPARE(ColorHelper::parseColor(QString(), theme).rgba(), 0xFF112233u);
-    QCOMPARE(ColorHelper::getSafeSemanticColors(theme),
-             dark ? velto::darkThemeColors() : velto::lightThemeColors());
+    QCOMPARE(ColorHelper::getSafeSemanticColors(theme), dark ? velto::darkThemeColors() : velto::lightThemeColors());
 }
 
 void TestColorHelper::contrast_data()
@@ -211,10 +210,10 @@ void TestColorHelper::readable_data()
     const auto &dark = velto::darkThemeColors();
     QTest::newRow("a passing ink is kept") << light.primary << light.surface << 4.5 << QColor(Qt::white) << true;
     QTest::newRow("warning text on white") << light.warning << light.surface << 4.5 << QColor(Qt::white) << false;
-    QTest::newRow("warning icon on its own tint") << light.warning << QColor::fromRgbF(1, 0.72f, 0.3f, 0.12f) << 3.0
-                                                  << light.surface << false;
-    QTest::newRow("white on the filled warning button") << QColor(Qt::white) << light.warning << 4.5
-                                                        << QColor(Qt::white) << false;
+    QTest::newRow("warning icon on its own tint")
+        << light.warning << QColor::fromRgbF(1, 0.72f, 0.3f, 0.12f) << 3.0 << light.surface << false;
+    QTest::newRow("white on the filled warning button")
+        << QColor(Qt::white) << light.warning << 4.5 << QColor(Qt::white) << false;
     QTest::newRow("primary text on a dark card") << dark.primary << dark.card << 4.5 << dark.card << false;
     QTest::newRow("navy label on a navy card") << light.primary << dark.card << 4.5 << dark.card << false;
     QTest::newRow("dark text secondary on its card") << dark.textSecondary << dark.card << 4.5 << dark.card << true;
@@ -251,14 +250,13 @@ void TestColorHelper::themeTextPairs_data()
         const ThemeData t = dark ? velto::buildDarkTheme() : velto::buildLightTheme();
         const auto &c = t.colors;
         const QList<std::pair<const char *, QColor>> texts{
-            {"textPrimary", c.textPrimary}, {"textSecondary", c.textSecondary},
-            {"ink.primary", t.ink.primary}, {"ink.secondary", t.ink.secondary},
+            {"textPrimary", c.textPrimary},   {"textSecondary", c.textSecondary},
+            {"ink.primary", t.ink.primary},   {"ink.secondary", t.ink.secondary},
             {"ink.tertiary", t.ink.tertiary}, {"ink.accent", t.ink.accent},
-            {"ink.success", t.ink.success}, {"ink.warning", t.ink.warning},
-            {"ink.error", t.ink.error},     {"ink.info", t.ink.info}};
+            {"ink.success", t.ink.success},   {"ink.warning", t.ink.warning},
+            {"ink.error", t.ink.error},       {"ink.info", t.ink.info}};
         const QList<std::pair<const char *, QColor>> grounds{
-            {"background", c.background}, {"surface", c.surface}, {"card", c.card},
-            {"scaffold", c.scaffoldBackground}};
+            {"background", c.background}, {"surface", c.surface}, {"card", c.card}, {"scaffold", c.scaffoldBackground}};
         for (const auto &[textName, text] : texts)
             for (const auto &[groundName, ground] : grounds)
                 QTest::addRow("%s %s on %s", dark ? "dark" : "light", textName, groundName) << text << ground;

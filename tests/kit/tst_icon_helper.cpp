@@ -61,16 +61,24 @@ void TestIconHelper::getIcon_data()
     QTest::addColumn<bool>("lucide");
     QTest::addColumn<int>("codePoint");
 
-    QTest::newRow("lucide truck") << "truck" << "Lucide" << true << 0xE194;
-    QTest::newRow("lucide unknown") << "no-such-icon" << "Lucide" << true << 0xE082;
-    QTest::newRow("lucide home") << "home" << "Lucide" << true << 0xE0F5;
-    QTest::newRow("material user is person") << "user" << "Material" << false << 0xE7FD;
-    QTest::newRow("material person is unknown") << "person" << "Material" << false << 0xE887;
-    QTest::newRow("material shopping_cart") << "shopping_cart" << "Material" << false << 0xE8CC;
-    QTest::newRow("health family") << "droplet" << "Health" << false << 0xE887;
+    QTest::newRow("lucide truck") << "truck"
+                                  << "Lucide" << true << 0xE194;
+    QTest::newRow("lucide unknown") << "no-such-icon"
+                                    << "Lucide" << true << 0xE082;
+    QTest::newRow("lucide home") << "home"
+                                 << "Lucide" << true << 0xE0F5;
+    QTest::newRow("material user is person") << "user"
+                                             << "Material" << false << 0xE7FD;
+    QTest::newRow("material person is unknown") << "person"
+                                                << "Material" << false << 0xE887;
+    QTest::newRow("material shopping_cart") << "shopping_cart"
+                                            << "Material" << false << 0xE8CC;
+    QTest::newRow("health family") << "droplet"
+                                   << "Health" << false << 0xE887;
     QTest::newRow("absent family") << "truck" << QString() << false << 0xE887;
     QTest::newRow("absent name") << QString() << "Lucide" << true << 0xE082;
-    QTest::newRow("family in lower case") << "truck" << "lucide" << false << 0xE887;
+    QTest::newRow("family in lower case") << "truck"
+                                          << "lucide" << false << 0xE887;
 }
 
 void TestIconHelper::getIcon()

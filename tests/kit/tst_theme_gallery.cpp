@@ -16,7 +16,6 @@
 
 #include <memory>
 
-
 // Loads the theme gallery in both themes and checks that every colour, token and glyph is
 // drawn in the theme's colours. With VELTO_SCREENSHOT_DIR set it saves a picture of each.
 class TestThemeGallery : public QObject
@@ -56,11 +55,15 @@ void TestThemeGallery::appTextKeepsItsStyle_data()
     QTest::addColumn<int>("weight");
     QTest::addColumn<bool>("strikeOut");
     QTest::newRow("the style alone") << QByteArray("style: Theme.text.titleSmall") << 16 << 600 << false;
-    QTest::newRow("its weight") << QByteArray("style: Theme.text.titleSmall; font.weight: Font.Bold") << 16 << 700 << false;
-    QTest::newRow("its size") << QByteArray("style: Theme.text.headlineMedium; font.pixelSize: 13") << 13 << 600 << false;
-    QTest::newRow("a whole font") << QByteArray("font: Qt.font({ family: Theme.fontFamily, pixelSize: 15, weight: Font.Medium })")
-                                  << 15 << 500 << false;
-    QTest::newRow("struck out") << QByteArray("style: Theme.text.bodyMedium; font.strikeout: true") << 14 << 400 << true;
+    QTest::newRow("its weight") << QByteArray("style: Theme.text.titleSmall; font.weight: Font.Bold") << 16 << 700
+                                << false;
+    QTest::newRow("its size") << QByteArray("style: Theme.text.headlineMedium; font.pixelSize: 13") << 13 << 600
+                              << false;
+    QTest::newRow("a whole font")
+        << QByteArray("font: Qt.font({ family: Theme.fontFamily, pixelSize: 15, weight: Font.Medium })") << 15 << 500
+        << false;
+    QTest::newRow("struck out") << QByteArray("style: Theme.text.bodyMedium; font.strikeout: true") << 14 << 400
+                                << true;
 }
 
 // A text that sets a part of its font itself keeps the rest of its style: the theme's
@@ -74,7 +77,9 @@ void TestThemeGallery::appTextKeepsItsStyle()
     QQmlEngine engine;
     engine.addImportPath("qrc:/qt/qml");
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Velto.Kit\nimport Velto.Shell\nAppText { text: \"Welcome\"; " + settings + " }", QUrl());
+    component.setData("import QtQuick\nimport Velto.Kit\nimport Velto.Shell\nAppText { text: \"Welcome\"; " + settings +
+                          " }",
+                      QUrl());
     std::unique_ptr<QObject> text(component.create());
     QVERIFY2(text, qPrintable(component.errorString()));
     const QFont font = text->property("font").value<QFont>();

@@ -24,7 +24,6 @@
 
 #include <memory>
 
-
 using velto::WidgetHelper;
 
 class TestWidgetHelper : public QObject
@@ -258,7 +257,8 @@ void TestWidgetHelper::toastOverPopups()
     // The picture of a snack bar over a confirmation (VELTO_SCREENSHOT_DIR, under Xvfb).
     const QString dir = qEnvironmentVariable("VELTO_SCREENSHOT_DIR");
     if (!dir.isEmpty() && opener == "ask" && !marked)
-        QVERIFY(frame.save(QDir(dir).filePath(QStringLiteral("toast-over-dialog-%1.png").arg(dark ? "dark" : "light"))));
+        QVERIFY(
+            frame.save(QDir(dir).filePath(QStringLiteral("toast-over-dialog-%1.png").arg(dark ? "dark" : "light"))));
 }
 
 void TestWidgetHelper::confirm_data()
@@ -436,7 +436,8 @@ void TestWidgetHelper::sheetOrDialog_data()
     QTest::newRow("narrow, tall child: full-height sheet") << 400 << 700 << 2000 << "presentSheet" << QSize();
     QTest::newRow("wide, tall child: dialog 700 by 600") << 1280 << 800 << 2000 << "presentDialog" << QSize(700, 600);
     QTest::newRow("wide: dialog fits its child") << 1280 << 800 << 300 << "presentDialog" << QSize(700, 300);
-    QTest::newRow("wide, low: dialog kept 50 from the edges") << 1280 << 500 << 2000 << "presentDialog" << QSize(700, 400);
+    QTest::newRow("wide, low: dialog kept 50 from the edges")
+        << 1280 << 500 << 2000 << "presentDialog" << QSize(700, 400);
 }
 
 void TestWidgetHelper::sheetOrDialog()
@@ -516,9 +517,12 @@ void TestWidgetHelper::askText_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("action");
     QTest::addColumn<QVariant>("expected"); // the text, or invalid for none
-    QTest::newRow("confirm trims") << "  Lab closed today \n" << "textDialogConfirm" << QVariant("Lab closed today");
-    QTest::newRow("cancel") << "Lab closed" << "textDialogCancel" << QVariant();
-    QTest::newRow("escape") << "Lab closed" << "escape" << QVariant();
+    QTest::newRow("confirm trims") << "  Lab closed today \n"
+                                   << "textDialogConfirm" << QVariant("Lab closed today");
+    QTest::newRow("cancel") << "Lab closed"
+                            << "textDialogCancel" << QVariant();
+    QTest::newRow("escape") << "Lab closed"
+                            << "escape" << QVariant();
 }
 
 // The remarks prompt: a text dialog whose "Confirm" hands back the trimmed text and
@@ -530,7 +534,8 @@ void TestWidgetHelper::askText()
     QFETCH(QVariant, expected);
 
     loadWindow();
-    const QFuture<std::optional<QString>> answer = velto::Prompter::instance()->askText("Reject order", "Add a reason...");
+    const QFuture<std::optional<QString>> answer = velto::Prompter::instance()->askText("Reject order",
+                                                                                        "Add a reason...");
     QTRY_VERIFY(find("textDialog") && find("textDialog")->property("opened").toBool());
     QCOMPARE(find("textDialog")->property("title").toString(), QString("Reject order"));
     QObject *field = find("textDialogField");

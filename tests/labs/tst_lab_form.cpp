@@ -29,9 +29,15 @@ const QString kCreatePath = QStringLiteral("/svc/lab/createLab");
 
 void fillValid(FormModel *form)
 {
-    const QVariantMap values{{"name", " Velto Labs – Baner "}, {"email", "baner@velto.demo"}, {"phone", "9876543210"},
-                             {"address1", "Baner Road"}, {"address2", ""}, {"city", "Pune"}, {"state", "MH"},
-                             {"country", "India"}, {"pinCode", "411045"}};
+    const QVariantMap values{{"name", " Velto Labs – Baner "},
+                             {"email", "baner@velto.demo"},
+                             {"phone", "9876543210"},
+                             {"address1", "Baner Road"},
+                             {"address2", ""},
+                             {"city", "Pune"},
+                             {"state", "MH"},
+                             {"country", "India"},
+                             {"pinCode", "411045"}};
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         form->setValue(it.key(), it.value());
 }
@@ -51,7 +57,8 @@ class TestLabForm : public QObject
         auto c = std::make_unique<LabFormController>();
         c->setLabId(labId);
         c->start();
-        test::mustCome(QTest::qWaitFor([&] { return !c->loading() && c->documents()->rowCount() > 0; }, 10000), "the wizard to load");
+        test::mustCome(QTest::qWaitFor([&] { return !c->loading() && c->documents()->rowCount() > 0; }, 10000),
+                       "the wizard to load");
         return c;
     }
 
@@ -100,22 +107,54 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("blank name") << "name" << "   " << "Lab Name is required";
-        QTest::newRow("name") << "name" << "Lab" << "";
-        QTest::newRow("email, one letter after the dot") << "email" << "a@velto.c" << "Enter a valid email";
-        QTest::newRow("email, two letters") << "email" << "a@velto.co" << "";
-        QTest::newRow("email, four letters") << "email" << "a.b@velto.demo" << "";
-        QTest::newRow("blank email") << "email" << "" << "Email is required";
-        QTest::newRow("phone") << "phone" << "6123456789" << "";
-        QTest::newRow("phone starting with 5") << "phone" << "5123456789" << "Enter a valid Indian phone number";
-        QTest::newRow("phone of nine digits") << "phone" << "912345678" << "Enter a valid Indian phone number";
-        QTest::newRow("blank address line 2") << "address2" << "" << "";
-        QTest::newRow("blank city") << "city" << " " << "City is required";
-        QTest::newRow("blank country") << "country" << "" << "Country is required";
-        QTest::newRow("pin code") << "pinCode" << "560038" << "";
-        QTest::newRow("pin code of five digits") << "pinCode" << "56003" << "Enter a valid 6-digit Indian Pin Code";
-        QTest::newRow("pin code with a letter") << "pinCode" << "56003a" << "Enter a valid 6-digit Indian Pin Code";
-        QTest::newRow("blank pin code") << "pinCode" << "" << "Pin code is required";
+        QTest::newRow("blank name") << "name"
+                                    << "   "
+                                    << "Lab Name is required";
+        QTest::newRow("name") << "name"
+                              << "Lab"
+                              << "";
+        QTest::newRow("email, one letter after the dot") << "email"
+                                                         << "a@velto.c"
+                                                         << "Enter a valid email";
+        QTest::newRow("email, two letters") << "email"
+                                            << "a@velto.co"
+                                            << "";
+        QTest::newRow("email, four letters") << "email"
+                                             << "a.b@velto.demo"
+                                             << "";
+        QTest::newRow("blank email") << "email"
+                                     << ""
+                                     << "Email is required";
+        QTest::newRow("phone") << "phone"
+                               << "6123456789"
+                               << "";
+        QTest::newRow("phone starting with 5") << "phone"
+                                               << "5123456789"
+                                               << "Enter a valid Indian phone number";
+        QTest::newRow("phone of nine digits") << "phone"
+                                              << "912345678"
+                                              << "Enter a valid Indian phone number";
+        QTest::newRow("blank address line 2") << "address2"
+                                              << ""
+                                              << "";
+        QTest::newRow("blank city") << "city"
+                                    << " "
+                                    << "City is required";
+        QTest::newRow("blank country") << "country"
+                                       << ""
+                                       << "Country is required";
+        QTest::newRow("pin code") << "pinCode"
+                                  << "560038"
+                                  << "";
+        QTest::newRow("pin code of five digits") << "pinCode"
+                                                 << "56003"
+                                                 << "Enter a valid 6-digit Indian Pin Code";
+        QTest::newRow("pin code with a letter") << "pinCode"
+                                                << "56003a"
+                                                << "Enter a valid 6-digit Indian Pin Code";
+        QTest::newRow("blank pin code") << "pinCode"
+                                        << ""
+                                        << "Pin code is required";
     }
     void fieldRules()
     {
@@ -151,17 +190,21 @@ private slots:
         QFETCH(bool, allowed);
         DocumentType type;
         type.mandatory = mandatory;
-        QCOMPARE(LabDocuments::isUploadAllowed(labLoaded, status.isEmpty() ? std::nullopt : std::optional(status), type),
-                 allowed);
+        QCOMPARE(
+            LabDocuments::isUploadAllowed(labLoaded, status.isEmpty() ? std::nullopt : std::optional(status), type),
+            allowed);
     }
 
     void uploadName_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
-        QTest::newRow("slashes") << "/home/lab/scans/nabl.pdf" << "nabl.pdf";
-        QTest::newRow("backslashes") << R"(C:\Users\lab\Documents\gst.png)" << "gst.png";
-        QTest::newRow("a bare name") << "licence.jpeg" << "licence.jpeg";
+        QTest::newRow("slashes") << "/home/lab/scans/nabl.pdf"
+                                 << "nabl.pdf";
+        QTest::newRow("backslashes") << R"(C:\Users\lab\Documents\gst.png)"
+                                     << "gst.png";
+        QTest::newRow("a bare name") << "licence.jpeg"
+                                     << "licence.jpeg";
     }
     void uploadName()
     {
@@ -203,8 +246,9 @@ private slots:
         QCOMPARE(c->form()->error(QStringLiteral("name")), QStringLiteral("Lab Name is required"));
 
         fillValid(c->form());
-        QCOMPARE(c->additionalFieldsMessage(),
-                 QStringLiteral("Missing required documents: NABL Certificate, GST Certificate.\nLocation is required."));
+        QCOMPARE(
+            c->additionalFieldsMessage(),
+            QStringLiteral("Missing required documents: NABL Certificate, GST Certificate.\nLocation is required."));
         c->submit();
         QTest::qWait(50);
         QVERIFY(m_h.stub.requestsTo(kCreatePath).isEmpty());
@@ -265,14 +309,15 @@ private slots:
         c->submit();
         QVERIFY(QTest::qWaitFor([&] { return Router::instance()->currentLocation() == u"/labs"; }, 10000));
         const QString expected =
-            QStringLiteral(R"({"id":null,"name":" Velto Labs – Baner ","email":"baner@velto.demo","phone":"9876543210",)"
-                           R"("address":{"address1":"Baner Road","address2":"","city":"Pune","state":"MH","country":"India",)"
-                           R"("pinCode":"411045"},"location":{"altitude":null,"latitude":18.559,"longitude":73.786},)"
-                           R"("documents":[{"id":null,"documentType":"nabl-certificate","documentLabel":"NABL Certificate",)"
-                           R"("fileId":"%1","fileName":"nabl.pdf","verified":false},{"id":null,"documentType":)"
-                           R"("gst-certificate","documentLabel":"GST Certificate","fileId":"%2","fileName":"gst.pdf",)"
-                           R"("verified":false}],"active":true,"status":null,"providerId":null,"statusLabel":null,)"
-                           R"("logoPath":null,"createdAt":null,"departments":null})")
+            QStringLiteral(
+                R"({"id":null,"name":" Velto Labs – Baner ","email":"baner@velto.demo","phone":"9876543210",)"
+                R"("address":{"address1":"Baner Road","address2":"","city":"Pune","state":"MH","country":"India",)"
+                R"("pinCode":"411045"},"location":{"altitude":null,"latitude":18.559,"longitude":73.786},)"
+                R"("documents":[{"id":null,"documentType":"nabl-certificate","documentLabel":"NABL Certificate",)"
+                R"("fileId":"%1","fileName":"nabl.pdf","verified":false},{"id":null,"documentType":)"
+                R"("gst-certificate","documentLabel":"GST Certificate","fileId":"%2","fileName":"gst.pdf",)"
+                R"("verified":false}],"active":true,"status":null,"providerId":null,"statusLabel":null,)"
+                R"("logoPath":null,"createdAt":null,"departments":null})")
                 .arg(nablId, gstId);
         QCOMPARE(QString::fromUtf8(m_h.stub.requestsTo(kCreatePath).last().body), expected);
         QVERIFY(!c->submitting());
@@ -298,7 +343,8 @@ private slots:
         c->submit();
         QVERIFY(QTest::qWaitFor([&] { return Router::instance()->currentLocation() == u"/labs/LAB-004"; }, 10000));
         QVERIFY(m_h.stub.requestsTo(kCreatePath).isEmpty());
-        const Json body = Json::parse(m_h.stub.requestsTo(QStringLiteral("/svc/lab/updateLab/LAB-004")).last().body.toStdString());
+        const Json body = Json::parse(
+            m_h.stub.requestsTo(QStringLiteral("/svc/lab/updateLab/LAB-004")).last().body.toStdString());
         QCOMPARE(body["id"], "LAB-004");
         QCOMPARE(body["active"], true);
         QCOMPARE(body["documents"].size(), 3u);
@@ -346,12 +392,17 @@ private slots:
         QTest::addColumn<QString>("latitude");
         QTest::addColumn<QString>("longitude");
         QTest::addColumn<QVariant>("answer");
-        QTest::newRow("plain") << "12.5" << "77.25" << QVariant(QVariantMap{{"latitude", 12.5}, {"longitude", 77.25}});
-        QTest::newRow("longitude wrapped") << "-10" << "190"
-                                           << QVariant(QVariantMap{{"latitude", -10.0}, {"longitude", -170.0}});
-        QTest::newRow("latitude out of range") << "91" << "0" << QVariant();
-        QTest::newRow("not a number") << "north" << "0" << QVariant();
-        QTest::newRow("empty") << "" << "" << QVariant();
+        QTest::newRow("plain") << "12.5"
+                               << "77.25" << QVariant(QVariantMap{{"latitude", 12.5}, {"longitude", 77.25}});
+        QTest::newRow("longitude wrapped")
+            << "-10"
+            << "190" << QVariant(QVariantMap{{"latitude", -10.0}, {"longitude", -170.0}});
+        QTest::newRow("latitude out of range") << "91"
+                                               << "0" << QVariant();
+        QTest::newRow("not a number") << "north"
+                                      << "0" << QVariant();
+        QTest::newRow("empty") << ""
+                               << "" << QVariant();
     }
     void coordinates()
     {

@@ -55,8 +55,8 @@ class TestLabsList : public QObject
 
     bool settled(LabsScreenController &c, qsizetype requests)
     {
-        return QTest::qWaitFor([&] { return searches().size() >= requests && !c.model()->loading()
-                                            && !c.model()->loadingMore(); }, 10000);
+        return QTest::qWaitFor(
+            [&] { return searches().size() >= requests && !c.model()->loading() && !c.model()->loadingMore(); }, 10000);
     }
 
 private slots:
@@ -112,15 +112,24 @@ private slots:
         QTest::addColumn<bool>("light");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("colour"); // a slot of the colour set, or #rrggbb
-        QTest::newRow("null") << QVariant() << true << "Inactive" << "#9e9e9e";
-        QTest::newRow("null, dark") << QVariant() << false << "Inactive" << "#bdbdbd";
-        QTest::newRow("archive in lower case") << QVariant("archive") << true << "Archived" << "#795548";
-        QTest::newRow("archive, dark") << QVariant("ARCHIVE") << false << "Archived" << "#a1887f";
-        QTest::newRow("active") << QVariant("ACTIVE") << true << "Active" << "success";
-        QTest::newRow("pending") << QVariant("Pending_Verification") << true << "Pending" << "warning";
-        QTest::newRow("in progress") << QVariant("VERIFICATION_IN_PROGRESS") << false << "In Progress" << "info";
-        QTest::newRow("failed") << QVariant("VERIFICATION_FAILED") << true << "Failed" << "error";
-        QTest::newRow("outside the table keeps its text") << QVariant("Suspended") << true << "Suspended" << "#9e9e9e";
+        QTest::newRow("null") << QVariant() << true << "Inactive"
+                              << "#9e9e9e";
+        QTest::newRow("null, dark") << QVariant() << false << "Inactive"
+                                    << "#bdbdbd";
+        QTest::newRow("archive in lower case") << QVariant("archive") << true << "Archived"
+                                               << "#795548";
+        QTest::newRow("archive, dark") << QVariant("ARCHIVE") << false << "Archived"
+                                       << "#a1887f";
+        QTest::newRow("active") << QVariant("ACTIVE") << true << "Active"
+                                << "success";
+        QTest::newRow("pending") << QVariant("Pending_Verification") << true << "Pending"
+                                 << "warning";
+        QTest::newRow("in progress") << QVariant("VERIFICATION_IN_PROGRESS") << false << "In Progress"
+                                     << "info";
+        QTest::newRow("failed") << QVariant("VERIFICATION_FAILED") << true << "Failed"
+                                << "error";
+        QTest::newRow("outside the table keeps its text") << QVariant("Suspended") << true << "Suspended"
+                                                          << "#9e9e9e";
     }
     void statusChip()
     {
@@ -132,10 +141,11 @@ private slots:
         const QVariantMap chip = LabCardStyle().statusChip(status, theme);
         QCOMPARE(chip.value("label").toString(), label);
         const QMetaObject &colourSlots = SemanticColors::staticMetaObject;
-        const QColor expected =
-            colour.startsWith('#')
-                ? QColor(colour)
-                : colourSlots.property(colourSlots.indexOfProperty(colour.toLatin1())).readOnGadget(&theme.colors).value<QColor>();
+        const QColor expected = colour.startsWith('#')
+                                    ? QColor(colour)
+                                    : colourSlots.property(colourSlots.indexOfProperty(colour.toLatin1()))
+                                          .readOnGadget(&theme.colors)
+                                          .value<QColor>();
         QCOMPARE(chip.value("color").value<QColor>(), expected);
     }
 
@@ -143,16 +153,18 @@ private slots:
     {
         QTest::addColumn<QString>("address"); // JSON, or "" for none
         QTest::addColumn<QString>("expected");
-        QTest::newRow("none") << "" << "Not provided";
+        QTest::newRow("none") << ""
+                              << "Not provided";
         QTest::newRow("line 1, city and state; the rest not shown")
             << R"({"address1":"12 MG Road","address2":"Floor 2","city":"Pune","state":"MH","country":"India","pinCode":"411001"})"
             << "12 MG Road, Pune, MH";
         QTest::newRow("no city") << R"({"address1":"12 MG Road","state":"MH","country":"India","pinCode":"411001"})"
                                  << "12 MG Road, MH";
         QTest::newRow("empty parts are skipped")
-            << R"({"address1":"","city":"Pune","state":"","country":"India","pinCode":"411001"})" << "Pune";
-        QTest::newRow("only a country")
-            << R"({"address1":"","city":null,"state":"","country":"India","pinCode":""})" << "Not provided";
+            << R"({"address1":"","city":"Pune","state":"","country":"India","pinCode":"411001"})"
+            << "Pune";
+        QTest::newRow("only a country") << R"({"address1":"","city":null,"state":"","country":"India","pinCode":""})"
+                                        << "Not provided";
     }
     void formatAddress()
     {
@@ -178,17 +190,28 @@ private slots:
     {
         QTest::addColumn<QString>("logoPath");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("https") << "https://cdn.velto.example/l/1.png" << "https://cdn.velto.example/l/1.png";
-        QTest::newRow("http, any case") << "HTTP://cdn.velto.example/1.png" << "http://cdn.velto.example/1.png";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("a file on this computer") << "file:///etc/passwd" << "";
-        QTest::newRow("a file with a host") << "file://server/share/logo.png" << "";
-        QTest::newRow("a resource") << "qrc:/qt/qml/Velto/Shell/logo.png" << "";
-        QTest::newRow("a bare path") << "/home/user/logo.png" << "";
-        QTest::newRow("a relative path") << "logo.png" << "";
-        QTest::newRow("data") << "data:image/png;base64,AAAA" << "";
-        QTest::newRow("another scheme") << "ftp://files.velto.example/1.png" << "";
-        QTest::newRow("web address without a host") << "https:///1.png" << "";
+        QTest::newRow("https") << "https://cdn.velto.example/l/1.png"
+                               << "https://cdn.velto.example/l/1.png";
+        QTest::newRow("http, any case") << "HTTP://cdn.velto.example/1.png"
+                                        << "http://cdn.velto.example/1.png";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("a file on this computer") << "file:///etc/passwd"
+                                                 << "";
+        QTest::newRow("a file with a host") << "file://server/share/logo.png"
+                                            << "";
+        QTest::newRow("a resource") << "qrc:/qt/qml/Velto/Shell/logo.png"
+                                    << "";
+        QTest::newRow("a bare path") << "/home/user/logo.png"
+                                     << "";
+        QTest::newRow("a relative path") << "logo.png"
+                                         << "";
+        QTest::newRow("data") << "data:image/png;base64,AAAA"
+                              << "";
+        QTest::newRow("another scheme") << "ftp://files.velto.example/1.png"
+                                        << "";
+        QTest::newRow("web address without a host") << "https:///1.png"
+                                                    << "";
     }
     void logoUrl()
     {
@@ -263,7 +286,8 @@ private slots:
         QCOMPARE(c->appliedFilterCount(), 1);
         QCOMPARE(c->model()->rowCount(), 2);
 
-        c->applyFilters({{"active", QVariant()}, {"status", "ACTIVE"}, {"sortField", QVariant()}, {"sortOrder", "desc"}});
+        c->applyFilters(
+            {{"active", QVariant()}, {"status", "ACTIVE"}, {"sortField", QVariant()}, {"sortOrder", "desc"}});
         QVERIFY(settled(*c, 3));
         c->setSearchText(QStringLiteral("no such lab"));
         QVERIFY(settled(*c, 4));

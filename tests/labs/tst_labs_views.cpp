@@ -21,7 +21,6 @@
 
 #include <set>
 
-
 using namespace velto;
 using Json = nlohmann::ordered_json;
 
@@ -45,9 +44,10 @@ void keepWarnings(QtMsgType type, const QMessageLogContext &context, const QStri
 // A search answer of the given labs.
 test::StubReply labsAnswer(const Json &rows)
 {
-    const Json page = {{"pageNo", 1}, {"totalCount", rows.size()}, {"totalPages", rows.empty() ? 0 : 1}, {"rows", rows}};
-    return test::StubReply::json(QByteArray::fromStdString(
-        Json{{"success", true}, {"message", ""}, {"data", page}}.dump()));
+    const Json page = {
+        {"pageNo", 1}, {"totalCount", rows.size()}, {"totalPages", rows.empty() ? 0 : 1}, {"rows", rows}};
+    return test::StubReply::json(
+        QByteArray::fromStdString(Json{{"success", true}, {"message", ""}, {"data", page}}.dump()));
 }
 
 } // namespace
@@ -66,10 +66,7 @@ class TestLabsViews : public QObject, protected test::ViewTestBase
                 out << card;
         return out;
     }
-    void open(int width, int height = 900)
-    {
-        QVERIFY(m_view.openPage(kLabsPage, {}, {width, height}));
-    }
+    void open(int width, int height = 900) { QVERIFY(m_view.openPage(kLabsPage, {}, {width, height})); }
     // The wizard's location step, and its address picker opened over it.
     void openAddressPicker()
     {
@@ -92,7 +89,8 @@ private slots:
         // The location step's picker: no device position here, the IP location service answers.
         const QByteArray base = m_h.stub.baseUrl().toUtf8();
         Environment::loadFromText("API_BASE_URL=" + base + "\nMAPS_API_URL=" + base + "\nIP_LOCATION_URL=" + base +
-                                  "/ip\nMAP_TILE_URL=" + base + "/tiles/{z}/{x}/{y}.png\nGOOGLE_MAP_API_KEY=labs-key\n");
+                                  "/ip\nMAP_TILE_URL=" + base +
+                                  "/tiles/{z}/{x}/{y}.png\nGOOGLE_MAP_API_KEY=labs-key\n");
         PositionProvider::setSourceFactory([](QObject *) { return static_cast<QGeoPositionInfoSource *>(nullptr); });
     }
     void cleanupTestCase()
@@ -170,7 +168,10 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("logo.png"));
         QImage(8, 8, QImage::Format_RGB32).save(path);
-        Json lab = {{"id", "LAB-F"}, {"name", "File logo lab"}, {"active", true}, {"status", "ACTIVE"},
+        Json lab = {{"id", "LAB-F"},
+                    {"name", "File logo lab"},
+                    {"active", true},
+                    {"status", "ACTIVE"},
                     {"logoPath", QUrl::fromLocalFile(path).toString().toStdString()}};
         m_h.stub.on("POST", kSearchPathInLabsViews, labsAnswer(Json::array({lab})));
         open(1280);

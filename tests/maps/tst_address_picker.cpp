@@ -9,9 +9,9 @@
 #include "widget_helper.h"
 
 #include "async_wait.h"
-#include "maps_network.h"
 #include "demo_data.h"
 #include "log_capture.h"
+#include "maps_network.h"
 #include "stub_backend.h"
 
 #include <QBuffer>
@@ -55,10 +55,12 @@ class TestAddressPicker : public QObject
     test::StubBackend m_stub;
     std::unique_ptr<test::LogCapture> m_log;
 
-    std::unique_ptr<AddressPickerScreenController> picker(const QVariant &latitude = QVariant(), const QVariant &longitude = QVariant())
+    std::unique_ptr<AddressPickerScreenController> picker(const QVariant &latitude = QVariant(),
+                                                          const QVariant &longitude = QVariant())
     {
         auto p = std::make_unique<AddressPickerScreenController>();
-        p->setMapsSettings({kKeyInAddressPicker, QUrl(m_stub.baseUrl()), QUrl(m_stub.baseUrl() + QStringLiteral("/ip"))});
+        p->setMapsSettings(
+            {kKeyInAddressPicker, QUrl(m_stub.baseUrl()), QUrl(m_stub.baseUrl() + QStringLiteral("/ip"))});
         p->setSearchDelay(30);
         p->setClearDelay(40);
         p->setPositionTimeout(300);
@@ -94,8 +96,9 @@ private slots:
         QCOMPARE(p->selectedLatitude(), 90.0);
         QCOMPARE(p->selectedLongitude(), -170.0);
         QTRY_COMPARE(m_stub.requestsTo(kTextSearch).size(), 1);
-        QCOMPARE(m_stub.requestsTo(kTextSearch).first().query.queryItemValue(QStringLiteral("query"), QUrl::FullyDecoded),
-                 QStringLiteral("90.0, -170.0"));
+        QCOMPARE(
+            m_stub.requestsTo(kTextSearch).first().query.queryItemValue(QStringLiteral("query"), QUrl::FullyDecoded),
+            QStringLiteral("90.0, -170.0"));
         QVERIFY(!p->isLoading());
     }
 
@@ -122,14 +125,15 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("found") << 200 << QByteArray(R"({"success":true,"latitude":12.9352,"longitude":77.6245})")
                                << 12.9352 << QString();
-        QTest::newRow("coordinates as text") << 200 << QByteArray(R"({"success":true,"latitude":"28.61","longitude":"77.2"})")
-                                             << 28.61 << QString();
-        QTest::newRow("unreadable coordinates") << 200 << QByteArray(R"({"success":true,"latitude":"north"})")
-                                                << 28.6139 << "IP location service: the coordinates of its answer could not be read";
-        QTest::newRow("404 is an answer") << 404 << QByteArray(R"({"success":false})") << 28.6139
-                                          << "IP location service answered 404";
-        QTest::newRow("503 is a failure") << 503 << QByteArray(R"({"success":false})") << 28.6139
-                                          << "Failed to get desktop fallback location: ";
+        QTest::newRow("coordinates as text")
+            << 200 << QByteArray(R"({"success":true,"latitude":"28.61","longitude":"77.2"})") << 28.61 << QString();
+        QTest::newRow("unreadable coordinates")
+            << 200 << QByteArray(R"({"success":true,"latitude":"north"})") << 28.6139
+            << "IP location service: the coordinates of its answer could not be read";
+        QTest::newRow("404 is an answer")
+            << 404 << QByteArray(R"({"success":false})") << 28.6139 << "IP location service answered 404";
+        QTest::newRow("503 is a failure")
+            << 503 << QByteArray(R"({"success":false})") << 28.6139 << "Failed to get desktop fallback location: ";
     }
     void withoutDevicePositionTheIpServiceAnswers()
     {
@@ -145,7 +149,8 @@ private slots:
         p->start();
         QTRY_VERIFY(!p->isLoading());
         QCOMPARE(p->selectedLatitude(), latitude);
-        QVERIFY(test::LogCapture::printed(QStringLiteral("Error getting location: no position source on this machine")));
+        QVERIFY(
+            test::LogCapture::printed(QStringLiteral("Error getting location: no position source on this machine")));
         QVERIFY(test::LogCapture::printed(QStringLiteral("Falling back to IP-based location on desktop")));
         if (!line.isEmpty())
             QVERIFY2(test::LogCapture::printed(line), qPrintable(test::LogCapture::lines().join(u'\n')));
@@ -171,7 +176,8 @@ private slots:
         QTRY_COMPARE(p->suggestions().size(), 1);
         const test::RecordedRequest asked = m_stub.requestsTo(kAutocomplete).first();
         QCOMPARE(asked.query.queryItemValue(QStringLiteral("language")), QStringLiteral("en"));
-        QCOMPARE(asked.query.queryItemValue(QStringLiteral("components"), QUrl::FullyDecoded), QStringLiteral("country:in"));
+        QCOMPARE(asked.query.queryItemValue(QStringLiteral("components"), QUrl::FullyDecoded),
+                 QStringLiteral("country:in"));
         QSignalSpy cleared(p.get(), &AddressPickerScreenController::clearSearch);
         m_stub.clearRequests();
         p->selectSuggestion(0);
@@ -194,8 +200,8 @@ private slots:
     {
         m_stub.on("GET", kAutocomplete, [](const test::RecordedRequest &r) {
             const QString input = r.query.queryItemValue(QStringLiteral("input"));
-            test::StubReply reply = test::StubReply::json(
-                "{\"status\":\"OK\",\"predictions\":[{\"description\":\"" + input.toUtf8() + "\",\"place_id\":\"p\"}]}");
+            test::StubReply reply = test::StubReply::json("{\"status\":\"OK\",\"predictions\":[{\"description\":\"" +
+                                                          input.toUtf8() + "\",\"place_id\":\"p\"}]}");
             reply.delayMs = input == QLatin1String("slow") ? 300 : 0;
             return reply;
         });
@@ -247,14 +253,16 @@ private slots:
     {
         QFETCH(QByteArray, latitude);
         QFETCH(QByteArray, longitude);
-        m_stub.on("GET", QStringLiteral("/ip/"),
-                  test::StubReply::json("{\"success\":true,\"latitude\":" + latitude + ",\"longitude\":" + longitude + "}"));
+        m_stub.on(
+            "GET", QStringLiteral("/ip/"),
+            test::StubReply::json("{\"success\":true,\"latitude\":" + latitude + ",\"longitude\":" + longitude + "}"));
         test::LogCapture::clear();
         auto p = picker();
         QSignalSpy fits(p.get(), &AddressPickerScreenController::fitRequested);
         p->start();
         QTRY_VERIFY(!p->isLoading());
-        QVERIFY(test::LogCapture::printed(QStringLiteral("IP location service: the coordinates of its answer could not be read")));
+        QVERIFY(test::LogCapture::printed(
+            QStringLiteral("IP location service: the coordinates of its answer could not be read")));
         // The map is not fitted to it, no address is looked up, and Confirm answers the default.
         QVERIFY(fits.isEmpty());
         QVERIFY(m_stub.requestsTo(kTextSearch).isEmpty());

@@ -15,9 +15,9 @@
 
 #include "async_wait.h"
 #include "bad_coordinates.h"
-#include "maps_network.h"
 #include "demo_data.h"
 #include "log_capture.h"
+#include "maps_network.h"
 #include "session_harness.h"
 #include "stomp_broker_stub.h"
 
@@ -51,7 +51,8 @@ LiveLocation at(double latitude, double longitude)
 test::StubReply route(const char *distance, const char *duration, int delayMs = 0)
 {
     test::StubReply reply = test::StubReply::json(
-        QByteArray(R"({"status":"OK","routes":[{"overview_polyline":{"points":"_p~iF~ps|U_ulLnnqC"},"legs":[{"distance":{"text":")") +
+        QByteArray(
+            R"({"status":"OK","routes":[{"overview_polyline":{"points":"_p~iF~ps|U_ulLnnqC"},"legs":[{"distance":{"text":")") +
         distance + R"("},"duration":{"text":")" + duration + R"("}}]}]})");
     reply.delayMs = delayMs;
     return reply;
@@ -68,7 +69,8 @@ class TestLocationTracker : public QObject
     std::unique_ptr<test::StompBrokerStub> m_broker;
     std::unique_ptr<WebSocketService> m_channel;
 
-    std::unique_ptr<LocationTrackerScreenController> tracker(const QString &userId, const QString &entity = QStringLiteral("LAB_ORDER"),
+    std::unique_ptr<LocationTrackerScreenController> tracker(const QString &userId,
+                                                             const QString &entity = QStringLiteral("LAB_ORDER"),
                                                              const QString &entityId = kOrder)
     {
         auto t = std::make_unique<LocationTrackerScreenController>();
@@ -80,7 +82,8 @@ class TestLocationTracker : public QObject
     }
     bool subscribed(const QString &userId) const
     {
-        return QTest::qWaitFor([&] { return m_broker->subscriptions().contains(QStringLiteral("/topic/TRACK_") + userId); });
+        return QTest::qWaitFor(
+            [&] { return m_broker->subscriptions().contains(QStringLiteral("/topic/TRACK_") + userId); });
     }
     // A started tracker without destination, of a user of the current row's own (the broker
     // may still hold the last row's subscription for a moment); null unless subscribed.
@@ -198,8 +201,10 @@ private slots:
         QCOMPARE(fits[1][0].toList().size(), 2);
         // The directions request: our key, our numbers, none of the backend's headers.
         const test::RecordedRequest asked = m_h.stub.requestsTo(kDirections).last();
-        QCOMPARE(asked.query.queryItemValue(QStringLiteral("origin"), QUrl::FullyDecoded), QStringLiteral("12.9784,77.6408"));
-        QCOMPARE(asked.query.queryItemValue(QStringLiteral("destination"), QUrl::FullyDecoded), QStringLiteral("12.9609,77.6387"));
+        QCOMPARE(asked.query.queryItemValue(QStringLiteral("origin"), QUrl::FullyDecoded),
+                 QStringLiteral("12.9784,77.6408"));
+        QCOMPARE(asked.query.queryItemValue(QStringLiteral("destination"), QUrl::FullyDecoded),
+                 QStringLiteral("12.9609,77.6387"));
         QVERIFY(!asked.hasHeader("Authorization") && !asked.hasHeader("X-Device-Id"));
         m_h.stub.remove("GET", destinationPath);
     }
@@ -264,8 +269,9 @@ private slots:
         QTRY_VERIFY(test::LogCapture::printed(QStringLiteral("Directions API error: ZERO_RESULTS")));
         QVERIFY(!t->showInfoCard());
         // A longitude of 180 is asked as -180.
-        QCOMPARE(m_h.stub.requestsTo(kDirections).last().query.queryItemValue(QStringLiteral("origin"), QUrl::FullyDecoded),
-                 QStringLiteral("10.0,-180.0"));
+        QCOMPARE(
+            m_h.stub.requestsTo(kDirections).last().query.queryItemValue(QStringLiteral("origin"), QUrl::FullyDecoded),
+            QStringLiteral("10.0,-180.0"));
     }
 
     void theTopicComesBackAfterTheChannelReopens()
@@ -325,7 +331,8 @@ private slots:
         auto t = rowTracker(QStringLiteral("USR-OFF-"));
         QVERIFY(t);
         QList<double> applied;
-        connect(t.get(), &LocationTrackerScreenController::currentChanged, this, [&] { applied << t->currentLatitude(); });
+        connect(t.get(), &LocationTrackerScreenController::currentChanged, this,
+                [&] { applied << t->currentLatitude(); });
         test::LogCapture::clear();
         // Written as JSON writes them; NaN and the infinities make the frame unreadable.
         const QByteArray lat = QByteArray::number(latitude, 'g', 17);
@@ -339,7 +346,8 @@ private slots:
         const QString user = t->topic().mid(QStringLiteral("/topic/TRACK_").size());
         for (QString line : test::LogCapture::lines()) {
             line.remove(user);
-            QVERIFY2(!line.contains(QString::fromLatin1(lat)) && !line.contains(QString::fromLatin1(lng)), qPrintable(line));
+            QVERIFY2(!line.contains(QString::fromLatin1(lat)) && !line.contains(QString::fromLatin1(lng)),
+                     qPrintable(line));
         }
     }
 
@@ -356,7 +364,8 @@ private slots:
         const QByteArray position = "{\"altitude\":null,\"latitude\":" + QByteArray::number(latitude, 'g', 17) +
                                     ",\"longitude\":" + QByteArray::number(longitude, 'g', 17) + "}";
         m_h.stub.on("GET", QStringLiteral("/svc/location/getLocation/") + user, test::StubReply::envelope(position));
-        m_h.stub.on("GET", QStringLiteral("/svc/labOrder/getCustomerLocation/") + order, test::StubReply::envelope(position));
+        m_h.stub.on("GET", QStringLiteral("/svc/labOrder/getCustomerLocation/") + order,
+                    test::StubReply::envelope(position));
         test::LogCapture::clear();
         auto t = tracker(user, QStringLiteral("LAB_ORDER"), order);
         QSignalSpy fits(t.get(), &LocationTrackerScreenController::fitRequested);
@@ -390,7 +399,8 @@ private slots:
         t->handleTrackingData(at(12.95, 77.64));
         const auto askedForLast = [this] {
             for (const test::RecordedRequest &r : m_h.stub.requestsTo(kDirections))
-                if (r.query.queryItemValue(QStringLiteral("origin"), QUrl::FullyDecoded) == QLatin1String("12.95,77.64"))
+                if (r.query.queryItemValue(QStringLiteral("origin"), QUrl::FullyDecoded) ==
+                    QLatin1String("12.95,77.64"))
                     return true;
             return false;
         };
@@ -411,8 +421,9 @@ private slots:
         QTRY_COMPARE(t->currentLatitude(), 12.967);
         // When the interval ends, one request for the newest position.
         QTRY_COMPARE(m_h.stub.requestsTo(kDirections).size(), 2);
-        QCOMPARE(m_h.stub.requestsTo(kDirections).last().query.queryItemValue(QStringLiteral("origin"), QUrl::FullyDecoded),
-                 QStringLiteral("12.967,77.64"));
+        QCOMPARE(
+            m_h.stub.requestsTo(kDirections).last().query.queryItemValue(QStringLiteral("origin"), QUrl::FullyDecoded),
+            QStringLiteral("12.967,77.64"));
     }
 
     // The page waits (loading) until a position is known, whichever comes first: the last
@@ -426,14 +437,16 @@ private slots:
         QTest::newRow("failed, no frame") << QByteArray() << false << qQNaN();
         QTest::newRow("failed after a frame") << QByteArray() << true << 28.5;
         QTest::newRow("no position after a frame") << QByteArray("null") << true << qQNaN();
-        QTest::newRow("a position after a frame") << QByteArray(R"({"latitude":12.5,"longitude":77.5})") << true << 12.5;
+        QTest::newRow("a position after a frame")
+            << QByteArray(R"({"latitude":12.5,"longitude":77.5})") << true << 12.5;
     }
     void theLastKnownPositionAgainstTheFirstFrame()
     {
         QFETCH(QByteArray, answer);
         QFETCH(bool, frameFirst);
         QFETCH(double, latitude);
-        const QString user = QStringLiteral("USR-FIRST-") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+        const QString user = QStringLiteral("USR-FIRST-") +
+                             QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
         const QString path = QStringLiteral("/svc/location/getLocation/") + user;
         m_h.stub.on("GET", path,
                     answer.isEmpty() ? test::StubReply::json(R"({"success":false,"message":"Down"})", 503)

@@ -21,7 +21,6 @@
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
-
 using namespace velto;
 
 namespace {
@@ -43,14 +42,16 @@ class TestMapsViews : public QObject
     TileMapItem *map() const { return qobject_cast<TileMapItem *>(m_view.find(QStringLiteral("tileMap"))); }
     bool tilesShown() const
     {
-        return QTest::qWaitFor([this] {
-            if (!map() || map()->visibleTiles().isEmpty())
-                return false;
-            for (const TileKey &key : map()->visibleTiles())
-                if (!map()->cache().image(key))
+        return QTest::qWaitFor(
+            [this] {
+                if (!map() || map()->visibleTiles().isEmpty())
                     return false;
-            return true;
-        }, 10000);
+                for (const TileKey &key : map()->visibleTiles())
+                    if (!map()->cache().image(key))
+                        return false;
+                return true;
+            },
+            10000);
     }
     void openTracker(QSize size)
     {
@@ -64,7 +65,8 @@ class TestMapsViews : public QObject
     void openPicker(QSize size)
     {
         QVERIFY(m_view.openPage(kPicker, {{"latitude", 12.9719}, {"longitude", 77.6412}}, size));
-        QTRY_VERIFY_WITH_TIMEOUT(m_view.text(QStringLiteral("selectedAddress")).startsWith(QLatin1String("Indiranagar")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_view.text(QStringLiteral("selectedAddress")).startsWith(QLatin1String("Indiranagar")), 10000);
         QVERIFY(tilesShown());
     }
     void search(const QString &text)
@@ -112,7 +114,8 @@ private slots:
         QCOMPARE(map()->markers().size(), 2);
         // Both points are in view.
         for (const QVariant &m : map()->markers()) {
-            const QPointF at = map()->positionOf(m.toMap().value("latitude").toDouble(), m.toMap().value("longitude").toDouble());
+            const QPointF at = map()->positionOf(m.toMap().value("latitude").toDouble(),
+                                                 m.toMap().value("longitude").toDouble());
             QVERIFY(QRectF(0, 0, map()->width(), map()->height()).contains(at));
         }
 
@@ -122,8 +125,9 @@ private slots:
         QVERIFY(controller);
         controller->setRouteInterval(200);
         m_h.stub.clearRequests();
-        QCOMPARE(m_broker->sendMessage(QStringLiteral("/topic/TRACK_USR-PHL-204"),
-                                       R"({"coords":{"latitude":12.97,"longitude":77.6398,"heading":180.0},"timestamp":1.0})"),
+        QCOMPARE(m_broker->sendMessage(
+                     QStringLiteral("/topic/TRACK_USR-PHL-204"),
+                     R"({"coords":{"latitude":12.97,"longitude":77.6398,"heading":180.0},"timestamp":1.0})"),
                  1);
         QTRY_COMPARE(m_view.text(QStringLiteral("currentText")), QStringLiteral("Current: 12.970000, 77.639800"));
         QCOMPARE(map()->markers().last().toMap().value("latitude").toDouble(), 12.97);
@@ -146,7 +150,8 @@ private slots:
         QCOMPARE(m_view.text(QStringLiteral("mapAppBarTitle")), QStringLiteral("Change Location"));
         search(QStringLiteral("kora"));
         QVERIFY(m_view.click(QStringLiteral("suggestion:0")));
-        QTRY_COMPARE(m_view.text(QStringLiteral("selectedAddress")), QStringLiteral("Koramangala, Bengaluru, Karnataka, India"));
+        QTRY_COMPARE(m_view.text(QStringLiteral("selectedAddress")),
+                     QStringLiteral("Koramangala, Bengaluru, Karnataka, India"));
         QTRY_COMPARE(m_view.text(QStringLiteral("searchField")), QString());
         QSignalSpy answered(picker(), SIGNAL(answered(QVariant)));
         QVERIFY(m_view.click(QStringLiteral("confirmLocation")));
@@ -165,8 +170,10 @@ private slots:
         QVERIFY(m_view.click(QStringLiteral("confirmLocation")));
         QCOMPARE(answered.size(), 1);
         // The click lands on a whole pixel: a few metres either way.
-        QVERIFY(qAbs(answered[0][0].toMap().value("latitude").toDouble() - expected.value("latitude").toDouble()) < 1e-4);
-        QVERIFY(qAbs(answered[0][0].toMap().value("longitude").toDouble() - expected.value("longitude").toDouble()) < 1e-4);
+        QVERIFY(qAbs(answered[0][0].toMap().value("latitude").toDouble() - expected.value("latitude").toDouble()) <
+                1e-4);
+        QVERIFY(qAbs(answered[0][0].toMap().value("longitude").toDouble() - expected.value("longitude").toDouble()) <
+                1e-4);
     }
 
     // The picker by keys alone: Tab reaches the map, which draws its focus and a cross at

@@ -70,9 +70,12 @@ private slots:
         QTest::newRow("directions") << 0 << "/maps/api/directions/json"
                                     << QVariantMap{{"origin", "28.0,77.209"}, {"destination", "12.9609,-180.0"}};
         QTest::newRow("autocomplete") << 1 << "/maps/api/place/autocomplete/json"
-                                      << QVariantMap{{"input", "Café & Co #1/2+3"}, {"language", "en"}, {"components", "country:in"}};
+                                      << QVariantMap{{"input", "Café & Co #1/2+3"},
+                                                     {"language", "en"},
+                                                     {"components", "country:in"}};
         QTest::newRow("details") << 2 << "/maps/api/place/details/json" << QVariantMap{{"placeid", "id&key=stolen"}};
-        QTest::newRow("text search") << 3 << "/maps/api/place/textsearch/json" << QVariantMap{{"query", "90.0, -170.0"}};
+        QTest::newRow("text search") << 3 << "/maps/api/place/textsearch/json"
+                                     << QVariantMap{{"query", "90.0, -170.0"}};
     }
     void callsSendTheirQueryAndNothingOfTheBackend()
     {
@@ -120,7 +123,8 @@ private slots:
         QVERIFY(place.has_value());
         QCOMPARE(place->latitude, 12.9719);
         const AddressAnswer address = test::await(client.textSearch(QStringLiteral("12.9719, 77.6412")));
-        QCOMPARE(address.formattedAddress.value_or(QString()), QStringLiteral("Indiranagar, Bengaluru, Karnataka, India"));
+        QCOMPARE(address.formattedAddress.value_or(QString()),
+                 QStringLiteral("Indiranagar, Bengaluru, Karnataka, India"));
     }
 
     void withoutKeyNothingIsSent()
@@ -174,11 +178,14 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("redacted");
-        QTest::newRow("in a query") << "https://m/x?input=a&key=abc123&language=en" << "https://m/x?input=a&key=***&language=en";
+        QTest::newRow("in a query") << "https://m/x?input=a&key=abc123&language=en"
+                                    << "https://m/x?input=a&key=***&language=en";
         QTest::newRow("last in an error") << "Error transferring https://m/x?key=abc - server replied: Not Found"
                                           << "Error transferring https://m/x?key=*** - server replied: Not Found";
-        QTest::newRow("other words ending in key") << "monkey=1&apikey=2" << "monkey=1&apikey=2";
-        QTest::newRow("upper case") << "?KEY=abc" << "?KEY=***";
+        QTest::newRow("other words ending in key") << "monkey=1&apikey=2"
+                                                   << "monkey=1&apikey=2";
+        QTest::newRow("upper case") << "?KEY=abc"
+                                    << "?KEY=***";
     }
     void redactsKeys()
     {
@@ -196,10 +203,11 @@ private slots:
         QTest::addColumn<QVariant>("latitude");
         QTest::newRow("200 with numbers") << 200 << QByteArray(R"({"success":true,"latitude":12.97,"longitude":77.59})")
                                           << false << true << QVariant(12.97);
-        QTest::newRow("200 with texts") << 200 << QByteArray(R"({"success":true,"latitude":"28.61","longitude":"77.2"})")
+        QTest::newRow("200 with texts") << 200
+                                        << QByteArray(R"({"success":true,"latitude":"28.61","longitude":"77.2"})")
                                         << false << true << QVariant(28.61);
-        QTest::newRow("200 without success") << 200 << QByteArray(R"({"success":false,"message":"reserved range"})")
-                                             << false << false << QVariant();
+        QTest::newRow("200 without success")
+            << 200 << QByteArray(R"({"success":false,"message":"reserved range"})") << false << false << QVariant();
         QTest::newRow("404 is an answer") << 404 << QByteArray(R"({"success":false})") << false << false << QVariant();
         QTest::newRow("503 is a failure") << 503 << QByteArray(R"({"success":false})") << true << false << QVariant();
         QTest::newRow("not JSON is a failure") << 200 << QByteArray("<html>") << true << false << QVariant();

@@ -54,8 +54,7 @@ QByteArray withChecksum(const QByteArray &sentence)
     char sum = 0;
     for (char c : sentence)
         sum ^= c;
-    return '$' + sentence + '*' +
-           QByteArray::number(uchar(sum), 16).toUpper().rightJustified(2, '0') + "\r\n";
+    return '$' + sentence + '*' + QByteArray::number(uchar(sum), 16).toUpper().rightJustified(2, '0') + "\r\n";
 }
 
 // A device heading north from 28°36' N, 77°12.54' E, one fix every 100 ms.
@@ -63,15 +62,11 @@ QByteArray drive(int fixes)
 {
     QByteArray out;
     for (int i = 0; i < fixes; ++i) {
-        const QByteArray time = QByteArray("1200") +
-                                QByteArray::number(i / 10).rightJustified(2, '0') + '.' +
+        const QByteArray time = QByteArray("1200") + QByteArray::number(i / 10).rightJustified(2, '0') + '.' +
                                 QByteArray::number(i % 10) + "00";
-        const QByteArray minutes =
-            QByteArray::number(36.0 + i * 0.01, 'f', 3).rightJustified(6, '0');
-        out += withChecksum("GPRMC," + time + ",A,28" + minutes +
-                            ",N,07712.540,E,10.0,0.0,151226,,,A");
-        out += withChecksum("GPGGA," + time + ",28" + minutes +
-                            ",N,07712.540,E,1,08,0.9,216.0,M,,M,,");
+        const QByteArray minutes = QByteArray::number(36.0 + i * 0.01, 'f', 3).rightJustified(6, '0');
+        out += withChecksum("GPRMC," + time + ",A,28" + minutes + ",N,07712.540,E,10.0,0.0,151226,,,A");
+        out += withChecksum("GPGGA," + time + ",28" + minutes + ",N,07712.540,E,1,08,0.9,216.0,M,,M,,");
     }
     return out;
 }
@@ -93,10 +88,7 @@ class RefusingSource : public QGeoPositionInfoSource
 public:
     RefusingSource(Error error, QObject *parent) : QGeoPositionInfoSource(parent), m_error(error) {}
     QGeoPositionInfo lastKnownPosition(bool) const override { return {}; }
-    PositioningMethods supportedPositioningMethods() const override
-    {
-        return AllPositioningMethods;
-    }
+    PositioningMethods supportedPositioningMethods() const override { return AllPositioningMethods; }
     int minimumUpdateInterval() const override { return 0; }
     Error error() const override { return m_error; }
     void startUpdates() override {}
@@ -116,7 +108,9 @@ class SilentSource : public QGeoPositionInfoSource
 {
 public:
     SilentSource(std::shared_ptr<std::atomic<int>> requests, QObject *parent)
-        : QGeoPositionInfoSource(parent), m_requests(std::move(requests)) {}
+        : QGeoPositionInfoSource(parent), m_requests(std::move(requests))
+    {
+    }
     QGeoPositionInfo lastKnownPosition(bool) const override { return {}; }
     PositioningMethods supportedPositioningMethods() const override { return AllPositioningMethods; }
     int minimumUpdateInterval() const override { return 0; }
@@ -162,10 +156,7 @@ class TestPositionReporter : public QObject
                 out << r;
         return out;
     }
-    static bool runningFlag()
-    {
-        return Preferences::open()->value(LocationTrackerNotifier::preferenceKey).toBool();
-    }
+    static bool runningFlag() { return Preferences::open()->value(LocationTrackerNotifier::preferenceKey).toBool(); }
 
 private slots:
     void initTestCase()
@@ -191,9 +182,7 @@ private slots:
     void reportCarriesTheFixAndTheSendingTime()
     {
         BackgroundTaskHandler handler(kFast);
-        QCOMPARE(
-            test::errorOf(handler.onStart(QDateTime::currentDateTime(), QStringLiteral("test"))),
-            "<no error>");
+        QCOMPARE(test::errorOf(handler.onStart(QDateTime::currentDateTime(), QStringLiteral("test"))), "<no error>");
         QCOMPARE(handler.userId(), std::optional<QString>(kAgentInPositionReporter));
         const qint64 before = QDateTime::currentMSecsSinceEpoch();
         test::await(handler.onRepeatEvent(QDateTime::currentDateTime()));
@@ -213,21 +202,20 @@ private slots:
         for (const auto &[key, value] : body["coords"].items())
             coords << QString::fromStdString(key);
         QCOMPARE(keys, QStringList({"userId", "coords", "timestamp", "mocked", "provider"}));
-        QCOMPARE(coords, QStringList({"accuracy", "altitude", "altitudeAccuracy", "heading",
-                                      "latitude", "longitude", "speed"}));
+        QCOMPARE(coords, QStringList({"accuracy", "altitude", "altitudeAccuracy", "heading", "latitude", "longitude",
+                                      "speed"}));
         QVERIFY(sent.body.contains("\"altitudeAccuracy\":0.0"));
         QCOMPARE(body["mocked"], Json(false));
         QVERIFY(qAbs(body["coords"]["latitude"].get<double>() - 28.6) < 0.01);
         QCOMPARE(qRound(body["coords"]["longitude"].get<double>() * 1000), 77209);
         // The position goes to the backend only, not to the console.
         for (const char *key : {"latitude", "longitude"})
-            QVERIFY(!test::LogCapture::lines().join(u'\n').contains(QString::fromStdString(body["coords"][key].dump())));
+            QVERIFY(
+                !test::LogCapture::lines().join(u'\n').contains(QString::fromStdString(body["coords"][key].dump())));
         // The time of sending, written as a real.
         QVERIFY(body["timestamp"].is_number_float());
-        QVERIFY(sent.body.contains(QByteArray::number(body["timestamp"].get<double>(), 'f', 0) +
-                                   ".0,"));
-        QVERIFY(body["timestamp"].get<double>() >= double(before) &&
-                body["timestamp"].get<double>() <= double(after));
+        QVERIFY(sent.body.contains(QByteArray::number(body["timestamp"].get<double>(), 'f', 0) + ".0,"));
+        QVERIFY(body["timestamp"].get<double>() >= double(before) && body["timestamp"].get<double>() <= double(after));
     }
 
     void attemptsBeforeAFix_data()
@@ -255,11 +243,9 @@ private slots:
         const qint64 took = clock.elapsed();
 
         QCOMPARE(updates().size(), sent ? 1 : 0);
-        QCOMPARE(
-            test::LogCapture::count(QStringLiteral("Location fetch failed, retrying... attempt #")),
-            qMin(failing, 2));
-        QCOMPARE(test::LogCapture::printed(
-                     QStringLiteral("Location fetch failed, retrying... attempt #2")),
+        QCOMPARE(test::LogCapture::count(QStringLiteral("Location fetch failed, retrying... attempt #")),
+                 qMin(failing, 2));
+        QCOMPARE(test::LogCapture::printed(QStringLiteral("Location fetch failed, retrying... attempt #2")),
                  failing >= 2);
         // Two pauses between three attempts.
         QVERIFY(took >= qMin(failing, 2) * kFast.attemptPauseMs);
@@ -271,8 +257,7 @@ private slots:
         QVERIFY(test::LogCapture::printed(QStringLiteral("Stack trace: ")));
         // The retry timer finds the position but sends nothing; the next report will.
         QTRY_VERIFY(test::LogCapture::printed(QStringLiteral("Retrying location fetch...")));
-        QTRY_VERIFY(
-            test::LogCapture::printed(QStringLiteral("Location fetched successfully on retry.")));
+        QTRY_VERIFY(test::LogCapture::printed(QStringLiteral("Location fetched successfully on retry.")));
         QVERIFY(!handler.retryTimerActive());
         QVERIFY(updates().isEmpty());
     }
@@ -291,8 +276,8 @@ private slots:
         QVERIFY(handler.retryTimerActive());
         QCOMPARE(handler.findChildren<QTimer *>().size(), 1);
         // Ticks keep probing while no fix comes.
-        QTRY_VERIFY(test::LogCapture::printed(
-            QStringLiteral("Retry failed: Failed to fetch location after 3 attempts.")));
+        QTRY_VERIFY(
+            test::LogCapture::printed(QStringLiteral("Retry failed: Failed to fetch location after 3 attempts.")));
         QVERIFY(handler.retryTimerActive());
         QVERIFY(updates().isEmpty());
     }
@@ -358,10 +343,8 @@ private slots:
         };
         storeOnly(atStart);
         BackgroundTaskHandler handler(kFast);
-        const QString startError =
-            test::errorOf(handler.onStart(QDateTime::currentDateTime(), QStringLiteral("test")));
-        QCOMPARE(startError, atStart.isEmpty() ? QStringLiteral("No user data found")
-                                               : QStringLiteral("<no error>"));
+        const QString startError = test::errorOf(handler.onStart(QDateTime::currentDateTime(), QStringLiteral("test")));
+        QCOMPARE(startError, atStart.isEmpty() ? QStringLiteral("No user data found") : QStringLiteral("<no error>"));
         storeOnly(atReport);
         m_h.stub.clearRequests();
         test::await(handler.onRepeatEvent(QDateTime::currentDateTime()));
@@ -372,14 +355,11 @@ private slots:
 
     void permissionFromTheSourcesAnswer_data()
     {
-        QTest::addColumn<int>(
-            "source"); // -1: none on the machine, else a QGeoPositionInfoSource::Error
+        QTest::addColumn<int>("source"); // -1: none on the machine, else a QGeoPositionInfoSource::Error
         QTest::addColumn<QString>("error");
         QTest::newRow("no source") << -1 << "Location services are disabled.";
-        QTest::newRow("switched off")
-            << int(QGeoPositionInfoSource::ClosedError) << "Location services are disabled.";
-        QTest::newRow("refused") << int(QGeoPositionInfoSource::AccessError)
-                                 << "Location permission denied.";
+        QTest::newRow("switched off") << int(QGeoPositionInfoSource::ClosedError) << "Location services are disabled.";
+        QTest::newRow("refused") << int(QGeoPositionInfoSource::AccessError) << "Location permission denied.";
         QTest::newRow("nothing in time: cannot tell")
             << int(QGeoPositionInfoSource::UpdateTimeoutError) << "<no error>";
     }
@@ -388,13 +368,10 @@ private slots:
         QFETCH(int, source);
         QFETCH(QString, error);
         PositionProvider::setSourceFactory([source](QObject *parent) -> QGeoPositionInfoSource * {
-            return source < 0 ? nullptr
-                              : new RefusingSource(QGeoPositionInfoSource::Error(source), parent);
+            return source < 0 ? nullptr : new RefusingSource(QGeoPositionInfoSource::Error(source), parent);
         });
         BackgroundTaskHandler handler(kFast);
-        QCOMPARE(
-            test::errorOf(handler.onStart(QDateTime::currentDateTime(), QStringLiteral("test"))),
-            error);
+        QCOMPARE(test::errorOf(handler.onStart(QDateTime::currentDateTime(), QStringLiteral("test"))), error);
         QVERIFY(test::LogCapture::printed(QStringLiteral("Task started at ")));
         QVERIFY(updates().isEmpty()); // the start sends nothing
     }
@@ -456,8 +433,7 @@ private slots:
         QFETCH(bool, reports);
         PositionProvider::setSourceFactory([](QObject *) { return nullptr; });
         test::await(m_h.context->capabilities().clear());
-        PositionReporterAgent agent(m_h.context->capabilities(),
-                                    [] { return startCallback(kFast); });
+        PositionReporterAgent agent(m_h.context->capabilities(), [] { return startCallback(kFast); });
         QVERIFY(!agent.service().isRunning());
 
         signIn(kAgentInPositionReporter, role);

@@ -14,12 +14,12 @@
 #include "view_window.h"
 
 #include <QNetworkAccessManager>
-#include <QScopeGuard>
-#include <QSemaphore>
-#include <QThreadPool>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
@@ -83,8 +83,8 @@ class TestTileMap : public QObject
     {
         QString error;
         QQuickWindow *window = m_view.openInline(
-            "property string tileUrl\nMapView { objectName: 'view'; anchors.fill: parent; tileUrl: window.tileUrl }", size, &error,
-            "import Velto.Maps\n", {{QStringLiteral("tileUrl"), url}});
+            "property string tileUrl\nMapView { objectName: 'view'; anchors.fill: parent; tileUrl: window.tileUrl }",
+            size, &error, "import Velto.Maps\n", {{QStringLiteral("tileUrl"), url}});
         if (!window) {
             qWarning().noquote() << error;
             return nullptr;
@@ -292,7 +292,8 @@ private slots:
                           Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(map, &wheel);
         QCOMPARE(map->zoom(), zoom + 1);
-        const QPointF after = map->positionOf(before.value("latitude").toDouble(), before.value("longitude").toDouble());
+        const QPointF after = map->positionOf(before.value("latitude").toDouble(),
+                                              before.value("longitude").toDouble());
         QVERIFY(qAbs(after.x() - at.x()) < 1 && qAbs(after.y() - at.y()) < 1);
     }
 
@@ -303,8 +304,10 @@ private slots:
         const QVariantList points{geoPointMap({12.9784, 77.6408}), geoPointMap({12.9609, 77.6387})};
         map->fitToPoints(points, 64);
         for (const QVariant &p : points) {
-            const QPointF at = map->positionOf(p.toMap().value("latitude").toDouble(), p.toMap().value("longitude").toDouble());
-            QVERIFY2(at.x() >= 64 - 1 && at.x() <= map->width() - 64 + 1 && at.y() >= 64 - 1 && at.y() <= map->height() - 64 + 1,
+            const QPointF at = map->positionOf(p.toMap().value("latitude").toDouble(),
+                                               p.toMap().value("longitude").toDouble());
+            QVERIFY2(at.x() >= 64 - 1 && at.x() <= map->width() - 64 + 1 && at.y() >= 64 - 1 &&
+                         at.y() <= map->height() - 64 + 1,
                      qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
         }
         QVERIFY(map->zoom() >= 13); // close enough to tell the two apart
@@ -379,7 +382,8 @@ private slots:
         QVERIFY(std::isfinite(map->centerLatitude()) && std::isfinite(map->centerLongitude()));
 
         // A marker that can be placed does show.
-        map->setMarkers({QVariantMap{{"latitude", map->centerLatitude()}, {"longitude", map->centerLongitude()}, {"kind", "dot"}}});
+        map->setMarkers(
+            {QVariantMap{{"latitude", map->centerLatitude()}, {"longitude", map->centerLongitude()}, {"kind", "dot"}}});
         QVERIFY(m_view.window()->grabWindow() != empty);
     }
 

@@ -42,8 +42,8 @@ inline bool openOrderPage(ViewWindow &view, const QString &orderId, int width, i
 {
     const QVariantMap args{{"labId", "LAB-001"}, {"orderId", orderId}};
     return view.openPage(QUrl(QStringLiteral("qrc:/qt/qml/Velto/Orders/qml/SingleOrderScreen.qml")), args,
-                         {width, height})
-        && QTest::qWaitFor([&view] { return view.shown(QStringLiteral("orderContent")); }, 15000);
+                         {width, height}) &&
+           QTest::qWaitFor([&view] { return view.shown(QStringLiteral("orderContent")); }, 15000);
 }
 
 } // namespace velto::test

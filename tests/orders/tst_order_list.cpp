@@ -65,7 +65,8 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QString head = R"({"labId":"LAB-001","pageNumber":2,"pageSize":10,)";
         QTest::newRow("defaults") << "" << head + R"("sortOn":"dateCreated","sortOrder":"desc"})";
-        QTest::newRow("search") << "q=CBC" << head + R"("sortOn":"dateCreated","sortOrder":"desc","queryString":"CBC"})";
+        QTest::newRow("search") << "q=CBC"
+                                << head + R"("sortOn":"dateCreated","sortOrder":"desc","queryString":"CBC"})";
         QTest::newRow("empty texts and lists are left out")
             << "q=;statuses=;department=;appointment=" << head + R"("sortOn":"dateCreated","sortOrder":"desc"})";
         QTest::newRow("every filter")
@@ -74,8 +75,8 @@ private slots:
             << head + R"("sortOn":"dateCreated","sortOrder":"desc","queryString":"x","statuses":["A","B"],)"
                       R"("currentStages":["S"],"department":"PATHOLOGY","serviceType":"LAB_VISIT",)"
                       R"("paymentOption":"ONLINE","archived":false,"slaBreached":true,"appointment":"TODAY"})";
-        QTest::newRow("sort reset by the sheet") << "sort=null;order=asc"
-                                                 << head + R"("sortOn":null,"sortOrder":"asc"})";
+        QTest::newRow("sort reset by the sheet")
+            << "sort=null;order=asc" << head + R"("sortOn":null,"sortOrder":"asc"})";
     }
     void searchBody()
     {
@@ -88,17 +89,28 @@ private slots:
             const QString key = pair.section(u'=', 0, 0);
             const QString value = pair.section(u'=', 1);
             const QStringList list = value.isEmpty() ? QStringList() : value.split(u',');
-            if (key == u"q") q.searchQuery = value;
-            else if (key == u"statuses") q.filters.statuses = list;
-            else if (key == u"stages") q.filters.stages = list;
-            else if (key == u"department") q.filters.department = value;
-            else if (key == u"serviceType") q.filters.serviceType = value;
-            else if (key == u"payment") q.filters.paymentOption = value;
-            else if (key == u"archived") q.filters.archived = value == u"true";
-            else if (key == u"sla") q.filters.slaBreached = value == u"true";
-            else if (key == u"appointment") q.filters.appointment = value;
-            else if (key == u"sort") q.sortField = std::nullopt;
-            else if (key == u"order") q.sortOrder = value;
+            if (key == u"q")
+                q.searchQuery = value;
+            else if (key == u"statuses")
+                q.filters.statuses = list;
+            else if (key == u"stages")
+                q.filters.stages = list;
+            else if (key == u"department")
+                q.filters.department = value;
+            else if (key == u"serviceType")
+                q.filters.serviceType = value;
+            else if (key == u"payment")
+                q.filters.paymentOption = value;
+            else if (key == u"archived")
+                q.filters.archived = value == u"true";
+            else if (key == u"sla")
+                q.filters.slaBreached = value == u"true";
+            else if (key == u"appointment")
+                q.filters.appointment = value;
+            else if (key == u"sort")
+                q.sortField = std::nullopt;
+            else if (key == u"order")
+                q.sortOrder = value;
         }
         QCOMPARE(QString::fromStdString(q.body().dump()), expected);
     }
@@ -114,18 +126,25 @@ private slots:
         const QVariant none;
         const QString base = QStringLiteral("/labs/LAB-001/orders");
         QTest::newRow("no query") << base << none << none << none << none << 0;
-        QTest::newRow("status keeps its comma") << base + "?status=A,B" << QVariant(QStringList{"A,B"}) << none << none << none << 1;
-        QTest::newRow("statuses split") << base + "?statuses=A,B" << QVariant(QStringList{"A", "B"}) << none << none << none << 1;
+        QTest::newRow("status keeps its comma")
+            << base + "?status=A,B" << QVariant(QStringList{"A,B"}) << none << none << none << 1;
+        QTest::newRow("statuses split") << base + "?statuses=A,B" << QVariant(QStringList{"A", "B"}) << none << none
+                                        << none << 1;
         QTest::newRow("status wins over statuses")
             << base + "?statuses=A,B&status=C" << QVariant(QStringList{"C"}) << none << none << none << 1;
-        QTest::newRow("stage and stages") << base + "?stage=X,Y&stages=Z" << none << QVariant(QStringList{"X,Y"}) << none << none << 1;
-        QTest::newRow("stages split, case kept")
-            << base + "?stages=processing,Done" << none << QVariant(QStringList{"processing", "Done"}) << none << none << 1;
+        QTest::newRow("stage and stages")
+            << base + "?stage=X,Y&stages=Z" << none << QVariant(QStringList{"X,Y"}) << none << none << 1;
+        QTest::newRow("stages split, case kept") << base + "?stages=processing,Done" << none
+                                                 << QVariant(QStringList{"processing", "Done"}) << none << none << 1;
         QTest::newRow("slaBreached TRUE") << base + "?slaBreached=TRUE" << none << none << QVariant(true) << none << 1;
-        QTest::newRow("slaBreached yes is false") << base + "?slaBreached=yes" << none << none << QVariant(false) << none << 1;
-        QTest::newRow("appointment today") << base + "?appointment=today" << none << none << none << QVariant("TODAY") << 1;
-        QTest::newRow("appointment PENDING") << base + "?appointment=PENDING" << none << none << none << QVariant("PENDING") << 1;
-        QTest::newRow("appointment OVERDUE ignored") << base + "?appointment=OVERDUE" << none << none << none << none << 0;
+        QTest::newRow("slaBreached yes is false")
+            << base + "?slaBreached=yes" << none << none << QVariant(false) << none << 1;
+        QTest::newRow("appointment today")
+            << base + "?appointment=today" << none << none << none << QVariant("TODAY") << 1;
+        QTest::newRow("appointment PENDING")
+            << base + "?appointment=PENDING" << none << none << none << QVariant("PENDING") << 1;
+        QTest::newRow("appointment OVERDUE ignored")
+            << base + "?appointment=OVERDUE" << none << none << none << none << 0;
         QTest::newRow("badge of two") << base + "?appointment=TODAY&slaBreached=true" << none << none << QVariant(true)
                                       << QVariant("TODAY") << 2;
         QTest::newRow("encoded value") << base + "?status=ON%20HOLD&other=1" << QVariant(QStringList{"ON HOLD"}) << none
@@ -152,8 +171,8 @@ private slots:
         QTest::addColumn<QStringList>("granted");
         QTest::addColumn<QString>("title");
         QTest::newRow("nothing") << QStringList{} << "Orders";
-        QTest::newRow("device and collection") << QStringList{"PDR:7:LAB_ORDR:COLLECT_SAMPLE", "PDR:7:DEVICE:CALIBRATE"}
-                                               << "Tasks";
+        QTest::newRow("device and collection")
+            << QStringList{"PDR:7:LAB_ORDR:COLLECT_SAMPLE", "PDR:7:DEVICE:CALIBRATE"} << "Tasks";
         QTest::newRow("collection") << QStringList{"PDR:7:LAB_ORDR:MARK_ENROUTE"} << "Collections";
         QTest::newRow("bare string is not explicit") << QStringList{"DEVICE:MAINTAIN"} << "Orders";
         QTest::newRow("wildcard is not explicit") << QStringList{"PDR:7:LAB_ORDR:*"} << "Orders";
@@ -205,7 +224,8 @@ private slots:
         QCOMPARE(searches().size(), 1);
         QVERIFY(c->model()->count() > 0);
         for (int row = 0; row < c->model()->count(); ++row)
-            QCOMPARE(c->model()->data(c->model()->index(row), LabOrderListModel::PatientNameRole).toString(), QString("Priya Sharma"));
+            QCOMPARE(c->model()->data(c->model()->index(row), LabOrderListModel::PatientNameRole).toString(),
+                     QString("Priya Sharma"));
     }
 
     void clearFiltersDropsAWaitingSearch()
@@ -299,7 +319,8 @@ private slots:
         QVERIFY(row >= 0);
         const LabOrderListItem before = model->at(row);
         QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
-        const auto answer = test::await(LabOrderApi().callTypedEndpoint(before.labId, before.id, "confirm", std::nullopt));
+        const auto answer = test::await(
+            LabOrderApi().callTypedEndpoint(before.labId, before.id, "confirm", std::nullopt));
         QVERIFY(answer.success && answer.data);
         m_h.stub.clearRequests();
 
@@ -333,7 +354,10 @@ private slots:
         QCOMPARE(toasts.first().at(0).toString(), QString("Search is down"));
         QCOMPARE(toasts.first().at(1).toString(), QString("error"));
 
-        m_h.stub.on("POST", path, test::StubReply::json(R"({"success":true,"message":"","data":{"pageNo":1,"totalCount":1,"totalPages":1,"rows":[{"id":3}]}})"));
+        m_h.stub.on(
+            "POST", path,
+            test::StubReply::json(
+                R"({"success":true,"message":"","data":{"pageNo":1,"totalCount":1,"totalPages":1,"rows":[{"id":3}]}})"));
         c->refresh();
         QTRY_COMPARE(toasts.size(), 2);
         QVERIFY(toasts.last().at(0).toString().startsWith("Error loading orders: "));

@@ -23,7 +23,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-
 LabOrderEvent makeEvent(const QString &code, const QString &actionType = QStringLiteral("TRANSITION"))
 {
     LabOrderEvent e;
@@ -94,73 +93,117 @@ private slots:
     {
         QTest::addColumn<QString>("orderId");
         QTest::addColumn<QString>("code");
-        QTest::addColumn<bool>("confirmation");   // the event asks for confirmation (no texts of its own)
-        QTest::addColumn<bool>("remarks");        // the event asks for remarks
+        QTest::addColumn<bool>("confirmation");      // the event asks for confirmation (no texts of its own)
+        QTest::addColumn<bool>("remarks");           // the event asks for remarks
         QTest::addColumn<QVariant>("confirmAnswer"); // null: dismissed
         QTest::addColumn<QVariant>("remarksAnswer"); // null: cancelled
         QTest::addColumn<bool>("listPolicy");
-        QTest::addColumn<QString>("backend");     // "", "no order", "refused", "unreadable" (applied, then garbled)
+        QTest::addColumn<QString>("backend"); // "", "no order", "refused", "unreadable" (applied, then garbled)
         QTest::addColumn<QStringList>("asked");
-        QTest::addColumn<QString>("segment");     // "" when nothing is sent
+        QTest::addColumn<QString>("segment"); // "" when nothing is sent
         QTest::addColumn<QString>("body");
-        QTest::addColumn<QString>("toast");       // "kind: text", "" when none
-        QTest::addColumn<QString>("updated");     // "" none, "none" an empty report, "as before", else the status
+        QTest::addColumn<QString>("toast");   // "kind: text", "" when none
+        QTest::addColumn<QString>("updated"); // "" none, "none" an empty report, "as before", else the status
 
         const QString sure = QStringLiteral("confirm: Label of %1 | Are you sure you want to proceed?");
         const QVariant none;
         QTest::newRow("declined confirmation sends nothing")
-            << "ORD-2026-001043" << "PROVIDER_CONFIRM" << true << false << QVariant(false) << none << false << ""
-            << QStringList{sure.arg("PROVIDER_CONFIRM")} << "" << "" << "" << "";
+            << "ORD-2026-001043"
+            << "PROVIDER_CONFIRM" << true << false << QVariant(false) << none << false << ""
+            << QStringList{sure.arg("PROVIDER_CONFIRM")} << ""
+            << ""
+            << ""
+            << "";
         QTest::newRow("dismissed confirmation sends nothing")
-            << "ORD-2026-001043" << "PROVIDER_CONFIRM" << true << false << none << none << false << ""
-            << QStringList{sure.arg("PROVIDER_CONFIRM")} << "" << "" << "" << "";
+            << "ORD-2026-001043"
+            << "PROVIDER_CONFIRM" << true << false << none << none << false << ""
+            << QStringList{sure.arg("PROVIDER_CONFIRM")} << ""
+            << ""
+            << ""
+            << "";
         QTest::newRow("PROVIDER_CONFIRM posts {} to its typed path")
-            << "ORD-2026-001043" << "PROVIDER_CONFIRM" << false << false << none << none << false << ""
-            << QStringList{} << "confirm" << "{}" << "success: Order updated" << "PROVIDER_CONFIRMED";
+            << "ORD-2026-001043"
+            << "PROVIDER_CONFIRM" << false << false << none << none << false << "" << QStringList{} << "confirm"
+            << "{}"
+            << "success: Order updated"
+            << "PROVIDER_CONFIRMED";
         QTest::newRow("confirmation before remarks")
-            << "ORD-2026-001043" << "PROVIDER_REJECT" << true << true << QVariant(true) << QVariant("Lab closed")
-            << false << "" << QStringList{sure.arg("PROVIDER_REJECT"), "text: Label of PROVIDER_REJECT | Add a reason..."}
-            << "reject" << R"({"remarks":"Lab closed"})" << "success: Order updated" << "CANCELLED";
+            << "ORD-2026-001043"
+            << "PROVIDER_REJECT" << true << true << QVariant(true) << QVariant("Lab closed") << false << ""
+            << QStringList{sure.arg("PROVIDER_REJECT"), "text: Label of PROVIDER_REJECT | Add a reason..."} << "reject"
+            << R"({"remarks":"Lab closed"})"
+            << "success: Order updated"
+            << "CANCELLED";
         QTest::newRow("CANCEL asks for remarks by its code")
-            << "ORD-2026-001045" << "CANCEL" << false << false << none << QVariant("Duplicate booking") << false << ""
-            << QStringList{"text: Label of CANCEL | Add a reason..."} << "cancel" << R"({"remarks":"Duplicate booking"})"
-            << "success: Order updated" << "CANCELLED";
-        QTest::newRow("cancelled remarks send nothing")
-            << "ORD-2026-001043" << "CANCEL" << false << false << none << none << false << ""
-            << QStringList{"text: Label of CANCEL | Add a reason..."} << "" << "" << "" << "";
-        QTest::newRow("the list card's remarks hint")
-            << "ORD-2026-001043" << "CANCEL" << false << false << none << none << true << ""
-            << QStringList{"text: Label of CANCEL | Add a reason\u2026"} << "" << "" << "" << "";
+            << "ORD-2026-001045"
+            << "CANCEL" << false << false << none << QVariant("Duplicate booking") << false << ""
+            << QStringList{"text: Label of CANCEL | Add a reason..."} << "cancel"
+            << R"({"remarks":"Duplicate booking"})"
+            << "success: Order updated"
+            << "CANCELLED";
+        QTest::newRow("cancelled remarks send nothing") << "ORD-2026-001043"
+                                                        << "CANCEL" << false << false << none << none << false << ""
+                                                        << QStringList{"text: Label of CANCEL | Add a reason..."} << ""
+                                                        << ""
+                                                        << ""
+                                                        << "";
+        QTest::newRow("the list card's remarks hint") << "ORD-2026-001043"
+                                                      << "CANCEL" << false << false << none << none << true << ""
+                                                      << QStringList{"text: Label of CANCEL | Add a reason\u2026"} << ""
+                                                      << ""
+                                                      << ""
+                                                      << "";
         QTest::newRow("non-simple code goes generic")
-            << "ORD-2026-001048" << "GENERATE_REPORT" << false << false << none << none << false << ""
-            << QStringList{} << "transition"
+            << "ORD-2026-001048"
+            << "GENERATE_REPORT" << false << false << none << none << false << "" << QStringList{} << "transition"
             << R"({"event":"GENERATE_REPORT","labId":"LAB-001","orderId":"ORD-2026-001048"})"
-            << "success: Order updated" << "REPORT_GENERATED";
+            << "success: Order updated"
+            << "REPORT_GENERATED";
         QTest::newRow("code outside the table goes generic, refused")
-            << "ORD-2026-001043" << "REQUEST_RESCHEDULE" << false << false << none << none << false << ""
-            << QStringList{} << "transition"
+            << "ORD-2026-001043"
+            << "REQUEST_RESCHEDULE" << false << false << none << none << false << "" << QStringList{} << "transition"
             << R"({"event":"REQUEST_RESCHEDULE","labId":"LAB-001","orderId":"ORD-2026-001043"})"
-            << "error: The order does not allow REQUEST_RESCHEDULE now" << "as before";
+            << "error: The order does not allow REQUEST_RESCHEDULE now"
+            << "as before";
         QTest::newRow("answer without an order is reported")
-            << "ORD-2026-001043" << "PROVIDER_CONFIRM" << false << false << none << none << false << "no order"
-            << QStringList{} << "confirm" << "{}" << "success: Done" << "none";
+            << "ORD-2026-001043"
+            << "PROVIDER_CONFIRM" << false << false << none << none << false << "no order" << QStringList{} << "confirm"
+            << "{}"
+            << "success: Done"
+            << "none";
         QTest::newRow("the list card passes an answer without an order over")
-            << "ORD-2026-001043" << "PROVIDER_CONFIRM" << false << false << none << none << true << "no order"
-            << QStringList{} << "confirm" << "{}" << "success: Done" << "";
+            << "ORD-2026-001043"
+            << "PROVIDER_CONFIRM" << false << false << none << none << true << "no order" << QStringList{} << "confirm"
+            << "{}"
+            << "success: Done"
+            << "";
         QTest::newRow("failed exchange shows its message")
-            << "ORD-2026-001043" << "PROVIDER_CONFIRM" << false << false << none << none << false << "refused"
-            << QStringList{} << "confirm" << "{}" << "error: Error posting data" << "as before";
+            << "ORD-2026-001043"
+            << "PROVIDER_CONFIRM" << false << false << none << none << false << "refused" << QStringList{} << "confirm"
+            << "{}"
+            << "error: Error posting data"
+            << "as before";
         // The server applied the event but its answer does not read: the order is fetched
         // again, so the screen does not keep offering the old state's buttons.
         QTest::newRow("applied but unreadable: the order is fetched again")
-            << "ORD-2026-001043" << "PROVIDER_CONFIRM" << false << false << none << none << false << "unreadable"
-            << QStringList{} << "confirm" << "{}" << "error: Error posting data" << "PROVIDER_CONFIRMED";
-        QTest::newRow("the list card fetches it too")
-            << "ORD-2026-001043" << "PROVIDER_CONFIRM" << false << false << none << none << true << "unreadable"
-            << QStringList{} << "confirm" << "{}" << "error: Error posting data" << "PROVIDER_CONFIRMED";
+            << "ORD-2026-001043"
+            << "PROVIDER_CONFIRM" << false << false << none << none << false << "unreadable" << QStringList{}
+            << "confirm"
+            << "{}"
+            << "error: Error posting data"
+            << "PROVIDER_CONFIRMED";
+        QTest::newRow("the list card fetches it too") << "ORD-2026-001043"
+                                                      << "PROVIDER_CONFIRM" << false << false << none << none << true
+                                                      << "unreadable" << QStringList{} << "confirm"
+                                                      << "{}"
+                                                      << "error: Error posting data"
+                                                      << "PROVIDER_CONFIRMED";
         QTest::newRow("applied, then the connection drops")
-            << "ORD-2026-001043" << "PROVIDER_CONFIRM" << false << false << none << none << true << "dropped"
-            << QStringList{} << "confirm" << "{}" << "error: Error posting data" << "PROVIDER_CONFIRMED";
+            << "ORD-2026-001043"
+            << "PROVIDER_CONFIRM" << false << false << none << none << true << "dropped" << QStringList{} << "confirm"
+            << "{}"
+            << "error: Error posting data"
+            << "PROVIDER_CONFIRMED";
     }
     void scenarios()
     {
@@ -195,7 +238,8 @@ private slots:
         const LabOrderItem before = fetch(orderId);
         m_h.stub.clearRequests();
 
-        m_h.prompter.confirmAnswers = {confirmAnswer.isNull() ? std::nullopt : std::optional<bool>(confirmAnswer.toBool())};
+        m_h.prompter.confirmAnswers = {confirmAnswer.isNull() ? std::nullopt
+                                                              : std::optional<bool>(confirmAnswer.toBool())};
         m_h.prompter.textAnswers = {remarksAnswer.isNull() ? std::nullopt
                                                            : std::optional<QString>(remarksAnswer.toString())};
         OrderTransitionRunner runner(listPolicy ? TransitionPolicy::listCard() : TransitionPolicy::actionsCard());
@@ -223,8 +267,9 @@ private slots:
             QCOMPARE(sent.first().path, path);
             QCOMPARE(QString::fromUtf8(sent.first().body), body);
         }
-        QCOMPARE(toasts.isEmpty() ? QString()
-                                  : toasts.first().at(1).toString() + QStringLiteral(": ") + toasts.first().at(0).toString(),
+        QCOMPARE(toasts.isEmpty()
+                     ? QString()
+                     : toasts.first().at(1).toString() + QStringLiteral(": ") + toasts.first().at(0).toString(),
                  toast);
         if (updated.isEmpty()) {
             QTest::qWait(50); // nothing may come later either
@@ -232,8 +277,7 @@ private slots:
         } else {
             QTRY_COMPARE(updates.size(), 1);
             const auto order = orders::fromVariant(updates.first().first());
-            QCOMPARE(order ? order->status : QStringLiteral("none"),
-                     updated == u"as before" ? before.status : updated);
+            QCOMPARE(order ? order->status : QStringLiteral("none"), updated == u"as before" ? before.status : updated);
         }
         // Nothing sent, refused or without an order: the backend's order is as it was.
         if (updated.isEmpty() || updated == u"none" || updated == u"as before")
@@ -247,9 +291,12 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("segment");
         QTest::addColumn<QString>("body");
-        QTest::newRow("typed: payload as body") << "ASSIGN_AGENT" << "assign-agent" << R"({"agentId":"A1"})";
+        QTest::newRow("typed: payload as body") << "ASSIGN_AGENT"
+                                                << "assign-agent"
+                                                << R"({"agentId":"A1"})";
         QTest::newRow("generic: payload as metadata")
-            << "COMPLETE_SERVICE" << "transition"
+            << "COMPLETE_SERVICE"
+            << "transition"
             << R"({"event":"COMPLETE_SERVICE","labId":"LAB-001","orderId":"ORD-2026-001044","metadata":{"agentId":"A1"}})";
     }
     void payloadRequests()
@@ -325,9 +372,9 @@ private slots:
         LabOrderEvent plain = makeEvent("ON_HOLD", "TRANSITION");
         plain.displayOrder = 9;
         order.allowedEvents = QList<LabOrderEvent>{late, early, tied, plain};
-        order.allowedActions = QList<LabOrderAction>{tool("T6", 6), tool("T1", 1), tool("HIDDEN", 0, true, "INTERNAL"),
-                                                     tool("T3", 3),  tool("OFF", 2, false), tool("T4", 4),
-                                                     tool("T5", 5)};
+        order.allowedActions = QList<LabOrderAction>{
+            tool("T6", 6), tool("T1", 1), tool("HIDDEN", 0, true, "INTERNAL"), tool("T3", 3), tool("OFF", 2, false),
+            tool("T4", 4), tool("T5", 5)};
         OrderActionsCardController card;
         QAbstractItemModelTester tester(card.tools(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(card.isEmpty());
@@ -369,23 +416,57 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("serviceType");
         QTest::addColumn<QString>("sheet");
-        QTest::newRow("agent, home collection") << "ASSIGN_AGENT" << "HOME_COLLECTION" << "PhlebotomistSelector";
-        QTest::newRow("agent, lab visit") << "ASSIGN_AGENT" << "LAB_VISIT" << "TechnicianSelector";
-        QTest::newRow("agent, equipment") << "ASSIGN_AGENT" << "HOME_VISIT_WITH_EQUIPMENT" << "TechnicianSelector";
-        QTest::newRow("scheduled") << "SCHEDULED" << "" << "SlotWidget";
-        QTest::newRow("rescheduled") << "RESCHEDULED" << "" << "SlotWidget";
-        QTest::newRow("complete") << "COMPLETE_SERVICE" << "" << "CompleteServiceBottomSheet";
-        QTest::newRow("report") << "GENERATE_REPORT" << "" << "GenerateReportBottomSheet";
-        QTest::newRow("partial report") << "GENERATE_PARTIAL_REPORT" << "" << "GenerateReportBottomSheet";
-        QTest::newRow("note") << "ADD_INTERNAL_NOTE" << "" << "InternalNoteBottomSheet";
-        QTest::newRow("payment") << "COLLECT_PAYMENT" << "" << "CollectPaymentBottomSheet";
-        QTest::newRow("financial") << "VIEW_FINANCIAL_SUMMARY" << "" << "FinancialSummaryBottomSheet";
-        QTest::newRow("commission") << "VIEW_COMMISSION_DETAILS" << "" << "CommissionDetailsBottomSheet";
-        QTest::newRow("sla") << "VIEW_SLA_STATUS" << "" << "SlaStatusBottomSheet";
-        QTest::newRow("instructions") << "VIEW_SPECIAL_INSTRUCTIONS" << "" << "InstructionsBottomSheet";
-        QTest::newRow("dispute") << "RAISE_DISPUTE" << "" << "RaiseDisputeBottomSheet";
-        QTest::newRow("no sheet") << "PROVIDER_CONFIRM" << "" << "";
-        QTest::newRow("exact codes") << "view_sla_status" << "" << "";
+        QTest::newRow("agent, home collection") << "ASSIGN_AGENT"
+                                                << "HOME_COLLECTION"
+                                                << "PhlebotomistSelector";
+        QTest::newRow("agent, lab visit") << "ASSIGN_AGENT"
+                                          << "LAB_VISIT"
+                                          << "TechnicianSelector";
+        QTest::newRow("agent, equipment") << "ASSIGN_AGENT"
+                                          << "HOME_VISIT_WITH_EQUIPMENT"
+                                          << "TechnicianSelector";
+        QTest::newRow("scheduled") << "SCHEDULED"
+                                   << ""
+                                   << "SlotWidget";
+        QTest::newRow("rescheduled") << "RESCHEDULED"
+                                     << ""
+                                     << "SlotWidget";
+        QTest::newRow("complete") << "COMPLETE_SERVICE"
+                                  << ""
+                                  << "CompleteServiceBottomSheet";
+        QTest::newRow("report") << "GENERATE_REPORT"
+                                << ""
+                                << "GenerateReportBottomSheet";
+        QTest::newRow("partial report") << "GENERATE_PARTIAL_REPORT"
+                                        << ""
+                                        << "GenerateReportBottomSheet";
+        QTest::newRow("note") << "ADD_INTERNAL_NOTE"
+                              << ""
+                              << "InternalNoteBottomSheet";
+        QTest::newRow("payment") << "COLLECT_PAYMENT"
+                                 << ""
+                                 << "CollectPaymentBottomSheet";
+        QTest::newRow("financial") << "VIEW_FINANCIAL_SUMMARY"
+                                   << ""
+                                   << "FinancialSummaryBottomSheet";
+        QTest::newRow("commission") << "VIEW_COMMISSION_DETAILS"
+                                    << ""
+                                    << "CommissionDetailsBottomSheet";
+        QTest::newRow("sla") << "VIEW_SLA_STATUS"
+                             << ""
+                             << "SlaStatusBottomSheet";
+        QTest::newRow("instructions") << "VIEW_SPECIAL_INSTRUCTIONS"
+                                      << ""
+                                      << "InstructionsBottomSheet";
+        QTest::newRow("dispute") << "RAISE_DISPUTE"
+                                 << ""
+                                 << "RaiseDisputeBottomSheet";
+        QTest::newRow("no sheet") << "PROVIDER_CONFIRM"
+                                  << ""
+                                  << "";
+        QTest::newRow("exact codes") << "view_sla_status"
+                                     << ""
+                                     << "";
     }
     void sheetRouting()
     {
@@ -438,7 +519,8 @@ private slots:
         LabOrderItem order = fetch("ORD-2026-001043"); // a lab visit
         LabOrderAction payment = tool("COLLECT_PAYMENT", 1, true, "BOTTOM_SHEET");
         payment.payload = JsonObject(Json{{"amount", 450.0}});
-        order.allowedEvents = QList<LabOrderEvent>{makeEvent("ASSIGN_AGENT", "BOTTOM_SHEET"), makeEvent("COLLECT_PAYMENT", "PAYMENT_SHEET"),
+        order.allowedEvents = QList<LabOrderEvent>{makeEvent("ASSIGN_AGENT", "BOTTOM_SHEET"),
+                                                   makeEvent("COLLECT_PAYMENT", "PAYMENT_SHEET"),
                                                    makeEvent("PROVIDER_CONFIRM", "NAVIGATE_TO_DETAIL")};
         order.allowedActions = QList<LabOrderAction>{payment, tool("VIEW_SPECIAL_INSTRUCTIONS", 2, true, "DIALOG")};
         card.setOrder(order);

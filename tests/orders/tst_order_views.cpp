@@ -23,13 +23,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
-#include <nlohmann/json.hpp>
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
-
-
+#include <nlohmann/json.hpp>
 
 using namespace velto;
 
@@ -73,9 +71,9 @@ class TestOrderViews : public QObject, protected test::ViewTestBase
         QStringList cards;
         const std::function<void(QQuickItem *)> walk = [&](QQuickItem *at) {
             for (QQuickItem *child : at->childItems()) {
-                static const QStringList names{"OrderTestsCard",       "OrderPatientCard", "OrderAddressCard",
-                                               "OrderPaymentBreakdownCard", "OrderAppointmentCard",
-                                               "OrderAgentCard",       "LabOrderReportsCard"};
+                static const QStringList names{
+                    "OrderTestsCard",       "OrderPatientCard", "OrderAddressCard",   "OrderPaymentBreakdownCard",
+                    "OrderAppointmentCard", "OrderAgentCard",   "LabOrderReportsCard"};
                 if (names.contains(child->objectName()) && child->isVisible())
                     cards << child->objectName().chopped(4).mid(child->objectName().startsWith("Lab") ? 8 : 5);
                 else
@@ -88,10 +86,7 @@ class TestOrderViews : public QObject, protected test::ViewTestBase
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_h.startPages(test::kDemoOlderOrders);
-    }
+    void initTestCase() { m_h.startPages(test::kDemoOlderOrders); }
     void cleanupTestCase()
     {
         m_view.close();
@@ -265,7 +260,8 @@ private slots:
         open(kListPage, {{"labId", "LAB-001"}}, 1280, 6000);
         auto *list = item("ordersList");
         QTRY_VERIFY_WITH_TIMEOUT(list && list->property("count").toInt() == 25, 15000);
-        QCOMPARE(list->property("contentY").toReal(), list->property("originY").toReal() - list->property("topMargin").toReal());
+        QCOMPARE(list->property("contentY").toReal(),
+                 list->property("originY").toReal() - list->property("topMargin").toReal());
         QList<int> pages;
         for (const auto &search : m_h.stub.requestsTo(test::OrderHarness::ordersPath()))
             pages << QJsonDocument::fromJson(search.body).object().value("pageNumber").toInt();
@@ -326,23 +322,30 @@ private slots:
         const QStringList mobile{"PaymentBreakdown", "Tests", "Patient", "Appointment", "Agent", "Address", "Reports"};
         const QStringList tablet{"Tests", "Patient", "Appointment", "PaymentBreakdown", "Address", "Agent", "Reports"};
         const QStringList desktop{"Tests", "Patient", "Address", "Appointment", "Agent", "Reports", "PaymentBreakdown"};
-        QTest::newRow("600") << 600 << "ORD-2026-001042" << "mobile" << mobile;
-        QTest::newRow("601") << 601 << "ORD-2026-001042" << "tablet" << tablet;
-        QTest::newRow("900") << 900 << "ORD-2026-001042" << "tablet" << tablet;
-        QTest::newRow("901") << 901 << "ORD-2026-001042" << "desktop" << desktop;
+        QTest::newRow("600") << 600 << "ORD-2026-001042"
+                             << "mobile" << mobile;
+        QTest::newRow("601") << 601 << "ORD-2026-001042"
+                             << "tablet" << tablet;
+        QTest::newRow("900") << 900 << "ORD-2026-001042"
+                             << "tablet" << tablet;
+        QTest::newRow("901") << 901 << "ORD-2026-001042"
+                             << "desktop" << desktop;
         // The order awaiting confirmation has neither an address nor an agent yet.
         QStringList noAddress = mobile;
         noAddress.removeAll("Address");
         noAddress.removeAll("Agent");
-        QTest::newRow("600 without address") << 600 << "ORD-2026-001043" << "mobile" << noAddress;
+        QTest::newRow("600 without address") << 600 << "ORD-2026-001043"
+                                             << "mobile" << noAddress;
         noAddress = tablet;
         noAddress.removeAll("Address");
         noAddress.removeAll("Agent");
-        QTest::newRow("900 without address") << 900 << "ORD-2026-001043" << "tablet" << noAddress;
+        QTest::newRow("900 without address") << 900 << "ORD-2026-001043"
+                                             << "tablet" << noAddress;
         noAddress = desktop;
         noAddress.removeAll("Address");
         noAddress.removeAll("Agent");
-        QTest::newRow("1280 without address") << 1280 << "ORD-2026-001043" << "desktop" << noAddress;
+        QTest::newRow("1280 without address") << 1280 << "ORD-2026-001043"
+                                              << "desktop" << noAddress;
     }
     void detailLayouts()
     {
@@ -671,7 +674,8 @@ private slots:
         QTRY_VERIFY(shown("slaBannerText"));
         save("order-sla-sheet-420-light");
         // The tools row of an assigned order, expanded.
-        for (const auto &[width, theme] : {std::pair{1280, "light"}, std::pair{1280, "dark"}, std::pair{420, "light"}}) {
+        for (const auto &[width, theme] :
+             {std::pair{1280, "light"}, std::pair{1280, "dark"}, std::pair{420, "light"}}) {
             cleanup();
             Theme::instance()->setTheme(theme == QLatin1String("dark") ? Theme::Dark : Theme::Light);
             openOrder("ORD-2026-001044", width, 860);

@@ -44,10 +44,7 @@ private slots:
         m_h.start();
         m_h.storeSession();
     }
-    void cleanupTestCase()
-    {
-        m_h.finishSession();
-    }
+    void cleanupTestCase() { m_h.finishSession(); }
     void init()
     {
         m_h.stub.clearRequests();
@@ -92,7 +89,8 @@ private slots:
         auto c = opened();
         QVERIFY(c->currentOrder());
         QSignalSpy orderChanged(c.get(), &SingleOrderScreenController::orderChanged);
-        const LabOrderItem changed = c->currentOrder()->with<&LabOrderItem::statusLabel>(QStringLiteral("Changed here"));
+        const LabOrderItem changed = c->currentOrder()->with<&LabOrderItem::statusLabel>(
+            QStringLiteral("Changed here"));
         c->onUpdated(orders::toVariant(changed));
         QCOMPARE(c->state(), State::Shown);
         QCOMPARE(c->currentOrder()->statusLabel, QString("Changed here"));
@@ -114,8 +112,8 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("text");
-        QTest::newRow("success without data") << QByteArray(R"({"success":true,"message":"Nothing here","data":null})")
-                                              << 200 << "Nothing here";
+        QTest::newRow("success without data")
+            << QByteArray(R"({"success":true,"message":"Nothing here","data":null})") << 200 << "Nothing here";
         QTest::newRow("refused") << QByteArray(R"({"success":false,"message":"Order not found","data":null})") << 200
                                  << "Order not found";
         QTest::newRow("server error") << QByteArray(R"({"error":"boom"})") << 500 << "Error fetching data";

@@ -63,7 +63,7 @@ private slots:
         QFETCH(QVariant, minutes);
         QFETCH(QString, text);
         QCOMPARE(SlaStatusController::formatMinutes(minutes.isValid() ? std::optional<qint64>(minutes.toLongLong())
-                                                                       : std::nullopt),
+                                                                      : std::nullopt),
                  text);
     }
 
@@ -115,8 +115,9 @@ private slots:
     {
         QFETCH(QVariant, code);
         QFETCH(QString, label);
-        QCOMPARE(SlaStatusController::stageLabel(code.isValid() ? std::optional<QString>(code.toString()) : std::nullopt),
-                 label);
+        QCOMPARE(
+            SlaStatusController::stageLabel(code.isValid() ? std::optional<QString>(code.toString()) : std::nullopt),
+            label);
     }
 
     void colours_data()
@@ -125,12 +126,24 @@ private slots:
         QTest::addColumn<QString>("severity");
         QTest::addColumn<QString>("card");
         QTest::addColumn<QString>("badge");
-        QTest::newRow("80 LOW") << 80 << "LOW" << "error" << "success";
-        QTest::newRow("60 LOW") << 60 << "LOW" << "warning" << "success";
-        QTest::newRow("59 HIGH") << 59 << "HIGH" << "warning" << "warning";
-        QTest::newRow("10 CRITICAL") << 10 << "CRITICAL" << "error" << "error";
-        QTest::newRow("10 MEDIUM") << 10 << "MEDIUM" << "success" << "orange";
-        QTest::newRow("59 LOW") << 59 << "LOW" << "success" << "success";
+        QTest::newRow("80 LOW") << 80 << "LOW"
+                                << "error"
+                                << "success";
+        QTest::newRow("60 LOW") << 60 << "LOW"
+                                << "warning"
+                                << "success";
+        QTest::newRow("59 HIGH") << 59 << "HIGH"
+                                 << "warning"
+                                 << "warning";
+        QTest::newRow("10 CRITICAL") << 10 << "CRITICAL"
+                                     << "error"
+                                     << "error";
+        QTest::newRow("10 MEDIUM") << 10 << "MEDIUM"
+                                   << "success"
+                                   << "orange";
+        QTest::newRow("59 LOW") << 59 << "LOW"
+                                << "success"
+                                << "success";
     }
     void colours()
     {

@@ -42,8 +42,8 @@ bool isLiteral(const std::vector<Token> &value)
 {
     if (value.size() == 1)
         return value[0].kind == Kind::String;
-    if (value.size() == 4 && value[0].kind == Kind::Ident
-        && (value[0].text == "qsTr" || value[0].text == "qsTrId" || value[0].text == "QT_TR_NOOP"))
+    if (value.size() == 4 && value[0].kind == Kind::Ident &&
+        (value[0].text == "qsTr" || value[0].text == "qsTrId" || value[0].text == "QT_TR_NOOP"))
         return value[1].text == "(" && value[2].kind == Kind::String && value[3].text == ")";
     return false;
 }
@@ -61,7 +61,7 @@ std::string joined(const std::vector<Token> &value)
 struct Stock
 {
     enum Shape { None, Text, Control, ComboBox, Titled } shape = None;
-    std::string shown;   // the property that reaches the label
+    std::string shown;    // the property that reaches the label
     std::string replacer; // the property that replaces it
 };
 
@@ -72,9 +72,9 @@ Stock stockType(const std::string &qualified)
         return {};
     const std::string name = qualified.substr(qualified.rfind('.') == std::string::npos ? 0 : qualified.rfind('.') + 1);
     static const std::set<std::string> controls{
-        "AbstractButton", "Action", "Button", "CheckBox", "CheckDelegate", "DelayButton", "ItemDelegate",
-        "MenuBarItem", "MenuItem", "RadioButton", "RadioDelegate", "RoundButton", "SwipeDelegate", "Switch",
-        "SwitchDelegate", "TabButton", "ToolButton", "ToolTip"};
+        "AbstractButton", "Action",      "Button",         "CheckBox",    "CheckDelegate", "DelayButton",
+        "ItemDelegate",   "MenuBarItem", "MenuItem",       "RadioButton", "RadioDelegate", "RoundButton",
+        "SwipeDelegate",  "Switch",      "SwitchDelegate", "TabButton",   "ToolButton",    "ToolTip"};
     if (name == "Text" || name == "Label")
         return {Stock::Text, "text", ""};
     if (name == "ComboBox")
@@ -102,8 +102,8 @@ struct Checker
     struct Resolved
     {
         Stock stock;
-        std::string base; // the stock type's name
-        std::set<std::string> set;     // properties given an own item or delegate
+        std::string base;          // the stock type's name
+        std::set<std::string> set; // properties given an own item or delegate
         bool plainText = false;
     };
 
@@ -159,15 +159,11 @@ struct Checker
     {
         const Stock &stock = resolved.stock;
         switch (stock.shape) {
-        case Stock::Text:
-            return property != "text" || resolved.plainText;
+        case Stock::Text: return property != "text" || resolved.plainText;
         case Stock::Control:
-        case Stock::Titled:
-            return property != stock.shown || resolved.set.count(stock.replacer);
-        case Stock::ComboBox:
-            return property != "displayText" || resolved.set.count("contentItem");
-        case Stock::None:
-            return true;
+        case Stock::Titled: return property != stock.shown || resolved.set.count(stock.replacer);
+        case Stock::ComboBox: return property != "displayText" || resolved.set.count("contentItem");
+        case Stock::None: return true;
         }
         return true;
     }
@@ -177,36 +173,40 @@ struct Checker
         Resolved resolved = resolve(file, object->type);
         apply(resolved, *object);
         const std::string type = object->type == resolved.base || resolved.base.empty()
-            ? object->type
-            : object->type + " (a " + resolved.base + ")";
+                                     ? object->type
+                                     : object->type + " (a " + resolved.base + ")";
         for (const auto &[name, binding] : object->members) {
             if (binding.object || isLiteral(binding.value))
                 continue;
             if (name == "ToolTip.text") {
-                report(file, binding.line, "data reaches an attached ToolTip, whose label reads markup: "
-                                           "use the kit's PlainToolTip");
+                report(file, binding.line,
+                       "data reaches an attached ToolTip, whose label reads markup: "
+                       "use the kit's PlainToolTip");
             } else if (binding.alias) {
                 aliasTarget(file, binding);
             } else if (!takesData(resolved, name)) {
                 report(file, binding.line,
-                       resolved.stock.shape == Stock::Text
-                           ? type + "'s text is data but not textFormat: Text.PlainText"
+                       resolved.stock.shape == Stock::Text ? type + "'s text is data but not textFormat: Text.PlainText"
                        : resolved.stock.shape == Stock::Titled && resolved.stock.replacer == "-"
-                           ? "data reaches the " + name + " of " + type + ", which its entry in a menu or menu "
+                           ? "data reaches the " + name + " of " + type +
+                                 ", which its entry in a menu or menu "
                                  "bar shows through a label that reads markup: keep it literal"
                        : resolved.stock.shape == Stock::Titled
-                           ? "data reaches the " + name + " of " + type + ", whose label reads markup: give it a "
-                                 "plain-text " + resolved.stock.replacer + " (as AppDialog does)"
-                           : "data reaches the " + name + " of " + type
-                                 + ", whose label reads markup: use the kit's plain-text control (AppButton, "
+                           ? "data reaches the " + name + " of " + type +
+                                 ", whose label reads markup: give it a "
+                                 "plain-text " +
+                                 resolved.stock.replacer + " (as AppDialog does)"
+                           : "data reaches the " + name + " of " + type +
+                                 ", whose label reads markup: use the kit's plain-text control (AppButton, "
                                  "PlainMenuItem, PlainTabButton, PlainCheckBox...) or give it one");
             }
         }
-        if (resolved.stock.shape == Stock::ComboBox
-            && (!resolved.set.count("delegate") || !resolved.set.count("contentItem")))
-            report(file, object->line, type + " shows its entries through labels that read "
-                                       "markup: use the kit's PlainComboBox or OutlinedDropdown, or give it a plain-text "
-                                       "delegate and content item");
+        if (resolved.stock.shape == Stock::ComboBox &&
+            (!resolved.set.count("delegate") || !resolved.set.count("contentItem")))
+            report(file, object->line,
+                   type + " shows its entries through labels that read "
+                          "markup: use the kit's PlainComboBox or OutlinedDropdown, or give it a plain-text "
+                          "delegate and content item");
         for (const auto &child : object->children)
             check(file, child);
     }
@@ -284,8 +284,7 @@ int main(int argc, char **argv)
     Checker checker;
     for (const auto &file : files) {
         if (file->root)
-            checker.types.emplace(fs::path(file->path).stem().string(),
-                                  std::make_pair(file.get(), file->root));
+            checker.types.emplace(fs::path(file->path).stem().string(), std::make_pair(file.get(), file->root));
     }
     for (const auto &file : files) {
         if (file->root)

@@ -213,8 +213,8 @@ private:
         if (!t || t->kind != Kind::Ident)
             return {};
         std::string name = t->text;
-        while (peek(m_pos + 1) && peek(m_pos + 1)->kind == Kind::Op && peek(m_pos + 1)->text == "."
-               && peek(m_pos + 2) && peek(m_pos + 2)->kind == Kind::Ident) {
+        while (peek(m_pos + 1) && peek(m_pos + 1)->kind == Kind::Op && peek(m_pos + 1)->text == "." &&
+               peek(m_pos + 2) && peek(m_pos + 2)->kind == Kind::Ident) {
             name += "." + peek(m_pos + 2)->text;
             m_pos += 2;
         }
@@ -251,8 +251,8 @@ private:
                 ++m_pos;
                 continue;
             }
-            if (t.text == "readonly" || t.text == "default" || (t.text == "required" && peek(m_pos + 2)
-                                                                   && peek(m_pos + 2)->kind == Kind::Ident)) {
+            if (t.text == "readonly" || t.text == "default" ||
+                (t.text == "required" && peek(m_pos + 2) && peek(m_pos + 2)->kind == Kind::Ident)) {
                 ++m_pos;
                 continue;
             }
@@ -260,8 +260,8 @@ private:
                 propertyDeclaration(into);
                 continue;
             }
-            if ((t.text == "signal" || t.text == "enum" || t.text == "function")
-                && peek(m_pos + 1) && peek(m_pos + 1)->kind == Kind::Ident) {
+            if ((t.text == "signal" || t.text == "enum" || t.text == "function") && peek(m_pos + 1) &&
+                peek(m_pos + 1)->kind == Kind::Ident) {
                 const bool hasBody = t.text != "signal";
                 m_pos += 2;
                 if (isPunct("("))
@@ -274,8 +274,8 @@ private:
                 }
                 continue;
             }
-            if (t.text == "component" && peek(m_pos + 1) && peek(m_pos + 1)->kind == Kind::Ident
-                && isPunct(":", m_pos + 2)) {
+            if (t.text == "component" && peek(m_pos + 1) && peek(m_pos + 1)->kind == Kind::Ident &&
+                isPunct(":", m_pos + 2)) {
                 const std::string name = m_tokens[m_pos + 1].text;
                 m_pos += 3;
                 const std::string type = qualifiedNameAhead();
@@ -337,8 +337,8 @@ private:
 
     static bool continuesAfter(const Token &t)
     {
-        return t.kind == Kind::Op || (t.kind == Kind::Punct && (t.text == "," || t.text == ":" || t.text == "("
-                                                                 || t.text == "["));
+        return t.kind == Kind::Op ||
+               (t.kind == Kind::Punct && (t.text == "," || t.text == ":" || t.text == "(" || t.text == "["));
     }
 
     Binding value()
@@ -363,13 +363,13 @@ private:
                     ++m_pos;
                     break;
                 }
-                if (t.newline && !binding.value.empty() && !continuesAfter(binding.value.back())
-                    && t.kind != Kind::Op && !(t.kind == Kind::Punct && t.text == ":"))
+                if (t.newline && !binding.value.empty() && !continuesAfter(binding.value.back()) &&
+                    t.kind != Kind::Op && !(t.kind == Kind::Punct && t.text == ":"))
                     break;
             }
             // Objects in a list: `[ Foo { } , Bar { } ]`.
-            if (depth > 0 && t.kind == Kind::Ident && !binding.value.empty()
-                && (binding.value.back().text == "[" || binding.value.back().text == ",")) {
+            if (depth > 0 && t.kind == Kind::Ident && !binding.value.empty() &&
+                (binding.value.back().text == "[" || binding.value.back().text == ",")) {
                 const size_t start = m_pos;
                 const std::string name = qualifiedNameAhead();
                 if (isTypeName(name) && isPunct("{", m_pos + 1)) {

@@ -24,7 +24,8 @@ namespace {
 const QString kGetInDepartmentSettings = QStringLiteral("/svc/lab/getLab/LAB-D");
 const QString kPut = QStringLiteral("/svc/lab/updateLab/LAB-D");
 
-const char *kLabInDepartmentSettings = R"({"id":"LAB-D","name":"Velto Diagnostics","email":"d@velto.demo","phone":"9845000001",
+const char *kLabInDepartmentSettings =
+    R"({"id":"LAB-D","name":"Velto Diagnostics","email":"d@velto.demo","phone":"9845000001",
  "address":{"address1":"MG Road","address2":null,"city":"Bengaluru","state":"Karnataka","country":"India","pinCode":"560001"},
  "location":{"altitude":null,"latitude":12.97,"longitude":77.59},"documents":[],"active":true,"status":"ACTIVE",
  "providerId":"PRV-9","statusLabel":"Active","logoPath":null,"createdAt":"2024-01-05T10:00:00",
@@ -121,8 +122,8 @@ private slots:
         QCOMPARE(c->changeCount(), 0); // the same set in another order
         c->selectAll();
         QVERIFY(c->allSelected());
-        QCOMPARE(wires(c->selected()), QStringList({"RADIOLOGY", "PATHOLOGY", "CARDIOLOGY", "NEUROLOGY", "PULMONOLOGY",
-                                                    "GASTROENTEROLOGY"}));
+        QCOMPARE(wires(c->selected()),
+                 QStringList({"RADIOLOGY", "PATHOLOGY", "CARDIOLOGY", "NEUROLOGY", "PULMONOLOGY", "GASTROENTEROLOGY"}));
         c->selectAll();
         QCOMPARE(c->selectedCount(), 0);
     }
@@ -155,7 +156,8 @@ private slots:
         again->toggle(QStringLiteral("RADIOLOGY"));
         again->save();
         QTRY_VERIFY(!again->saving());
-        QCOMPARE(Json::parse(m_h.lastBodyTo(kPut).toStdString())["departments"], Json::array({"PATHOLOGY", "NEUROLOGY"}));
+        QCOMPARE(Json::parse(m_h.lastBodyTo(kPut).toStdString())["departments"],
+                 Json::array({"PATHOLOGY", "NEUROLOGY"}));
     }
 
     void refusedSaveKeepsTheChoice()

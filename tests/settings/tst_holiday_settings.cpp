@@ -27,17 +27,20 @@ const QString kAdd = QStringLiteral("/svc/provider/addScheduleHoliday");
 
 test::StubReply holidays(const Json &weekly)
 {
-    return test::StubReply::json(QByteArray::fromStdString(
-        Json{{"weekly", weekly},
-             {"schedule", Json::array({Json{{"id", 13}, {"vertical", "LAB_TEST"}, {"entityId", "LAB-H"},
-                                            {"start", "2027-01-01"}, {"end", "2027-01-02"}}})}}
-            .dump()));
+    return test::StubReply::json(QByteArray::fromStdString(Json{
+        {"weekly", weekly},
+        {"schedule",
+         Json::array({Json{{"id", 13},
+                           {"vertical", "LAB_TEST"},
+                           {"entityId", "LAB-H"},
+                           {"start", "2027-01-01"},
+                           {"end", "2027-01-02"}}})}}.dump()));
 }
 
 test::StubReply saved(const char *message)
 {
-    return test::StubReply::json(QByteArray::fromStdString(
-        Json{{"success", true}, {"message", message}, {"data", nullptr}}.dump()));
+    return test::StubReply::json(
+        QByteArray::fromStdString(Json{{"success", true}, {"message", message}, {"data", nullptr}}.dump()));
 }
 
 } // namespace
@@ -84,10 +87,11 @@ private slots:
         QTest::addColumn<QStringList>("server");
         QTest::addColumn<QStringList>("toggled");
         QTest::addColumn<QStringList>("sent");
-        QTest::newRow("ticked after the server's") << QStringList{"SUNDAY"} << QStringList{"FRIDAY", "MONDAY"}
-                                                   << QStringList{"SUNDAY", "FRIDAY", "MONDAY"};
-        QTest::newRow("unticked and ticked again") << QStringList{"SUNDAY", "SATURDAY"} << QStringList{"SUNDAY", "SUNDAY"}
-                                                   << QStringList{"SATURDAY", "SUNDAY"};
+        QTest::newRow("ticked after the server's")
+            << QStringList{"SUNDAY"} << QStringList{"FRIDAY", "MONDAY"} << QStringList{"SUNDAY", "FRIDAY", "MONDAY"};
+        QTest::newRow("unticked and ticked again")
+            << QStringList{"SUNDAY", "SATURDAY"} << QStringList{"SUNDAY", "SUNDAY"}
+            << QStringList{"SATURDAY", "SUNDAY"};
         QTest::newRow("every day unticked") << QStringList{"SUNDAY"} << QStringList{"SUNDAY"} << QStringList{};
     }
     void weeklySaveOrder()
@@ -153,11 +157,21 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("text");
-        QTest::newRow("two dates") << "2025-01-05" << "2025-01-07" << "5 Jan 2025 - 7 Jan 2025";
-        QTest::newRow("same day") << "2026-12-25" << "2026-12-25" << "25 Dec 2026 - 25 Dec 2026";
-        QTest::newRow("date-times") << "2025-03-01T00:00:00" << "2025-03-02T00:00:00" << "1 Mar 2025 - 2 Mar 2025";
-        QTest::newRow("start not a date") << "soon" << "2025-01-07" << "soon - 2025-01-07";
-        QTest::newRow("end not a date") << "2025-01-05" << "2025-02-30" << "2025-01-05 - 2025-02-30";
+        QTest::newRow("two dates") << "2025-01-05"
+                                   << "2025-01-07"
+                                   << "5 Jan 2025 - 7 Jan 2025";
+        QTest::newRow("same day") << "2026-12-25"
+                                  << "2026-12-25"
+                                  << "25 Dec 2026 - 25 Dec 2026";
+        QTest::newRow("date-times") << "2025-03-01T00:00:00"
+                                    << "2025-03-02T00:00:00"
+                                    << "1 Mar 2025 - 2 Mar 2025";
+        QTest::newRow("start not a date") << "soon"
+                                          << "2025-01-07"
+                                          << "soon - 2025-01-07";
+        QTest::newRow("end not a date") << "2025-01-05"
+                                        << "2025-02-30"
+                                        << "2025-01-05 - 2025-02-30";
     }
     void formatDateRange()
     {

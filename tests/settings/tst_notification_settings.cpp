@@ -27,9 +27,16 @@ const QString kUpdate = QStringLiteral("/svc/orderConfig/updateNotificationConfi
 
 Json row(const std::string &id, const std::string &event, const std::string &role, bool active, bool disabled = false)
 {
-    return Json{{"id", id},         {"notificationChannel", "SMS"}, {"event", event}, {"entityId", "LAB-N"},
-                {"providerId", "p"}, {"userRole", role},            {"userScope", "PROVIDER"},
-                {"vertical", "LAB_TEST"}, {"active", active},       {"disabled", disabled}};
+    return Json{{"id", id},
+                {"notificationChannel", "SMS"},
+                {"event", event},
+                {"entityId", "LAB-N"},
+                {"providerId", "p"},
+                {"userRole", role},
+                {"userScope", "PROVIDER"},
+                {"vertical", "LAB_TEST"},
+                {"active", active},
+                {"disabled", disabled}};
 }
 
 // Each event answers its own channels; an event may answer late.
@@ -39,8 +46,9 @@ test::StubHandler channelsByEvent(QHash<QString, int> delays = {})
         const QString event = r.query.queryItemValue(QStringLiteral("event"));
         const std::string e = event.toStdString();
         const Json channels = Json::array(
-            {Json{{"channel", "SMS"}, {"notifications", Json::array({row(e + "-1", e, "PATIENT", true),
-                                                                     row(e + "-2", e, "LAB_ADMIN", false)})}},
+            {Json{{"channel", "SMS"},
+                  {"notifications",
+                   Json::array({row(e + "-1", e, "PATIENT", true), row(e + "-2", e, "LAB_ADMIN", false)})}},
              Json{{"channel", "EMAIL"}, {"notifications", Json::array({row(e + "-3", e, "PATIENT", true, true)})}}});
         test::StubReply reply = test::StubReply::json(QByteArray::fromStdString(channels.dump()));
         reply.delayMs = delays.value(event);
@@ -79,7 +87,8 @@ private slots:
         m_h.start({});
         m_h.stub.on("GET", kEvents, test::StubReply::json(R"([{"label":"Order confirmed","value":"A"},
                                                               {"label":"Report ready","value":"B"}])"));
-        m_h.stub.on("PUT", kUpdate, test::StubReply::json(R"({"success":true,"message":"Notification settings updated","data":null})"));
+        m_h.stub.on("PUT", kUpdate,
+                    test::StubReply::json(R"({"success":true,"message":"Notification settings updated","data":null})"));
     }
     void cleanupTestCase() { m_h.finish(); }
     void init()
@@ -111,7 +120,8 @@ private slots:
         c->chooseEvent(QStringLiteral("B"));
         QTRY_VERIFY(!c->loading());
         // A later, slower request: once it is back, the earlier choice's answer is too.
-        QVERIFY(test::waitFor(OrderApi().getOrderNotificationChannels(QStringLiteral("LAB-N"), QStringLiteral("probe"))));
+        QVERIFY(
+            test::waitFor(OrderApi().getOrderNotificationChannels(QStringLiteral("LAB-N"), QStringLiteral("probe"))));
         QCOMPARE(ids(*c), QStringList({"B-1", "B-2", "B-3"}));
         QVERIFY(!shown.join('|').contains(QStringLiteral("A-")));
 
@@ -183,7 +193,8 @@ private slots:
         QCOMPARE(toasts.last().at(1).toString(), QStringLiteral("error"));
         QCOMPARE(c->changeCount(), 1);
         QCOMPARE(m_h.stub.requestsTo(kChannels).size(), 1);
-        m_h.stub.on("PUT", kUpdate, test::StubReply::json(R"({"success":true,"message":"Notification settings updated","data":null})"));
+        m_h.stub.on("PUT", kUpdate,
+                    test::StubReply::json(R"({"success":true,"message":"Notification settings updated","data":null})"));
     }
 
     void channelGlyphs_data()

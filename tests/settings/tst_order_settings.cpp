@@ -24,9 +24,17 @@ const QString kPutPath = QStringLiteral("/svc/orderConfig/updateConfigs");
 
 Json config(const std::string &id, const std::string &key, const std::string &value, const std::string &type)
 {
-    return Json{{"id", id},         {"providerId", "prov-1"},  {"scope", "LAB"},     {"entityId", "LAB-O"},
-                {"groupLabel", nullptr}, {"groupKey", "ORDER"}, {"configKey", key},   {"configLabel", key},
-                {"configDescription", nullptr}, {"configValue", value}, {"valueType", type}};
+    return Json{{"id", id},
+                {"providerId", "prov-1"},
+                {"scope", "LAB"},
+                {"entityId", "LAB-O"},
+                {"groupLabel", nullptr},
+                {"groupKey", "ORDER"},
+                {"configKey", key},
+                {"configLabel", key},
+                {"configDescription", nullptr},
+                {"configValue", value},
+                {"valueType", type}};
 }
 
 } // namespace
@@ -76,7 +84,8 @@ private slots:
     void initTestCase()
     {
         m_h.start({});
-        m_h.stub.on("PUT", kPutPath, test::StubReply::json(R"({"success":true,"message":"Configuration updated","data":null})"));
+        m_h.stub.on("PUT", kPutPath,
+                    test::StubReply::json(R"({"success":true,"message":"Configuration updated","data":null})"));
     }
     void cleanupTestCase() { m_h.finish(); }
     void init() { m_h.stub.clearRequests(); }
@@ -92,23 +101,96 @@ private slots:
         QTest::addColumn<QString>("kept");  // what the field keeps of the typed text
         QTest::addColumn<QString>("sent");
 
-        QTest::newRow("numeric untouched") << "NUMERIC" << "6" << "6" << "-" << "" << "6";
-        QTest::newRow("numeric edited") << "NUMERIC" << "6" << "6" << "15" << "15" << "15";
-        QTest::newRow("numeric drops non-digits") << "NUMERIC" << "6" << "6" << "1.5a" << "15" << "15";
-        QTest::newRow("numeric emptied") << "NUMERIC" << "6" << "6" << "" << "" << "0";
-        QTest::newRow("numeric stored unreadable is sent back as stored") << "NUMERIC" << "abc" << "abc" << "-" << ""
+        QTest::newRow("numeric untouched") << "NUMERIC"
+                                           << "6"
+                                           << "6"
+                                           << "-"
+                                           << ""
+                                           << "6";
+        QTest::newRow("numeric edited") << "NUMERIC"
+                                        << "6"
+                                        << "6"
+                                        << "15"
+                                        << "15"
+                                        << "15";
+        QTest::newRow("numeric drops non-digits") << "NUMERIC"
+                                                  << "6"
+                                                  << "6"
+                                                  << "1.5a"
+                                                  << "15"
+                                                  << "15";
+        QTest::newRow("numeric emptied") << "NUMERIC"
+                                         << "6"
+                                         << "6"
+                                         << ""
+                                         << ""
+                                         << "0";
+        QTest::newRow("numeric stored unreadable is sent back as stored") << "NUMERIC"
+                                                                          << "abc"
+                                                                          << "abc"
+                                                                          << "-"
+                                                                          << ""
                                                                           << "abc";
-        QTest::newRow("amount stored unreadable, then edited") << "AMOUNT" << "12,5" << "12,5" << "125" << "125" << "125";
-        QTest::newRow("amount real") << "AMOUNT" << "99.5" << "99.5" << "-" << "" << "99.5";
-        QTest::newRow("float edited") << "FLOAT" << "2.5" << "2.5" << "2.75" << "2.75" << "2.75";
-        QTest::newRow("float second point dropped") << "FLOAT" << "2.5" << "2.5" << "2.7.5" << "2.7" << "2.7";
-        QTest::newRow("float whole real") << "FLOAT" << "2.0" << "2.0" << "-" << "" << "2.0";
-        QTest::newRow("boolean capitals") << "BOOLEAN" << "TRUE" << "on" << "-" << "" << "true";
-        QTest::newRow("boolean turned off") << "BOOLEAN" << "true" << "on" << "off" << "" << "false";
-        QTest::newRow("boolean anything else") << "BOOLEAN" << "yes" << "off" << "-" << "" << "false";
-        QTest::newRow("text as typed") << "TEXT" << "Call first" << "Call first" << " call  later" << " call  later"
+        QTest::newRow("amount stored unreadable, then edited") << "AMOUNT"
+                                                               << "12,5"
+                                                               << "12,5"
+                                                               << "125"
+                                                               << "125"
+                                                               << "125";
+        QTest::newRow("amount real") << "AMOUNT"
+                                     << "99.5"
+                                     << "99.5"
+                                     << "-"
+                                     << ""
+                                     << "99.5";
+        QTest::newRow("float edited") << "FLOAT"
+                                      << "2.5"
+                                      << "2.5"
+                                      << "2.75"
+                                      << "2.75"
+                                      << "2.75";
+        QTest::newRow("float second point dropped") << "FLOAT"
+                                                    << "2.5"
+                                                    << "2.5"
+                                                    << "2.7.5"
+                                                    << "2.7"
+                                                    << "2.7";
+        QTest::newRow("float whole real") << "FLOAT"
+                                          << "2.0"
+                                          << "2.0"
+                                          << "-"
+                                          << ""
+                                          << "2.0";
+        QTest::newRow("boolean capitals") << "BOOLEAN"
+                                          << "TRUE"
+                                          << "on"
+                                          << "-"
+                                          << ""
+                                          << "true";
+        QTest::newRow("boolean turned off") << "BOOLEAN"
+                                            << "true"
+                                            << "on"
+                                            << "off"
+                                            << ""
+                                            << "false";
+        QTest::newRow("boolean anything else") << "BOOLEAN"
+                                               << "yes"
+                                               << "off"
+                                               << "-"
+                                               << ""
+                                               << "false";
+        QTest::newRow("text as typed") << "TEXT"
+                                       << "Call first"
+                                       << "Call first"
+                                       << " call  later"
+                                       << " call  later"
                                        << " call  later";
-        QTest::newRow("type compared exactly") << "numeric" << "abc" << "abc" << "x1" << "x1" << "x1";
+        QTest::newRow("type compared exactly") << "numeric"
+                                               << "abc"
+                                               << "abc"
+                                               << "x1"
+                                               << "x1"
+                                               << "x1";
     }
     void readShowSend()
     {
@@ -181,7 +263,8 @@ private slots:
         QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Not allowed"));
         QCOMPARE(toasts.last().at(1).toString(), QStringLiteral("error"));
         QVERIFY(c->hasChanges());
-        m_h.stub.on("PUT", kPutPath, test::StubReply::json(R"({"success":true,"message":"Configuration updated","data":null})"));
+        m_h.stub.on("PUT", kPutPath,
+                    test::StubReply::json(R"({"success":true,"message":"Configuration updated","data":null})"));
     }
 
     void failedLoadShowsNothingToEdit()

@@ -61,7 +61,8 @@ private slots:
     {
         m_h.start({});
         m_h.stub.on("GET", kList, test::StubReply::json(kDoctors));
-        m_h.stub.on("GET", kSearch, test::StubReply::json(R"([{"id":"PD-1","labId":"LAB-PD","name":"Dr. Meera Iyer"}])"));
+        m_h.stub.on("GET", kSearch,
+                    test::StubReply::json(R"([{"id":"PD-1","labId":"LAB-PD","name":"Dr. Meera Iyer"}])"));
         m_h.stub.on("POST", kCreate, answerWith(true, "Doctor added"));
         m_h.stub.on("PUT", QStringLiteral("/svc/panelDoctor/PD-1"), answerWith(true, "Doctor updated"));
         m_h.stub.on("DELETE", QStringLiteral("/svc/panelDoctor/hard/PD-2"), answerWith(true, "Doctor removed"));
@@ -77,13 +78,24 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("name only") << "Dr. Rao" << "" << "" << "" << QByteArray(R"({"labId":"L","name":"Dr. Rao"})");
-        QTest::newRow("blank texts left out") << " Dr. Rao " << "   " << "\n" << ""
-                                              << QByteArray(R"({"labId":"L","name":"Dr. Rao"})");
-        QTest::newRow("all, trimmed") << "Dr. Rao" << " Cardiologist " << " MG Road\n" << ""
-                                      << QByteArray(R"({"labId":"L","name":"Dr. Rao","speciality":"Cardiologist","address":"MG Road"})");
-        QTest::newRow("edit without speciality") << "Dr. Rao" << "" << "Indiranagar" << "PD-9"
-                                                 << QByteArray(R"({"labId":"L","name":"Dr. Rao","address":"Indiranagar","id":"PD-9"})");
+        QTest::newRow("name only") << "Dr. Rao"
+                                   << ""
+                                   << ""
+                                   << "" << QByteArray(R"({"labId":"L","name":"Dr. Rao"})");
+        QTest::newRow("blank texts left out") << " Dr. Rao "
+                                              << "   "
+                                              << "\n"
+                                              << "" << QByteArray(R"({"labId":"L","name":"Dr. Rao"})");
+        QTest::newRow("all, trimmed")
+            << "Dr. Rao"
+            << " Cardiologist "
+            << " MG Road\n"
+            << "" << QByteArray(R"({"labId":"L","name":"Dr. Rao","speciality":"Cardiologist","address":"MG Road"})");
+        QTest::newRow("edit without speciality")
+            << "Dr. Rao"
+            << ""
+            << "Indiranagar"
+            << "PD-9" << QByteArray(R"({"labId":"L","name":"Dr. Rao","address":"Indiranagar","id":"PD-9"})");
     }
     void saveBody()
     {
@@ -92,8 +104,8 @@ private slots:
         QFETCH(QString, address);
         QFETCH(QString, id);
         QFETCH(QByteArray, body);
-        const Json sent = LabPanelDoctorSettingsController::saveBody(
-            QStringLiteral("L"), name, speciality, address, id.isEmpty() ? std::nullopt : std::optional(id));
+        const Json sent = LabPanelDoctorSettingsController::saveBody(QStringLiteral("L"), name, speciality, address,
+                                                                     id.isEmpty() ? std::nullopt : std::optional(id));
         QCOMPARE(QByteArray::fromStdString(sent.dump()), body);
     }
 

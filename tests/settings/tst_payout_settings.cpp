@@ -83,23 +83,66 @@ private slots:
         QTest::addColumn<QString>("upi");
         QTest::addColumn<bool>("consent");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no account") << "BANK" << "" << "" << "" << "" << false << "Account number is required";
-        QTest::newRow("8 digits") << "BANK" << "12345678" << "HDFC0001234" << "A" << "" << true << "Invalid account number";
-        QTest::newRow("no ifsc") << "BANK" << "123456789" << "" << "A" << "" << true << "IFSC code is required";
-        QTest::newRow("fifth not 0") << "BANK" << "123456789" << "HDFC1001234" << "A" << "" << true
-                                     << "Invalid IFSC code format";
-        QTest::newRow("ifsc too short") << "BANK" << "123456789" << "HDFC000123" << "A" << "" << true
-                                        << "Invalid IFSC code format";
-        QTest::newRow("no holder") << "BANK" << "123456789" << "hdfc0001234" << "" << "" << true
-                                   << "Account holder name is required";
-        QTest::newRow("bank without consent") << "BANK" << "123456789" << "hdfc0001234" << "A" << "" << false
-                                              << "Please provide consent for verification";
-        QTest::newRow("bank passes, small letters") << "BANK" << "123456789" << "hdfc0001234" << "A" << "" << true << "";
-        QTest::newRow("no upi") << "UPI" << "1" << "" << "" << "" << true << "UPI ID is required";
-        QTest::newRow("upi without @") << "UPI" << "" << "" << "" << "velto.okhdfc" << false << "Invalid UPI ID format";
-        QTest::newRow("upi without consent") << "UPI" << "" << "" << "" << "velto@okhdfc" << false
-                                             << "Please provide consent for verification";
-        QTest::newRow("upi passes") << "UPI" << "" << "" << "" << "velto@okhdfc" << true << "";
+        QTest::newRow("no account") << "BANK"
+                                    << ""
+                                    << ""
+                                    << ""
+                                    << "" << false << "Account number is required";
+        QTest::newRow("8 digits") << "BANK"
+                                  << "12345678"
+                                  << "HDFC0001234"
+                                  << "A"
+                                  << "" << true << "Invalid account number";
+        QTest::newRow("no ifsc") << "BANK"
+                                 << "123456789"
+                                 << ""
+                                 << "A"
+                                 << "" << true << "IFSC code is required";
+        QTest::newRow("fifth not 0") << "BANK"
+                                     << "123456789"
+                                     << "HDFC1001234"
+                                     << "A"
+                                     << "" << true << "Invalid IFSC code format";
+        QTest::newRow("ifsc too short") << "BANK"
+                                        << "123456789"
+                                        << "HDFC000123"
+                                        << "A"
+                                        << "" << true << "Invalid IFSC code format";
+        QTest::newRow("no holder") << "BANK"
+                                   << "123456789"
+                                   << "hdfc0001234"
+                                   << ""
+                                   << "" << true << "Account holder name is required";
+        QTest::newRow("bank without consent") << "BANK"
+                                              << "123456789"
+                                              << "hdfc0001234"
+                                              << "A"
+                                              << "" << false << "Please provide consent for verification";
+        QTest::newRow("bank passes, small letters") << "BANK"
+                                                    << "123456789"
+                                                    << "hdfc0001234"
+                                                    << "A"
+                                                    << "" << true << "";
+        QTest::newRow("no upi") << "UPI"
+                                << "1"
+                                << ""
+                                << ""
+                                << "" << true << "UPI ID is required";
+        QTest::newRow("upi without @") << "UPI"
+                                       << ""
+                                       << ""
+                                       << ""
+                                       << "velto.okhdfc" << false << "Invalid UPI ID format";
+        QTest::newRow("upi without consent") << "UPI"
+                                             << ""
+                                             << ""
+                                             << ""
+                                             << "velto@okhdfc" << false << "Please provide consent for verification";
+        QTest::newRow("upi passes") << "UPI"
+                                    << ""
+                                    << ""
+                                    << ""
+                                    << "velto@okhdfc" << true << "";
     }
     void checks()
     {
@@ -131,12 +174,18 @@ private slots:
     {
         QTest::addColumn<QString>("text"); // "<absent>" for none
         QTest::addColumn<QString>("shown");
-        QTest::newRow("absent") << "<absent>" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("twelve digits") << "123456789012" << "XXXXXX9012";
-        QTest::newRow("five characters") << "12345" << "XXXXXX2345";
-        QTest::newRow("four characters") << "1234" << "1234";
-        QTest::newRow("already masked") << "XXXXXXXXXX9012" << "XXXXXXXXXX9012";
+        QTest::newRow("absent") << "<absent>"
+                                << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("twelve digits") << "123456789012"
+                                       << "XXXXXX9012";
+        QTest::newRow("five characters") << "12345"
+                                         << "XXXXXX2345";
+        QTest::newRow("four characters") << "1234"
+                                         << "1234";
+        QTest::newRow("already masked") << "XXXXXXXXXX9012"
+                                        << "XXXXXXXXXX9012";
     }
     void formatAccountNumber()
     {
@@ -150,12 +199,18 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("no zone, as written") << "2024-03-05T09:07:00" << "5/3/2024 9:7";
-        QTest::newRow("utc") << "2024-03-05T09:07:00Z" << "5/3/2024 9:7";
-        QTest::newRow("offset shown in utc") << "2024-03-05T02:30:00+05:30" << "4/3/2024 21:0";
-        QTest::newRow("fraction") << "2024-12-25T23:59:59.123456" << "25/12/2024 23:59";
-        QTest::newRow("date only") << "2024-03-05" << "5/3/2024 0:0";
-        QTest::newRow("not a time") << "yesterday" << "yesterday";
+        QTest::newRow("no zone, as written") << "2024-03-05T09:07:00"
+                                             << "5/3/2024 9:7";
+        QTest::newRow("utc") << "2024-03-05T09:07:00Z"
+                             << "5/3/2024 9:7";
+        QTest::newRow("offset shown in utc") << "2024-03-05T02:30:00+05:30"
+                                             << "4/3/2024 21:0";
+        QTest::newRow("fraction") << "2024-12-25T23:59:59.123456"
+                                  << "25/12/2024 23:59";
+        QTest::newRow("date only") << "2024-03-05"
+                                   << "5/3/2024 0:0";
+        QTest::newRow("not a time") << "yesterday"
+                                    << "yesterday";
     }
     void formatDate()
     {

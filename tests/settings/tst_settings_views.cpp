@@ -22,7 +22,6 @@
 
 #include <algorithm>
 
-
 using namespace velto;
 
 namespace {
@@ -179,12 +178,24 @@ private slots:
         QTest::addColumn<QString>("card");
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("loaded"); // an item shown once the section has loaded
-        QTest::newRow("notifications") << "Order Notifications" << "notificationSettings" << "noEventChosen";
-        QTest::newRow("slots") << "Appointment Slots" << "slotSettings" << "shiftCard:Morning";
-        QTest::newRow("departments") << "Departments" << "departmentSettings" << "departmentTile:PATHOLOGY";
-        QTest::newRow("payout") << "Payout Config" << "payoutSettings" << "payoutView";
-        QTest::newRow("holidays") << "Holidays" << "holidaySettings" << "weeklyDay:SUNDAY";
-        QTest::newRow("panel doctors") << "Panel Doctors" << "doctorSettings" << "doctorCard:Dr. Meera Iyer";
+        QTest::newRow("notifications") << "Order Notifications"
+                                       << "notificationSettings"
+                                       << "noEventChosen";
+        QTest::newRow("slots") << "Appointment Slots"
+                               << "slotSettings"
+                               << "shiftCard:Morning";
+        QTest::newRow("departments") << "Departments"
+                                     << "departmentSettings"
+                                     << "departmentTile:PATHOLOGY";
+        QTest::newRow("payout") << "Payout Config"
+                                << "payoutSettings"
+                                << "payoutView";
+        QTest::newRow("holidays") << "Holidays"
+                                  << "holidaySettings"
+                                  << "weeklyDay:SUNDAY";
+        QTest::newRow("panel doctors") << "Panel Doctors"
+                                       << "doctorSettings"
+                                       << "doctorCard:Dr. Meera Iyer";
     }
     void cardsOpenTheirSections()
     {
@@ -241,8 +252,8 @@ private slots:
         QVERIFY(controller);
         QMetaObject::invokeMethod(controller, "chooseEvent", Q_ARG(QString, QStringLiteral("SAMPLE_COLLECTED")));
         QTRY_VERIFY(shown(QStringLiteral("notificationRow:ns-2")));
-        click(qobject_cast<QQuickItem *>(findNamed(item(QStringLiteral("notificationRow:ns-2")),
-                                                   QStringLiteral("notificationSwitch"))));
+        click(qobject_cast<QQuickItem *>(
+            findNamed(item(QStringLiteral("notificationRow:ns-2")), QStringLiteral("notificationSwitch"))));
         QTRY_VERIFY(shown(QStringLiteral("saveChanges")));
         QCOMPARE(m_view.text(QStringLiteral("saveChanges")), QStringLiteral("Save Changes (1)"));
         click(item(QStringLiteral("saveChanges")));
@@ -350,7 +361,8 @@ private slots:
         QCOMPARE(m_view.text(QStringLiteral("saveChanges")), QStringLiteral("Save Changes"));
         click(item(QStringLiteral("saveChanges")));
         QTRY_VERIFY(!shown(QStringLiteral("saveChangesBar")));
-        QVERIFY(m_h.lastBodyTo(QStringLiteral("/svc/orderConfig/updateConfigs")).contains(R"({"id":"pc-1","value":"8"})"));
+        QVERIFY(
+            m_h.lastBodyTo(QStringLiteral("/svc/orderConfig/updateConfigs")).contains(R"({"id":"pc-1","value":"8"})"));
     }
 
     // Laid out at desktop and phone width, a slot's two fields and the payout rows each
@@ -404,18 +416,21 @@ private slots:
         QTest::addColumn<QString>("card");
         QTest::addColumn<QString>("loaded");
         QTest::addColumn<QStringList>("path");
-        QTest::newRow("notifications") << "Order Notifications" << "noEventChosen" << QStringList{"notificationEvent"};
-        QTest::newRow("slots") << "Appointment Slots" << "shiftCard:Morning"
-                               << QStringList{"shiftHeader", "shiftHeader"};
-        QTest::newRow("departments")
-            << "Departments" << "departmentTile:PATHOLOGY"
-            << QStringList{"departmentSearchOpen", "departmentSelectAll", "departmentTile:PATHOLOGY",
-                           "departmentTile:GASTROENTEROLOGY"};
-        QTest::newRow("payout") << "Payout Config" << "payoutView"
-                                << QStringList{"payoutRefresh", "payoutEdit", "payoutDelete"};
-        QTest::newRow("holidays") << "Holidays" << "weeklyDay:SUNDAY"
+        QTest::newRow("notifications") << "Order Notifications"
+                                       << "noEventChosen" << QStringList{"notificationEvent"};
+        QTest::newRow("slots") << "Appointment Slots"
+                               << "shiftCard:Morning" << QStringList{"shiftHeader", "shiftHeader"};
+        QTest::newRow("departments") << "Departments"
+                                     << "departmentTile:PATHOLOGY"
+                                     << QStringList{"departmentSearchOpen", "departmentSelectAll",
+                                                    "departmentTile:PATHOLOGY", "departmentTile:GASTROENTEROLOGY"};
+        QTest::newRow("payout") << "Payout Config"
+                                << "payoutView" << QStringList{"payoutRefresh", "payoutEdit", "payoutDelete"};
+        QTest::newRow("holidays") << "Holidays"
+                                  << "weeklyDay:SUNDAY"
                                   << QStringList{"weeklyDay:MONDAY", "weeklyDay:SUNDAY", "addHoliday", "removeHoliday"};
-        QTest::newRow("panel doctors") << "Panel Doctors" << "doctorCard:Dr. Meera Iyer"
+        QTest::newRow("panel doctors") << "Panel Doctors"
+                                       << "doctorCard:Dr. Meera Iyer"
                                        << QStringList{"doctorSearch", "addDoctor", "doctorEdit", "doctorDelete"};
     }
     void actionsLieOnTheTabPath()
@@ -474,16 +489,22 @@ private slots:
         QTest::addColumn<QStringList>("dialogs");
         QTest::addColumn<QByteArray>("method");
         QTest::addColumn<QString>("request");
-        QTest::newRow("payout delete") << "Payout Config" << "payoutView" << "payoutDelete"
-                                       << QStringList{"payoutDeleteDialog"} << QByteArray("DELETE")
+        QTest::newRow("payout delete") << "Payout Config"
+                                       << "payoutView"
+                                       << "payoutDelete" << QStringList{"payoutDeleteDialog"} << QByteArray("DELETE")
                                        << "/svc/labPayout/deleteConfig/LAB-001/";
-        QTest::newRow("holiday remove") << "Holidays" << "weeklyDay:SUNDAY" << "removeHoliday"
-                                        << QStringList{"removeHolidayDialog"} << QByteArray("DELETE")
+        QTest::newRow("holiday remove") << "Holidays"
+                                        << "weeklyDay:SUNDAY"
+                                        << "removeHoliday" << QStringList{"removeHolidayDialog"} << QByteArray("DELETE")
                                         << "/svc/provider/deleteHoliday/LAB-001/";
-        QTest::newRow("holiday add") << "Holidays" << "weeklyDay:SUNDAY" << "addHoliday"
+        QTest::newRow("holiday add") << "Holidays"
+                                     << "weeklyDay:SUNDAY"
+                                     << "addHoliday"
                                      << QStringList{"holidayStartPicker", "holidayEndPicker", "confirmHolidayDialog"}
                                      << QByteArray("POST") << "/svc/provider/addScheduleHoliday";
-        QTest::newRow("doctor delete") << "Panel Doctors" << "doctorCard:Dr. Meera Iyer" << "doctorDelete"
+        QTest::newRow("doctor delete") << "Panel Doctors"
+                                       << "doctorCard:Dr. Meera Iyer"
+                                       << "doctorDelete"
                                        << QStringList{"doctorDeleteDialog", "doctorDeleteForGoodDialog"}
                                        << QByteArray("DELETE") << "/svc/panelDoctor/hard/";
     }

@@ -130,19 +130,24 @@ private slots:
         QTest::addColumn<QString>("bands");
         QTest::addColumn<QString>("message"); // "" when the chain is sound
 
-        QTest::newRow("distance touching") << int(Kind::Distance) << "0-5,5-10" << "";
+        QTest::newRow("distance touching") << int(Kind::Distance) << "0-5,5-10"
+                                           << "";
         QTest::newRow("distance gap") << int(Kind::Distance) << "0-5,6-10"
                                       << "Gap between slabs: A ends at 5.0km but B starts at 6.0km";
         QTest::newRow("distance overlap") << int(Kind::Distance) << "0-5,4-10"
                                           << "Slabs overlap: A (0.0-5.0) and B (4.0-10.0)";
-        QTest::newRow("distance first slab above 0 is only noted") << int(Kind::Distance) << "2-5,5-10" << "";
-        QTest::newRow("cart closed bands") << int(Kind::CartValue) << "0-999,1000-1999" << "";
+        QTest::newRow("distance first slab above 0 is only noted") << int(Kind::Distance) << "2-5,5-10"
+                                                                   << "";
+        QTest::newRow("cart closed bands") << int(Kind::CartValue) << "0-999,1000-1999"
+                                           << "";
         QTest::newRow("cart shared end overlaps") << int(Kind::CartValue) << "0-999,999-1999"
                                                   << "Slabs overlap: A (₹0-₹999) and B (₹999-₹1999)";
         QTest::newRow("cart gap") << int(Kind::CartValue) << "0-999,1001-1999"
                                   << "Gap between slabs: A ends at ₹999 but B starts at ₹1001";
-        QTest::newRow("cart fractional end within one") << int(Kind::CartValue) << "0-999.5,1000-1999" << "";
-        QTest::newRow("cart first slab") << int(Kind::CartValue) << "100-999" << "First slab must start from 0";
+        QTest::newRow("cart fractional end within one") << int(Kind::CartValue) << "0-999.5,1000-1999"
+                                                        << "";
+        QTest::newRow("cart first slab") << int(Kind::CartValue) << "100-999"
+                                         << "First slab must start from 0";
         QTest::newRow("cart gap before first slab") << int(Kind::CartValue) << "100-999,1500-1999"
                                                     << "Gap between slabs: A ends at ₹999 but B starts at ₹1500";
     }
@@ -194,21 +199,35 @@ private slots:
         QTest::addColumn<QString>("message"); // the snack bar; the slab changes only without an error
         QTest::addColumn<bool>("accepted");
 
-        QTest::newRow("distance end meets next start") << int(Kind::Distance) << "to" << "5" << "" << true;
-        QTest::newRow("distance one km into the next") << int(Kind::Distance) << "to" << "6"
+        QTest::newRow("distance end meets next start") << int(Kind::Distance) << "to"
+                                                       << "5"
+                                                       << "" << true;
+        QTest::newRow("distance one km into the next") << int(Kind::Distance) << "to"
+                                                       << "6"
                                                        << "Slab overlaps with 'B'" << false;
-        QTest::newRow("distance cleared start") << int(Kind::Distance) << "from" << "" << "Invalid number format"
-                                                << false;
-        QTest::newRow("distance end not above start") << int(Kind::Distance) << "to" << "0"
+        QTest::newRow("distance cleared start") << int(Kind::Distance) << "from"
+                                                << ""
+                                                << "Invalid number format" << false;
+        QTest::newRow("distance end not above start") << int(Kind::Distance) << "to"
+                                                      << "0"
                                                       << "To distance must be greater than from distance" << false;
-        QTest::newRow("distance empty name kept") << int(Kind::Distance) << "name" << "" << "" << true;
-        QTest::newRow("cart end at next start") << int(Kind::CartValue) << "to" << "1000"
+        QTest::newRow("distance empty name kept") << int(Kind::Distance) << "name"
+                                                  << ""
+                                                  << "" << true;
+        QTest::newRow("cart end at next start") << int(Kind::CartValue) << "to"
+                                                << "1000"
                                                 << "Slab overlaps with 'B'" << false;
-        QTest::newRow("cart end below next start") << int(Kind::CartValue) << "to" << "998" << "Slab updated" << true;
-        QTest::newRow("cart blank name") << int(Kind::CartValue) << "name" << "   " << "Slab name cannot be empty"
-                                         << false;
-        QTest::newRow("cart name trimmed") << int(Kind::CartValue) << "name" << "  Small  " << "Slab updated" << true;
-        QTest::newRow("cart end not above start") << int(Kind::CartValue) << "to" << "0"
+        QTest::newRow("cart end below next start") << int(Kind::CartValue) << "to"
+                                                   << "998"
+                                                   << "Slab updated" << true;
+        QTest::newRow("cart blank name") << int(Kind::CartValue) << "name"
+                                         << "   "
+                                         << "Slab name cannot be empty" << false;
+        QTest::newRow("cart name trimmed") << int(Kind::CartValue) << "name"
+                                           << "  Small  "
+                                           << "Slab updated" << true;
+        QTest::newRow("cart end not above start") << int(Kind::CartValue) << "to"
+                                                  << "0"
                                                   << "To amount must be greater than from amount" << false;
     }
     void editChecks()
@@ -218,8 +237,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, message);
         QFETCH(bool, accepted);
-        auto c = editor(Kind(kind), kind == int(Kind::Distance) ? QStringLiteral("0-5,5-10")
-                                                              : QStringLiteral("0-999,1000-1999"));
+        auto c = editor(Kind(kind),
+                        kind == int(Kind::Distance) ? QStringLiteral("0-5,5-10") : QStringLiteral("0-999,1000-1999"));
         QVERIFY(c);
         const Slab before = c->slabs()->at(0).slab;
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
@@ -249,9 +268,12 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("second point") << "12.5.1" << "12.5";
-        QTest::newRow("sign") << "-3" << "";
-        QTest::newRow("letters after digits") << "7km" << "7";
+        QTest::newRow("second point") << "12.5.1"
+                                      << "12.5";
+        QTest::newRow("sign") << "-3"
+                              << "";
+        QTest::newRow("letters after digits") << "7km"
+                                              << "7";
     }
     void numberFieldsKeepDigitsAndOnePoint()
     {
@@ -266,7 +288,7 @@ private slots:
     void addDefaults_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<QStringList>("first");  // name, from, to, fee texts
+        QTest::addColumn<QStringList>("first"); // name, from, to, fee texts
         QTest::addColumn<QStringList>("second");
         QTest::newRow("distance") << int(Kind::Distance) << QStringList{"Slab 1", "0.0", "5.0", "0.0"}
                                   << QStringList{"Slab 2", "5.0", "10.0", "0.0"};
@@ -291,8 +313,9 @@ private slots:
             QVERIFY(row.slab.active);
             QVERIFY(!row.slab.id);
         }
-        QCOMPARE(c->slabs()->at(0).slab.serviceType,
-                 kind == int(Kind::CartValue) ? std::optional<QString>(QStringLiteral("HOME_COLLECTION")) : std::nullopt);
+        QCOMPARE(c->slabs()->at(0).slab.serviceType, kind == int(Kind::CartValue)
+                                                         ? std::optional<QString>(QStringLiteral("HOME_COLLECTION"))
+                                                         : std::nullopt);
         QCOMPARE(c->changeCount(), 2);
         QCOMPARE(c->validateSlabs(), QString());
     }
@@ -359,17 +382,21 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("bands");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("distance") << int(Kind::Distance) << "5-10,0-5"
-            << QByteArray(R"({"slabs":[)"
-                          R"({"id":"s2","labId":"LAB-S","slabName":"B","fromDistance":0.0,"toDistance":5.0,"fee":10.0,"priority":2,"active":true},)"
-                          R"({"id":"s1","labId":"LAB-S","slabName":"A","fromDistance":5.0,"toDistance":10.0,"fee":0.0,"priority":1,"active":false},)"
-                          R"({"id":null,"labId":null,"slabName":"Slab 3","fromDistance":10.0,"toDistance":15.0,"fee":0.0,"priority":3,"active":true}]})");
-        QTest::newRow("cart") << int(Kind::CartValue) << "1000-1999,0-999"
-            << QByteArray(R"({"slabs":[)"
-                          R"({"id":"s2","labId":"LAB-S","slabName":"B","fromAmount":0.0,"toAmount":999.0,"fee":10.0,"priority":2,"active":true,"serviceType":"HOME_COLLECTION"},)"
-                          R"({"id":"s1","labId":"LAB-S","slabName":"A","fromAmount":1000.0,"toAmount":1999.0,"fee":0.0,"priority":1,"active":false,"serviceType":"HOME_COLLECTION"},)"
-                          R"({"id":null,"labId":null,"slabName":"₹2000-₹2999","fromAmount":2000.0,"toAmount":2999.0,"fee":50.0,"priority":3,"active":true,"serviceType":"HOME_COLLECTION"}],)"
-                          R"("serviceType":"HOME_COLLECTION"})");
+        QTest::newRow("distance")
+            << int(Kind::Distance) << "5-10,0-5"
+            << QByteArray(
+                   R"({"slabs":[)"
+                   R"({"id":"s2","labId":"LAB-S","slabName":"B","fromDistance":0.0,"toDistance":5.0,"fee":10.0,"priority":2,"active":true},)"
+                   R"({"id":"s1","labId":"LAB-S","slabName":"A","fromDistance":5.0,"toDistance":10.0,"fee":0.0,"priority":1,"active":false},)"
+                   R"({"id":null,"labId":null,"slabName":"Slab 3","fromDistance":10.0,"toDistance":15.0,"fee":0.0,"priority":3,"active":true}]})");
+        QTest::newRow("cart")
+            << int(Kind::CartValue) << "1000-1999,0-999"
+            << QByteArray(
+                   R"({"slabs":[)"
+                   R"({"id":"s2","labId":"LAB-S","slabName":"B","fromAmount":0.0,"toAmount":999.0,"fee":10.0,"priority":2,"active":true,"serviceType":"HOME_COLLECTION"},)"
+                   R"({"id":"s1","labId":"LAB-S","slabName":"A","fromAmount":1000.0,"toAmount":1999.0,"fee":0.0,"priority":1,"active":false,"serviceType":"HOME_COLLECTION"},)"
+                   R"({"id":null,"labId":null,"slabName":"₹2000-₹2999","fromAmount":2000.0,"toAmount":2999.0,"fee":50.0,"priority":3,"active":true,"serviceType":"HOME_COLLECTION"}],)"
+                   R"("serviceType":"HOME_COLLECTION"})");
     }
     void saveSendsTheWholeChain()
     {

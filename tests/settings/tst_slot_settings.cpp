@@ -51,12 +51,14 @@ private slots:
     {
         m_h.start({});
         m_h.stub.on("GET", kSlots, test::StubReply::json(kShifts));
-        m_h.stub.on("PUT", kUpdateInSlotSettings, test::StubReply::json(R"({"success":true,"message":"Slots updated","data":null})"));
+        m_h.stub.on("PUT", kUpdateInSlotSettings,
+                    test::StubReply::json(R"({"success":true,"message":"Slots updated","data":null})"));
     }
     void cleanupTestCase() { m_h.finish(); }
     void init()
     {
-        m_h.stub.on("GET", kFeeFlag, test::StubReply::envelope(R"({"configKey":"slot_collection_fee","configValue":"True"})"));
+        m_h.stub.on("GET", kFeeFlag,
+                    test::StubReply::envelope(R"({"configKey":"slot_collection_fee","configValue":"True"})"));
         m_h.stub.clearRequests();
     }
 
@@ -67,12 +69,24 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("threshold digits") << "threshold" << "12a3" << "123";
-        QTest::newRow("threshold capped at 9 digits") << "threshold" << "12345678901234" << "123456789";
-        QTest::newRow("threshold no point") << "threshold" << "4.5" << "45";
-        QTest::newRow("fee real") << "fee" << "49.75" << "49.75";
-        QTest::newRow("fee one point") << "fee" << "4.9.5" << "4.95";
-        QTest::newRow("fee other characters") << "fee" << "₹ 1,200" << "1200";
+        QTest::newRow("threshold digits") << "threshold"
+                                          << "12a3"
+                                          << "123";
+        QTest::newRow("threshold capped at 9 digits") << "threshold"
+                                                      << "12345678901234"
+                                                      << "123456789";
+        QTest::newRow("threshold no point") << "threshold"
+                                            << "4.5"
+                                            << "45";
+        QTest::newRow("fee real") << "fee"
+                                  << "49.75"
+                                  << "49.75";
+        QTest::newRow("fee one point") << "fee"
+                                       << "4.9.5"
+                                       << "4.95";
+        QTest::newRow("fee other characters") << "fee"
+                                              << "₹ 1,200"
+                                              << "1200";
     }
     void fieldInput()
     {
@@ -101,9 +115,18 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("True") << QByteArray(R"({"success":true,"message":"","data":{"configKey":"slot_collection_fee","configValue":"True"}})") << 200 << true;
-        QTest::newRow("false") << QByteArray(R"({"success":true,"message":"","data":{"configKey":"slot_collection_fee","configValue":"false"}})") << 200 << false;
-        QTest::newRow("refused") << QByteArray(R"({"success":false,"message":"No","data":{"configKey":"slot_collection_fee","configValue":"true"}})") << 200 << false;
+        QTest::newRow("True")
+            << QByteArray(
+                   R"({"success":true,"message":"","data":{"configKey":"slot_collection_fee","configValue":"True"}})")
+            << 200 << true;
+        QTest::newRow("false")
+            << QByteArray(
+                   R"({"success":true,"message":"","data":{"configKey":"slot_collection_fee","configValue":"false"}})")
+            << 200 << false;
+        QTest::newRow("refused")
+            << QByteArray(
+                   R"({"success":false,"message":"No","data":{"configKey":"slot_collection_fee","configValue":"true"}})")
+            << 200 << false;
         QTest::newRow("failed") << QByteArray("{}") << 500 << false;
     }
     void feeFieldShowsByTheLabSetting()
@@ -166,14 +189,16 @@ private slots:
     {
         auto c = section();
         QVERIFY(c);
-        m_h.stub.on("PUT", kUpdateInSlotSettings, test::StubReply::json(R"({"success":false,"message":"Slot busy","data":null})"));
+        m_h.stub.on("PUT", kUpdateInSlotSettings,
+                    test::StubReply::json(R"({"success":false,"message":"Slot busy","data":null})"));
         c->setAvailable(QStringLiteral("m1"), false);
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         c->save();
         QTRY_VERIFY(!c->saving());
         QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Slot busy"));
         QCOMPARE(c->changeCount(), 1);
-        m_h.stub.on("PUT", kUpdateInSlotSettings, test::StubReply::json(R"({"success":true,"message":"Slots updated","data":null})"));
+        m_h.stub.on("PUT", kUpdateInSlotSettings,
+                    test::StubReply::json(R"({"success":true,"message":"Slots updated","data":null})"));
     }
 };
 

@@ -37,8 +37,8 @@ public:
     {
         QVERIFY(stub.start());
         QVERIFY(broker.start());
-        Environment::loadFromText("API_BASE_URL=" + stub.baseUrl().toUtf8() + "\nWEBSOCKET_URL=" +
-                                  broker.url().toEncoded() + "\n");
+        Environment::loadFromText("API_BASE_URL=" + stub.baseUrl().toUtf8() +
+                                  "\nWEBSOCKET_URL=" + broker.url().toEncoded() + "\n");
         stub.serveAppConfig();
     }
 

@@ -27,17 +27,28 @@ using velto::test::StubReply;
 namespace {
 QByteArray jwt(qint64 expiresIn = 3600)
 {
-    const auto part = [](const QByteArray &t) { return t.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals); };
-    return part("{\"alg\":\"none\"}") + '.' + part("{\"exp\":" + QByteArray::number(QDateTime::currentSecsSinceEpoch() + expiresIn) + "}") + ".x";
+    const auto part = [](const QByteArray &t) {
+        return t.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    };
+    return part("{\"alg\":\"none\"}") + '.' +
+           part("{\"exp\":" + QByteArray::number(QDateTime::currentSecsSinceEpoch() + expiresIn) + "}") + ".x";
 }
 QByteArray envelope(const nlohmann::ordered_json &data, bool success = true)
 {
-    return QByteArray::fromStdString(nlohmann::ordered_json{{"success", success}, {"message", ""}, {"data", data}}.dump());
+    return QByteArray::fromStdString(
+        nlohmann::ordered_json{{"success", success}, {"message", ""}, {"data", data}}.dump());
 }
 nlohmann::ordered_json record(const std::string &id, qint64 expiresIn = 3600)
 {
-    return {{"token", jwt(expiresIn).toStdString()}, {"type", "Bearer"}, {"refreshToken", "r"}, {"id", id},
-            {"name", "Asha"}, {"roles", {"LAB_ADMIN"}}, {"entity", "LAB"}, {"entityId", "L1"}, {"status", "ACTIVE"}};
+    return {{"token", jwt(expiresIn).toStdString()},
+            {"type", "Bearer"},
+            {"refreshToken", "r"},
+            {"id", id},
+            {"name", "Asha"},
+            {"roles", {"LAB_ADMIN"}},
+            {"entity", "LAB"},
+            {"entityId", "L1"},
+            {"status", "ACTIVE"}};
 }
 
 // The app's channel on real parts, as main() wires it.
@@ -69,8 +80,8 @@ private slots:
         QVERIFY(m_broker.start());
         Preferences::setStorePath(m_dir.filePath(QStringLiteral("prefs.ini")));
         LocalStorage::setProtectedStoreService(QStringLiteral("VeltoProviderTest-app-context"));
-        Environment::loadFromText("API_BASE_URL=" + m_stub.baseUrl().toUtf8() + "\nWEBSOCKET_URL=" +
-                                  m_broker.url().toEncoded() + "\n");
+        Environment::loadFromText("API_BASE_URL=" + m_stub.baseUrl().toUtf8() +
+                                  "\nWEBSOCKET_URL=" + m_broker.url().toEncoded() + "\n");
         m_stub.serveAppConfig();
         // The user name is the user id.
         m_stub.on("POST", "/user/auth/v1/signin", [](const test::RecordedRequest &r) {
@@ -79,8 +90,10 @@ private slots:
         });
         m_stub.on("POST", "/user/auth/v1/logout", StubReply::json(envelope(nullptr)));
         m_stub.on("GET", "/user/v1/capabilities", StubReply::json(R"({"data":["LAB_ORDR:VIEW"]})"));
-        m_stub.on("GET", "/user/v1/access", StubReply::json(envelope(
-            {{"landingRoute", "/labs/L1/orders"}, {"navigation", {{{"id", "n"}, {"label", "Orders"}, {"route", "/labs/L1/orders"}}}}})));
+        m_stub.on("GET", "/user/v1/access",
+                  StubReply::json(
+                      envelope({{"landingRoute", "/labs/L1/orders"},
+                                {"navigation", {{{"id", "n"}, {"label", "Orders"}, {"route", "/labs/L1/orders"}}}}})));
     }
     void cleanupTestCase() { test::await(LocalStorage::logout()); }
 
@@ -164,7 +177,8 @@ private slots:
         QVERIFY(m_broker.subscriptions().isEmpty());
         // Nothing connected on the activation or after the start.
         QCOMPARE(m_broker.connectionCount(), connections + (earlierChannel ? 1 : 0));
-        QVERIFY(!QTest::qWaitFor([&] { return m_broker.connectionCount() > connections + (earlierChannel ? 1 : 0); }, 300));
+        QVERIFY(
+            !QTest::qWaitFor([&] { return m_broker.connectionCount() > connections + (earlierChannel ? 1 : 0); }, 300));
         // A resume after the sign-out does not bring the channel back either.
         app.channel.didChangeAppLifecycleState(WebSocketService::LifecycleState::resumed);
         QVERIFY(!QTest::qWaitFor([&] { return m_broker.openConnections() > 0; }, 300));

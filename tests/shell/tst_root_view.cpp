@@ -21,7 +21,6 @@
 #include <memory>
 #include <stdexcept>
 
-
 using velto::Router;
 
 namespace {
@@ -143,7 +142,8 @@ void TestRootView::saveIfAsked(const QString &name)
         int width;
         velto::Theme::ThemeState theme;
         const char *suffix;
-    } looks[] = {{1280, velto::Theme::Light, "1280-light"}, {420, velto::Theme::Light, "420-light"},
+    } looks[] = {{1280, velto::Theme::Light, "1280-light"},
+                 {420, velto::Theme::Light, "420-light"},
                  {1280, velto::Theme::Dark, "1280-dark"}};
     for (const auto &look : looks) {
         m_window->resize(look.width, size.height());
@@ -187,7 +187,8 @@ void TestRootView::showsTheRoutedPages()
 
     // Another destination keeps the shell page and shows the new page inside it.
     Router::instance()->go("/dashboard");
-    QTRY_VERIFY(item("placeholder:ProviderDashboardScreen") && item("placeholder:ProviderDashboardScreen")->isVisible());
+    QTRY_VERIFY(item("placeholder:ProviderDashboardScreen") &&
+                item("placeholder:ProviderDashboardScreen")->isVisible());
     QCOMPARE(find("mainScreen"), shell.data());
     QTRY_VERIFY(!find("placeholder:SingleOrderScreen"));
 
@@ -327,7 +328,8 @@ void TestRootView::notFoundPushesDashboard()
     saveIfAsked(QStringLiteral("not-found-page"));
     click(item("goToDashboard"));
     QCOMPARE(Router::instance()->currentLocation(), QString("/dashboard"));
-    QTRY_VERIFY(item("placeholder:ProviderDashboardScreen") && item("placeholder:ProviderDashboardScreen")->isVisible());
+    QTRY_VERIFY(item("placeholder:ProviderDashboardScreen") &&
+                item("placeholder:ProviderDashboardScreen")->isVisible());
 
     QTest::keyClick(m_window, Qt::Key_Escape);
     QCOMPARE(Router::instance()->currentLocation(), QString("/labs/7/archive"));

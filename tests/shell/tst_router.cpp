@@ -6,8 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using velto::RouteStackModel;
 using velto::Router;
+using velto::RouteStackModel;
 
 namespace {
 
@@ -136,21 +136,25 @@ void TestRouter::push_data()
     QTest::addColumn<QStringList>("shellAfterPop");
 
     QTest::newRow("deeper page in the shell")
-        << "/labs/7/orders" << "/labs/7/orders/9" << QStringList{"MainScreen"}
-        << QStringList{"SingleLabScreen", "LabOrdersScreen", "SingleOrderScreen"}
-        << QStringList{"MainScreen"} << QStringList{"SingleLabScreen", "LabOrdersScreen"};
-    QTest::newRow("only the leaf is added")
-        << "/dashboard" << "/labs/7/orders/9" << QStringList{"MainScreen"}
-        << QStringList{"ProviderDashboardScreen", "SingleOrderScreen"}
-        << QStringList{"MainScreen"} << QStringList{"ProviderDashboardScreen"};
+        << "/labs/7/orders"
+        << "/labs/7/orders/9" << QStringList{"MainScreen"}
+        << QStringList{"SingleLabScreen", "LabOrdersScreen", "SingleOrderScreen"} << QStringList{"MainScreen"}
+        << QStringList{"SingleLabScreen", "LabOrdersScreen"};
+    QTest::newRow("only the leaf is added") << "/dashboard"
+                                            << "/labs/7/orders/9" << QStringList{"MainScreen"}
+                                            << QStringList{"ProviderDashboardScreen", "SingleOrderScreen"}
+                                            << QStringList{"MainScreen"} << QStringList{"ProviderDashboardScreen"};
     QTest::newRow("not found above the shell")
-        << "/labs/7" << "/labs/7/archive" << QStringList{"MainScreen", "NotFoundPage"}
-        << QStringList{"SingleLabScreen"} << QStringList{"MainScreen"} << QStringList{"SingleLabScreen"};
+        << "/labs/7"
+        << "/labs/7/archive" << QStringList{"MainScreen", "NotFoundPage"} << QStringList{"SingleLabScreen"}
+        << QStringList{"MainScreen"} << QStringList{"SingleLabScreen"};
     QTest::newRow("shell above not found")
-        << "/nowhere" << "/dashboard" << QStringList{"NotFoundPage", "MainScreen"}
-        << QStringList{"ProviderDashboardScreen"} << QStringList{"NotFoundPage"} << QStringList{};
-    QTest::newRow("outside the shell") << "/login" << "/signup" << QStringList{"LoginScreen", "SignupScreen"}
-                                       << QStringList{} << QStringList{"LoginScreen"} << QStringList{};
+        << "/nowhere"
+        << "/dashboard" << QStringList{"NotFoundPage", "MainScreen"} << QStringList{"ProviderDashboardScreen"}
+        << QStringList{"NotFoundPage"} << QStringList{};
+    QTest::newRow("outside the shell") << "/login"
+                                       << "/signup" << QStringList{"LoginScreen", "SignupScreen"} << QStringList{}
+                                       << QStringList{"LoginScreen"} << QStringList{};
 }
 
 void TestRouter::push()
@@ -250,8 +254,8 @@ void TestRouter::pagesGetTheirLocationsQuery_data()
     QTest::newRow("none") << "/labs/7/orders" << QVariantMap{};
     QTest::newRow("decoded") << "/labs/7/orders?status=NEW&q=a%20b%26c"
                              << QVariantMap{{"status", "NEW"}, {"q", "a b&c"}};
-    QTest::newRow("first of a repeated key") << "/labs/7/orders?status=NEW&status=DONE"
-                                             << QVariantMap{{"status", "NEW"}};
+    QTest::newRow("first of a repeated key")
+        << "/labs/7/orders?status=NEW&status=DONE" << QVariantMap{{"status", "NEW"}};
     QTest::newRow("empty value, no fragment") << "/labs/7/orders?q=&x=1#top" << QVariantMap{{"q", ""}, {"x", "1"}};
 }
 
@@ -281,13 +285,13 @@ void TestRouter::observerFollowsEveryPageChange()
     router.addObserver(&recorder);
     router.addObserver(&recorder); // once only
 
-    router.go("/labs/7");             // into the shell
-    router.go("/labs/7");             // same location: no page change
-    router.push("/labs/7/orders/9");  // inside the shell
-    router.push("/login");            // outside it
+    router.go("/labs/7");            // into the shell
+    router.go("/labs/7");            // same location: no page change
+    router.push("/labs/7/orders/9"); // inside the shell
+    router.push("/login");           // outside it
     router.pop();
     router.pop();
-    router.go("/login");              // leaves the shell
+    router.go("/login"); // leaves the shell
     router.removeObserver(&recorder);
     router.go("/dashboard");
     QCOMPARE(recorder.seen, (QStringList{"go /labs/7 <- /", "push /labs/7/orders/9 <- /labs/7",

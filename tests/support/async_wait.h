@@ -51,8 +51,7 @@ inline void deliverPosted(int hops = 8)
 // changed nothing. What was posted before is delivered first, so that a request on its way
 // out is waited for too. False on time-out, after failing the test.
 inline bool lateAnswersDelivered(const StubBackend &stub, const QNetworkAccessManager *client, const QString &path,
-                                 int timeoutMs = 15000,
-                                 std::source_location where = std::source_location::current())
+                                 int timeoutMs = 15000, std::source_location where = std::source_location::current())
 {
     const auto open = [&] {
         if (!client)
@@ -65,7 +64,10 @@ inline bool lateAnswersDelivered(const StubBackend &stub, const QNetworkAccessMa
     };
     deliverPosted();
     const bool done = QTest::qWaitFor([&] { return stub.repliesHeldFor(path) == 0 && !open(); }, timeoutMs);
-    if (!mustCome(done, qPrintable(QStringLiteral("the late answers on ") + (path.isEmpty() ? QStringLiteral("any path") : path)), where))
+    if (!mustCome(
+            done,
+            qPrintable(QStringLiteral("the late answers on ") + (path.isEmpty() ? QStringLiteral("any path") : path)),
+            where))
         return false;
     deliverPosted();
     return true;
@@ -91,8 +93,7 @@ bool waitFor(const QFuture<T> &future, int timeoutMs = 15000)
 // Waits for the future and answers its result; on time-out it fails the test and answers
 // a default value.
 template <typename T>
-T await(const QFuture<T> &future, int timeoutMs = 15000,
-        std::source_location where = std::source_location::current())
+T await(const QFuture<T> &future, int timeoutMs = 15000, std::source_location where = std::source_location::current())
 {
     if (!mustCome(waitFor(future, timeoutMs), "a future", where))
         return T{};

@@ -84,7 +84,10 @@ struct State
 
 using demo::envelope;
 
-StubReply refuse(const QString &message) { return StubReply::json(envelope(nullptr, false, message.toStdString())); }
+StubReply refuse(const QString &message)
+{
+    return StubReply::json(envelope(nullptr, false, message.toStdString()));
+}
 
 Json parse(const RecordedRequest &r)
 {
@@ -127,15 +130,15 @@ Json verificationJson(const Pending &p)
 {
     const bool email = p.mode == QLatin1String("EMAIL");
     const bool signup = p.type == QLatin1String("SIGNUP");
-    return Json{{"id", p.id},
-                {"verificationMode", {{"label", email ? "Email" : "Mobile"}, {"value", p.mode.toStdString()}}},
-                {"verificationType",
-                 {{"label", signup ? "Sign-up" : "Password reset"}, {"value", p.type.toStdString()}}},
-                {"editable", false},
-                {"attemptExceeded", p.remainingAttempt <= 0},
-                {"nextAttempt", nullptr},
-                {"remainingAttempt", p.remainingAttempt},
-                {"remainingResendAttempt", p.remainingResendAttempt}};
+    return Json{
+        {"id", p.id},
+        {"verificationMode", {{"label", email ? "Email" : "Mobile"}, {"value", p.mode.toStdString()}}},
+        {"verificationType", {{"label", signup ? "Sign-up" : "Password reset"}, {"value", p.type.toStdString()}}},
+        {"editable", false},
+        {"attemptExceeded", p.remainingAttempt <= 0},
+        {"nextAttempt", nullptr},
+        {"remainingAttempt", p.remainingAttempt},
+        {"remainingResendAttempt", p.remainingResendAttempt}};
 }
 
 // An unsigned token carrying the user id and an expiry eight hours ahead.
@@ -158,8 +161,8 @@ QString bearerSubject(const RecordedRequest &r)
     const QList<QByteArray> parts = auth.mid(7).split('.');
     if (parts.size() != 3)
         return QString();
-    const Json payload = Json::parse(
-        QByteArray::fromBase64(parts[1], QByteArray::Base64UrlEncoding).toStdString(), nullptr, false);
+    const Json payload = Json::parse(QByteArray::fromBase64(parts[1], QByteArray::Base64UrlEncoding).toStdString(),
+                                     nullptr, false);
     return payload.is_object() ? text(payload, "sub") : QString();
 }
 
@@ -188,8 +191,8 @@ void installDemoAccount(StubBackend &backend)
     auto state = std::make_shared<State>();
     // The demo session's accounts, so that they can reset or change their password; the
     // one that waits for verification has its two sign-up codes pending.
-    const auto seed = [&](const char *email, const char *id, const char *first, const char *last,
-                          const char *phone, const char *status) {
+    const auto seed = [&](const char *email, const char *id, const char *first, const char *last, const char *phone,
+                          const char *status) {
         state->accounts.append(Account{QString::fromLatin1(id), QString::fromLatin1(first), QString::fromLatin1(last),
                                        QString::fromLatin1(email), QString::fromLatin1(phone), QString(),
                                        QString::fromLatin1(kDemoPassword), QString::fromLatin1(status), true});
@@ -312,7 +315,7 @@ void installDemoAccount(StubBackend &backend)
         Account *a = state->byPrincipal(mode, text(body, "principle").trimmed());
         if (!a)
             return refuse(mode == QLatin1String("EMAIL") ? QStringLiteral("No account found with this email")
-                                                          : QStringLiteral("No account found with this mobile number"));
+                                                         : QStringLiteral("No account found with this mobile number"));
         // A new reset starts over: earlier codes and an earlier verified step are void.
         const QString type = QStringLiteral("PASSWORD_RESET");
         state->pending.removeIf([&](const Pending &q) { return q.userId == a->id && q.type == type; });
@@ -337,16 +340,17 @@ void installDemoAccount(StubBackend &backend)
         return StubReply::json(envelope(nullptr, true, "Password updated successfully"));
     });
 
-    backend.on("POST", QStringLiteral("/user/auth/v1/update-password-authenticated"), [state](const RecordedRequest &r) {
-        Account *a = state->byId(bearerSubject(r));
-        if (!a)
-            return StubReply::json(envelope(nullptr, false, "Unauthorized"), 401);
-        const QString password = text(parse(r), "password");
-        if (password.isEmpty())
-            return refuse(QStringLiteral("Password is required"));
-        a->password = password;
-        return StubReply::json(envelope(nullptr, true, "Password updated successfully"));
-    });
+    backend.on("POST", QStringLiteral("/user/auth/v1/update-password-authenticated"),
+               [state](const RecordedRequest &r) {
+                   Account *a = state->byId(bearerSubject(r));
+                   if (!a)
+                       return StubReply::json(envelope(nullptr, false, "Unauthorized"), 401);
+                   const QString password = text(parse(r), "password");
+                   if (password.isEmpty())
+                       return refuse(QStringLiteral("Password is required"));
+                   a->password = password;
+                   return StubReply::json(envelope(nullptr, true, "Password updated successfully"));
+               });
 }
 
 } // namespace velto::test

@@ -22,8 +22,8 @@ int main(int argc, char *argv[])
                                   QStringLiteral("port"), QStringLiteral("8765"));
     parser.addOption(portOption);
     QCommandLineOption stompPortOption(QStringLiteral("stomp-port"),
-                                       QStringLiteral("Port of the STOMP broker on 127.0.0.1."),
-                                       QStringLiteral("port"), QStringLiteral("8766"));
+                                       QStringLiteral("Port of the STOMP broker on 127.0.0.1."), QStringLiteral("port"),
+                                       QStringLiteral("8766"));
     parser.addOption(stompPortOption);
     parser.process(app);
 
@@ -41,7 +41,6 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "Cannot listen on port " << parser.value(stompPortOption) << "\n";
         return 1;
     }
-    QTextStream(stdout) << "Velto demo STOMP broker listening on " << broker.url().toString()
-                        << Qt::endl;
+    QTextStream(stdout) << "Velto demo STOMP broker listening on " << broker.url().toString() << Qt::endl;
     return app.exec();
 }

@@ -142,40 +142,77 @@ struct MoreTest
 };
 
 const MoreTest kMoreTests[] = {
-    {"T-HBA1C", "Glycated Haemoglobin (HbA1c)", "HbA1c", "PATHOLOGY", "Diabetes", "diabetes", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "HOME_COLLECTION=550/499,LAB_VISIT=500/0", 24, true},
-    {"T-FBS", "Fasting Blood Sugar", "FBS", "PATHOLOGY", "Diabetes", "diabetes", "HOME_COLLECTION,LAB_VISIT", true, true, "ACTIVE", "HOME_COLLECTION=150/0,LAB_VISIT=120/0", 6, true},
-    {"T-PPBS", "Post Prandial Blood Sugar", "PPBS", "PATHOLOGY", "Diabetes", "diabetes", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "", 0, false},
-    {"T-LFT", "Liver Function Test", "LFT", "PATHOLOGY", "Biochemistry", "liver", "HOME_COLLECTION,LAB_VISIT", true, true, "ACTIVE", "HOME_COLLECTION=900/749,LAB_VISIT=850/0", 24, true},
-    {"T-KFT", "Kidney Function Test", "KFT", "PATHOLOGY", "Biochemistry", "kidney", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "LAB_VISIT=800/0", 24, true},
-    {"T-URINE", "Urine Routine Examination", "Urine R/E", "PATHOLOGY", "Clinical pathology", "urine", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "", 0, false},
-    {"T-VITD", "Vitamin D (25-OH)", "Vit D", "PATHOLOGY", "Vitamins", "vitamin", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "HOME_COLLECTION=1500/1199", 48, true},
-    {"T-B12", "Vitamin B12", "Cobalamin", "PATHOLOGY", "Vitamins", "b12-def", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "", 0, false},
-    {"T-CRP", "C-Reactive Protein", "CRP", "PATHOLOGY", "Immunology", "inflammatory", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "HOME_COLLECTION=450/0,LAB_VISIT=400/0", 12, false},
-    {"T-DENGUE", "Dengue NS1 Antigen", "NS1", "PATHOLOGY", "Serology", "virus", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "", 0, false},
-    {"T-T3T4", "Thyroid Profile (T3, T4, TSH)", "Thyroid panel", "PATHOLOGY", "Hormones", "thyroid", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "HOME_COLLECTION=650/549,LAB_VISIT=600/499", 24, true},
-    {"T-IRON", "Iron Studies", "Serum iron", "PATHOLOGY", "Biochemistry", "anemia", "LAB_VISIT", true, true, "INACTIVE", "", 0, false},
-    {"T-XRAY-KNEE", "X-Ray Knee AP/Lateral", "Knee X-ray", "RADIOLOGY", "Imaging", "x-ray", "LAB_VISIT", false, false, "ACTIVE", "LAB_VISIT=600/0", 6, true},
-    {"T-USG-ABD", "Ultrasound Whole Abdomen", "USG abdomen", "RADIOLOGY", "Imaging", "ultrasound", "LAB_VISIT", true, false, "ACTIVE", "LAB_VISIT=1400/1199", 4, true},
-    {"T-CT-HEAD", "CT Scan Head Plain", "CT brain", "RADIOLOGY", "Imaging", "ct-scan", "LAB_VISIT", false, false, "ACTIVE", "", 0, false},
-    {"T-MAMMO", "Mammography Bilateral", "Mammogram", "RADIOLOGY", "Imaging", "mammogram", "LAB_VISIT", false, false, "ACTIVE", "", 0, false},
-    {"T-DEXA", "DEXA Bone Density Scan", "BMD", "RADIOLOGY", "Imaging", "dexa-scan", "LAB_VISIT", false, false, "ACTIVE", "LAB_VISIT=2200/0", 24, false},
-    {"T-ECHO", "2D Echocardiography", "Echo", "CARDIOLOGY", "Cardiac", "echocardiography", "LAB_VISIT,HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE", "LAB_VISIT=2000/1800,HOME_VISIT_WITH_EQUIPMENT=2600/0", 24, true},
-    {"T-TMT", "Treadmill Test", "TMT", "CARDIOLOGY", "Cardiac", "treadmill-test", "LAB_VISIT", false, false, "ACTIVE", "", 0, false},
-    {"T-HOLTER", "Holter Monitoring (24 Hours)", "Holter", "CARDIOLOGY", "Cardiac", "holter-monitoring", "HOME_VISIT_WITH_EQUIPMENT,LAB_VISIT", false, false, "ACTIVE", "HOME_VISIT_WITH_EQUIPMENT=3000/2799", 36, true},
-    {"T-ABPM", "Ambulatory Blood Pressure Monitoring", "ABPM", "CARDIOLOGY", "Cardiac", "ambulatory-bp-monitoring", "HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE", "", 0, false},
-    {"T-TROP", "Troponin I", "Trop I", "CARDIOLOGY", "Cardiac markers", "cardiac", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "HOME_COLLECTION=1100/0", 6, true},
-    {"T-EEG", "Electroencephalogram", "EEG", "NEUROLOGY", "Neurophysiology", "neurology", "LAB_VISIT,HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE", "LAB_VISIT=1800/0,HOME_VISIT_WITH_EQUIPMENT=2500/2300", 48, true},
-    {"T-NCV", "Nerve Conduction Velocity", "NCV", "NEUROLOGY", "Neurophysiology", "nervous", "LAB_VISIT", false, false, "ACTIVE", "", 0, false},
-    {"T-EMG", "Electromyography", "EMG", "NEUROLOGY", "Neurophysiology", "nervous", "LAB_VISIT", false, false, "ACTIVE", "", 0, false},
-    {"T-VEP", "Visual Evoked Potential", "VEP", "NEUROLOGY", "Neurophysiology", "scan-eye", "LAB_VISIT", false, false, "INACTIVE", "LAB_VISIT=1600/0", 72, false},
-    {"T-PFT", "Pulmonary Function Test", "Spirometry", "PULMONOLOGY", "Respiratory", "lungs", "LAB_VISIT,HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE", "LAB_VISIT=900/0,HOME_VISIT_WITH_EQUIPMENT=1300/1100", 2, true},
-    {"T-SLEEP", "Sleep Study (Polysomnography)", "PSG", "PULMONOLOGY", "Respiratory", "respiratory", "HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE", "", 0, false},
-    {"T-ABG", "Arterial Blood Gas", "ABG", "PULMONOLOGY", "Respiratory", "blood", "LAB_VISIT", false, true, "ACTIVE", "", 0, false},
-    {"T-SPO2", "Overnight Oximetry", "Oximetry", "PULMONOLOGY", "Respiratory", "pulmonology", "HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE", "HOME_VISIT_WITH_EQUIPMENT=1200/0", 24, true},
-    {"T-HPYLORI", "H. Pylori Breath Test", "Urea breath test", "GASTROENTEROLOGY", "Gastro", "gastroenterology", "LAB_VISIT", true, false, "ACTIVE", "LAB_VISIT=1700/1500", 24, true},
-    {"T-STOOL", "Stool Routine Examination", "Stool R/E", "GASTROENTEROLOGY", "Clinical pathology", "gi-tract", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "", 0, false},
-    {"T-OCCULT", "Stool Occult Blood", "FOBT", "GASTROENTEROLOGY", "Clinical pathology", "gi-system", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "HOME_COLLECTION=300/0,LAB_VISIT=250/0", 24, true},
-    {"T-AMYLASE", "Serum Amylase", "Amylase", "GASTROENTEROLOGY", "Biochemistry", "pancreas", "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "", 0, false},
+    {"T-HBA1C", "Glycated Haemoglobin (HbA1c)", "HbA1c", "PATHOLOGY", "Diabetes", "diabetes",
+     "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "HOME_COLLECTION=550/499,LAB_VISIT=500/0", 24, true},
+    {"T-FBS", "Fasting Blood Sugar", "FBS", "PATHOLOGY", "Diabetes", "diabetes", "HOME_COLLECTION,LAB_VISIT", true,
+     true, "ACTIVE", "HOME_COLLECTION=150/0,LAB_VISIT=120/0", 6, true},
+    {"T-PPBS", "Post Prandial Blood Sugar", "PPBS", "PATHOLOGY", "Diabetes", "diabetes", "HOME_COLLECTION,LAB_VISIT",
+     false, true, "ACTIVE", "", 0, false},
+    {"T-LFT", "Liver Function Test", "LFT", "PATHOLOGY", "Biochemistry", "liver", "HOME_COLLECTION,LAB_VISIT", true,
+     true, "ACTIVE", "HOME_COLLECTION=900/749,LAB_VISIT=850/0", 24, true},
+    {"T-KFT", "Kidney Function Test", "KFT", "PATHOLOGY", "Biochemistry", "kidney", "HOME_COLLECTION,LAB_VISIT", false,
+     true, "ACTIVE", "LAB_VISIT=800/0", 24, true},
+    {"T-URINE", "Urine Routine Examination", "Urine R/E", "PATHOLOGY", "Clinical pathology", "urine",
+     "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "", 0, false},
+    {"T-VITD", "Vitamin D (25-OH)", "Vit D", "PATHOLOGY", "Vitamins", "vitamin", "HOME_COLLECTION,LAB_VISIT", false,
+     true, "ACTIVE", "HOME_COLLECTION=1500/1199", 48, true},
+    {"T-B12", "Vitamin B12", "Cobalamin", "PATHOLOGY", "Vitamins", "b12-def", "HOME_COLLECTION,LAB_VISIT", false, true,
+     "ACTIVE", "", 0, false},
+    {"T-CRP", "C-Reactive Protein", "CRP", "PATHOLOGY", "Immunology", "inflammatory", "HOME_COLLECTION,LAB_VISIT",
+     false, true, "ACTIVE", "HOME_COLLECTION=450/0,LAB_VISIT=400/0", 12, false},
+    {"T-DENGUE", "Dengue NS1 Antigen", "NS1", "PATHOLOGY", "Serology", "virus", "HOME_COLLECTION,LAB_VISIT", false,
+     true, "ACTIVE", "", 0, false},
+    {"T-T3T4", "Thyroid Profile (T3, T4, TSH)", "Thyroid panel", "PATHOLOGY", "Hormones", "thyroid",
+     "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "HOME_COLLECTION=650/549,LAB_VISIT=600/499", 24, true},
+    {"T-IRON", "Iron Studies", "Serum iron", "PATHOLOGY", "Biochemistry", "anemia", "LAB_VISIT", true, true, "INACTIVE",
+     "", 0, false},
+    {"T-XRAY-KNEE", "X-Ray Knee AP/Lateral", "Knee X-ray", "RADIOLOGY", "Imaging", "x-ray", "LAB_VISIT", false, false,
+     "ACTIVE", "LAB_VISIT=600/0", 6, true},
+    {"T-USG-ABD", "Ultrasound Whole Abdomen", "USG abdomen", "RADIOLOGY", "Imaging", "ultrasound", "LAB_VISIT", true,
+     false, "ACTIVE", "LAB_VISIT=1400/1199", 4, true},
+    {"T-CT-HEAD", "CT Scan Head Plain", "CT brain", "RADIOLOGY", "Imaging", "ct-scan", "LAB_VISIT", false, false,
+     "ACTIVE", "", 0, false},
+    {"T-MAMMO", "Mammography Bilateral", "Mammogram", "RADIOLOGY", "Imaging", "mammogram", "LAB_VISIT", false, false,
+     "ACTIVE", "", 0, false},
+    {"T-DEXA", "DEXA Bone Density Scan", "BMD", "RADIOLOGY", "Imaging", "dexa-scan", "LAB_VISIT", false, false,
+     "ACTIVE", "LAB_VISIT=2200/0", 24, false},
+    {"T-ECHO", "2D Echocardiography", "Echo", "CARDIOLOGY", "Cardiac", "echocardiography",
+     "LAB_VISIT,HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE",
+     "LAB_VISIT=2000/1800,HOME_VISIT_WITH_EQUIPMENT=2600/0", 24, true},
+    {"T-TMT", "Treadmill Test", "TMT", "CARDIOLOGY", "Cardiac", "treadmill-test", "LAB_VISIT", false, false, "ACTIVE",
+     "", 0, false},
+    {"T-HOLTER", "Holter Monitoring (24 Hours)", "Holter", "CARDIOLOGY", "Cardiac", "holter-monitoring",
+     "HOME_VISIT_WITH_EQUIPMENT,LAB_VISIT", false, false, "ACTIVE", "HOME_VISIT_WITH_EQUIPMENT=3000/2799", 36, true},
+    {"T-ABPM", "Ambulatory Blood Pressure Monitoring", "ABPM", "CARDIOLOGY", "Cardiac", "ambulatory-bp-monitoring",
+     "HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE", "", 0, false},
+    {"T-TROP", "Troponin I", "Trop I", "CARDIOLOGY", "Cardiac markers", "cardiac", "HOME_COLLECTION,LAB_VISIT", false,
+     true, "ACTIVE", "HOME_COLLECTION=1100/0", 6, true},
+    {"T-EEG", "Electroencephalogram", "EEG", "NEUROLOGY", "Neurophysiology", "neurology",
+     "LAB_VISIT,HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE",
+     "LAB_VISIT=1800/0,HOME_VISIT_WITH_EQUIPMENT=2500/2300", 48, true},
+    {"T-NCV", "Nerve Conduction Velocity", "NCV", "NEUROLOGY", "Neurophysiology", "nervous", "LAB_VISIT", false, false,
+     "ACTIVE", "", 0, false},
+    {"T-EMG", "Electromyography", "EMG", "NEUROLOGY", "Neurophysiology", "nervous", "LAB_VISIT", false, false, "ACTIVE",
+     "", 0, false},
+    {"T-VEP", "Visual Evoked Potential", "VEP", "NEUROLOGY", "Neurophysiology", "scan-eye", "LAB_VISIT", false, false,
+     "INACTIVE", "LAB_VISIT=1600/0", 72, false},
+    {"T-PFT", "Pulmonary Function Test", "Spirometry", "PULMONOLOGY", "Respiratory", "lungs",
+     "LAB_VISIT,HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE",
+     "LAB_VISIT=900/0,HOME_VISIT_WITH_EQUIPMENT=1300/1100", 2, true},
+    {"T-SLEEP", "Sleep Study (Polysomnography)", "PSG", "PULMONOLOGY", "Respiratory", "respiratory",
+     "HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE", "", 0, false},
+    {"T-ABG", "Arterial Blood Gas", "ABG", "PULMONOLOGY", "Respiratory", "blood", "LAB_VISIT", false, true, "ACTIVE",
+     "", 0, false},
+    {"T-SPO2", "Overnight Oximetry", "Oximetry", "PULMONOLOGY", "Respiratory", "pulmonology",
+     "HOME_VISIT_WITH_EQUIPMENT", false, false, "ACTIVE", "HOME_VISIT_WITH_EQUIPMENT=1200/0", 24, true},
+    {"T-HPYLORI", "H. Pylori Breath Test", "Urea breath test", "GASTROENTEROLOGY", "Gastro", "gastroenterology",
+     "LAB_VISIT", true, false, "ACTIVE", "LAB_VISIT=1700/1500", 24, true},
+    {"T-STOOL", "Stool Routine Examination", "Stool R/E", "GASTROENTEROLOGY", "Clinical pathology", "gi-tract",
+     "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "", 0, false},
+    {"T-OCCULT", "Stool Occult Blood", "FOBT", "GASTROENTEROLOGY", "Clinical pathology", "gi-system",
+     "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "HOME_COLLECTION=300/0,LAB_VISIT=250/0", 24, true},
+    {"T-AMYLASE", "Serum Amylase", "Amylase", "GASTROENTEROLOGY", "Biochemistry", "pancreas",
+     "HOME_COLLECTION,LAB_VISIT", false, true, "ACTIVE", "", 0, false},
 };
 
 // A full master test record for a row of kMoreTests, on the shape of the thyroid test.
@@ -214,13 +251,22 @@ Json moreTest(const Json &shape, const MoreTest &m, int mappingNumber)
         const QString type = entry.section(u'=', 0, 0);
         const double base = entry.section(u'=', 1).section(u'/', 0, 0).toDouble();
         const double offer = entry.section(u'/', 1).toDouble();
-        pricing[type.toStdString()] = {{"basePrice", base}, {"offerPrice", offer},
-                                       {"effectivePrice", offer > 0 ? offer : base}, {"available", true},
+        pricing[type.toStdString()] = {{"basePrice", base},
+                                       {"offerPrice", offer},
+                                       {"effectivePrice", offer > 0 ? offer : base},
+                                       {"available", true},
                                        {"serviceTypePriority", priority++}};
     }
-    t["mapping"] = {{"id", "M-" + std::to_string(mappingNumber)}, {"testId", m.id}, {"labId", "LAB-001"},
-                    {"testName", m.name}, {"labTestName", ""}, {"active", m.active}, {"instructions", Json::array()},
-                    {"pricing", pricing}, {"reportingTimeInHours", m.hours}, {"parameters", Json::array()}};
+    t["mapping"] = {{"id", "M-" + std::to_string(mappingNumber)},
+                    {"testId", m.id},
+                    {"labId", "LAB-001"},
+                    {"testName", m.name},
+                    {"labTestName", ""},
+                    {"active", m.active},
+                    {"instructions", Json::array()},
+                    {"pricing", pricing},
+                    {"reportingTimeInHours", m.hours},
+                    {"parameters", Json::array()}};
     return t;
 }
 
@@ -236,9 +282,23 @@ double lowestPrice(const Json &test)
 }
 
 // The list row's keys, taken from the full record.
-const char *kRowKeys[] = {"id", "category", "parentId", "name", "aliases", "availableSeparately", "specimenRequired",
-                          "fastingRequired", "appointmentRequired", "status", "department", "mapping", "iconFamily",
-                          "iconName", "serviceTypes", "workflowType", "testSubType"};
+const char *kRowKeys[] = {"id",
+                          "category",
+                          "parentId",
+                          "name",
+                          "aliases",
+                          "availableSeparately",
+                          "specimenRequired",
+                          "fastingRequired",
+                          "appointmentRequired",
+                          "status",
+                          "department",
+                          "mapping",
+                          "iconFamily",
+                          "iconName",
+                          "serviceTypes",
+                          "workflowType",
+                          "testSubType"};
 
 using demo::envelope;
 
@@ -335,7 +395,8 @@ void installDemoCatalogue(StubBackend &backend, int extraTests)
         for (const auto &t : state->tests)
             if (testMatches(t, search))
                 found.push_back(&t);
-        const std::string sortOn = search.value("sortOn", Json()).is_string() ? search["sortOn"].get<std::string>() : "";
+        const std::string sortOn = search.value("sortOn", Json()).is_string() ? search["sortOn"].get<std::string>()
+                                                                              : "";
         const auto textOf = [&sortOn](const Json &t) {
             const Json &v = t.value(sortOn, Json());
             return v.is_string() ? v.get<std::string>() : std::string();
@@ -347,7 +408,8 @@ void installDemoCatalogue(StubBackend &backend, int extraTests)
             std::stable_sort(found.begin(), found.end(),
                              [&](const Json *a, const Json *b) { return textOf(*a) < textOf(*b); });
         const Json order = search.value("sortOrder", Json());
-        if (order.is_string() && QString::fromStdString(order.get<std::string>()).compare(u"desc", Qt::CaseInsensitive) == 0)
+        if (order.is_string() &&
+            QString::fromStdString(order.get<std::string>()).compare(u"desc", Qt::CaseInsensitive) == 0)
             std::reverse(found.begin(), found.end());
         Json rows = Json::array();
         for (const Json *t : found) {
@@ -356,14 +418,16 @@ void installDemoCatalogue(StubBackend &backend, int extraTests)
                 row[key] = (*t)[key];
             rows.push_back(row);
         }
-        const int size = std::max(1, search.value("pageSize", Json(15)).is_number() ? search["pageSize"].get<int>() : 15);
-        const int page = std::max(1, search.value("pageNumber", Json(1)).is_number() ? search["pageNumber"].get<int>() : 1);
+        const int size = std::max(1,
+                                  search.value("pageSize", Json(15)).is_number() ? search["pageSize"].get<int>() : 15);
+        const int page = std::max(1, search.value("pageNumber", Json(1)).is_number() ? search["pageNumber"].get<int>()
+                                                                                     : 1);
         Json pageRows = Json::array();
         for (int i = (page - 1) * size; i < int(rows.size()) && i < page * size; ++i)
             pageRows.push_back(rows[size_t(i)]);
         const int total = int(rows.size());
-        return StubReply::json(envelope(Json{{"pageNo", page}, {"totalCount", total},
-                                             {"totalPages", (total + size - 1) / size}, {"rows", pageRows}}));
+        return StubReply::json(envelope(Json{
+            {"pageNo", page}, {"totalCount", total}, {"totalPages", (total + size - 1) / size}, {"rows", pageRows}}));
     });
 
     backend.onPrefix("GET", QStringLiteral("/svc/catalog/getLabTest/"), [state](const RecordedRequest &r) {
@@ -374,14 +438,19 @@ void installDemoCatalogue(StubBackend &backend, int extraTests)
 
     backend.on("POST", QStringLiteral("/svc/catalog/mapLabTest"), [state](const RecordedRequest &r) {
         const Json body = Json::parse(r.body.toStdString(), nullptr, false);
-        Json *t = body.is_object() && body.contains("testId") ? state->test(body["testId"].get<std::string>()) : nullptr;
+        Json *t = body.is_object() && body.contains("testId") ? state->test(body["testId"].get<std::string>())
+                                                              : nullptr;
         if (!t)
             return StubReply::json(raw(false, "Unknown test"), 400);
         const bool editing = body.contains("id");
         Json mapping = {{"id", editing ? body["id"] : Json("M-" + std::to_string(state->nextMapping++))},
-                        {"testId", body["testId"]}, {"labId", body.value("labId", Json())}, {"testName", (*t)["name"]},
-                        {"labTestName", body.value("labTestName", Json())}, {"active", body.value("active", Json(true))},
-                        {"instructions", body.value("instructions", Json())}, {"pricing", body.value("pricing", Json())},
+                        {"testId", body["testId"]},
+                        {"labId", body.value("labId", Json())},
+                        {"testName", (*t)["name"]},
+                        {"labTestName", body.value("labTestName", Json())},
+                        {"active", body.value("active", Json(true))},
+                        {"instructions", body.value("instructions", Json())},
+                        {"pricing", body.value("pricing", Json())},
                         {"reportingTimeInHours", body.value("reportingTimeInHours", Json())},
                         {"parameters", body.value("parameters", Json())}};
         (*t)["mapping"] = mapping;
@@ -410,10 +479,16 @@ void installDemoCatalogue(StubBackend &backend, int extraTests)
         const std::string department = r.query.queryItemValue(QStringLiteral("department")).toStdString();
         if (!r.body.contains("filename="))
             return StubReply::json(raw(false, "No file received"), 400);
-        Json errors = Json::array({Json{{"row", 7}, {"masterTestId", "T-UNKNOWN"}, {"errorMessage", "Unknown master test id"}},
-                                   Json{{"row", nullptr}, {"masterTestId", nullptr}, {"errorMessage", "Sheet has an empty row"}}});
-        Json sheet = {{"sheet", department}, {"totalRecords", 12}, {"validationFailedCount", 2}, {"validationPassedCount", 10},
-                      {"createdCount", validateOnly ? 0 : 6}, {"updatedCount", validateOnly ? 0 : 4}, {"skippedCount", validateOnly ? 0 : 2},
+        Json errors = Json::array(
+            {Json{{"row", 7}, {"masterTestId", "T-UNKNOWN"}, {"errorMessage", "Unknown master test id"}},
+             Json{{"row", nullptr}, {"masterTestId", nullptr}, {"errorMessage", "Sheet has an empty row"}}});
+        Json sheet = {{"sheet", department},
+                      {"totalRecords", 12},
+                      {"validationFailedCount", 2},
+                      {"validationPassedCount", 10},
+                      {"createdCount", validateOnly ? 0 : 6},
+                      {"updatedCount", validateOnly ? 0 : 4},
+                      {"skippedCount", validateOnly ? 0 : 2},
                       {"errors", errors}};
         Json result = sheet;
         result.erase("sheet");

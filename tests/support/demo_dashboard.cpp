@@ -145,8 +145,10 @@ public:
     }
     Json order(const std::string &labId, const std::string &id) const
     {
-        return data("GET", demo::kOrders + QStringLiteral("/getOrder/%1/%2")
-                                               .arg(QString::fromStdString(labId), QString::fromStdString(id)));
+        return data(
+            "GET",
+            demo::kOrders +
+                QStringLiteral("/getOrder/%1/%2").arg(QString::fromStdString(labId), QString::fromStdString(id)));
     }
     int testCount(const std::string &labId, Json filters = Json::object()) const
     {
@@ -174,8 +176,13 @@ public:
     Json labs() const
     {
         return rowsOf(data("POST", QStringLiteral("/svc/lab/searchLabs"),
-                           Json{{"pageNumber", 1}, {"pageSize", kMostRows}, {"active", nullptr}, {"name", nullptr},
-                                {"status", nullptr}, {"sortOn", nullptr}, {"sortOrder", "asc"}}));
+                           Json{{"pageNumber", 1},
+                                {"pageSize", kMostRows},
+                                {"active", nullptr},
+                                {"name", nullptr},
+                                {"status", nullptr},
+                                {"sortOn", nullptr},
+                                {"sortOrder", "asc"}}));
     }
     Json lab(const std::string &labId) const
     {
@@ -202,7 +209,8 @@ public:
         const QDate today = now.date();
         const Json report = call("POST", QStringLiteral("/svc/salesReport/lab/") + QString::fromStdString(labId),
                                  Json{{"startDate", QDateTime(QDate(today.year(), today.month(), 1), QTime(0, 0))
-                                                        .toString(Qt::ISODateWithMs).toStdString()},
+                                                        .toString(Qt::ISODateWithMs)
+                                                        .toStdString()},
                                       {"endDate", now.toString(Qt::ISODateWithMs).toStdString()}});
         const Json summary = report.is_object() && report.contains("data") && report["data"].is_object()
                                  ? report["data"].value("summary", Json())
@@ -219,7 +227,7 @@ private:
 Json stat(const char *id, const char *title, int count, const char *subtitle, const char *color, const char *icon,
           const std::string &link)
 {
-    Json s{{"id", id}, {"title", title}, {"count", count}, {"subtitle", subtitle}, {"colorToken", color},
+    Json s{{"id", id},        {"title", title}, {"count", count}, {"subtitle", subtitle}, {"colorToken", color},
            {"iconName", icon}};
     if (!link.empty())
         s["link"] = link;
@@ -230,13 +238,25 @@ Json quickActions(const std::string &labId)
 {
     const std::string lab = "/labs/" + labId;
     return Json::array({
-        {{"id", "qa-orders"}, {"label", "Orders"}, {"colorToken", "PRIMARY"}, {"iconName", "clipboard-list"},
+        {{"id", "qa-orders"},
+         {"label", "Orders"},
+         {"colorToken", "PRIMARY"},
+         {"iconName", "clipboard-list"},
          {"route", lab + "/orders"}},
-        {{"id", "qa-today"}, {"label", "Today's visits"}, {"colorToken", "INFO"}, {"iconName", "calendar"},
+        {{"id", "qa-today"},
+         {"label", "Today's visits"},
+         {"colorToken", "INFO"},
+         {"iconName", "calendar"},
          {"route", lab + "/orders?appointment=TODAY"}},
-        {{"id", "qa-tests"}, {"label", "Test catalogue"}, {"colorToken", "SUCCESS"}, {"iconName", "microscope"},
+        {{"id", "qa-tests"},
+         {"label", "Test catalogue"},
+         {"colorToken", "SUCCESS"},
+         {"iconName", "microscope"},
          {"route", lab + "/tests"}},
-        {{"id", "qa-settings"}, {"label", "Settings"}, {"colorToken", "WARNING"}, {"iconName", "settings"},
+        {{"id", "qa-settings"},
+         {"label", "Settings"},
+         {"colorToken", "WARNING"},
+         {"iconName", "settings"},
          {"route", lab + "/settings"}},
     });
 }
@@ -252,8 +272,8 @@ Json orderStats(const Records &db, const std::string &labId)
     const Json cancelled = list({"CANCELLED"});
     return {{"totalOrders", db.orderCount(labId)},
             {"stats", Json::array({
-                          stat("pending", "To confirm", byStatus(toConfirm), "Awaiting confirmation", "WARNING", "clock",
-                               orders + statusQuery(toConfirm)),
+                          stat("pending", "To confirm", byStatus(toConfirm), "Awaiting confirmation", "WARNING",
+                               "clock", orders + statusQuery(toConfirm)),
                           stat("today", "Today", db.orderCount(labId, {{"appointment", "TODAY"}}), "Appointments today",
                                "INFO", "calendar", orders + "?appointment=TODAY"),
                           stat("progress", "In progress", byStatus(underway), "Being served", "PRIMARY", "activity",
@@ -272,8 +292,8 @@ Json testStats(const Records &db, const std::string &labId)
             {"stats", Json::array({
                           stat("mapped", "Mapped", db.testCount(labId, {{"mapped", true}}), "With prices", "SUCCESS",
                                "check-circle", tests + "?mapped=true"),
-                          stat("unmapped", "Not mapped", db.testCount(labId, {{"mapped", false}}),
-                               "From the catalogue", "WARNING", "file-plus", tests + "?mapped=false"),
+                          stat("unmapped", "Not mapped", db.testCount(labId, {{"mapped", false}}), "From the catalogue",
+                               "WARNING", "file-plus", tests + "?mapped=false"),
                       })}};
 }
 
@@ -324,8 +344,10 @@ Json salesStats(const Records &db, const std::string &labId)
         else if (status == "PENDING" || status == "PROCESSING")
             open += numberIn(s, "absoluteSettlementAmount");
     }
-    return {{"revenue", db.revenueThisMonth(labId)}, {"pendingSettlements", open},
-            {"completedSettlements", settled}, {"reportUrl", ""}};
+    return {{"revenue", db.revenueThisMonth(labId)},
+            {"pendingSettlements", open},
+            {"completedSettlements", settled},
+            {"reportUrl", ""}};
 }
 
 Json userStats(const Records &db, const std::string &labId)
@@ -334,9 +356,10 @@ Json userStats(const Records &db, const std::string &labId)
     {
         const char *role, *color, *icon;
     };
-    static const Look looks[] = {{"LAB_ADMIN", "PRIMARY", "shield"},      {"LAB_ASSISTANT", "INFO", "user"},
-                                 {"PHLEBOTOMIST", "SUCCESS", "syringe"},   {"FIELD_TECHNICIAN", "WARNING", "stethoscope"},
-                                 {"PATHOLOGIST", "#7E57C2", "microscope"}, {"RADIOLOGIST", "#26A69A", "scan"}};
+    static const Look looks[] = {
+        {"LAB_ADMIN", "PRIMARY", "shield"},       {"LAB_ASSISTANT", "INFO", "user"},
+        {"PHLEBOTOMIST", "SUCCESS", "syringe"},   {"FIELD_TECHNICIAN", "WARNING", "stethoscope"},
+        {"PATHOLOGIST", "#7E57C2", "microscope"}, {"RADIOLOGIST", "#26A69A", "scan"}};
     const std::string users = "/labs/" + labId + "/users";
     Json roles = Json::array();
     for (const Json &option : db.userRoles()) {
@@ -344,7 +367,10 @@ Json userStats(const Records &db, const std::string &labId)
         const int count = db.userCount(labId, {{"roles", {code}}});
         if (code.empty() || count == 0)
             continue;
-        Json row{{"id", "role-" + code}, {"name", textIn(option, "label")}, {"slug", code}, {"count", count},
+        Json row{{"id", "role-" + code},
+                 {"name", textIn(option, "label")},
+                 {"slug", code},
+                 {"count", count},
                  {"link", users + "?role=" + code}};
         for (const Look &look : looks) {
             if (code == look.role) {
@@ -414,16 +440,25 @@ Json fieldBlock(const Records &db, const std::string &labId, bool technician)
                      {"pending", db.orderCount(labId, {{"statuses", list(kVisitsAhead)}})},
                      {"cancelled", db.orderCount(labId, {{"statuses", list({"CANCELLED"})}})}};
     if (technician)
-        return {{"collectionStats", stats}, {"todayTasks", entries("TODAY")}, {"upcomingTasks", entries("UPCOMING")},
-                {"recentTasks", entries("COMPLETED")}, {"department", "CARDIOLOGY"}};
-    return {{"collectionStats", stats}, {"todayCollections", entries("TODAY")},
-            {"upcomingCollections", entries("UPCOMING")}, {"recentCollections", entries("COMPLETED")}};
+        return {{"collectionStats", stats},
+                {"todayTasks", entries("TODAY")},
+                {"upcomingTasks", entries("UPCOMING")},
+                {"recentTasks", entries("COMPLETED")},
+                {"department", "CARDIOLOGY"}};
+    return {{"collectionStats", stats},
+            {"todayCollections", entries("TODAY")},
+            {"upcomingCollections", entries("UPCOMING")},
+            {"recentCollections", entries("COMPLETED")}};
 }
 
 std::string localIn(const std::string &utc, qint64 seconds)
 {
     const QDateTime t = QDateTime::fromString(QString::fromStdString(utc), Qt::ISODateWithMs);
-    return (t.isValid() ? t : QDateTime::currentDateTime()).addSecs(seconds).toLocalTime().toString(Qt::ISODate).toStdString();
+    return (t.isValid() ? t : QDateTime::currentDateTime())
+        .addSecs(seconds)
+        .toLocalTime()
+        .toString(Qt::ISODate)
+        .toStdString();
 }
 
 // The clinician's dashboard: each test of the orders at the lab is an investigation; the
@@ -431,21 +466,24 @@ std::string localIn(const std::string &utc, qint64 seconds)
 Json clinicianBlock(const Records &db, const std::string &labId)
 {
     Json investigations = Json::array();
-    for (const Json &row : Records::rowsOf(db.orders(labId, {{"statuses", list({"SAMPLE_RECEIVED_AT_LAB",
-                                                                                   "PROCESSING_IN_PROGRESS"})}}))) {
+    for (const Json &row : Records::rowsOf(
+             db.orders(labId, {{"statuses", list({"SAMPLE_RECEIVED_AT_LAB", "PROCESSING_IN_PROGRESS"})}}))) {
         const bool breached = row.value("slaBreached", Json(false)) == true;
         const bool processing = textIn(row, "status") == "PROCESSING_IN_PROGRESS";
         const Json department = row.value("department", Json());
         int n = 0;
         for (const Json &test : row.value("items", Json::array())) {
-            investigations.push_back({{"id", textIn(row, "id") + "-" + std::to_string(++n)},
-                                      {"orderId", row["id"]},
-                                      {"patientName", row["patientName"]},
-                                      {"testName", test},
-                                      {"testCategory", department.is_object() ? department.value("value", Json("GENERAL"))
-                                                                              : Json("GENERAL")},
-                                      {"priority", breached ? "HIGH" : processing ? "MEDIUM" : "LOW"},
-                                      {"assignedAt", localIn(textIn(row, "createdAt"), 3600)}});
+            investigations.push_back(
+                {{"id", textIn(row, "id") + "-" + std::to_string(++n)},
+                 {"orderId", row["id"]},
+                 {"patientName", row["patientName"]},
+                 {"testName", test},
+                 {"testCategory",
+                  department.is_object() ? department.value("value", Json("GENERAL")) : Json("GENERAL")},
+                 {"priority", breached     ? "HIGH"
+                              : processing ? "MEDIUM"
+                                           : "LOW"},
+                 {"assignedAt", localIn(textIn(row, "createdAt"), 3600)}});
         }
     }
     Json reports = Json::array();
@@ -457,8 +495,11 @@ Json clinicianBlock(const Records &db, const std::string &labId)
                            {"tests", row.value("items", Json::array())},
                            {"dueDate", localIn(textIn(row, "createdAt"), 3 * 86400)}});
     const int reviews = db.orderCount(labId, {{"statuses", list({"REPORT_GENERATED"})}});
-    return {{"pendingTasks", {{"investigations", investigations.size()}, {"reports", reports.size()},
-                              {"reviews", reviews}, {"consultations", 0}}},
+    return {{"pendingTasks",
+             {{"investigations", investigations.size()},
+              {"reports", reports.size()},
+              {"reviews", reviews},
+              {"consultations", 0}}},
             {"pendingInvestigations", investigations},
             {"pendingReports", reports}};
 }
@@ -471,10 +512,13 @@ Json labInfoOf(const Json &lab)
         for (const char *key : {"address1", "city"})
             if (const std::string part = textIn(address, key); !part.empty())
                 line += (line.empty() ? "" : ", ") + part;
-    return {{"email", lab.value("email", Json())}, {"phone", lab.value("phone", Json())}, {"address", line},
+    return {{"email", lab.value("email", Json())},
+            {"phone", lab.value("phone", Json())},
+            {"address", line},
             {"city", address.is_object() ? address.value("city", Json()) : Json()},
             {"state", address.is_object() ? address.value("state", Json()) : Json()},
-            {"status", lab.value("status", Json())}, {"logoUrl", lab.value("logoPath", Json())}};
+            {"status", lab.value("status", Json())},
+            {"logoUrl", lab.value("logoPath", Json())}};
 }
 
 // The lab home of a lab for the asker, or null when there is no such lab.
@@ -483,8 +527,10 @@ Json labDashboard(const Records &db, const std::string &labId, const std::string
     const Json lab = db.lab(labId);
     if (!lab.is_object())
         return Json();
-    Json out{{"labId", labId}, {"labName", lab.value("name", Json(""))},
-             {"userRole", role == "PROVIDER_ADMIN" ? "PROVIDER" : role}, {"labInfo", labInfoOf(lab)}};
+    Json out{{"labId", labId},
+             {"labName", lab.value("name", Json(""))},
+             {"userRole", role == "PROVIDER_ADMIN" ? "PROVIDER" : role},
+             {"labInfo", labInfoOf(lab)}};
     if (labId != "LAB-001") {
         // A lab whose dashboard the backend does not know for this access.
         out["dashboardType"] = "RECEPTION";
@@ -492,16 +538,18 @@ Json labDashboard(const Records &db, const std::string &labId, const std::string
         return out;
     }
     if (role == "LAB_ASSISTANT")
-        out["dashboardData"] = {{"quickActions", quickActions(labId)}, {"orderStats", orderStats(db, labId)},
-                                {"testStats", testStats(db, labId)}, {"recentOrders", recentOrders(db, labId)}};
+        out["dashboardData"] = {{"quickActions", quickActions(labId)},
+                                {"orderStats", orderStats(db, labId)},
+                                {"testStats", testStats(db, labId)},
+                                {"recentOrders", recentOrders(db, labId)}};
     else if (role == "PHLEBOTOMIST" || role == "FIELD_TECHNICIAN")
         out["dashboardData"] = fieldBlock(db, labId, role == "FIELD_TECHNICIAN");
     else if (role == "PATHOLOGIST")
         out["dashboardData"] = clinicianBlock(db, labId);
     else
         out["dashboardData"] = {{"quickActions", quickActions(labId)}, {"orderStats", orderStats(db, labId)},
-                                {"testStats", testStats(db, labId)}, {"salesStats", salesStats(db, labId)},
-                                {"userStats", userStats(db, labId)}, {"recentOrders", recentOrders(db, labId)}};
+                                {"testStats", testStats(db, labId)},   {"salesStats", salesStats(db, labId)},
+                                {"userStats", userStats(db, labId)},   {"recentOrders", recentOrders(db, labId)}};
     return out;
 }
 
@@ -548,8 +596,8 @@ Json providerDashboard(const Records &db, const char *provider, const char *name
         for (const Json &row : Records::rowsOf(page)) {
             if (textIn(row, "status") != "CANCELLED")
                 labRevenue += numberIn(row, "total");
-            const qint64 age = QDateTime::fromString(QString::fromStdString(textIn(row, "createdAt")), Qt::ISODate)
-                                   .secsTo(now);
+            const qint64 age =
+                QDateTime::fromString(QString::fromStdString(textIn(row, "createdAt")), Qt::ISODate).secsTo(now);
             thisWeek += age >= 0 && age < 7 * 86400;
             lastWeek += age >= 7 * 86400 && age < 14 * 86400;
         }
@@ -565,18 +613,32 @@ Json providerDashboard(const Records &db, const char *provider, const char *name
         revenue += labRevenue;
         orders += labOrders;
         const double trend = lastWeek > 0 ? std::round(1000.0 * (thisWeek - lastWeek) / lastWeek) / 10 : 0.0;
-        businesses.push_back({{"id", labId}, {"name", lab.value("name", Json(""))}, {"kind", "lab"},
+        businesses.push_back({{"id", labId},
+                              {"name", lab.value("name", Json(""))},
+                              {"kind", "lab"},
                               {"status", lab.value("statusLabel", lab.value("status", Json("")))},
-                              {"orders", labOrders}, {"revenue", compactRupees(labRevenue)}, {"trend", trend},
+                              {"orders", labOrders},
+                              {"revenue", compactRupees(labRevenue)},
+                              {"trend", trend},
                               {"statusColorToken", statusColour(textIn(lab, "status"))}});
     }
     // The pharmacy and the clinic have no records of their own in the demo.
     if (provider && std::string(provider) == kDemoProviderId) {
-        businesses.push_back({{"id", "PH-001"}, {"name", "Velto Care Pharmacy"}, {"kind", "pharmacy"},
-                              {"status", "Active"}, {"orders", 31}, {"revenue", "₹18K"}, {"trend", 0.0},
+        businesses.push_back({{"id", "PH-001"},
+                              {"name", "Velto Care Pharmacy"},
+                              {"kind", "pharmacy"},
+                              {"status", "Active"},
+                              {"orders", 31},
+                              {"revenue", "₹18K"},
+                              {"trend", 0.0},
                               {"statusColorToken", "SUCCESS"}});
-        businesses.push_back({{"id", "CL-001"}, {"name", "Velto Family Clinic"}, {"kind", "clinic"},
-                              {"status", "Paused"}, {"orders", 5}, {"revenue", "₹3K"}, {"trend", 0.0},
+        businesses.push_back({{"id", "CL-001"},
+                              {"name", "Velto Family Clinic"},
+                              {"kind", "clinic"},
+                              {"status", "Paused"},
+                              {"orders", 5},
+                              {"revenue", "₹3K"},
+                              {"trend", 0.0},
                               {"statusColorToken", "ERROR"}});
     }
     int active = 0;
@@ -585,25 +647,26 @@ Json providerDashboard(const Records &db, const char *provider, const char *name
         const std::string route = labsWithWork.size() == 1
                                       ? "/labs/" + labsWithWork.front() + "/orders" + statusQuery(stages[i].statuses)
                                       : std::string();
-        pipeline.push_back({{"label", stages[i].label}, {"count", stageCounts[i]}, {"colorToken", stages[i].color},
-                            {"route", route}});
+        pipeline.push_back(
+            {{"label", stages[i].label}, {"count", stageCounts[i]}, {"colorToken", stages[i].color}, {"route", route}});
         active += stageCounts[i];
     }
     const auto kpi = [](const char *label, const std::string &value, const char *sub, const char *icon,
                         const char *color) {
         return Json{{"label", label}, {"value", value}, {"subLabel", sub}, {"iconName", icon}, {"colorToken", color}};
     };
-    Json out{{"kpis", Json::array({kpi("Revenue", compactRupees(revenue), "All labs' orders", "banknote", "SUCCESS"),
-                                   kpi("Orders", std::to_string(orders), "All labs", "clipboard-list", "PRIMARY"),
-                                   kpi("Avg. order", compactRupees(orders > 0 ? revenue / orders : 0), "Per order",
-                                       "receipt", "WARNING"),
-                                   kpi("Businesses", std::to_string(businesses.size()), "Labs, pharmacies, clinics",
-                                       "building", "INFO")})},
-             {"labPipeline", active > 0 ? pipeline : Json::array()},
-             {"pharmacyPipeline", Json::array()},
-             {"clinicPipeline", Json::array()},
-             {"businesses", businesses},
-             {"totalPipelineOrders", active}};
+    Json out{
+        {"kpis",
+         Json::array(
+             {kpi("Revenue", compactRupees(revenue), "All labs' orders", "banknote", "SUCCESS"),
+              kpi("Orders", std::to_string(orders), "All labs", "clipboard-list", "PRIMARY"),
+              kpi("Avg. order", compactRupees(orders > 0 ? revenue / orders : 0), "Per order", "receipt", "WARNING"),
+              kpi("Businesses", std::to_string(businesses.size()), "Labs, pharmacies, clinics", "building", "INFO")})},
+        {"labPipeline", active > 0 ? pipeline : Json::array()},
+        {"pharmacyPipeline", Json::array()},
+        {"clinicPipeline", Json::array()},
+        {"businesses", businesses},
+        {"totalPipelineOrders", active}};
     if (name)
         out["providerName"] = name;
     return out;
@@ -671,14 +734,15 @@ QByteArray demoProviderDashboard()
 void installDemoDashboards(StubBackend &backend)
 {
     const StubBackend *records = &backend;
-    backend.onPrefix("GET", QStringLiteral("/svc/providerDashboard/lab-dashboard/"), [records](const RecordedRequest &r) {
-        const char *role = demoRoleOf(r);
-        const Json home = labDashboard(Records(*records, r), r.path.section(u'/', -1).toStdString(),
-                                       role ? role : "LAB_ADMIN");
-        if (home.is_null())
-            return StubReply::json(R"({"success":false,"message":"Lab not found"})", 404);
-        return StubReply::json(QByteArray::fromStdString(home.dump()));
-    });
+    backend.onPrefix("GET", QStringLiteral("/svc/providerDashboard/lab-dashboard/"),
+                     [records](const RecordedRequest &r) {
+                         const char *role = demoRoleOf(r);
+                         const Json home = labDashboard(Records(*records, r), r.path.section(u'/', -1).toStdString(),
+                                                        role ? role : "LAB_ADMIN");
+                         if (home.is_null())
+                             return StubReply::json(R"({"success":false,"message":"Lab not found"})", 404);
+                         return StubReply::json(QByteArray::fromStdString(home.dump()));
+                     });
     backend.on("GET", QStringLiteral("/svc/providerDashboard/provider-dashboard"), [records](const RecordedRequest &r) {
         const char *provider = demoProviderOf(r);
         return StubReply::json(QByteArray::fromStdString(

@@ -38,9 +38,8 @@ void installDemoStomp(StompBrokerStub &broker)
             return;
         // A moment later, so the landing page is up when it shows.
         QTimer::singleShot(1000, &broker, [&broker, destination] {
-            broker.sendMessage(destination,
-                               "{\"type\":\"INFO\",\"title\":\"Welcome\","
-                               "\"message\":\"Live notifications are on.\"}");
+            broker.sendMessage(destination, "{\"type\":\"INFO\",\"title\":\"Welcome\","
+                                            "\"message\":\"Live notifications are on.\"}");
         });
     });
 }

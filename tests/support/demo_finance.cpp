@@ -34,8 +34,11 @@ Json order(const char *id, const char *collectedBy, double amount)
 {
     const double commission = amount * 0.125;
     const bool velto = collectedBy == std::string_view("VELTO");
-    return Json{{"orderId", id},          {"paymentCollectedBy", collectedBy}, {"providerOrderAmount", amount},
-                {"commissionPercent", 12.5}, {"veltoCommission", commission},
+    return Json{{"orderId", id},
+                {"paymentCollectedBy", collectedBy},
+                {"providerOrderAmount", amount},
+                {"commissionPercent", 12.5},
+                {"veltoCommission", commission},
                 {"netImpact", velto ? amount - commission : -commission}};
 }
 
@@ -59,50 +62,83 @@ Json settlement(const char *id, const char *ref, const char *start, const char *
     const double net = (veltoTotal - veltoCommission) - labCommission;
     const char *direction = net > 0 ? "VELTO_TO_LAB" : net < 0 ? "LAB_TO_VELTO" : "ZERO";
     const double gst = labCommission * 0.18;
-    return Json{
-        {"id", id}, {"settlementReferenceNo", ref}, {"labId", "LAB-001"},
-        {"labName", "Velto Diagnostics Indiranagar"}, {"settlementPeriodStart", start},
-        {"settlementPeriodEnd", end}, {"settlementDate", date}, {"settlementType", "MONTHLY"},
-        {"status", status}, {"settlementDirection", direction},
-        {"totalVeltoCollectedAmount", veltoTotal}, {"totalCommissionOnVeltoCollected", veltoCommission},
-        {"netPayableToLab", veltoTotal - veltoCommission}, {"veltoCollectedOrderCount", veltoCount},
-        {"totalLabCollectedAmount", labTotal}, {"totalCommissionOnLabCollected", labCommission},
-        {"labCollectedOrderCount", labCount}, {"netSettlementAmount", net},
-        {"absoluteSettlementAmount", net < 0 ? -net : net}, {"paymentDirection", direction},
-        {"paymentTransactionId", nullptr}, {"paymentInitiatedAt", nullptr}, {"paymentCompletedAt", nullptr},
-        {"invoiceFileId", std::string("f-inv-") + id}, {"invoiceNumber", std::string("INV/") + ref},
-        {"settlementReportFileId", std::string("f-rep-") + id}, {"processedBy", nullptr},
-        {"processedAt", nullptr}, {"failureReason", nullptr}, {"notes", nullptr},
-        {"createdAt", std::string(end) + "T23:30:00.000Z"}, {"settlementPeriodDaysUsed", 30},
-        {"orders", orders},
-        {"transferDetails", Json{{"paymentLInk", std::string("https://pay.velto.demo/") + id},
-                                 {"bankTransfer", Json{{"name", "Velto Health Pvt Ltd"}, {"bankName", "HDFC Bank"},
-                                                       {"branch", "Koramangala, Bengaluru"},
-                                                       {"account", "50200012345678"}, {"ifsc", "HDFC0000053"}}},
-                                 {"upiId", "velto.settlements@hdfcbank"}}},
-        {"invoiceSent", true}, {"reportSent", true}, {"gstOnCommission", gst},
-        {"labGstin", "29ABCDE1234F1Z5"}, {"veltoGstin", "29AAVCV1234H1Z2"}, {"gstRate", 18.0},
-        {"totalWithGst", labCommission + gst}};
+    return Json{{"id", id},
+                {"settlementReferenceNo", ref},
+                {"labId", "LAB-001"},
+                {"labName", "Velto Diagnostics Indiranagar"},
+                {"settlementPeriodStart", start},
+                {"settlementPeriodEnd", end},
+                {"settlementDate", date},
+                {"settlementType", "MONTHLY"},
+                {"status", status},
+                {"settlementDirection", direction},
+                {"totalVeltoCollectedAmount", veltoTotal},
+                {"totalCommissionOnVeltoCollected", veltoCommission},
+                {"netPayableToLab", veltoTotal - veltoCommission},
+                {"veltoCollectedOrderCount", veltoCount},
+                {"totalLabCollectedAmount", labTotal},
+                {"totalCommissionOnLabCollected", labCommission},
+                {"labCollectedOrderCount", labCount},
+                {"netSettlementAmount", net},
+                {"absoluteSettlementAmount", net < 0 ? -net : net},
+                {"paymentDirection", direction},
+                {"paymentTransactionId", nullptr},
+                {"paymentInitiatedAt", nullptr},
+                {"paymentCompletedAt", nullptr},
+                {"invoiceFileId", std::string("f-inv-") + id},
+                {"invoiceNumber", std::string("INV/") + ref},
+                {"settlementReportFileId", std::string("f-rep-") + id},
+                {"processedBy", nullptr},
+                {"processedAt", nullptr},
+                {"failureReason", nullptr},
+                {"notes", nullptr},
+                {"createdAt", std::string(end) + "T23:30:00.000Z"},
+                {"settlementPeriodDaysUsed", 30},
+                {"orders", orders},
+                {"transferDetails", Json{{"paymentLInk", std::string("https://pay.velto.demo/") + id},
+                                         {"bankTransfer", Json{{"name", "Velto Health Pvt Ltd"},
+                                                               {"bankName", "HDFC Bank"},
+                                                               {"branch", "Koramangala, Bengaluru"},
+                                                               {"account", "50200012345678"},
+                                                               {"ifsc", "HDFC0000053"}}},
+                                         {"upiId", "velto.settlements@hdfcbank"}}},
+                {"invoiceSent", true},
+                {"reportSent", true},
+                {"gstOnCommission", gst},
+                {"labGstin", "29ABCDE1234F1Z5"},
+                {"veltoGstin", "29AAVCV1234H1Z2"},
+                {"gstRate", 18.0},
+                {"totalWithGst", labCommission + gst}};
 }
 
 Json listItem(const Json &s)
 {
     Json row = Json::object();
-    for (const char *key : {"id", "settlementReferenceNo", "labId", "labName", "settlementPeriodStart",
-                            "settlementPeriodEnd", "settlementDate", "settlementType", "status",
-                            "settlementDirection", "createdAt"})
+    for (const char *key :
+         {"id", "settlementReferenceNo", "labId", "labName", "settlementPeriodStart", "settlementPeriodEnd",
+          "settlementDate", "settlementType", "status", "settlementDirection", "createdAt"})
         row[key] = s[key];
     return row;
 }
 
-Json discountSummary(const char *id, const char *type, Json department, Json serviceTypes, Json applied,
-                     int total, int updated, const char *when)
+Json discountSummary(const char *id, const char *type, Json department, Json serviceTypes, Json applied, int total,
+                     int updated, const char *when)
 {
-    return Json{{"id", id}, {"labId", "LAB-001"}, {"providerId", "u-admin-001"}, {"discountType", type},
-                {"department", department}, {"serviceTypes", serviceTypes}, {"testSubTypes", nullptr},
-                {"testIds", nullptr}, {"mappingIds", nullptr}, {"appliedDiscounts", applied},
-                {"totalMappings", total}, {"updatedMappings", updated}, {"skippedMappings", total - updated},
-                {"errors", Json::array()}, {"dateCreated", when}};
+    return Json{{"id", id},
+                {"labId", "LAB-001"},
+                {"providerId", "u-admin-001"},
+                {"discountType", type},
+                {"department", department},
+                {"serviceTypes", serviceTypes},
+                {"testSubTypes", nullptr},
+                {"testIds", nullptr},
+                {"mappingIds", nullptr},
+                {"appliedDiscounts", applied},
+                {"totalMappings", total},
+                {"updatedMappings", updated},
+                {"skippedMappings", total - updated},
+                {"errors", Json::array()},
+                {"dateCreated", when}};
 }
 
 } // namespace
@@ -129,13 +165,18 @@ void installDemoFinance(StubBackend &backend)
 
     const QString base = QStringLiteral("/svc/orderConfig/settlements");
     backend.on("GET", base + QStringLiteral("/statistics/LAB-001"), [settlements](const RecordedRequest &) {
-        Json stats{{"pendingCount", 0}, {"processingCount", 0}, {"completedCount", 0}, {"failedCount", 0},
+        Json stats{{"pendingCount", 0},
+                   {"processingCount", 0},
+                   {"completedCount", 0},
+                   {"failedCount", 0},
                    {"totalSettledAmount", 0.0}};
         for (const auto &s : *settlements) {
             const std::string status = s["status"];
             if (status == "PENDING" || status == "PROCESSING" || status == "COMPLETED" || status == "FAILED") {
-                std::string key = status == "PENDING" ? "pendingCount" : status == "PROCESSING" ? "processingCount"
-                                  : status == "COMPLETED" ? "completedCount" : "failedCount";
+                std::string key = status == "PENDING"      ? "pendingCount"
+                                  : status == "PROCESSING" ? "processingCount"
+                                  : status == "COMPLETED"  ? "completedCount"
+                                                           : "failedCount";
                 stats[key] = stats[key].get<int>() + 1;
             }
             if (status == "COMPLETED")
@@ -146,8 +187,10 @@ void installDemoFinance(StubBackend &backend)
     });
     backend.on("POST", base + QStringLiteral("/lab/LAB-001"), [settlements](const RecordedRequest &r) {
         const Json body = Json::parse(r.body.toStdString(), nullptr, false);
-        const int page = body.is_object() && body.value("pageNumber", Json(1)).is_number() ? body.value("pageNumber", 1) : 1;
-        const int size = body.is_object() && body.value("pageSize", Json(10)).is_number() ? body.value("pageSize", 10) : 10;
+        const int page = body.is_object() && body.value("pageNumber", Json(1)).is_number() ? body.value("pageNumber", 1)
+                                                                                           : 1;
+        const int size = body.is_object() && body.value("pageSize", Json(10)).is_number() ? body.value("pageSize", 10)
+                                                                                          : 10;
         const Json status = body.is_object() ? body.value("status", Json(nullptr)) : Json(nullptr);
         Json rows = Json::array();
         for (const auto &s : *settlements) {
@@ -158,8 +201,10 @@ void installDemoFinance(StubBackend &backend)
         Json pageRows = Json::array();
         for (int i = (page - 1) * size; i >= 0 && i < total && i < page * size; ++i)
             pageRows.push_back(rows[size_t(i)]);
-        return succeeded(Json{{"pageNo", page}, {"totalCount", total},
-                             {"totalPages", size > 0 ? (total + size - 1) / size : 1}, {"rows", pageRows}});
+        return succeeded(Json{{"pageNo", page},
+                              {"totalCount", total},
+                              {"totalPages", size > 0 ? (total + size - 1) / size : 1},
+                              {"rows", pageRows}});
     });
     backend.onPrefix("GET", base + u'/', [settlements](const RecordedRequest &r) {
         const std::string id = r.path.section(u'/', -1).toStdString();
@@ -190,13 +235,16 @@ void installDemoFinance(StubBackend &backend)
     });
 
     backend.on("GET", QStringLiteral("/svc/provider/labs/settlement/LAB-001/settlement-config"),
-               succeeded(Json{{"settlementPeriodDays", 30}, {"commissionPercentage", 12.5},
-                             {"minimumSettlementAmount", 500.0}, {"autoSettle", true},
-                             {"settlementMode", "BANK_TRANSFER"}, {"requiresInvoice", true},
-                             {"invoicePreference", "MONTHLY_CONSOLIDATED"},
-                             {"settlementContactEmail", "accounts@veltodiagnostics.demo"},
-                             {"settlementContactPhone", "+91 80 4567 1234"},
-                             {"notes", "Settlements are raised on the 5th of each month."}}));
+               succeeded(Json{{"settlementPeriodDays", 30},
+                              {"commissionPercentage", 12.5},
+                              {"minimumSettlementAmount", 500.0},
+                              {"autoSettle", true},
+                              {"settlementMode", "BANK_TRANSFER"},
+                              {"requiresInvoice", true},
+                              {"invoicePreference", "MONTHLY_CONSOLIDATED"},
+                              {"settlementContactEmail", "accounts@veltodiagnostics.demo"},
+                              {"settlementContactPhone", "+91 80 4567 1234"},
+                              {"notes", "Settlements are raised on the 5th of each month."}}));
 
     backend.on("POST", QStringLiteral("/svc/salesReport/lab/LAB-001"), [](const RecordedRequest &r) {
         const Json period = Json::parse(r.body.toStdString(), nullptr, false);
@@ -248,7 +296,8 @@ void installDemoFinance(StubBackend &backend)
             const qint64 count = d.dayOfWeek() == 7 ? 8 + wave / 2 : 12 + wave + (d.dayOfWeek() == 3 ? 6 : 0);
             const double amount = double(count) * (820.0 + 15.0 * ((d.day() * 3) % 8));
             days.push_back(Json{{"date", d.toString(Qt::ISODate).toStdString() + "T00:00:00.000"},
-                                {"revenue", amount}, {"orders", count}});
+                                {"revenue", amount},
+                                {"orders", count}});
             revenue += amount;
             orders += count;
         }
@@ -282,8 +331,8 @@ void installDemoFinance(StubBackend &backend)
     }));
     const QString logsPath = QStringLiteral("/svc/catalog/lab-test/map/discount-logs/LAB-001");
     backend.on("GET", logsPath, [logs](const RecordedRequest &) {
-        return succeeded(Json{{"logs", *logs}, {"page", 1}, {"pageSize", 20}, {"totalItems", logs->size()},
-                             {"totalPages", 1}});
+        return succeeded(
+            Json{{"logs", *logs}, {"page", 1}, {"pageSize", 20}, {"totalItems", logs->size()}, {"totalPages", 1}});
     });
     backend.onPrefix("GET", logsPath + u'/', [logs](const RecordedRequest &r) {
         const std::string id = r.path.section(u'/', -1).toStdString();
@@ -293,17 +342,26 @@ void installDemoFinance(StubBackend &backend)
             Json flat = log;
             const bool percent = log["discountType"] == "PERCENTAGE";
             Json items = Json::array();
-            const struct { const char *mapping, *test, *name; double price; } tests[] = {
-                {"map-cbc", "t-cbc", "Complete Blood Count", 450.0},
-                {"map-lipid", "t-lipid", "Lipid Profile", 600.0},
-                {"map-tsh", "t-tsh", "Thyroid Stimulating Hormone", 350.0}};
+            const struct
+            {
+                const char *mapping, *test, *name;
+                double price;
+            } tests[] = {{"map-cbc", "t-cbc", "Complete Blood Count", 450.0},
+                         {"map-lipid", "t-lipid", "Lipid Profile", 600.0},
+                         {"map-tsh", "t-tsh", "Thyroid Stimulating Hormone", 350.0}};
             for (const auto &t : tests) {
                 const double off = percent ? t.price * 0.10 : 50.0;
-                items.push_back(Json{{"mappingId", t.mapping}, {"testId", t.test}, {"testName", t.name},
-                                     {"serviceType", "LAB_VISIT"}, {"basePrice", t.price + 50.0},
-                                     {"previousOfferPrice", t.price}, {"newOfferPrice", t.price - off},
-                                     {"previousEffectivePrice", t.price}, {"newEffectivePrice", t.price - off},
-                                     {"discountPercent", off * 100.0 / t.price}, {"discount", off}});
+                items.push_back(Json{{"mappingId", t.mapping},
+                                     {"testId", t.test},
+                                     {"testName", t.name},
+                                     {"serviceType", "LAB_VISIT"},
+                                     {"basePrice", t.price + 50.0},
+                                     {"previousOfferPrice", t.price},
+                                     {"newOfferPrice", t.price - off},
+                                     {"previousEffectivePrice", t.price},
+                                     {"newEffectivePrice", t.price - off},
+                                     {"discountPercent", off * 100.0 / t.price},
+                                     {"discount", off}});
             }
             flat["items"] = items;
             flat["page"] = 1;
@@ -323,14 +381,17 @@ void installDemoFinance(StubBackend &backend)
                      {"LAB_VISIT", body.value("labVisitDiscount", 0.0)},
                      {"HOME_VISIT_WITH_EQUIPMENT", body.value("homeVisitWithEquipmentDiscount", 0.0)}};
         const std::string now = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
-        logs->insert(logs->begin(), discountSummary(id.c_str(), body["discountType"].get<std::string>().c_str(),
-                                                    body.value("department", Json(nullptr)),
-                                                    body.value("serviceTypes", Json(nullptr)), applied, 5, 5,
-                                                    now.c_str()));
-        return succeeded(Json{{"labId", "LAB-001"}, {"totalMappings", 5}, {"updatedMappings", 5},
-                             {"skippedMappings", 0}, {"updatedByProviderId", "u-admin-001"},
-                             {"errors", Json::array()}},
-                        "Discount applied");
+        logs->insert(logs->begin(),
+                     discountSummary(id.c_str(), body["discountType"].get<std::string>().c_str(),
+                                     body.value("department", Json(nullptr)), body.value("serviceTypes", Json(nullptr)),
+                                     applied, 5, 5, now.c_str()));
+        return succeeded(Json{{"labId", "LAB-001"},
+                              {"totalMappings", 5},
+                              {"updatedMappings", 5},
+                              {"skippedMappings", 0},
+                              {"updatedByProviderId", "u-admin-001"},
+                              {"errors", Json::array()}},
+                         "Discount applied");
     });
 }
 

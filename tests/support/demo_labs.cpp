@@ -78,7 +78,8 @@ const char *kDocumentTypes = R"json([
  {"title":"Trade Licence","slug":"trade-licence","mandatory":false}
 ])json";
 
-const char *kPayout = R"json({"id":7,"labId":"LAB-001","labName":"Velto Diagnostics – Indiranagar","payoutMethod":"BANK",
+const char *kPayout =
+    R"json({"id":7,"labId":"LAB-001","labName":"Velto Diagnostics – Indiranagar","payoutMethod":"BANK",
  "accountNumber":"50100012349012","ifscCode":"HDFC0001234","accountHolderName":"Velto Diagnostics LLP","accountType":"CURRENT",
  "upiId":null,"verificationStatus":"VERIFIED","verificationReference":"VR-2024-0601","verificationMessage":"Account verified: name matched",
  "verifiedAt":"2024-06-01T10:00:00Z","verifiedBy":"system","verifierName":"Penny drop","pennyDropUtr":"UTR4471920","pennyDropAmount":1.0,
@@ -101,14 +102,24 @@ struct Labs
 {
     Json labs = Json::parse(kLabs);
     Json payout = Json::parse(kPayout); // of LAB-001; null once deleted
-    Json availability = Json{{"labId", "LAB-001"}, {"labName", "Velto Diagnostics – Indiranagar"}, {"labLogo", nullptr},
-                             {"labPhone", "+918040000001"}, {"labEmail", "indiranagar@velto.demo"},
-                             {"currentStatus", "ACCEPTING_ORDERS"}, {"currentStatusDescription", "Accepting orders"},
-                             {"temporaryUnavailableUntil", nullptr}, {"statusReason", nullptr}, {"acceptingOrders", true},
-                             {"nextAvailableTime", nullptr}, {"nextAvailableDateTime", nullptr},
-                             {"statusLastUpdatedAt", "2025-03-14T06:00:00Z"}, {"lastUpdatedBy", "u-admin"},
-                             {"statusMessage", "Open 7 am to 9 pm"}, {"autoRevertScheduled", false},
-                             {"overrideActive", false}, {"baseStatus", "ACCEPTING_ORDERS"}};
+    Json availability = Json{{"labId", "LAB-001"},
+                             {"labName", "Velto Diagnostics – Indiranagar"},
+                             {"labLogo", nullptr},
+                             {"labPhone", "+918040000001"},
+                             {"labEmail", "indiranagar@velto.demo"},
+                             {"currentStatus", "ACCEPTING_ORDERS"},
+                             {"currentStatusDescription", "Accepting orders"},
+                             {"temporaryUnavailableUntil", nullptr},
+                             {"statusReason", nullptr},
+                             {"acceptingOrders", true},
+                             {"nextAvailableTime", nullptr},
+                             {"nextAvailableDateTime", nullptr},
+                             {"statusLastUpdatedAt", "2025-03-14T06:00:00Z"},
+                             {"lastUpdatedBy", "u-admin"},
+                             {"statusMessage", "Open 7 am to 9 pm"},
+                             {"autoRevertScheduled", false},
+                             {"overrideActive", false},
+                             {"baseStatus", "ACCEPTING_ORDERS"}};
     Json doctors = Json::parse(kDoctors);
     int nextDoctor = 4;
     int nextLab = 7;
@@ -122,11 +133,20 @@ struct Labs
     }
 };
 
-QString lastSegment(const RecordedRequest &r) { return r.path.section(u'/', -1); }
+QString lastSegment(const RecordedRequest &r)
+{
+    return r.path.section(u'/', -1);
+}
 
-QString textOf(const Json &value) { return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString(); }
+QString textOf(const Json &value)
+{
+    return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
+}
 
-bool sameText(const Json &a, const Json &b) { return textOf(a).compare(textOf(b), Qt::CaseInsensitive) == 0; }
+bool sameText(const Json &a, const Json &b)
+{
+    return textOf(a).compare(textOf(b), Qt::CaseInsensitive) == 0;
+}
 
 // The search finds a lab by its name, e-mail or city.
 bool matchesSearch(const Json &lab, const QString &text)
@@ -157,7 +177,8 @@ Json withLogoBase(Json lab, const RecordedRequest &r)
 {
     const QString logo = textOf(lab.value("logoPath", Json()));
     if (logo.startsWith(QLatin1String("{base}")))
-        lab["logoPath"] = (QStringLiteral("http://") + QString::fromLatin1(r.header("host")) + logo.mid(6)).toStdString();
+        lab["logoPath"] =
+            (QStringLiteral("http://") + QString::fromLatin1(r.header("host")) + logo.mid(6)).toStdString();
     return lab;
 }
 
@@ -201,7 +222,8 @@ void installDemoLabs(StubBackend &backend)
                 continue;
             if (given("status").is_string() && !sameText(l.value("status", Json()), given("status")))
                 continue;
-            if (given("name").is_string() && !matchesSearch(l, QString::fromStdString(given("name").get<std::string>())))
+            if (given("name").is_string() &&
+                !matchesSearch(l, QString::fromStdString(given("name").get<std::string>())))
                 continue;
             rows.push_back(l);
         }
@@ -212,8 +234,8 @@ void installDemoLabs(StubBackend &backend)
         Json pageRows = Json::array();
         for (int i = (page - 1) * size; i < std::min(total, page * size); ++i)
             pageRows.push_back(withLogoBase(rows[i], r));
-        return StubReply::json(envelope(Json{{"pageNo", page}, {"totalCount", total},
-                                             {"totalPages", (total + size - 1) / size}, {"rows", pageRows}}));
+        return StubReply::json(envelope(Json{
+            {"pageNo", page}, {"totalCount", total}, {"totalPages", (total + size - 1) / size}, {"rows", pageRows}}));
     });
     for (const auto &[name, colour] : {std::pair{"teal", 0xFF00897B}, {"indigo", 0xFF3949AB}, {"amber", 0xFFFFB300}}) {
         const QByteArray png = logoPng(QColor::fromRgba(colour));
@@ -265,7 +287,8 @@ void installDemoLabs(StubBackend &backend)
             return StubReply::json(envelope(nullptr, false, "Consent is required"), 400);
         Json config = Json::parse(kPayout);
         config["labId"] = lastSegment(r).toStdString();
-        for (const char *key : {"payoutMethod", "accountNumber", "ifscCode", "accountHolderName", "accountType", "upiId"})
+        for (const char *key :
+             {"payoutMethod", "accountNumber", "ifscCode", "accountHolderName", "accountType", "upiId"})
             config[key] = body.value(key, Json());
         for (const char *key : {"verificationReference", "verifiedAt", "verifiedBy", "verifierName", "pennyDropUtr",
                                 "pennyDropCompletedAt", "bankResponseName", "bankResponseIfsc", "bankResponseAccount",
@@ -283,9 +306,8 @@ void installDemoLabs(StubBackend &backend)
         return StubReply::json(envelope(removed, true, "Payout configuration removed"));
     });
 
-    backend.onPrefix("GET", QStringLiteral("/svc/labAvailability/getAvailability/"), [s](const RecordedRequest &) {
-        return StubReply::json(envelope(s->availability));
-    });
+    backend.onPrefix("GET", QStringLiteral("/svc/labAvailability/getAvailability/"),
+                     [s](const RecordedRequest &) { return StubReply::json(envelope(s->availability)); });
     backend.onPrefix("PUT", QStringLiteral("/svc/labAvailability/updateAvailability/"), [s](const RecordedRequest &r) {
         const Json body = Json::parse(r.body.toStdString(), nullptr, false);
         if (!body.is_object() || !body.value("status", Json()).is_string())
@@ -328,10 +350,14 @@ void installDemoLabs(StubBackend &backend)
         const Json body = Json::parse(r.body.toStdString(), nullptr, false);
         if (!body.is_object() || !body.value("name", Json()).is_string())
             return StubReply::json(envelope(nullptr, false, "Name is required"), 400);
-        Json d = {{"id", "PD-" + std::to_string(s->nextDoctor++)}, {"labId", body.value("labId", Json())},
-                  {"labName", "Velto Diagnostics – Indiranagar"}, {"name", body["name"]},
-                  {"speciality", body.value("speciality", Json())}, {"address", body.value("address", Json())},
-                  {"isActive", true}, {"createdAt", QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString()},
+        Json d = {{"id", "PD-" + std::to_string(s->nextDoctor++)},
+                  {"labId", body.value("labId", Json())},
+                  {"labName", "Velto Diagnostics – Indiranagar"},
+                  {"name", body["name"]},
+                  {"speciality", body.value("speciality", Json())},
+                  {"address", body.value("address", Json())},
+                  {"isActive", true},
+                  {"createdAt", QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString()},
                   {"updatedAt", nullptr}};
         s->doctors.push_back(d);
         return StubReply::json(envelope(d, true, "Doctor added"));

@@ -117,7 +117,11 @@ QByteArray tilePng(int z, int x, int y)
 QList<QPair<double, double>> demoRoad(double lat1, double lng1, double lat2, double lng2)
 {
     // South first, then across, as streets run.
-    return {{lat1, lng1}, {(lat1 + lat2) / 2, lng1}, {(lat1 + lat2) / 2, (lng1 + lng2) / 2}, {lat2, (lng1 + lng2) / 2}, {lat2, lng2}};
+    return {{lat1, lng1},
+            {(lat1 + lat2) / 2, lng1},
+            {(lat1 + lat2) / 2, (lng1 + lng2) / 2},
+            {lat2, (lng1 + lng2) / 2},
+            {lat2, lng2}};
 }
 
 void installDemoMaps(StubBackend &backend)
@@ -140,7 +144,8 @@ void installDemoMaps(StubBackend &backend)
 
     backend.on("GET", QStringLiteral("/maps/api/directions/json"), [](const RecordedRequest &r) {
         const QStringList origin = r.query.queryItemValue(QStringLiteral("origin"), QUrl::FullyDecoded).split(u',');
-        const QStringList destination = r.query.queryItemValue(QStringLiteral("destination"), QUrl::FullyDecoded).split(u',');
+        const QStringList destination =
+            r.query.queryItemValue(QStringLiteral("destination"), QUrl::FullyDecoded).split(u',');
         if (origin.size() != 2 || destination.size() != 2)
             return StubReply::json(R"({"status":"INVALID_REQUEST","routes":[]})");
         const auto lat1 = queryNumber(origin[0]), lng1 = queryNumber(origin[1]);
@@ -152,10 +157,17 @@ void installDemoMaps(StubBackend &backend)
         for (qsizetype i = 1; i < road.size(); ++i)
             km += distanceKm(road[i - 1].first, road[i - 1].second, road[i].first, road[i].second);
         const int minutes = std::max(1, int(std::lround(km / 22.0 * 60)));
-        const Json body{{"status", "OK"},
-                        {"routes", Json::array({{{"overview_polyline", {{"points", encodePolyline(road)}}},
-                                                 {"legs", Json::array({{{"distance", {{"text", QString::number(km, 'f', 1).toStdString() + " km"}, {"value", int(km * 1000)}}},
-                                                                        {"duration", {{"text", std::to_string(minutes) + (minutes == 1 ? " min" : " mins")}, {"value", minutes * 60}}}}})}}})}};
+        const Json body{
+            {"status", "OK"},
+            {"routes",
+             Json::array(
+                 {{{"overview_polyline", {{"points", encodePolyline(road)}}},
+                   {"legs", Json::array({{{"distance",
+                                           {{"text", QString::number(km, 'f', 1).toStdString() + " km"},
+                                            {"value", int(km * 1000)}}},
+                                          {"duration",
+                                           {{"text", std::to_string(minutes) + (minutes == 1 ? " min" : " mins")},
+                                            {"value", minutes * 60}}}}})}}})}};
         return StubReply::json(QByteArray::fromStdString(body.dump()));
     });
 
@@ -175,8 +187,9 @@ void installDemoMaps(StubBackend &backend)
         for (const DemoPlace &place : kPlaces) {
             if (id == QLatin1String(place.id)) {
                 const Json body{{"status", "OK"},
-                                {"result", {{"formatted_address", place.description},
-                                            {"geometry", {{"location", {{"lat", place.latitude}, {"lng", place.longitude}}}}}}}};
+                                {"result",
+                                 {{"formatted_address", place.description},
+                                  {"geometry", {{"location", {{"lat", place.latitude}, {"lng", place.longitude}}}}}}}};
                 return StubReply::json(QByteArray::fromStdString(body.dump()));
             }
         }
@@ -205,7 +218,8 @@ void installDemoMaps(StubBackend &backend)
     });
 
     backend.on("GET", QStringLiteral("/ip/"), [](const RecordedRequest &) {
-        return StubReply::json(R"({"success":true,"ip":"127.0.0.1","city":"Bengaluru","latitude":12.9716,"longitude":77.5946})");
+        return StubReply::json(
+            R"({"success":true,"ip":"127.0.0.1","city":"Bengaluru","latitude":12.9716,"longitude":77.5946})");
     });
 }
 

@@ -41,9 +41,11 @@ const Json &technicians()
 
 std::string phoneOf(const std::string &agentId)
 {
-    static const std::map<std::string, std::string> phones{
-        {"USR-PHL-204", "+919900112233"}, {"USR-PHL-205", "+919900112244"}, {"USR-PHL-206", "+919900112255"},
-        {"USR-TEC-311", "+919900445566"}, {"USR-TEC-312", "+919900445577"}};
+    static const std::map<std::string, std::string> phones{{"USR-PHL-204", "+919900112233"},
+                                                           {"USR-PHL-205", "+919900112244"},
+                                                           {"USR-PHL-206", "+919900112255"},
+                                                           {"USR-TEC-311", "+919900445566"},
+                                                           {"USR-TEC-312", "+919900445577"}};
     const auto it = phones.find(agentId);
     return it == phones.end() ? std::string() : it->second;
 }
@@ -123,7 +125,8 @@ struct Overlay
 
 StubReply failure(const std::string &message)
 {
-    return StubReply::json(QByteArray::fromStdString(Json{{"success", false}, {"message", message}, {"data", nullptr}}.dump()));
+    return StubReply::json(
+        QByteArray::fromStdString(Json{{"success", false}, {"message", message}, {"data", nullptr}}.dump()));
 }
 
 } // namespace
@@ -144,9 +147,8 @@ void installDemoOrderTools(StubBackend &backend)
     if (!getOrders || !postOrders)
         return; // the demo orders come first
 
-    backend.onPrefix("GET", kOrders + u'/', [overlay, getOrders](const RecordedRequest &r) {
-        return overlay->patched(getOrders(r));
-    });
+    backend.onPrefix("GET", kOrders + u'/',
+                     [overlay, getOrders](const RecordedRequest &r) { return overlay->patched(getOrders(r)); });
     backend.onPrefix("POST", kOrders + u'/', [overlay, getOrders, postOrders](const RecordedRequest &r) {
         const QStringList parts = r.path.mid(kOrders.size()).split(u'/', Qt::SkipEmptyParts);
         const Json body = Json::parse(r.body.toStdString(), nullptr, false);
@@ -185,7 +187,8 @@ void installDemoOrderTools(StubBackend &backend)
         std::string message;
         if (reassign) {
             const std::string id = metadata.value("agentId", "");
-            const Json agent{{"id", id}, {"name", metadata.value("agentName", "")}, {"phone", phoneOf(id)}, {"location", nullptr}};
+            const Json agent{
+                {"id", id}, {"name", metadata.value("agentName", "")}, {"phone", phoneOf(id)}, {"location", nullptr}};
             changes[metadata["agentType"] == "PHLEBOTOMIST" ? "phlebotomist" : "technician"] = agent;
             message = "Agent reassigned";
         } else {

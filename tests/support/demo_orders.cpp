@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <map>
-#include <map>
 #include <memory>
 
 namespace velto::test {
@@ -57,15 +56,16 @@ const EventDef kEvents[] = {
     {"NO_SHOW", "Patient No-Show", "user-x", "WARNING", "TRANSITION", "Add a note about the visit", nullptr, nullptr},
     {"RECEIVE_SAMPLE", "Receive Sample", "package-check", "PRIMARY", "TRANSITION", nullptr, "Receive the sample?",
      "The sample is logged at the lab."},
-    {"REJECT_SAMPLE", "Reject Sample", "ban", "ERROR", "TRANSITION", "Why is the sample rejected?", nullptr,
-     nullptr},
+    {"REJECT_SAMPLE", "Reject Sample", "ban", "ERROR", "TRANSITION", "Why is the sample rejected?", nullptr, nullptr},
     {"START_PROCESSING", "Start Processing", "flask-conical", "PRIMARY", "TRANSITION", nullptr, "Start processing?",
      "The samples move to processing."},
     {"GENERATE_REPORT", "Upload Report", "upload", "SUCCESS", "BOTTOM_SHEET", nullptr, nullptr, nullptr},
-    {"GENERATE_PARTIAL_REPORT", "Upload Partial Report", "file-plus", "INFO", "BOTTOM_SHEET", nullptr, nullptr, nullptr},
+    {"GENERATE_PARTIAL_REPORT", "Upload Partial Report", "file-plus", "INFO", "BOTTOM_SHEET", nullptr, nullptr,
+     nullptr},
     {"DELIVER_REPORT", "Deliver Report", "send", "SUCCESS", "TRANSITION", nullptr, "Deliver the report?",
      "The patient receives the report on WhatsApp and e-mail."},
-    {"ON_HOLD", "Put on Hold", "pause-circle", "WARNING", "WARNING_BUTTON", "Why is the order on hold?", nullptr, nullptr},
+    {"ON_HOLD", "Put on Hold", "pause-circle", "WARNING", "WARNING_BUTTON", "Why is the order on hold?", nullptr,
+     nullptr},
     {"RESUME", "Resume", "play-circle", "PRIMARY", "TRANSITION", nullptr, nullptr, nullptr},
     {"CANCEL", "Cancel Order", "ban", "ERROR", "DANGER_BUTTON", "Why is the order cancelled?", "Cancel this order?",
      "A paid order is refunded to the patient."},
@@ -127,13 +127,15 @@ const std::map<std::string, Step> kSteps = {
     {"AGENT_EN_ROUTE", {"OUT_FOR_SERVICE", nullptr, "Agent on the way", "Agent on the way"}},
     {"START_SERVICE", {"SERVICE_IN_PROGRESS", nullptr, "Service in progress", "Service started"}},
     {"COMPLETE_SERVICE", {"SERVICE_COMPLETED", nullptr, "Service completed", "Service completed"}},
-    {"FAIL_ATTEMPT", {"PENDING_SLOT_SELECTION", nullptr, "Collection failed – reschedule", "Collection attempt failed"}},
+    {"FAIL_ATTEMPT",
+     {"PENDING_SLOT_SELECTION", nullptr, "Collection failed – reschedule", "Collection attempt failed"}},
     {"NO_SHOW", {"PENDING_SLOT_SELECTION", nullptr, "Patient not available – reschedule", "Patient not available"}},
     {"RECEIVE_SAMPLE", {"SAMPLE_RECEIVED_AT_LAB", nullptr, "Sample received at lab", "Sample received at lab"}},
     {"REJECT_SAMPLE", {"PENDING_SLOT_SELECTION", nullptr, "Sample rejected – recollect", "Sample rejected"}},
     {"START_PROCESSING", {"PROCESSING_IN_PROGRESS", nullptr, "Processing", "Processing started"}},
     {"GENERATE_REPORT", {"REPORT_GENERATED", nullptr, "Report ready", "Report ready"}},
-    {"GENERATE_PARTIAL_REPORT", {"REPORT_PARTIALLY_GENERATED", nullptr, "Partial report ready", "Partial report uploaded"}},
+    {"GENERATE_PARTIAL_REPORT",
+     {"REPORT_PARTIALLY_GENERATED", nullptr, "Partial report ready", "Partial report uploaded"}},
     {"DELIVER_REPORT", {"REPORT_DELIVERED", "COMPLETED", "Report delivered", "Report delivered"}},
     {"ON_HOLD", {"ON_HOLD", nullptr, "On hold", "Order put on hold"}},
     {"RESUME", {"PROCESSING_IN_PROGRESS", nullptr, "Processing", "Order resumed"}},
@@ -165,9 +167,17 @@ Json eventJson(const EventDef &e, int order)
 Json actionJson(const char *code, const char *label, const char *icon, const char *color, const char *type,
                 const char *category, Json payload, int order)
 {
-    return Json{{"action", code},     {"targetScope", "PROVIDER"}, {"label", label},     {"description", nullptr},
-                {"icon", icon},       {"color", color},            {"actionType", type}, {"category", category},
-                {"payload", payload}, {"enabled", true},           {"disabledReason", nullptr},
+    return Json{{"action", code},
+                {"targetScope", "PROVIDER"},
+                {"label", label},
+                {"description", nullptr},
+                {"icon", icon},
+                {"color", color},
+                {"actionType", type},
+                {"category", category},
+                {"payload", payload},
+                {"enabled", true},
+                {"disabledReason", nullptr},
                 {"displayOrder", order}};
 }
 
@@ -209,7 +219,8 @@ void refreshWorkflow(Json &order)
                                  "COMMUNICATION", Json{{"phone", phone}}, ++a));
     if (order["address"].is_object() && order["customerLocation"].is_object()) {
         const std::string address = order["address"]["formattedAddress"];
-        actions.push_back(actionJson("VIEW_PATIENT_ADDRESS_ON_MAP", "View on Map", "map-pin", "INFO", "MAP", "NAVIGATION",
+        actions.push_back(actionJson("VIEW_PATIENT_ADDRESS_ON_MAP", "View on Map", "map-pin", "INFO", "MAP",
+                                     "NAVIGATION",
                                      Json{{"lat", order["customerLocation"]["latitude"]},
                                           {"lng", order["customerLocation"]["longitude"]},
                                           {"address", address}},
@@ -235,13 +246,14 @@ void refreshWorkflow(Json &order)
         actions.push_back(actionJson("NOTIFY_PATIENT_EN_ROUTE", "Notify Patient", "bell-ring", "INFO", "UTILITY",
                                      "COMMUNICATION", nullptr, ++a));
     if (order["paid"].get<double>() > 0)
-        actions.push_back(actionJson("VIEW_INVOICE", "Invoice", "file-text", "SECONDARY", "BOTTOM_SHEET", "DOCUMENTS",
-                                     nullptr, ++a));
+        actions.push_back(
+            actionJson("VIEW_INVOICE", "Invoice", "file-text", "SECONDARY", "BOTTOM_SHEET", "DOCUMENTS", nullptr, ++a));
     actions.push_back(actionJson("ADD_INTERNAL_NOTE", "Internal Note", "sticky-note", "SECONDARY", "BOTTOM_SHEET",
                                  "NOTES", nullptr, ++a));
-    actions.push_back(actionJson("VIEW_SLA_STATUS", "SLA Status", "timer", "INFO", "BOTTOM_SHEET", "SLA", nullptr, ++a));
-    actions.push_back(actionJson("VIEW_STAGE_HISTORY", "Stage History", "history", "SECONDARY", "INTERNAL", "HISTORY",
-                                 nullptr, ++a));
+    actions.push_back(
+        actionJson("VIEW_SLA_STATUS", "SLA Status", "timer", "INFO", "BOTTOM_SHEET", "SLA", nullptr, ++a));
+    actions.push_back(
+        actionJson("VIEW_STAGE_HISTORY", "Stage History", "history", "SECONDARY", "INTERNAL", "HISTORY", nullptr, ++a));
     actions.push_back(actionJson("RAISE_DISPUTE", "Raise Dispute", "life-buoy", "ERROR", "BOTTOM_SHEET", "SUPPORT",
                                  Json{{"orderId", order["id"]}, {"labId", order["labId"]}}, ++a));
     actions.push_back(actionJson("VIEW_FINANCIAL_SUMMARY", "Financial Summary", "indian-rupee", "SECONDARY",
@@ -250,9 +262,10 @@ void refreshWorkflow(Json &order)
                                  "PAYMENT", nullptr, ++a));
     if (order["reports"].is_array() && !order["reports"].empty()) {
         // Read by the reports card's rows; not tools of their own.
-        actions.push_back(actionJson("VIEW_REPORT", "View Report", "eye", "PRIMARY", "INTERNAL", "REPORTS", nullptr, ++a));
-        actions.push_back(actionJson("DELETE_REPORT", "Delete Report", "trash-2", "ERROR", "INTERNAL", "REPORTS", nullptr,
-                                     ++a));
+        actions.push_back(
+            actionJson("VIEW_REPORT", "View Report", "eye", "PRIMARY", "INTERNAL", "REPORTS", nullptr, ++a));
+        actions.push_back(
+            actionJson("DELETE_REPORT", "Delete Report", "trash-2", "ERROR", "INTERNAL", "REPORTS", nullptr, ++a));
     }
     order["allowedActions"] = actions;
 }
@@ -266,42 +279,43 @@ Json rowOf(const Json &o)
     const Json &slot = o["slot"];
     const Json *phleb = o["phlebotomist"].is_object() ? &o["phlebotomist"] : nullptr;
     const Json *tech = o["technician"].is_object() ? &o["technician"] : nullptr;
-    return Json{{"id", o["id"]},
-                {"labName", o["labName"]},
-                {"labId", o["labId"]},
-                {"department", o["department"]},
-                {"serviceType", o["serviceType"]},
-                {"channel", o["channel"]},
-                {"checkoutSource", o["checkoutSource"]},
-                {"partnerType", o["partnerType"]},
-                {"patientName", o["patient"]["name"]},
-                {"patientPhone", o["patient"]["phone"]},
-                {"slotBookedByConsumer", o["slotBookedByConsumer"]},
-                {"status", o["status"]},
-                {"stage", o["stage"]},
-                {"statusLabel", o["statusLabel"]},
-                {"total", o["total"]},
-                {"paid", o["paid"]},
-                {"balance", o["balance"]},
-                {"platformDiscount", o["platformDiscount"]},
-                {"providerOrderAmount", o["providerOrderAmount"]},
-                {"appointmentSlot",
-                 slot.is_object() ? Json(slot["startAt"].get<std::string>() + " - " + slot["endAt"].get<std::string>())
-                                  : Json(nullptr)},
-                {"appointmentDate", o["appointmentDate"]},
-                {"paymentOption", o["paymentOption"]},
-                {"createdAt", o["createdAt"]},
-                {"prescriberType", o["prescriberType"]},
-                {"prescribedDoctorName", o["prescribedDoctor"].is_object() ? o["prescribedDoctor"]["name"] : Json(nullptr)},
-                {"items", items},
-                {"itemCount", items.size()},
-                {"allowedEvents", o["allowedEvents"]},
-                {"archived", o["archived"]},
-                {"rated", o["rated"]},
-                {"phlebotomistName", phleb ? (*phleb)["name"] : Json(nullptr)},
-                {"technicianName", tech ? (*tech)["name"] : Json(nullptr)},
-                {"slaBreached", o["slaBreached"]},
-                {"slaBreachReason", o["slaBreachReason"]}};
+    return Json{
+        {"id", o["id"]},
+        {"labName", o["labName"]},
+        {"labId", o["labId"]},
+        {"department", o["department"]},
+        {"serviceType", o["serviceType"]},
+        {"channel", o["channel"]},
+        {"checkoutSource", o["checkoutSource"]},
+        {"partnerType", o["partnerType"]},
+        {"patientName", o["patient"]["name"]},
+        {"patientPhone", o["patient"]["phone"]},
+        {"slotBookedByConsumer", o["slotBookedByConsumer"]},
+        {"status", o["status"]},
+        {"stage", o["stage"]},
+        {"statusLabel", o["statusLabel"]},
+        {"total", o["total"]},
+        {"paid", o["paid"]},
+        {"balance", o["balance"]},
+        {"platformDiscount", o["platformDiscount"]},
+        {"providerOrderAmount", o["providerOrderAmount"]},
+        {"appointmentSlot", slot.is_object()
+                                ? Json(slot["startAt"].get<std::string>() + " - " + slot["endAt"].get<std::string>())
+                                : Json(nullptr)},
+        {"appointmentDate", o["appointmentDate"]},
+        {"paymentOption", o["paymentOption"]},
+        {"createdAt", o["createdAt"]},
+        {"prescriberType", o["prescriberType"]},
+        {"prescribedDoctorName", o["prescribedDoctor"].is_object() ? o["prescribedDoctor"]["name"] : Json(nullptr)},
+        {"items", items},
+        {"itemCount", items.size()},
+        {"allowedEvents", o["allowedEvents"]},
+        {"archived", o["archived"]},
+        {"rated", o["rated"]},
+        {"phlebotomistName", phleb ? (*phleb)["name"] : Json(nullptr)},
+        {"technicianName", tech ? (*tech)["name"] : Json(nullptr)},
+        {"slaBreached", o["slaBreached"]},
+        {"slaBreachReason", o["slaBreachReason"]}};
 }
 
 // A search value may come as one text or a list of texts.
@@ -433,9 +447,8 @@ Json search(const Json &orders, const Json &body, const AgentScope &scope = {})
             continue;
         hits.push_back({&memberOrNull(o, key.c_str()), &o});
     }
-    std::stable_sort(hits.begin(), hits.end(), [asc](const Hit &a, const Hit &b) {
-        return asc ? *a.key < *b.key : *b.key < *a.key;
-    });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [asc](const Hit &a, const Hit &b) { return asc ? *a.key < *b.key : *b.key < *a.key; });
     const qint64 pageSize = std::max<qint64>(1, body.value("pageSize", 10));
     const qint64 pageNo = std::max<qint64>(1, body.value("pageNumber", 1));
     Json rows = Json::array();
@@ -465,16 +478,16 @@ QByteArray envelopeOf(Json &&data, const std::string &message = "")
 // would only give the client's fixed failure text).
 StubReply failure(const std::string &message, int status)
 {
-    return StubReply::json(QByteArray::fromStdString(Json{{"success", false}, {"message", message}, {"data", nullptr}}.dump()),
-                           status);
+    return StubReply::json(
+        QByteArray::fromStdString(Json{{"success", false}, {"message", message}, {"data", nullptr}}.dump()), status);
 }
 
 // A one-page PDF, so the file viewer has something real to show.
 QByteArray demoPdf(const QString &title)
 {
     const QByteArray text = title.toLatin1().replace('(', ' ').replace(')', ' ');
-    const QByteArray content = "BT /F1 18 Tf 72 760 Td (Velto Diagnostics - Indiranagar) Tj 0 -32 Td /F1 12 Tf (" + text +
-                               ") Tj 0 -20 Td (Demo report: all values within the reference range.) Tj ET";
+    const QByteArray content = "BT /F1 18 Tf 72 760 Td (Velto Diagnostics - Indiranagar) Tj 0 -32 Td /F1 12 Tf (" +
+                               text + ") Tj 0 -20 Td (Demo report: all values within the reference range.) Tj ET";
     const QList<QByteArray> objects = {
         "<< /Type /Catalog /Pages 2 0 R >>",
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
@@ -499,18 +512,27 @@ QByteArray demoPdf(const QString &title)
 
 Json fileJson(const std::string &id, const std::string &name, qint64 size)
 {
-    return Json{{"id", id},       {"mime", "application/pdf"}, {"name", name}, {"path", "demo/" + name},
-                {"provider", "S3"}, {"url", nullptr},          {"ext", "pdf"}, {"size", size},
-                {"formats", nullptr}, {"width", nullptr},      {"height", nullptr}};
+    return Json{{"id", id},           {"mime", "application/pdf"},
+                {"name", name},       {"path", "demo/" + name},
+                {"provider", "S3"},   {"url", nullptr},
+                {"ext", "pdf"},       {"size", size},
+                {"formats", nullptr}, {"width", nullptr},
+                {"height", nullptr}};
 }
 
 Json shiftsJson()
 {
-    const auto slot = [](const char *id, const char *shift, const char *start, const char *end, double fee, bool available,
-                         Json threshold) {
-        return Json{{"id", id},        {"vertical", "LAB_TEST"}, {"slotId", std::string("S-") + id},
-                    {"orderThreshold", threshold}, {"shift", shift}, {"startAt", start},
-                    {"endAt", end},    {"collectionFee", fee},   {"available", available}};
+    const auto slot = [](const char *id, const char *shift, const char *start, const char *end, double fee,
+                         bool available, Json threshold) {
+        return Json{{"id", id},
+                    {"vertical", "LAB_TEST"},
+                    {"slotId", std::string("S-") + id},
+                    {"orderThreshold", threshold},
+                    {"shift", shift},
+                    {"startAt", start},
+                    {"endAt", end},
+                    {"collectionFee", fee},
+                    {"available", available}};
     };
     return Json::array({
         Json{{"shift", "Morning"},
@@ -556,9 +578,15 @@ struct DemoOrders
             else if (step["title"] != title)
                 planned.push_back(step);
         }
-        steps.push_back(Json{{"title", title},        {"subtitle", subtitle}, {"status", "COMPLETED"},
-                             {"timestamp", now},      {"icon", "circle-check-big"}, {"iconFamily", "Lucide"},
-                             {"color", nullptr},      {"orderSequence", steps.size() + 1}, {"metadata", nullptr}});
+        steps.push_back(Json{{"title", title},
+                             {"subtitle", subtitle},
+                             {"status", "COMPLETED"},
+                             {"timestamp", now},
+                             {"icon", "circle-check-big"},
+                             {"iconFamily", "Lucide"},
+                             {"color", nullptr},
+                             {"orderSequence", steps.size() + 1},
+                             {"metadata", nullptr}});
         for (Json &step : planned)
             steps.push_back(step);
         timeline = steps;
@@ -575,7 +603,8 @@ struct DemoOrders
             offered = offered || e["event"] == event;
         const auto step = kSteps.find(event);
         if (event == "RESCHEDULED" && offered) {
-            order["reScheduleCount"] = order["reScheduleCount"].is_number() ? order["reScheduleCount"].get<int>() + 1 : 1;
+            order["reScheduleCount"] = order["reScheduleCount"].is_number() ? order["reScheduleCount"].get<int>() + 1
+                                                                            : 1;
             order["rescheduleReason"] = remarks;
             // The slot panel's choice: "appointmentDate" and "slotId".
             if (payload.contains("appointmentDate"))
@@ -610,7 +639,10 @@ struct DemoOrders
             const bool equipment = order["serviceType"]["value"] == "HOME_VISIT_WITH_EQUIPMENT";
             const std::string id = payload.value("agentId", equipment ? "USR-TEC-311" : "USR-PHL-204");
             const std::string name = payload.value("agentName", equipment ? "Suresh Naik" : "Ravi Kumar");
-            const Json agent{{"id", id}, {"name", name}, {"phone", equipment ? "+919900445566" : "+919900112233"}, {"location", nullptr}};
+            const Json agent{{"id", id},
+                             {"name", name},
+                             {"phone", equipment ? "+919900445566" : "+919900112233"},
+                             {"location", nullptr}};
             order[equipment ? "technician" : "phlebotomist"] = agent;
             if (equipment) {
                 order["status"] = "TECHNICIAN_ASSIGNED";
@@ -627,7 +659,8 @@ struct DemoOrders
             const bool partial = event == "GENERATE_PARTIAL_REPORT" || payload.value("partial", false);
             Json file = payload.contains("file") && payload["file"].is_object()
                             ? payload["file"]
-                            : fileJson("FILE-" + std::to_string(nextId++), order["id"].get<std::string>() + "-report.pdf", 2048);
+                            : fileJson("FILE-" + std::to_string(nextId++),
+                                       order["id"].get<std::string>() + "-report.pdf", 2048);
             Json items = payload.contains("items") ? payload["items"] : Json::array();
             if (items.empty())
                 for (const auto &line : order["items"])
@@ -654,10 +687,10 @@ QStringList segmentsAfter(const QString &path, const QString &prefix)
 // the seven in turn, each with its own id, patient and creation time (earlier than theirs).
 void addOlderOrders(Json &orders, int count)
 {
-    static const char *const names[] = {"Aarav Mehta",   "Diya Nair",     "Kabir Rao",     "Ananya Iyer",
-                                        "Vihaan Gupta",  "Ishita Bose",   "Reyansh Das",   "Saanvi Reddy",
-                                        "Arjun Pillai",  "Myra Kapoor",   "Advait Joshi",  "Kiara Menon",
-                                        "Rohan Verma",   "Tara Kulkarni", "Dev Malhotra",  "Nisha Thomas"};
+    static const char *const names[] = {"Aarav Mehta",  "Diya Nair",     "Kabir Rao",    "Ananya Iyer",
+                                        "Vihaan Gupta", "Ishita Bose",   "Reyansh Das",  "Saanvi Reddy",
+                                        "Arjun Pillai", "Myra Kapoor",   "Advait Joshi", "Kiara Menon",
+                                        "Rohan Verma",  "Tara Kulkarni", "Dev Malhotra", "Nisha Thomas"};
     const qsizetype base = qsizetype(orders.size());
     if (base == 0)
         return;
@@ -746,8 +779,10 @@ void installDemoOrders(StubBackend &backend, int olderOrders, DemoDates dates)
             Json dates = Json::array();
             for (int i = 0; i < 7; ++i) {
                 const QDate d = QDate::currentDate().addDays(i);
-                dates.push_back(Json{{"label", (i == 0 ? QStringLiteral("Today, ") : i == 1 ? QStringLiteral("Tomorrow, ")
-                                                                                             : QString()).toStdString() +
+                dates.push_back(Json{{"label", (i == 0   ? QStringLiteral("Today, ")
+                                                : i == 1 ? QStringLiteral("Tomorrow, ")
+                                                         : QString())
+                                                       .toStdString() +
                                                    QLocale::c().toString(d, QStringLiteral("ddd d MMM")).toStdString()},
                                      {"value", d.toString(Qt::ISODate).toStdString()}});
             }
@@ -806,9 +841,11 @@ void installDemoOrders(StubBackend &backend, int olderOrders, DemoDates dates)
         const QString segment = parts[2];
         if (segment == u"utility") {
             const std::string action = body.value("action", "");
-            const std::string message = action == "NOTIFY_PATIENT_EN_ROUTE" ? "The patient was told that the agent is on the way"
-                                                                            : "Appointment reminder sent to the patient";
-            return StubReply::json(QByteArray::fromStdString(Json{{"success", true}, {"message", message}, {"data", nullptr}}.dump()));
+            const std::string message = action == "NOTIFY_PATIENT_EN_ROUTE"
+                                            ? "The patient was told that the agent is on the way"
+                                            : "Appointment reminder sent to the patient";
+            return StubReply::json(
+                QByteArray::fromStdString(Json{{"success", true}, {"message", message}, {"data", nullptr}}.dump()));
         }
         std::string event;
         if (segment == u"transition") {
@@ -874,21 +911,24 @@ void installDemoOrders(StubBackend &backend, int olderOrders, DemoDates dates)
             if (!demo->find(id))
                 return failure("Order not found", 404);
             const std::string name = tag + "-" + id.toStdString() + ".pdf";
-            return StubReply::json(envelopeOf(Json{{"id", tag + "-" + id.toStdString()},
-                                                   {"entity", "LAB_ORDER"},
-                                                   {"entityId", id.toStdString()},
-                                                   {"file", fileJson("FILE-" + tag + "-" + id.toStdString(), name, 2048)}}));
+            return StubReply::json(
+                envelopeOf(Json{{"id", tag + "-" + id.toStdString()},
+                                {"entity", "LAB_ORDER"},
+                                {"entityId", id.toStdString()},
+                                {"file", fileJson("FILE-" + tag + "-" + id.toStdString(), name, 2048)}}));
         });
     }
     backend.on("POST", QStringLiteral("/svc/file/upload"), [demo](const RecordedRequest &r) {
         const auto match = QRegularExpression(QStringLiteral("filename=\"([^\"]+)\"")).match(QString::fromUtf8(r.body));
         const std::string name = match.hasMatch() ? match.captured(1).toStdString() : "upload.pdf";
-        return StubReply::json(envelopeOf(fileJson("FILE-" + std::to_string(demo->nextId++), name, r.body.size()), "File uploaded"));
+        return StubReply::json(
+            envelopeOf(fileJson("FILE-" + std::to_string(demo->nextId++), name, r.body.size()), "File uploaded"));
     });
     backend.onPrefix("GET", QStringLiteral("/svc/file/getBase64/"), [](const RecordedRequest &r) {
         const QString id = r.path.section(u'/', -1);
-        return StubReply::json(envelopeOf(Json{{"mimeType", "application/pdf"},
-                                               {"base64", demoPdf(QStringLiteral("Document ") + id).toBase64().toStdString()}}));
+        return StubReply::json(
+            envelopeOf(Json{{"mimeType", "application/pdf"},
+                            {"base64", demoPdf(QStringLiteral("Document ") + id).toBase64().toStdString()}}));
     });
     backend.onPrefix("GET", QStringLiteral("/svc/location/getLocation/"), [demo](const RecordedRequest &r) {
         const std::string user = r.path.section(u'/', -1).toStdString();
@@ -915,17 +955,16 @@ void installDemoOrders(StubBackend &backend, int olderOrders, DemoDates dates)
         const Json body = Json::parse(r.body.toStdString(), nullptr, false);
         const std::string now = nowIso();
         const int number = demo->nextId++;
-        return StubReply::json(QByteArray::fromStdString(
-            Json{{"id", "TCK-" + std::to_string(number)},
-                 {"ticketNumber", std::to_string(number)},
-                 {"subject", body.is_object() ? body.value("subject", Json()) : Json()},
-                 {"status", "Open"},
-                 {"priority", "Medium"},
-                 {"departmentId", "LAB-SUPPORT"},
-                 {"webUrl", nullptr},
-                 {"createdTime", now},
-                 {"modifiedTime", now}}
-                .dump()));
+        return StubReply::json(QByteArray::fromStdString(Json{
+            {"id", "TCK-" + std::to_string(number)},
+            {"ticketNumber", std::to_string(number)},
+            {"subject", body.is_object() ? body.value("subject", Json()) : Json()},
+            {"status", "Open"},
+            {"priority", "Medium"},
+            {"departmentId", "LAB-SUPPORT"},
+            {"webUrl", nullptr},
+            {"createdTime", now},
+            {"modifiedTime", now}}.dump()));
     });
     const auto options = [](std::initializer_list<std::pair<const char *, const char *>> items) {
         Json out = Json::array();
@@ -933,8 +972,9 @@ void installDemoOrders(StubBackend &backend, int olderOrders, DemoDates dates)
             out.push_back(Json{{"label", label}, {"value", value}});
         return out;
     };
-    const Json departments{{"name", "labDepartments"},
-                           {"options", options({{"Pathology", "PATHOLOGY"}, {"Radiology", "RADIOLOGY"}, {"Cardiology", "CARDIOLOGY"}})}};
+    const Json departments{
+        {"name", "labDepartments"},
+        {"options", options({{"Pathology", "PATHOLOGY"}, {"Radiology", "RADIOLOGY"}, {"Cardiology", "CARDIOLOGY"}})}};
     const Json serviceTypes{{"name", "labServiceTypes"},
                             {"options", options({{"Home Collection", "HOME_COLLECTION"},
                                                  {"Lab Visit", "LAB_VISIT"},
@@ -964,15 +1004,20 @@ void installDemoOrders(StubBackend &backend, int olderOrders, DemoDates dates)
         departments,
         serviceTypes,
         Json{{"name", "paymentOptions"},
-             {"options", options({{"Online", "ONLINE"}, {"Cash on Collection", "CASH_ON_COLLECTION"}, {"Pay at Lab", "PAY_AT_LAB"}})}},
+             {"options",
+              options(
+                  {{"Online", "ONLINE"}, {"Cash on Collection", "CASH_ON_COLLECTION"}, {"Pay at Lab", "PAY_AT_LAB"}})}},
     });
     backend.on("GET", QStringLiteral("/svc/orderConfig/options/labOrder"),
                StubReply::json(QByteArray::fromStdString(orderOptions.dump())));
     const Json catalogOptions = Json::array({
         departments,
         serviceTypes,
-        Json{{"name", "testSubTypes"},
-             {"options", options({{"Hematology", "hematology"}, {"Biochemistry", "biochemistry"}, {"X-Ray", "xray"}, {"ECG", "ecg"}})}},
+        Json{
+            {"name", "testSubTypes"},
+            {"options",
+             options(
+                 {{"Hematology", "hematology"}, {"Biochemistry", "biochemistry"}, {"X-Ray", "xray"}, {"ECG", "ecg"}})}},
     });
     backend.on("GET", QStringLiteral("/svc/catalog/data/options/labTest"),
                StubReply::json(QByteArray::fromStdString(catalogOptions.dump())));

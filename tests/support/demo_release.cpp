@@ -17,11 +17,11 @@ void installDemoRelease(StubBackend &backend)
 {
     backend.on("GET", QStringLiteral("/svc/release/updateCheck/windows"), [](const RecordedRequest &request) {
         const QByteArray url = "http://" + request.header("host") + "/downloads/" + demoInstallerName;
-        return StubReply::envelope(
-            QByteArray(R"({"latest_version":")") + demoReleaseVersion +
-            R"(","release_notes":"Faster order list, sign-up by mobile number and fixes.",)"
-            R"("mandatory":false,"force_update":false,)"
-            R"("platform_file":{"url":")" + url + R"(","filename":")" + demoInstallerName + R"("}})");
+        return StubReply::envelope(QByteArray(R"({"latest_version":")") + demoReleaseVersion +
+                                   R"(","release_notes":"Faster order list, sign-up by mobile number and fixes.",)"
+                                   R"("mandatory":false,"force_update":false,)"
+                                   R"("platform_file":{"url":")" +
+                                   url + R"(","filename":")" + demoInstallerName + R"("}})");
     });
     // Stands in for an installer: not signed, so the app downloads it and refuses to start it.
     StubReply installer;

@@ -52,9 +52,10 @@ const DemoAccount kAccounts[] = {
      "ACTIVE", "/labs"},
     {kDemoPendingUserName, "u-pending", "Neha Kapoor", "+919800000003", "LAB_ADMIN", "LAB", "LAB-002",
      "PENDING_VERIFICATION", ""},
-    {kDemoAssistantUserName, "u-assistant", "Kiran Shah", "+919800000004", "LAB_ASSISTANT", "LAB", "LAB-001", "ACTIVE", ""},
-    {kDemoPhlebotomistUserName, kDemoAgentId, "Ravi Kumar", "+919800000005", "PHLEBOTOMIST", "LAB", "LAB-001",
-     "ACTIVE", ""},
+    {kDemoAssistantUserName, "u-assistant", "Kiran Shah", "+919800000004", "LAB_ASSISTANT", "LAB", "LAB-001", "ACTIVE",
+     ""},
+    {kDemoPhlebotomistUserName, kDemoAgentId, "Ravi Kumar", "+919800000005", "PHLEBOTOMIST", "LAB", "LAB-001", "ACTIVE",
+     ""},
     {kDemoTechnicianUserName, kDemoTechnicianId, "Suresh Naik", "+919800000006", "FIELD_TECHNICIAN", "LAB", "LAB-001",
      "ACTIVE", ""},
     {kDemoPathologistUserName, "u-pathologist", "Dr. Meera Iyer", "+919800000007", "PATHOLOGIST", "LAB", "LAB-001",
@@ -86,15 +87,18 @@ const DemoAccount *accountOf(const RecordedRequest &request)
     const QList<QByteArray> parts = auth.mid(auth.indexOf(' ') + 1).split('.');
     if (parts.size() != 3)
         return nullptr;
-    const QByteArray payload =
-        QByteArray::fromBase64(parts[1], QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    const QByteArray payload = QByteArray::fromBase64(parts[1],
+                                                      QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
     const Json claims = Json::parse(payload.toStdString(), nullptr, false);
     if (!claims.is_object() || !claims.contains("sub") || !claims["sub"].is_string())
         return nullptr;
     return accountById(claims["sub"].get<std::string>());
 }
 
-std::string refreshTokenOf(const DemoAccount &account) { return std::string("demo-refresh-") + account.id; }
+std::string refreshTokenOf(const DemoAccount &account)
+{
+    return std::string("demo-refresh-") + account.id;
+}
 
 Json signInRecord(const DemoAccount &account)
 {
@@ -134,31 +138,45 @@ Json labNavigation(const std::string &labId)
     Json nav = Json::array();
     int order = 0;
     for (const Page &page : pages) {
-        nav.push_back({{"id", std::string("nav-lab-") + page.id}, {"label", page.label},
-                       {"route", "/labs/" + labId + page.path}, {"icon", page.icon}, {"order", ++order},
-                       {"entity", "LAB"}, {"entityId", labId}});
+        nav.push_back({{"id", std::string("nav-lab-") + page.id},
+                       {"label", page.label},
+                       {"route", "/labs/" + labId + page.path},
+                       {"icon", page.icon},
+                       {"order", ++order},
+                       {"entity", "LAB"},
+                       {"entityId", labId}});
     }
     return nav;
 }
 
-bool isDemoLab(const std::string &labId) { return labId == "LAB-001" || labId == "LAB-002"; }
+bool isDemoLab(const std::string &labId)
+{
+    return labId == "LAB-001" || labId == "LAB-002";
+}
 
 // A provider user reaches every section; a lab's own user its lab and, in the global
 // descriptor already, that lab's pages.
 Json navigationOf(const DemoAccount &account)
 {
     Json nav = Json::array({
-        {{"id", "nav-dashboard"}, {"label", "Dashboard"}, {"route", "/dashboard"}, {"icon", "layout-dashboard"}, {"order", 1}},
+        {{"id", "nav-dashboard"},
+         {"label", "Dashboard"},
+         {"route", "/dashboard"},
+         {"icon", "layout-dashboard"},
+         {"order", 1}},
         {{"id", "nav-labs"}, {"label", "Labs"}, {"route", "/labs"}, {"icon", "flask-conical"}, {"order", 2}},
     });
     if (std::string(account.entity) == "LAB") {
         for (const Json &item : labNavigation(account.entityId))
             nav.push_back(item);
     } else {
-        nav.push_back({{"id", "nav-pharmacies"}, {"label", "Pharmacies"}, {"route", "/pharmacies"}, {"icon", "pill"},
+        nav.push_back({{"id", "nav-pharmacies"},
+                       {"label", "Pharmacies"},
+                       {"route", "/pharmacies"},
+                       {"icon", "pill"},
                        {"order", 3}});
-        nav.push_back({{"id", "nav-clinics"}, {"label", "Clinics"}, {"route", "/clinics"}, {"icon", "building"},
-                       {"order", 4}});
+        nav.push_back(
+            {{"id", "nav-clinics"}, {"label", "Clinics"}, {"route", "/clinics"}, {"icon", "building"}, {"order", 4}});
     }
     return nav;
 }
@@ -212,10 +230,11 @@ void installDemoSession(StubBackend &backend)
         }
         return StubReply::json(envelope(nullptr, false, "Session expired"));
     });
-    backend.on("POST", QStringLiteral("/user/auth/v1/logout"),
-               StubReply::json(envelope(nullptr, true, "Signed out")));
-    backend.on("GET", QStringLiteral("/user/v1/capabilities"), StubReply::json(Json{
-        {"data", {"LAB_ORDR:VIEW", "LAB_ORDR:*", "FACILITY:*", "USER_MGMT:*", "LAB:READ"}}}.dump().c_str()));
+    backend.on("POST", QStringLiteral("/user/auth/v1/logout"), StubReply::json(envelope(nullptr, true, "Signed out")));
+    backend.on(
+        "GET", QStringLiteral("/user/v1/capabilities"),
+        StubReply::json(
+            Json{{"data", {"LAB_ORDR:VIEW", "LAB_ORDR:*", "FACILITY:*", "USER_MGMT:*", "LAB:READ"}}}.dump().c_str()));
     backend.on("GET", QStringLiteral("/user/v1/access"), [](const RecordedRequest &r) {
         const DemoAccount *account = accountOf(r);
         if (!account)
@@ -223,13 +242,13 @@ void installDemoSession(StubBackend &backend)
         // One entity's descriptor: a demo lab's pages, nothing for anything else.
         if (r.query.hasQueryItem(QStringLiteral("entityId"))) {
             const std::string labId = r.query.queryItemValue(QStringLiteral("entityId")).toStdString();
-            const bool lab = r.query.queryItemValue(QStringLiteral("entity")) == QLatin1String("LAB") && isDemoLab(labId);
-            return StubReply::json(envelope(Json{{"verticals", {"LAB"}},
-                                                 {"navigation", lab ? labNavigation(labId) : Json::array()}}));
+            const bool lab = r.query.queryItemValue(QStringLiteral("entity")) == QLatin1String("LAB") &&
+                             isDemoLab(labId);
+            return StubReply::json(
+                envelope(Json{{"verticals", {"LAB"}}, {"navigation", lab ? labNavigation(labId) : Json::array()}}));
         }
-        return StubReply::json(envelope(Json{{"landingRoute", account->landingRoute},
-                                             {"verticals", {"LAB"}},
-                                             {"navigation", navigationOf(*account)}}));
+        return StubReply::json(envelope(Json{
+            {"landingRoute", account->landingRoute}, {"verticals", {"LAB"}}, {"navigation", navigationOf(*account)}}));
     });
     backend.on("GET", QStringLiteral("/user/auth/v1/verification-modes"),
                StubReply::json(R"([{"label":"Email","value":"EMAIL"},{"label":"Mobile","value":"MOBILE"}])"));

@@ -24,28 +24,45 @@ StubReply saved(const char *message = "Saved successfully")
 Json slot(const char *id, const char *shift, const char *start, const char *end, double fee, bool available,
           Json threshold)
 {
-    return Json{{"id", id},       {"vertical", "LAB_TEST"}, {"slotId", std::string("S-") + id},
-                {"orderThreshold", threshold}, {"shift", shift}, {"startAt", start},
-                {"endAt", end},   {"collectionFee", fee},   {"available", available}};
+    return Json{{"id", id},
+                {"vertical", "LAB_TEST"},
+                {"slotId", std::string("S-") + id},
+                {"orderThreshold", threshold},
+                {"shift", shift},
+                {"startAt", start},
+                {"endAt", end},
+                {"collectionFee", fee},
+                {"available", available}};
 }
 
 Json config(const char *id, const char *key, const char *label, const char *description, const char *value,
             const char *type)
 {
-    return Json{{"id", id},           {"providerId", "prov-velto-1"}, {"scope", "LAB"},
-                {"entityId", "LAB-001"}, {"groupLabel", "Order settings"}, {"groupKey", "ORDER"},
-                {"configKey", key},   {"configLabel", label},
+    return Json{{"id", id},
+                {"providerId", "prov-velto-1"},
+                {"scope", "LAB"},
+                {"entityId", "LAB-001"},
+                {"groupLabel", "Order settings"},
+                {"groupKey", "ORDER"},
+                {"configKey", key},
+                {"configLabel", label},
                 {"configDescription", description ? Json(description) : Json(nullptr)},
-                {"configValue", value}, {"valueType", type}};
+                {"configValue", value},
+                {"valueType", type}};
 }
 
-Json notification(const char *id, const char *channel, const char *event, const char *role, bool active,
-                  bool disabled)
+Json notification(const char *id, const char *channel, const char *event, const char *role, bool active, bool disabled)
 {
-    return Json{{"id", id},         {"notificationChannel", channel}, {"event", event},
-                {"entityId", "LAB-001"}, {"providerId", "prov-velto-1"}, {"userRole", role},
+    return Json{{"id", id},
+                {"notificationChannel", channel},
+                {"event", event},
+                {"entityId", "LAB-001"},
+                {"providerId", "prov-velto-1"},
+                {"userRole", role},
                 {"userScope", role == std::string_view("PATIENT") ? "CUSTOMER" : "PROVIDER"},
-                {"vertical", "LAB_TEST"}, {"active", active}, {"disabled", disabled}};
+                {"vertical", "LAB_TEST"},
+                {"active", active},
+                {"disabled", disabled}};
 }
 
 } // namespace
@@ -62,13 +79,13 @@ void installDemoSettings(StubBackend &backend)
         config("pc-3", "auto_confirm_orders", "Confirm orders automatically", nullptr, "true", "BOOLEAN"),
         config("pc-4", "report_tat_hours", "Report turnaround (hours)", nullptr, "24.5", "FLOAT"),
     }));
-    backend.on("GET", oc + QStringLiteral("/getConfigs"), [configs](const RecordedRequest &) {
-        return StubReply::json(text(*configs));
-    });
+    backend.on("GET", oc + QStringLiteral("/getConfigs"),
+               [configs](const RecordedRequest &) { return StubReply::json(text(*configs)); });
     backend.on("PUT", oc + QStringLiteral("/updateConfigs"), [configs](const RecordedRequest &r) {
         const Json body = Json::parse(r.body.toStdString(), nullptr, false);
         const Json entries = body.is_object() && body.contains("configs") && body["configs"].is_array()
-                                 ? body["configs"] : Json::array();
+                                 ? body["configs"]
+                                 : Json::array();
         for (const Json &entry : entries) {
             for (Json &stored : *configs) {
                 if (entry.is_object() && entry.value("id", Json()) == stored["id"] && entry.contains("value"))
@@ -79,40 +96,47 @@ void installDemoSettings(StubBackend &backend)
     });
 
     const Json shifts = Json::array({
-        Json{{"shift", "Morning"}, {"slots", Json::array({
-            slot("slot-0700", "Morning", "07:00 AM", "08:00 AM", 0.0, true, 6),
-            slot("slot-0800", "Morning", "08:00 AM", "09:00 AM", 49.0, true, 6),
-            slot("slot-0900", "Morning", "09:00 AM", "10:00 AM", 49.0, false, nullptr)})}},
-        Json{{"shift", "Evening"}, {"slots", Json::array({
-            slot("slot-1700", "Evening", "05:00 PM", "06:00 PM", 99.0, true, 4),
-            slot("slot-1800", "Evening", "06:00 PM", "07:00 PM", 99.0, true, 4)})}},
+        Json{{"shift", "Morning"},
+             {"slots", Json::array({slot("slot-0700", "Morning", "07:00 AM", "08:00 AM", 0.0, true, 6),
+                                    slot("slot-0800", "Morning", "08:00 AM", "09:00 AM", 49.0, true, 6),
+                                    slot("slot-0900", "Morning", "09:00 AM", "10:00 AM", 49.0, false, nullptr)})}},
+        Json{{"shift", "Evening"},
+             {"slots", Json::array({slot("slot-1700", "Evening", "05:00 PM", "06:00 PM", 99.0, true, 4),
+                                    slot("slot-1800", "Evening", "06:00 PM", "07:00 PM", 99.0, true, 4)})}},
     });
     backend.on("GET", oc + QStringLiteral("/getLabSlots/LAB-001"), StubReply::json(text(shifts)));
     backend.on("PUT", oc + QStringLiteral("/updateLabSlots/LAB-001"), saved("Slots updated"));
 
-    backend.on("GET", oc + QStringLiteral("/notificationEvents"), StubReply::json(text(Json::array({
-        Json{{"label", "Order confirmed"}, {"value", "ORDER_CONFIRMED"}},
-        Json{{"label", "Sample collected"}, {"value", "SAMPLE_COLLECTED"}},
-        Json{{"label", "Report ready"}, {"value", "REPORT_READY"}},
-    }))));
+    backend.on("GET", oc + QStringLiteral("/notificationEvents"),
+               StubReply::json(text(Json::array({
+                   Json{{"label", "Order confirmed"}, {"value", "ORDER_CONFIRMED"}},
+                   Json{{"label", "Sample collected"}, {"value", "SAMPLE_COLLECTED"}},
+                   Json{{"label", "Report ready"}, {"value", "REPORT_READY"}},
+               }))));
     // Each event has its own switches, kept for the run so a saved switch stays turned.
     auto switches = std::make_shared<Json>(Json::object());
     const auto channelsOf = [](const std::string &event, const std::string &prefix) {
         const bool confirmed = event == "ORDER_CONFIRMED";
         return Json::array({
-            Json{{"channel", "SMS"}, {"notifications", Json::array({
-                notification((prefix + "-1").c_str(), "SMS", event.c_str(), "PATIENT", true, false),
-                notification((prefix + "-2").c_str(), "SMS", event.c_str(), "LAB_ADMIN", !confirmed, false)})}},
-            Json{{"channel", "WHATSAPP"}, {"notifications", Json::array({
-                notification((prefix + "-3").c_str(), "WHATSAPP", event.c_str(), "PATIENT", confirmed, false),
-                notification((prefix + "-4").c_str(), "WHATSAPP", event.c_str(), "PHLEBOTOMIST", false, false)})}},
-            Json{{"channel", "EMAIL"}, {"notifications", Json::array({
-                notification((prefix + "-5").c_str(), "EMAIL", event.c_str(), "PATIENT", true, true),
-                notification((prefix + "-6").c_str(), "EMAIL", event.c_str(), "LAB_ADMIN", true, false)})}},
+            Json{{"channel", "SMS"},
+                 {"notifications",
+                  Json::array(
+                      {notification((prefix + "-1").c_str(), "SMS", event.c_str(), "PATIENT", true, false),
+                       notification((prefix + "-2").c_str(), "SMS", event.c_str(), "LAB_ADMIN", !confirmed, false)})}},
+            Json{{"channel", "WHATSAPP"},
+                 {"notifications", Json::array({notification((prefix + "-3").c_str(), "WHATSAPP", event.c_str(),
+                                                             "PATIENT", confirmed, false),
+                                                notification((prefix + "-4").c_str(), "WHATSAPP", event.c_str(),
+                                                             "PHLEBOTOMIST", false, false)})}},
+            Json{{"channel", "EMAIL"},
+                 {"notifications",
+                  Json::array(
+                      {notification((prefix + "-5").c_str(), "EMAIL", event.c_str(), "PATIENT", true, true),
+                       notification((prefix + "-6").c_str(), "EMAIL", event.c_str(), "LAB_ADMIN", true, false)})}},
         });
     };
-    for (const auto &[event, prefix] : {std::pair{"ORDER_CONFIRMED", "nc"}, {"SAMPLE_COLLECTED", "ns"},
-                                        {"REPORT_READY", "nr"}})
+    for (const auto &[event, prefix] :
+         {std::pair{"ORDER_CONFIRMED", "nc"}, {"SAMPLE_COLLECTED", "ns"}, {"REPORT_READY", "nr"}})
         (*switches)[event] = channelsOf(event, prefix);
     backend.on("GET", oc + QStringLiteral("/notificationChannels"), [switches](const RecordedRequest &r) {
         const std::string event = r.query.queryItemValue(QStringLiteral("event")).toStdString();
@@ -163,25 +187,29 @@ void installDemoSettings(StubBackend &backend)
     };
     backend.on("GET", oc + QStringLiteral("/labDistanceFee/LAB-001"),
                [distance](const RecordedRequest &) { return StubReply::json(text(*distance)); });
-    backend.on("PUT", oc + QStringLiteral("/labDistanceFee/LAB-001"), keepSlabs(distance, "ds-new-", "Distance fees updated"));
+    backend.on("PUT", oc + QStringLiteral("/labDistanceFee/LAB-001"),
+               keepSlabs(distance, "ds-new-", "Distance fees updated"));
     backend.on("GET", QStringLiteral("/svc/cartValueFee/LAB-001"),
                [cartValue](const RecordedRequest &) { return StubReply::json(text(*cartValue)); });
-    backend.on("PUT", QStringLiteral("/svc/cartValueFee/LAB-001"), keepSlabs(cartValue, "cvf-new-", "Cart value fees updated"));
+    backend.on("PUT", QStringLiteral("/svc/cartValueFee/LAB-001"),
+               keepSlabs(cartValue, "cvf-new-", "Cart value fees updated"));
 
     auto holidays = std::make_shared<Json>(Json::parse(R"({"weekly":["SUNDAY"],"schedule":[
         {"id":12,"vertical":"LAB_TEST","entityId":"LAB-001","start":"2026-12-25","end":"2026-12-25"},
         {"id":13,"vertical":"LAB_TEST","entityId":"LAB-001","start":"2027-01-01","end":"2027-01-02"}]})"));
     auto nextId = std::make_shared<qint64>(14);
     const QString pv = QStringLiteral("/svc/provider");
-    backend.on("GET", pv + QStringLiteral("/getLabHoliday/LAB-001"), [holidays](const RecordedRequest &) {
-        return StubReply::json(text(*holidays));
-    });
+    backend.on("GET", pv + QStringLiteral("/getLabHoliday/LAB-001"),
+               [holidays](const RecordedRequest &) { return StubReply::json(text(*holidays)); });
     backend.on("POST", pv + QStringLiteral("/addScheduleHoliday"), [holidays, nextId](const RecordedRequest &r) {
         const Json body = Json::parse(r.body.toStdString(), nullptr, false);
         if (!body.is_object() || !body.contains("start") || !body.contains("end"))
             return StubReply::json(R"({"success":false,"message":"Start and end dates are required","data":null})");
-        (*holidays)["schedule"].push_back(Json{{"id", (*nextId)++}, {"vertical", "LAB_TEST"},
-                                               {"entityId", "LAB-001"}, {"start", body["start"]}, {"end", body["end"]}});
+        (*holidays)["schedule"].push_back(Json{{"id", (*nextId)++},
+                                               {"vertical", "LAB_TEST"},
+                                               {"entityId", "LAB-001"},
+                                               {"start", body["start"]},
+                                               {"end", body["end"]}});
         return saved("Holiday added");
     });
     backend.onPrefix("DELETE", pv + QStringLiteral("/deleteHoliday/LAB-001/"), [holidays](const RecordedRequest &r) {

@@ -23,9 +23,14 @@ using Json = nlohmann::ordered_json;
 QByteArray frameAt(double latitude, double longitude, double heading, qint64 timeMs)
 {
     const Json frame{{"userId", "USR-PHL-204"},
-                     {"coords", {{"accuracy", 8.5}, {"altitude", 920.0}, {"altitudeAccuracy", 0.0},
-                                 {"heading", heading}, {"latitude", latitude}, {"longitude", longitude},
-                                 {"speed", 6.5}}},
+                     {"coords",
+                      {{"accuracy", 8.5},
+                       {"altitude", 920.0},
+                       {"altitudeAccuracy", 0.0},
+                       {"heading", heading},
+                       {"latitude", latitude},
+                       {"longitude", longitude},
+                       {"speed", 6.5}}},
                      {"timestamp", double(timeMs)},
                      {"mocked", false},
                      {"provider", "GPS"}};
@@ -66,10 +71,11 @@ void startDemoTracking(StompBrokerStub &broker)
             const qsizetype index = at < steps.size() ? at : 2 * steps.size() - 2 - at;
             const qsizetype next = std::min(index + 1, steps.size() - 1);
             const double heading = std::atan2(steps[next].second - steps[index].second,
-                                              steps[next].first - steps[index].first) * 180.0 / std::numbers::pi;
-            broker.sendMessage(destination, frameAt(steps[index].first, steps[index].second,
-                                                    heading < 0 ? heading + 360.0 : heading,
-                                                    QDateTime::currentMSecsSinceEpoch()));
+                                              steps[next].first - steps[index].first) *
+                                   180.0 / std::numbers::pi;
+            broker.sendMessage(destination,
+                               frameAt(steps[index].first, steps[index].second, heading < 0 ? heading + 360.0 : heading,
+                                       QDateTime::currentMSecsSinceEpoch()));
         }
         ++*step;
         if (!anyone)

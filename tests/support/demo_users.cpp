@@ -50,8 +50,7 @@ const Seed kSeeds[] = {
     {"u-107", "LAB-001", "Dr. Farhan", "Qureshi", "farhan.qureshi@velto.demo", "9811000107", "RADIOLOGIST", "ACTIVE"},
     {"u-108", "LAB-001", "Lakshmi", "", "lakshmi@velto.demo", "9811000108", "LAB_ASSISTANT", "ACTIVE"},
     {"u-109", "LAB-001", "Deepak", "Joshi", "deepak.joshi@velto.demo", "9811000109", "LAB_ASSISTANT", "ARCHIVED"},
-    {"u-110", "LAB-001", "Anita", "Fernandes", "anita.fernandes@velto.demo", "9811000110", "LAB_ASSISTANT",
-     "INACTIVE"},
+    {"u-110", "LAB-001", "Anita", "Fernandes", "anita.fernandes@velto.demo", "9811000110", "LAB_ASSISTANT", "INACTIVE"},
     {"u-111", "LAB-001", "Vivek", "Sharma", "vivek.sharma@velto.demo", "9811000111", "PHLEBOTOMIST", "ACTIVE"},
     {"u-112", "LAB-001", "Pooja", "Reddy", "pooja.reddy@velto.demo", "9811000112", "PHLEBOTOMIST",
      "PENDING VERIFICATION"},
@@ -70,7 +69,10 @@ struct Store
     int nextId = 300;
 };
 
-Json optionalText(const char *text) { return *text ? Json(text) : Json(nullptr); }
+Json optionalText(const char *text)
+{
+    return *text ? Json(text) : Json(nullptr);
+}
 
 Json seeded()
 {
@@ -81,10 +83,17 @@ Json seeded()
         Json roles = Json::array({s.role});
         if (std::string(s.id) == "u-admin")
             roles.push_back("PATHOLOGIST");
-        out.push_back({{"id", s.id}, {"name", name}, {"firstName", s.first}, {"lastName", optionalText(s.last)},
-                       {"email", optionalText(s.email)}, {"phone", optionalText(s.phone)},
-                       {"status", optionalText(s.status)}, {"roles", roles}, {"roleLabel", nullptr},
-                       {"entity", "LAB"}, {"entityId", s.lab}});
+        out.push_back({{"id", s.id},
+                       {"name", name},
+                       {"firstName", s.first},
+                       {"lastName", optionalText(s.last)},
+                       {"email", optionalText(s.email)},
+                       {"phone", optionalText(s.phone)},
+                       {"status", optionalText(s.status)},
+                       {"roles", roles},
+                       {"roleLabel", nullptr},
+                       {"entity", "LAB"},
+                       {"entityId", s.lab}});
     }
     return out;
 }
@@ -153,9 +162,8 @@ StubReply search(const Store &store, const RecordedRequest &request)
                 return user["roles"].empty() ? std::string() : user["roles"][0].get<std::string>();
             return lower(textOf(user, sortOn.c_str()));
         };
-        std::stable_sort(rows.begin(), rows.end(), [&](const Json &a, const Json &b) {
-            return descending ? key(b) < key(a) : key(a) < key(b);
-        });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](const Json &a, const Json &b) { return descending ? key(b) < key(a) : key(a) < key(b); });
     }
 
     const int size = std::max(1, body.value("pageSize", 15));
@@ -240,8 +248,8 @@ void installDemoUsers(StubBackend &backend)
             return refused(why.c_str());
         if (phoneTaken(*store, textOf(body, "phone"), {}))
             return refused("A user with this phone number already exists");
-        Json user = {{"id", "u-" + std::to_string(++store->nextId)}, {"status", "PENDING VERIFICATION"},
-                     {"roleLabel", nullptr}};
+        Json user = {
+            {"id", "u-" + std::to_string(++store->nextId)}, {"status", "PENDING VERIFICATION"}, {"roleLabel", nullptr}};
         take(user, body);
         store->users.push_back(user);
         return StubReply::envelope(QByteArray::fromStdString(publicUser(user).dump()), true,
@@ -271,8 +279,8 @@ void installDemoUsers(StubBackend &backend)
         if (id == "u-admin")
             return refused("You cannot delete your own account");
         auto &users = store->users;
-        const auto found =
-            std::find_if(users.begin(), users.end(), [&id](const Json &user) { return textOf(user, "id") == id; });
+        const auto found = std::find_if(users.begin(), users.end(),
+                                        [&id](const Json &user) { return textOf(user, "id") == id; });
         if (found == users.end())
             return refused("User not found");
         users.erase(found);

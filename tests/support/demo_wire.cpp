@@ -9,6 +9,9 @@ QByteArray envelope(const nlohmann::ordered_json &data, bool success, const std:
     return text(nlohmann::ordered_json{{"success", success}, {"message", message}, {"data", data}});
 }
 
-QByteArray text(const nlohmann::ordered_json &json) { return QByteArray::fromStdString(json.dump()); }
+QByteArray text(const nlohmann::ordered_json &json)
+{
+    return QByteArray::fromStdString(json.dump());
+}
 
 } // namespace velto::test::demo

@@ -12,8 +12,8 @@ class FakeFileDialogs : public FileDialogs
 {
 public:
     QList<std::optional<QString>> answers;
-    QStringList suggested;       // the initial names of the save dialogs
-    QStringList titles;          // and their titles
+    QStringList suggested; // the initial names of the save dialogs
+    QStringList titles;    // and their titles
     QList<QList<TypeGroup>> groups;
     QList<QStringList> openedWith; // the extensions of the open dialogs
 

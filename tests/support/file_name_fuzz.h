@@ -16,16 +16,16 @@ namespace velto::test {
 inline QStringList fuzzFileNames(int count, quint32 seed)
 {
     static const QStringList pieces = {
-        QStringLiteral("a"), QStringLiteral("Report"), QStringLiteral("é"), QStringLiteral("."),
-        QStringLiteral(".."), QStringLiteral(" "), QStringLiteral("/"), QStringLiteral("\\"),
-        QStringLiteral(":"), QStringLiteral("C:"), QStringLiteral("<"), QStringLiteral("*"),
-        QStringLiteral("?"), QStringLiteral("\""), QStringLiteral("|"), QString(QChar(0)),
-        QStringLiteral("\t"), QStringLiteral("\n"), QStringLiteral("\x7f"), QStringLiteral("\u0085"),
-        QStringLiteral("\u009b"), QStringLiteral("\u00a0"), QStringLiteral("\u200b"), QStringLiteral("\u202e"),
-        QStringLiteral("\ufeff"), QStringLiteral("\u2028"), QStringLiteral("\u3000"),
-        QStringLiteral("\U0001F600"), QStringLiteral("\U000E0001"), QString(QChar(0xD83D)),
-        QString(QChar(0xDE00)), QStringLiteral(".pdf"), QStringLiteral(".exe"),
-        QStringLiteral("CON"), QStringLiteral("nul"), QStringLiteral("Com1"), QStringLiteral("LPT\u00b9"),
+        QStringLiteral("a"),          QStringLiteral("Report"), QStringLiteral("é"),      QStringLiteral("."),
+        QStringLiteral(".."),         QStringLiteral(" "),      QStringLiteral("/"),      QStringLiteral("\\"),
+        QStringLiteral(":"),          QStringLiteral("C:"),     QStringLiteral("<"),      QStringLiteral("*"),
+        QStringLiteral("?"),          QStringLiteral("\""),     QStringLiteral("|"),      QString(QChar(0)),
+        QStringLiteral("\t"),         QStringLiteral("\n"),     QStringLiteral("\x7f"),   QStringLiteral("\u0085"),
+        QStringLiteral("\u009b"),     QStringLiteral("\u00a0"), QStringLiteral("\u200b"), QStringLiteral("\u202e"),
+        QStringLiteral("\ufeff"),     QStringLiteral("\u2028"), QStringLiteral("\u3000"), QStringLiteral("\U0001F600"),
+        QStringLiteral("\U000E0001"), QString(QChar(0xD83D)),   QString(QChar(0xDE00)),   QStringLiteral(".pdf"),
+        QStringLiteral(".exe"),       QStringLiteral("CON"),    QStringLiteral("nul"),    QStringLiteral("Com1"),
+        QStringLiteral("LPT\u00b9"),
     };
     QRandomGenerator random(seed);
     QStringList names;
@@ -49,8 +49,7 @@ inline QString fileNameProblem(const QString &name)
             ++i;
         }
         const QChar::Category category = QChar::category(c);
-        if (category == QChar::Other_Control || category == QChar::Other_Format ||
-            category == QChar::Other_Surrogate)
+        if (category == QChar::Other_Control || category == QChar::Other_Format || category == QChar::Other_Surrogate)
             return QStringLiteral("holds U+%1").arg(uint(c), 4, 16, QLatin1Char('0'));
         if (c < 0x80 && std::string_view("<>:\"/\\|?*").find(char(c)) != std::string_view::npos)
             return QStringLiteral("holds \"%1\"").arg(QChar(c));

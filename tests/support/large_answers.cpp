@@ -29,35 +29,41 @@ QByteArray array(int n, One one)
 QByteArray stats(const char *total, int n)
 {
     return QByteArray("{\"") + total + "\":" + QByteArray::number(n) + ",\"stats\":" +
-           array(n, [](const QByteArray &i) {
-               return "{\"id\":\"s" + i + "\",\"title\":\"Counter " + i + "\",\"count\":" + i +
-                      ",\"subtitle\":\"Subtitle\",\"colorToken\":\"INFO\",\"iconName\":\"activity\","
-                      "\"link\":\"/labs/LAB-001/orders\"}";
-           }) +
+           array(n,
+                 [](const QByteArray &i) {
+                     return "{\"id\":\"s" + i + "\",\"title\":\"Counter " + i + "\",\"count\":" + i +
+                            ",\"subtitle\":\"Subtitle\",\"colorToken\":\"INFO\",\"iconName\":\"activity\","
+                            "\"link\":\"/labs/LAB-001/orders\"}";
+                 }) +
            '}';
 }
 
 QByteArray labDesk(int n, bool admin)
 {
-    QByteArray out = "{\"quickActions\":" + array(n, [](const QByteArray &i) {
-        return "{\"id\":\"qa" + i + "\",\"label\":\"Action " + i +
-               "\",\"colorToken\":\"PRIMARY\",\"iconName\":\"clipboard-list\",\"route\":\"/labs/LAB-001/orders\"}";
-    });
+    QByteArray out =
+        "{\"quickActions\":" + array(n, [](const QByteArray &i) {
+            return "{\"id\":\"qa" + i + "\",\"label\":\"Action " + i +
+                   "\",\"colorToken\":\"PRIMARY\",\"iconName\":\"clipboard-list\",\"route\":\"/labs/LAB-001/orders\"}";
+        });
     out += ",\"orderStats\":" + stats("totalOrders", n) + ",\"testStats\":" + stats("totalTests", n);
     if (admin) {
         out += ",\"salesStats\":{\"revenue\":184250.5,\"pendingSettlements\":12500,\"completedSettlements\":96000}";
         out += ",\"userStats\":{\"totalUsers\":" + QByteArray::number(n) + ",\"active\":" + QByteArray::number(n) +
-               ",\"inactive\":0,\"roles\":" + array(n, [](const QByteArray &i) {
-                   return "{\"id\":\"r" + i + "\",\"name\":\"Role " + i + "\",\"slug\":\"role-" + i + "\",\"count\":" + i +
-                          ",\"colorToken\":\"INFO\",\"iconName\":\"user\",\"link\":\"/labs/LAB-001/users\"}";
-               }) +
+               ",\"inactive\":0,\"roles\":" +
+               array(n,
+                     [](const QByteArray &i) {
+                         return "{\"id\":\"r" + i + "\",\"name\":\"Role " + i + "\",\"slug\":\"role-" + i +
+                                "\",\"count\":" + i +
+                                ",\"colorToken\":\"INFO\",\"iconName\":\"user\",\"link\":\"/labs/LAB-001/users\"}";
+                     }) +
                '}';
     }
     out += ",\"recentOrders\":" + array(n, [](const QByteArray &i) {
-        return "{\"id\":\"ORD-" + i + "\",\"orderNumber\":\"ORD-" + i + "\",\"patientName\":\"Patient " + i +
-               "\",\"orderDate\":\"2026-03-05T09:07:00Z\",\"status\":\"CONFIRMED\",\"stage\":\"COMPLETED\","
-               "\"amount\":1" + i + ",\"isUrgent\":" + (i.endsWith('7') ? "true" : "false") + '}';
-    });
+               return "{\"id\":\"ORD-" + i + "\",\"orderNumber\":\"ORD-" + i + "\",\"patientName\":\"Patient " + i +
+                      "\",\"orderDate\":\"2026-03-05T09:07:00Z\",\"status\":\"CONFIRMED\",\"stage\":\"COMPLETED\","
+                      "\"amount\":1" +
+                      i + ",\"isUrgent\":" + (i.endsWith('7') ? "true" : "false") + '}';
+           });
     return out + '}';
 }
 
@@ -69,7 +75,8 @@ QByteArray fieldWork(int n, bool technician)
                        "\"slot\":\"09:00 - 10:00\",\"stage\":\"SAMPLE_COLLECTED\",\"label\":\"Collected\","
                        "\"colorToken\":\"INFO\",\"iconName\":\"clock\"";
         if (technician)
-            t += ",\"taskType\":\"SAMPLE_COLLECTION\",\"metadata\":{\"sampleType\":\"Blood\",\"tests\":[\"CBC\",\"LFT\"]}";
+            t +=
+                ",\"taskType\":\"SAMPLE_COLLECTION\",\"metadata\":{\"sampleType\":\"Blood\",\"tests\":[\"CBC\",\"LFT\"]}";
         return t + '}';
     });
     const QByteArray count = QByteArray::number(n);
@@ -88,16 +95,20 @@ QByteArray clinical(int n)
     const QByteArray count = QByteArray::number(n);
     const QByteArray manyTests = array(n, [](const QByteArray &i) { return "\"Test " + i + '"'; });
     return "{\"pendingTasks\":{\"investigations\":" + count + ",\"reports\":" + count + ",\"reviews\":" + count +
-           ",\"consultations\":" + count + "},\"pendingInvestigations\":" + array(n, [](const QByteArray &i) {
-               return "{\"id\":\"I-" + i + "\",\"orderId\":\"ORD-" + i + "\",\"patientName\":\"Patient " + i +
-                      "\",\"testName\":\"CBC\",\"testCategory\":\"PATHOLOGY\",\"priority\":\"HIGH\","
-                      "\"assignedAt\":\"2026-03-05T09:07:00Z\"}";
-           }) +
-           ",\"pendingReports\":" + array(n, [&manyTests](const QByteArray &i) {
-               return "{\"id\":\"R-" + i + "\",\"orderId\":\"ORD-" + i + "\",\"patientName\":\"Patient " + i +
-                      "\",\"tests\":" + (i == "0" ? manyTests : QByteArray("[\"CBC\"]")) +
-                      ",\"dueDate\":\"2026-03-08T09:07:00Z\"}";
-           }) +
+           ",\"consultations\":" + count + "},\"pendingInvestigations\":" +
+           array(n,
+                 [](const QByteArray &i) {
+                     return "{\"id\":\"I-" + i + "\",\"orderId\":\"ORD-" + i + "\",\"patientName\":\"Patient " + i +
+                            "\",\"testName\":\"CBC\",\"testCategory\":\"PATHOLOGY\",\"priority\":\"HIGH\","
+                            "\"assignedAt\":\"2026-03-05T09:07:00Z\"}";
+                 }) +
+           ",\"pendingReports\":" +
+           array(n,
+                 [&manyTests](const QByteArray &i) {
+                     return "{\"id\":\"R-" + i + "\",\"orderId\":\"ORD-" + i + "\",\"patientName\":\"Patient " + i +
+                            "\",\"tests\":" + (i == "0" ? manyTests : QByteArray("[\"CBC\"]")) +
+                            ",\"dueDate\":\"2026-03-08T09:07:00Z\"}";
+                 }) +
            '}';
 }
 
@@ -126,16 +137,21 @@ QByteArray largeProviderDashboard(int n)
         return "{\"label\":\"Stage " + i + "\",\"count\":" + i +
                ",\"colorToken\":\"INFO\",\"route\":\"/labs/LAB-001/orders\"}";
     });
-    return "{\"providerName\":\"Vikram Mehta\",\"kpis\":" + array(n, [](const QByteArray &i) {
-               return "{\"label\":\"Figure " + i + "\",\"value\":\"\u20B9" + i +
-                      "\",\"subLabel\":\"This month\",\"trend\":2.5,\"iconName\":\"activity\",\"colorToken\":\"PRIMARY\"}";
-           }) +
+    return "{\"providerName\":\"Vikram Mehta\",\"kpis\":" +
+           array(
+               n,
+               [](const QByteArray &i) {
+                   return "{\"label\":\"Figure " + i + "\",\"value\":\"\u20B9" + i +
+                          "\",\"subLabel\":\"This month\",\"trend\":2.5,\"iconName\":\"activity\",\"colorToken\":\"PRIMARY\"}";
+               }) +
            ",\"labPipeline\":" + stages + ",\"pharmacyPipeline\":" + stages + ",\"clinicPipeline\":" + stages +
-           ",\"businesses\":" + array(n, [](const QByteArray &i) {
-               return "{\"id\":\"B-" + i + "\",\"name\":\"Business " + i + "\",\"kind\":\"" + kinds[i.toInt() % 3] +
-                      "\",\"status\":\"ACTIVE\",\"orders\":" + i +
-                      ",\"revenue\":\"\u20B91.2L\",\"trend\":-1.5,\"statusColorToken\":\"SUCCESS\"}";
-           }) +
+           ",\"businesses\":" +
+           array(n,
+                 [](const QByteArray &i) {
+                     return "{\"id\":\"B-" + i + "\",\"name\":\"Business " + i + "\",\"kind\":\"" +
+                            kinds[i.toInt() % 3] + "\",\"status\":\"ACTIVE\",\"orders\":" + i +
+                            ",\"revenue\":\"\u20B91.2L\",\"trend\":-1.5,\"statusColorToken\":\"SUCCESS\"}";
+                 }) +
            ",\"totalPipelineOrders\":" + QByteArray::number(n) + '}';
 }
 
@@ -178,27 +194,51 @@ QByteArray largeSalesReport(int n)
     for (int i = 0; i < n; ++i) {
         const char *token = tokens[i % 5];
         days.push_back({{"date", first.addDays(i).toString(Qt::ISODate).toStdString() + "T00:00:00.000"},
-                        {"revenue", 8000.0 + (i * 37) % 5000}, {"orders", 10 + i % 9}});
-        stats.push_back({{"id", numbered("stat-", i)}, {"label", numbered("Figure ", i)},
-                         {"subLabel", "in the period"}, {"value", std::to_string(1000 + i)},
-                         {"iconName", "activity"}, {"colorToken", token}, {"trend", (i % 21) - 10.0}});
-        tests.push_back({{"testId", numbered("t-", i)}, {"testName", numbered("Test ", i)}, {"quantity", 1 + i % 50},
-                         {"revenue", 450.0 * (1 + i % 50)}, {"percentage", 0.01}, {"colorToken", token},
+                        {"revenue", 8000.0 + (i * 37) % 5000},
+                        {"orders", 10 + i % 9}});
+        stats.push_back({{"id", numbered("stat-", i)},
+                         {"label", numbered("Figure ", i)},
+                         {"subLabel", "in the period"},
+                         {"value", std::to_string(1000 + i)},
+                         {"iconName", "activity"},
+                         {"colorToken", token},
+                         {"trend", (i % 21) - 10.0}});
+        tests.push_back({{"testId", numbered("t-", i)},
+                         {"testName", numbered("Test ", i)},
+                         {"quantity", 1 + i % 50},
+                         {"revenue", 450.0 * (1 + i % 50)},
+                         {"percentage", 0.01},
+                         {"colorToken", token},
                          {"testLink", "/labs/LAB-001/tests/" + numbered("t-", i)},
                          {"orderLink", "/labs/LAB-001/orders"}});
-        methods.push_back({{"method", numbered("Method ", i)}, {"amount", 1000.0 + i}, {"count", 1 + i % 40},
-                           {"percentage", 0.01}, {"colorToken", token}, {"iconName", "credit-card"},
+        methods.push_back({{"method", numbered("Method ", i)},
+                           {"amount", 1000.0 + i},
+                           {"count", 1 + i % 40},
+                           {"percentage", 0.01},
+                           {"colorToken", token},
+                           {"iconName", "credit-card"},
                            {"link", "/labs/LAB-001/orders"}});
-        stages.push_back({{"label", numbered("Stage ", i)}, {"amount", 500.0 + i}, {"colorToken", token},
-                          {"status", numbered("STAGE_", i)}, {"link", "/labs/LAB-001/orders"}});
+        stages.push_back({{"label", numbered("Stage ", i)},
+                          {"amount", 500.0 + i},
+                          {"colorToken", token},
+                          {"status", numbered("STAGE_", i)},
+                          {"link", "/labs/LAB-001/orders"}});
     }
     const Json report{
         {"labId", "LAB-001"},
         {"labName", "Velto Diagnostics Indiranagar"},
-        {"period", {{"label", "This Month"}, {"startDate", "2026-12-01T00:00:00.000"},
-                    {"endDate", "2026-12-16T10:15:00.000"}, {"type", "ReportPeriodType.thisMonth"}}},
-        {"summary", {{"totalRevenue", 184250.5}, {"totalOrders", 212}, {"completedOrders", 190},
-                     {"cancelledOrders", 9}, {"averageOrderValue", 869.1}, {"revenueGrowth", 14.6}}},
+        {"period",
+         {{"label", "This Month"},
+          {"startDate", "2026-12-01T00:00:00.000"},
+          {"endDate", "2026-12-16T10:15:00.000"},
+          {"type", "ReportPeriodType.thisMonth"}}},
+        {"summary",
+         {{"totalRevenue", 184250.5},
+          {"totalOrders", 212},
+          {"completedOrders", 190},
+          {"cancelledOrders", 9},
+          {"averageOrderValue", 869.1},
+          {"revenueGrowth", 14.6}}},
         {"dailySales", days},
         {"saleStats", stats},
         {"topTests", tests},
@@ -215,11 +255,16 @@ QByteArray largeSettlementPage(int n)
     static const char *const directions[] = {"VELTO_TO_LAB", "LAB_TO_VELTO", "ZERO"};
     Json rows = Json::array();
     for (int i = 0; i < n; ++i) {
-        rows.push_back({{"id", numbered("stl-l", i)}, {"settlementReferenceNo", numbered("STL/L/", i)},
-                        {"labId", "LAB-001"}, {"labName", "Velto Diagnostics Indiranagar"},
-                        {"settlementPeriodStart", "2026-11-01"}, {"settlementPeriodEnd", "2026-11-30"},
-                        {"settlementDate", "2026-12-05"}, {"settlementType", "MONTHLY"},
-                        {"status", statuses[i % 4]}, {"settlementDirection", directions[i % 3]},
+        rows.push_back({{"id", numbered("stl-l", i)},
+                        {"settlementReferenceNo", numbered("STL/L/", i)},
+                        {"labId", "LAB-001"},
+                        {"labName", "Velto Diagnostics Indiranagar"},
+                        {"settlementPeriodStart", "2026-11-01"},
+                        {"settlementPeriodEnd", "2026-11-30"},
+                        {"settlementDate", "2026-12-05"},
+                        {"settlementType", "MONTHLY"},
+                        {"status", statuses[i % 4]},
+                        {"settlementDirection", directions[i % 3]},
                         {"createdAt", "2026-11-30T23:30:00.000Z"}});
     }
     return succeeded(Json{{"pageNo", 1}, {"totalCount", n}, {"totalPages", 1}, {"rows", rows}});
@@ -235,18 +280,38 @@ QByteArray largeDiscountLog(int n)
     Json items = Json::array();
     for (int i = 0; i < n; ++i) {
         const double price = 300.0 + i % 700;
-        items.push_back({{"mappingId", numbered("map-", i)}, {"testId", numbered("t-", i)},
-                         {"testName", numbered("Test ", i)}, {"serviceType", types[i % 3]},
-                         {"basePrice", price + 50.0}, {"previousOfferPrice", price}, {"newOfferPrice", price * 0.9},
-                         {"previousEffectivePrice", price}, {"newEffectivePrice", price * 0.9},
-                         {"discountPercent", 10.0}, {"discount", price * 0.1}});
+        items.push_back({{"mappingId", numbered("map-", i)},
+                         {"testId", numbered("t-", i)},
+                         {"testName", numbered("Test ", i)},
+                         {"serviceType", types[i % 3]},
+                         {"basePrice", price + 50.0},
+                         {"previousOfferPrice", price},
+                         {"newOfferPrice", price * 0.9},
+                         {"previousEffectivePrice", price},
+                         {"newEffectivePrice", price * 0.9},
+                         {"discountPercent", 10.0},
+                         {"discount", price * 0.1}});
     }
-    const Json log{{"id", "dl-large"}, {"labId", "LAB-001"}, {"providerId", "u-admin-001"},
-                   {"discountType", "PERCENTAGE"}, {"department", nullptr}, {"serviceTypes", nullptr},
-                   {"testSubTypes", nullptr}, {"testIds", nullptr}, {"mappingIds", nullptr},
-                   {"appliedDiscounts", applied}, {"totalMappings", n}, {"updatedMappings", n},
-                   {"skippedMappings", 0}, {"errors", Json::array()}, {"dateCreated", "2026-12-12T11:20:05.000Z"},
-                   {"items", items}, {"page", 1}, {"pageSize", 20}, {"totalItems", n}, {"totalPages", 1}};
+    const Json log{{"id", "dl-large"},
+                   {"labId", "LAB-001"},
+                   {"providerId", "u-admin-001"},
+                   {"discountType", "PERCENTAGE"},
+                   {"department", nullptr},
+                   {"serviceTypes", nullptr},
+                   {"testSubTypes", nullptr},
+                   {"testIds", nullptr},
+                   {"mappingIds", nullptr},
+                   {"appliedDiscounts", applied},
+                   {"totalMappings", n},
+                   {"updatedMappings", n},
+                   {"skippedMappings", 0},
+                   {"errors", Json::array()},
+                   {"dateCreated", "2026-12-12T11:20:05.000Z"},
+                   {"items", items},
+                   {"page", 1},
+                   {"pageSize", 20},
+                   {"totalItems", n},
+                   {"totalPages", 1}};
     return succeeded(log);
 }
 

@@ -32,10 +32,15 @@ void SessionHarness::start(const QStringList &capabilities, const Routes &routes
         routes(stub);
     context = std::make_unique<AppContext>(Router::instance(), nullptr);
     context->publish();
-    context->authState().setUser(LoginResponse::fromJson(
-        nlohmann::ordered_json{{"token", "t"}, {"type", "Bearer"}, {"refreshToken", "r"}, {"id", "USR-ADMIN-1"},
-                               {"name", "Asha Admin"}, {"roles", {"LAB_ADMIN"}}, {"entity", "LAB"},
-                               {"entityId", "LAB-001"}, {"status", "ACTIVE"}}));
+    context->authState().setUser(LoginResponse::fromJson(nlohmann::ordered_json{{"token", "t"},
+                                                                                {"type", "Bearer"},
+                                                                                {"refreshToken", "r"},
+                                                                                {"id", "USR-ADMIN-1"},
+                                                                                {"name", "Asha Admin"},
+                                                                                {"roles", {"LAB_ADMIN"}},
+                                                                                {"entity", "LAB"},
+                                                                                {"entityId", "LAB-001"},
+                                                                                {"status", "ACTIVE"}}));
     grant(capabilities);
     Prompter::setInstance(&prompter);
 }

@@ -79,8 +79,7 @@ struct StompBrokerStub::Impl
 
     void forget(Connection *c)
     {
-        auto it = std::find_if(connections.begin(), connections.end(),
-                               [c](const auto &p) { return p.get() == c; });
+        auto it = std::find_if(connections.begin(), connections.end(), [c](const auto &p) { return p.get() == c; });
         if (it == connections.end())
             return;
         if (c->socket) {
@@ -116,10 +115,9 @@ struct StompBrokerStub::Impl
             c.stompConnected = true;
             write(c, StompFrame{"CONNECTED",
                                 {{QStringLiteral("version"), QStringLiteral("1.2")},
-                                 {QStringLiteral("heart-beat"),
-                                  heartBeatHeader.isEmpty()
-                                      ? QStringLiteral("%1,%2").arg(sendsMs).arg(wantsMs)
-                                      : heartBeatHeader}},
+                                 {QStringLiteral("heart-beat"), heartBeatHeader.isEmpty()
+                                                                    ? QStringLiteral("%1,%2").arg(sendsMs).arg(wantsMs)
+                                                                    : heartBeatHeader}},
                                 {}});
             const QStringList wish = frame.header(u"heart-beat").split(u',');
             const int clientWants = wish.size() == 2 ? wish[1].toInt() : 0;
@@ -264,12 +262,9 @@ int StompBrokerStub::sendMessage(const QString &destination, const QByteArray &b
             Impl::write(*c, StompFrame{"MESSAGE",
                                        {{QStringLiteral("destination"), destination},
                                         {QStringLiteral("subscription"), id},
-                                        {QStringLiteral("message-id"),
-                                         QString::number(d->messageCounter++)},
-                                        {QStringLiteral("content-type"),
-                                         QStringLiteral("application/json")},
-                                        {QStringLiteral("content-length"),
-                                         QString::number(body.size())}},
+                                        {QStringLiteral("message-id"), QString::number(d->messageCounter++)},
+                                        {QStringLiteral("content-type"), QStringLiteral("application/json")},
+                                        {QStringLiteral("content-length"), QString::number(body.size())}},
                                        body});
             ++reached;
         }
@@ -282,8 +277,7 @@ void StompBrokerStub::sendError(const QString &message, const QByteArray &body)
     for (auto &c : d->connections) {
         Impl::write(*c, StompFrame{"ERROR",
                                    {{QStringLiteral("message"), message},
-                                    {QStringLiteral("content-length"),
-                                     QString::number(body.size())}},
+                                    {QStringLiteral("content-length"), QString::number(body.size())}},
                                    body});
         if (c->socket)
             c->socket->close();

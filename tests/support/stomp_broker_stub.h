@@ -70,7 +70,7 @@ public:
 
 signals:
     void frameReceived(const velto::StompFrame &frame);
-    void clientConnected();    // a CONNECT was answered
+    void clientConnected(); // a CONNECT was answered
     void connectionClosed();
 
 private:

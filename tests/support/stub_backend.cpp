@@ -73,8 +73,8 @@ struct StubBackend::Impl
     std::map<std::pair<QByteArray, QString>, StubHandler> prefixes;
     QList<RecordedRequest> recorded;
     QHash<QTcpSocket *, Connection> connections;
-    QHash<QString, int> held; // delayed or held answers not sent yet, by path
-    QSet<QString> holding;    // paths whose answers wait for release()
+    QHash<QString, int> held;                             // delayed or held answers not sent yet, by path
+    QSet<QString> holding;                                // paths whose answers wait for release()
     QHash<QString, QList<std::function<void()>>> waiting; // their answers, in order
 
     StubHandler find(const QByteArray &method, const QString &path) const
@@ -221,9 +221,15 @@ bool StubBackend::start(quint16 port)
     return d->server.listen(QHostAddress::LocalHost, port);
 }
 
-quint16 StubBackend::port() const { return d->server.serverPort(); }
+quint16 StubBackend::port() const
+{
+    return d->server.serverPort();
+}
 
-QString StubBackend::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
+QString StubBackend::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(port());
+}
 
 void StubBackend::on(const QByteArray &method, const QString &path, const StubReply &reply)
 {
@@ -263,7 +269,10 @@ void StubBackend::serveAppConfig()
     on("GET", QStringLiteral("/user/app-config/v1/PROVIDER"), StubReply::envelope(appConfigFixture()));
 }
 
-QList<RecordedRequest> StubBackend::requests() const { return d->recorded; }
+QList<RecordedRequest> StubBackend::requests() const
+{
+    return d->recorded;
+}
 
 QList<RecordedRequest> StubBackend::requestsTo(const QString &path) const
 {
@@ -279,7 +288,10 @@ RecordedRequest StubBackend::lastRequest() const
     return d->recorded.isEmpty() ? RecordedRequest{} : d->recorded.last();
 }
 
-void StubBackend::clearRequests() { d->recorded.clear(); }
+void StubBackend::clearRequests()
+{
+    d->recorded.clear();
+}
 
 int StubBackend::repliesHeldFor(const QString &path) const
 {
@@ -291,7 +303,10 @@ int StubBackend::repliesHeldFor(const QString &path) const
     return all;
 }
 
-void StubBackend::hold(const QString &path) { d->holding.insert(path); }
+void StubBackend::hold(const QString &path)
+{
+    d->holding.insert(path);
+}
 
 void StubBackend::release(const QString &path)
 {

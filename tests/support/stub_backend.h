@@ -18,10 +18,10 @@ namespace velto::test {
 // One request as the stub received it, for assertions.
 struct RecordedRequest
 {
-    QByteArray method;          // "GET", "POST", ...
-    QString path;               // decoded path, without the query
-    QByteArray rawTarget;       // the request target exactly as sent (path + "?" + query)
-    QUrlQuery query;            // parsed query
+    QByteArray method;                     // "GET", "POST", ...
+    QString path;                          // decoded path, without the query
+    QByteArray rawTarget;                  // the request target exactly as sent (path + "?" + query)
+    QUrlQuery query;                       // parsed query
     QHash<QByteArray, QByteArray> headers; // header names in lower case
     QByteArray body;
 
@@ -36,13 +36,12 @@ struct StubReply
     QByteArray body;
     QByteArray contentType = "application/json";
     QList<QPair<QByteArray, QByteArray>> headers;
-    int delayMs = 0;             // answer only after this long (past a client's time-out)
+    int delayMs = 0;              // answer only after this long (past a client's time-out)
     bool closeConnection = false; // drop the connection without answering
 
     static StubReply json(const QByteArray &body, int status = 200);
     // {"success": success, "message": message, "data": <data JSON text>}
-    static StubReply envelope(const QByteArray &dataJson, bool success = true,
-                              const QString &message = QString());
+    static StubReply envelope(const QByteArray &dataJson, bool success = true, const QString &message = QString());
     static StubReply dropped();
 };
 

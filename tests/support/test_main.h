@@ -15,8 +15,8 @@ namespace velto::test {
 // made outside its file.
 inline void failOnQmlErrors()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(
-        "non-existent property|does not exist on|TypeError|ReferenceError|bound component")));
+    QTest::failOnWarning(QRegularExpression(
+        QStringLiteral("non-existent property|does not exist on|TypeError|ReferenceError|bound component")));
 }
 
 using TestEntry = int (*)(int argc, char **argv);
@@ -27,17 +27,18 @@ bool registerTest(const char *sourceFile, TestEntry entry);
 } // namespace velto::test
 
 // What QTEST_MAIN_WRAPPER does in main(), as a registered entry.
-#define VELTO_TEST_MAIN_WRAPPER(TestObject, ...)                                                                 \
-    namespace {                                                                                                  \
-    int veltoRun##TestObject(int argc, char *argv[])                                                                     \
-    {                                                                                                            \
-        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                                       \
-        __VA_ARGS__                                                                                              \
-        TestObject tc;                                                                                           \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                               \
-        return QTest::qExec(&tc, argc, argv);                                                                    \
-    }                                                                                                            \
-    [[maybe_unused]] const bool veltoRegistered##TestObject = velto::test::registerTest(__FILE__, &veltoRun##TestObject);        \
+#define VELTO_TEST_MAIN_WRAPPER(TestObject, ...)                                                                       \
+    namespace {                                                                                                        \
+    int veltoRun##TestObject(int argc, char *argv[])                                                                   \
+    {                                                                                                                  \
+        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                                             \
+        __VA_ARGS__                                                                                                    \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
+    }                                                                                                                  \
+    [[maybe_unused]] const bool veltoRegistered##TestObject = velto::test::registerTest(__FILE__,                      \
+                                                                                        &veltoRun##TestObject);        \
     }
 
 // In place of QTEST_MAIN and QTEST_GUILESS_MAIN, with the same application object.

@@ -53,7 +53,8 @@ class TestLabUsers : public QObject
     }
     static void settle(LabUsersScreenController &c)
     {
-        test::mustCome(QTest::qWaitFor([&] { return !c.model()->loading() && !c.model()->loadingMore(); }, 10000), "the page");
+        test::mustCome(QTest::qWaitFor([&] { return !c.model()->loading() && !c.model()->loadingMore(); }, 10000),
+                       "the page");
     }
     // Fills an added user's form validly.
     static void fill(UserFormController &form, const QString &phone)
@@ -84,7 +85,8 @@ private slots:
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("expected");
         const QString head = R"({"entity":"LAB","entityId":"LAB-001","pageNumber":2,"pageSize":15,)";
-        QTest::newRow("nothing set: no roles key, nulls") << QVariantMap() << QString()
+        QTest::newRow("nothing set: no roles key, nulls")
+            << QVariantMap() << QString()
             << head + R"("queryString":null,"status":null,"sortOn":null,"sortOrder":"asc"})";
         QTest::newRow("a role travels as a list of one")
             << QVariantMap{{"role", "PHLEBOTOMIST"}} << "ra"
@@ -227,8 +229,9 @@ private slots:
 
     void failedPageSaysSo()
     {
-        m_h.stub.on("POST", test::UsersHarness::searchPath(), test::StubReply::json(R"({"success":true,"message":"",)"
-                                                                                    R"("data":{"pageNo":1,"totalCount":3,"totalPages":1}})"));
+        m_h.stub.on("POST", test::UsersHarness::searchPath(),
+                    test::StubReply::json(R"({"success":true,"message":"",)"
+                                          R"("data":{"pageNo":1,"totalCount":3,"totalPages":1}})"));
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         auto c = opened();
         QCOMPARE(toasts.size(), 1);
@@ -312,9 +315,10 @@ private slots:
         QTRY_COMPARE(closed.size(), 1);
         const QList<test::RecordedRequest> posts = m_h.stub.requestsTo("/user/v1/register/providerUser");
         QCOMPARE(posts.size(), 2);
-        QCOMPARE(QString::fromUtf8(posts.last().body),
-                 QStringLiteral(R"({"id":null,"firstName":"Zara","lastName":"Ali","email":"","phone":"9811000999",)"
-                                R"("roles":["PHLEBOTOMIST"],"password":"Secret1!","entity":"LAB","entityId":"LAB-001"})"));
+        QCOMPARE(
+            QString::fromUtf8(posts.last().body),
+            QStringLiteral(R"({"id":null,"firstName":"Zara","lastName":"Ali","email":"","phone":"9811000999",)"
+                           R"("roles":["PHLEBOTOMIST"],"password":"Secret1!","entity":"LAB","entityId":"LAB-001"})"));
         QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("User created successfully"));
         QCOMPARE(toasts.last().at(1).toString(), QStringLiteral("success"));
         QTRY_COMPARE(int(searches().size()), before + 1);

@@ -30,18 +30,34 @@ private slots:
         QTest::addColumn<QString>("json");
         QTest::addColumn<QString>("fullName");
         QTest::addColumn<QString>("initials");
-        QTest::newRow("name of three words")
-            << R"({"id":"1","name":"maria de souza","firstName":"X","lastName":"Y"})" << "maria de souza" << "MD";
-        QTest::newRow("name of one word") << R"({"id":"1","name":"lakshmi"})" << "lakshmi" << "L";
-        QTest::newRow("empty name: first and last")
-            << R"({"id":"1","name":"","firstName":"ravi","lastName":"kumar"})" << "ravi kumar" << "RK";
-        QTest::newRow("first name only, lower case") << R"({"id":"1","firstName":"ravi"})" << "ravi" << "R";
-        QTest::newRow("last name only") << R"({"id":"1","lastName":"Kumar","email":"k@x.in"})" << "Kumar" << "K";
-        QTest::newRow("e-mail only") << R"({"id":"1","email":"zoe@x.in"})" << "" << "Z";
-        QTest::newRow("nothing") << R"({"id":"1"})" << "" << "?";
+        QTest::newRow("name of three words") << R"({"id":"1","name":"maria de souza","firstName":"X","lastName":"Y"})"
+                                             << "maria de souza"
+                                             << "MD";
+        QTest::newRow("name of one word") << R"({"id":"1","name":"lakshmi"})"
+                                          << "lakshmi"
+                                          << "L";
+        QTest::newRow("empty name: first and last") << R"({"id":"1","name":"","firstName":"ravi","lastName":"kumar"})"
+                                                    << "ravi kumar"
+                                                    << "RK";
+        QTest::newRow("first name only, lower case") << R"({"id":"1","firstName":"ravi"})"
+                                                     << "ravi"
+                                                     << "R";
+        QTest::newRow("last name only") << R"({"id":"1","lastName":"Kumar","email":"k@x.in"})"
+                                        << "Kumar"
+                                        << "K";
+        QTest::newRow("e-mail only") << R"({"id":"1","email":"zoe@x.in"})"
+                                     << ""
+                                     << "Z";
+        QTest::newRow("nothing") << R"({"id":"1"})"
+                                 << ""
+                                 << "?";
         // Words left empty by stray spaces are skipped rather than failing.
-        QTest::newRow("leading and double spaces") << R"({"id":"1","name":" asha  rao"})" << " asha  rao" << "AR";
-        QTest::newRow("spaces only") << R"({"id":"1","name":"   "})" << "   " << "?";
+        QTest::newRow("leading and double spaces") << R"({"id":"1","name":" asha  rao"})"
+                                                   << " asha  rao"
+                                                   << "AR";
+        QTest::newRow("spaces only") << R"({"id":"1","name":"   "})"
+                                     << "   "
+                                     << "?";
     }
     void names()
     {
@@ -63,10 +79,10 @@ private slots:
             << R"({"id":"1","email":"a@x.in","phone":"9800000000","roles":["LAB_ADMIN","PATHOLOGIST"],"roleLabel":"Admin"})"
             << "a@x.in" << true << QStringList{"LAB_ADMIN", "PATHOLOGIST"};
         QTest::newRow("empty e-mail: the phone, the role label")
-            << R"({"id":"1","email":"","phone":"9800000000","roles":[],"roleLabel":"Lab Admin"})" << "9800000000"
-            << false << QStringList{"Lab Admin"};
-        QTest::newRow("neither: no contact, unknown role") << R"({"id":"1"})" << "No contact" << false
-                                                           << QStringList{"Unknown"};
+            << R"({"id":"1","email":"","phone":"9800000000","roles":[],"roleLabel":"Lab Admin"})"
+            << "9800000000" << false << QStringList{"Lab Admin"};
+        QTest::newRow("neither: no contact, unknown role") << R"({"id":"1"})"
+                                                           << "No contact" << false << QStringList{"Unknown"};
     }
     void contactAndRoles()
     {
@@ -86,14 +102,20 @@ private slots:
         QTest::addColumn<QVariant>("status");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("colour");
-        QTest::newRow("active") << QVariant("ACTIVE") << "ACTIVE" << "#4caf50";
+        QTest::newRow("active") << QVariant("ACTIVE") << "ACTIVE"
+                                << "#4caf50";
         QTest::newRow("pending verification") << QVariant("Pending Verification") << "PENDING VERIFICATION"
                                               << "#ff9800";
-        QTest::newRow("suspended") << QVariant("suspended") << "SUSPENDED" << "#f44336";
-        QTest::newRow("archived") << QVariant("ARCHIVED") << "ARCHIVED" << "#9e9e9e";
-        QTest::newRow("underscore") << QVariant("PENDING_VERIFICATION") << "PENDING_VERIFICATION" << "#607d8b";
-        QTest::newRow("pending alone") << QVariant("PENDING") << "PENDING" << "#607d8b";
-        QTest::newRow("none") << QVariant() << "UNKNOWN" << "#607d8b";
+        QTest::newRow("suspended") << QVariant("suspended") << "SUSPENDED"
+                                   << "#f44336";
+        QTest::newRow("archived") << QVariant("ARCHIVED") << "ARCHIVED"
+                                  << "#9e9e9e";
+        QTest::newRow("underscore") << QVariant("PENDING_VERIFICATION") << "PENDING_VERIFICATION"
+                                    << "#607d8b";
+        QTest::newRow("pending alone") << QVariant("PENDING") << "PENDING"
+                                       << "#607d8b";
+        QTest::newRow("none") << QVariant() << "UNKNOWN"
+                              << "#607d8b";
     }
     void statusChip()
     {

@@ -99,13 +99,20 @@ private slots:
     {
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("message");
-        QTest::newRow("seven characters") << "Abc12!x" << "Password must be at least 8 characters long";
-        QTest::newRow("no capital") << "abcdefgh" << "Must contain at least one uppercase letter";
-        QTest::newRow("no digit") << "Abcdefgh" << "Must contain at least one number";
-        QTest::newRow("no special character") << "Abcdefg1" << "Must contain at least one special character";
-        QTest::newRow("blank") << "   " << "Password is required";
-        QTest::newRow("valid") << "Abcdef1!" << "";
-        QTest::newRow("valid with a quote mark") << "Abcdef1\"" << "";
+        QTest::newRow("seven characters") << "Abc12!x"
+                                          << "Password must be at least 8 characters long";
+        QTest::newRow("no capital") << "abcdefgh"
+                                    << "Must contain at least one uppercase letter";
+        QTest::newRow("no digit") << "Abcdefgh"
+                                  << "Must contain at least one number";
+        QTest::newRow("no special character") << "Abcdefg1"
+                                              << "Must contain at least one special character";
+        QTest::newRow("blank") << "   "
+                               << "Password is required";
+        QTest::newRow("valid") << "Abcdef1!"
+                               << "";
+        QTest::newRow("valid with a quote mark") << "Abcdef1\""
+                                                 << "";
     }
     void passwordRules()
     {
@@ -132,13 +139,27 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("confirm");
         QTest::addColumn<QString>("message");
-        QTest::newRow("edit: both empty") << true << "" << "" << "";
-        QTest::newRow("edit: confirmation left empty") << true << "Secret1!" << "" << "Passwords do not match";
-        QTest::newRow("edit: only a confirmation") << true << "" << "Secret1!" << "Passwords do not match";
-        QTest::newRow("edit: different") << true << "Secret1!" << "Secret2!" << "Passwords do not match";
-        QTest::newRow("edit: equal") << true << "Secret1!" << "Secret1!" << "";
-        QTest::newRow("add: different") << false << "Secret1!" << "Secret1?" << "Passwords do not match";
-        QTest::newRow("add: equal") << false << "Secret1!" << "Secret1!" << "";
+        QTest::newRow("edit: both empty") << true << ""
+                                          << ""
+                                          << "";
+        QTest::newRow("edit: confirmation left empty") << true << "Secret1!"
+                                                       << ""
+                                                       << "Passwords do not match";
+        QTest::newRow("edit: only a confirmation") << true << ""
+                                                   << "Secret1!"
+                                                   << "Passwords do not match";
+        QTest::newRow("edit: different") << true << "Secret1!"
+                                         << "Secret2!"
+                                         << "Passwords do not match";
+        QTest::newRow("edit: equal") << true << "Secret1!"
+                                     << "Secret1!"
+                                     << "";
+        QTest::newRow("add: different") << false << "Secret1!"
+                                        << "Secret1?"
+                                        << "Passwords do not match";
+        QTest::newRow("add: equal") << false << "Secret1!"
+                                    << "Secret1!"
+                                    << "";
     }
     void confirmation()
     {
@@ -164,12 +185,24 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("phone starting with 5") << "phone" << "5123456789" << "Enter a valid Indian phone number";
-        QTest::newRow("phone with a leading space") << "phone" << " 9876543210" << "Enter a valid Indian phone number";
-        QTest::newRow("phone of nine digits") << "phone" << "987654321" << "Enter a valid Indian phone number";
-        QTest::newRow("phone") << "phone" << "6000000000" << "";
-        QTest::newRow("e-mail without domain") << "email" << "asha@" << "Enter a valid email";
-        QTest::newRow("e-mail") << "email" << "asha.rao@velto.demo" << "";
+        QTest::newRow("phone starting with 5") << "phone"
+                                               << "5123456789"
+                                               << "Enter a valid Indian phone number";
+        QTest::newRow("phone with a leading space") << "phone"
+                                                    << " 9876543210"
+                                                    << "Enter a valid Indian phone number";
+        QTest::newRow("phone of nine digits") << "phone"
+                                              << "987654321"
+                                              << "Enter a valid Indian phone number";
+        QTest::newRow("phone") << "phone"
+                               << "6000000000"
+                               << "";
+        QTest::newRow("e-mail without domain") << "email"
+                                               << "asha@"
+                                               << "Enter a valid email";
+        QTest::newRow("e-mail") << "email"
+                                << "asha.rao@velto.demo"
+                                << "";
     }
     void contactChecks()
     {
@@ -218,10 +251,14 @@ private slots:
     {
         QTest::addColumn<QString>("json");
         QTest::addColumn<QString>("subtitle");
-        QTest::newRow("names") << R"({"id":"1","firstName":"Ravi","lastName":"Kumar","email":"r@x.in"})" << "Ravi Kumar";
-        QTest::newRow("e-mail without names") << R"({"id":"1","email":"r@x.in","phone":"9800000000"})" << "r@x.in";
-        QTest::newRow("phone only") << R"({"id":"1","phone":"9800000000"})" << "9800000000";
-        QTest::newRow("nothing") << R"({"id":"1"})" << "New User";
+        QTest::newRow("names") << R"({"id":"1","firstName":"Ravi","lastName":"Kumar","email":"r@x.in"})"
+                               << "Ravi Kumar";
+        QTest::newRow("e-mail without names") << R"({"id":"1","email":"r@x.in","phone":"9800000000"})"
+                                              << "r@x.in";
+        QTest::newRow("phone only") << R"({"id":"1","phone":"9800000000"})"
+                                    << "9800000000";
+        QTest::newRow("nothing") << R"({"id":"1"})"
+                                 << "New User";
     }
     void subtitle()
     {

@@ -84,8 +84,8 @@ QFuture<ApiResponse<ImportResult>> CatalogApi::importMappings(const QString &lab
         return notConfiguredAnswer<ImportResult>();
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) {
-        return QtFuture::makeExceptionalFuture<ApiResponse<ImportResult>>(std::make_exception_ptr(
-            ApiError(QStringLiteral("Cannot read %1: %2").arg(filePath, file.errorString()))));
+        return QtFuture::makeExceptionalFuture<ApiResponse<ImportResult>>(
+            std::make_exception_ptr(ApiError(QStringLiteral("Cannot read %1: %2").arg(filePath, file.errorString()))));
     }
     MultipartForm form;
     form.addFile(QStringLiteral("file"), QFileInfo(filePath).fileName(), file.readAll());
@@ -103,8 +103,8 @@ QFuture<QByteArray> CatalogApi::exportBytes(const char *kind, const QString &lab
     const auto base = bulkBase();
     if (!base)
         return QtFuture::makeReadyFuture(QByteArray());
-    const QString endpoint =
-        *base + QStringLiteral("/lab-test/mapping/export/") + QLatin1String(kind) + u'/' + pathSegment(labId);
+    const QString endpoint = *base + QStringLiteral("/lab-test/mapping/export/") + QLatin1String(kind) + u'/' +
+                             pathSegment(labId);
     return m_service.downloadFile(endpoint, {{QStringLiteral("department"), department}});
 }
 
@@ -139,8 +139,9 @@ QFuture<ApiResponse<DiscountLogPage>> CatalogApi::getDiscountLogs(const QString 
         return notConfiguredAnswer<DiscountLogPage>();
     const QString endpoint = *base + QStringLiteral("/lab-test/map/discount-logs/") + pathSegment(labId) +
                              QStringLiteral("?page=%1&pageSize=20").arg(page);
-    return m_service.getAnyAsIs<ApiResponse<DiscountLogPage>>(endpoint, &discountLogPageEnvelope)
-        .onFailed([] { return ApiResponse<DiscountLogPage>::failure(discountLogsFailure); });
+    return m_service.getAnyAsIs<ApiResponse<DiscountLogPage>>(endpoint, &discountLogPageEnvelope).onFailed([] {
+        return ApiResponse<DiscountLogPage>::failure(discountLogsFailure);
+    });
 }
 
 QFuture<ApiResponse<DiscountLogDetail>> CatalogApi::getDiscountLog(const QString &labId, const QString &logId,
@@ -152,8 +153,9 @@ QFuture<ApiResponse<DiscountLogDetail>> CatalogApi::getDiscountLog(const QString
     // The ids are single encoded segments, so the query below is the only one.
     const QString endpoint = *base + QStringLiteral("/lab-test/map/discount-logs/") + pathSegment(labId) + u'/' +
                              pathSegment(logId) + QStringLiteral("?page=%1&pageSize=20").arg(page);
-    return m_service.getAnyAsIs<ApiResponse<DiscountLogDetail>>(endpoint, &discountLogDetailEnvelope)
-        .onFailed([] { return ApiResponse<DiscountLogDetail>::failure(discountLogFailure); });
+    return m_service.getAnyAsIs<ApiResponse<DiscountLogDetail>>(endpoint, &discountLogDetailEnvelope).onFailed([] {
+        return ApiResponse<DiscountLogDetail>::failure(discountLogFailure);
+    });
 }
 
 } // namespace velto

@@ -65,7 +65,8 @@ QFuture<LabDashboardResponse> DashboardApi::getLabDashboardData(const QString &l
 
 QFuture<ProviderDashboardData> DashboardApi::getProviderDashboardData() const
 {
-    const QString endpoint = registry_path::base(*m_config, "providerDashboard") + QStringLiteral("/provider-dashboard");
+    const QString endpoint = registry_path::base(*m_config, "providerDashboard") +
+                             QStringLiteral("/provider-dashboard");
     return m_service.getAny<ProviderDashboardData>(endpoint, &ProviderDashboardData::fromJson);
 }
 

@@ -17,9 +17,21 @@ namespace {
 
 // The keys of a log summary, in the order the summary is built.
 constexpr std::array<const char *, 15> summaryKeys{
-    "id", "labId", "providerId", "discountType", "department", "serviceTypes", "testSubTypes",
-    "testIds", "mappingIds", "appliedDiscounts", "totalMappings", "updatedMappings",
-    "skippedMappings", "errors", "dateCreated",
+    "id",
+    "labId",
+    "providerId",
+    "discountType",
+    "department",
+    "serviceTypes",
+    "testSubTypes",
+    "testIds",
+    "mappingIds",
+    "appliedDiscounts",
+    "totalMappings",
+    "updatedMappings",
+    "skippedMappings",
+    "errors",
+    "dateCreated",
 };
 
 const Json *member(const Json &object, const char *key)

@@ -8,8 +8,7 @@
 namespace velto {
 
 SalesReportApi::SalesReportApi(ApiService service, AppConfig *config, Clock clock)
-    : m_service(std::move(service)), m_config(config ? config : &AppConfig::instance()),
-      m_clock(std::move(clock))
+    : m_service(std::move(service)), m_config(config ? config : &AppConfig::instance()), m_clock(std::move(clock))
 {
 }
 

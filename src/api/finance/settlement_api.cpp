@@ -21,8 +21,7 @@ QFuture<T> unconfigured(const QString &message)
 } // namespace
 
 SettlementApi::SettlementApi(ApiService service, AppConfig *config, Clock clock)
-    : m_service(std::move(service)), m_config(config ? config : &AppConfig::instance()),
-      m_clock(std::move(clock))
+    : m_service(std::move(service)), m_config(config ? config : &AppConfig::instance()), m_clock(std::move(clock))
 {
 }
 
@@ -42,12 +41,12 @@ QFuture<SettlementStatistics> SettlementApi::getSettlementStatistics(const QStri
     const auto base = _base();
     if (!base)
         return unconfigured<SettlementStatistics>(settlementNotConfigured);
-    return m_service.getAny<SettlementStatistics>(*base + QStringLiteral("/settlements/statistics/") + pathSegment(labId),
-                                                  &SettlementStatistics::fromJson);
+    return m_service.getAny<SettlementStatistics>(
+        *base + QStringLiteral("/settlements/statistics/") + pathSegment(labId), &SettlementStatistics::fromJson);
 }
 
-QFuture<ApiResponse<SearchResponse>> SettlementApi::getSettlementsByLab(
-    const QString &labId, const SettlementSearchRequest &request) const
+QFuture<ApiResponse<SearchResponse>> SettlementApi::getSettlementsByLab(const QString &labId,
+                                                                        const SettlementSearchRequest &request) const
 {
     const auto base = _base();
     if (!base)
@@ -55,8 +54,8 @@ QFuture<ApiResponse<SearchResponse>> SettlementApi::getSettlementsByLab(
     const SettlementSearchRequest body = request.with<&SettlementSearchRequest::labId>(labId)
                                              .with<&SettlementSearchRequest::sortOn>(QStringLiteral("createdAt"))
                                              .with<&SettlementSearchRequest::sortOrder>(QStringLiteral("desc"));
-    return m_service.post<SearchResponse>(*base + QStringLiteral("/settlements/lab/") + pathSegment(labId), body.toJson(),
-                                          &SearchResponse::fromJson);
+    return m_service.post<SearchResponse>(*base + QStringLiteral("/settlements/lab/") + pathSegment(labId),
+                                          body.toJson(), &SearchResponse::fromJson);
 }
 
 QFuture<SettlementResponse> SettlementApi::getSettlement(const QString &settlementId) const
@@ -68,8 +67,7 @@ QFuture<SettlementResponse> SettlementApi::getSettlement(const QString &settleme
                                                 &SettlementResponse::fromJson);
 }
 
-SettlementPaymentRequest SettlementApi::paymentRequest(const QString &settlementId,
-                                                       const QString &transactionId) const
+SettlementPaymentRequest SettlementApi::paymentRequest(const QString &settlementId, const QString &transactionId) const
 {
     SettlementPaymentRequest body;
     body.settlementId = settlementId;
@@ -96,7 +94,8 @@ QFuture<ApiResponse<Json>> SettlementApi::getSettlementConfig(const QString &lab
         return QtFuture::makeReadyFuture(ApiResponse<Json>::failure(providerNotConfigured));
     // The raw envelope: data is the configuration object as it came; data that is
     // absent, null or not an object does not read.
-    return m_service.get(*base + QStringLiteral("/labs/settlement/") + pathSegment(labId) + QStringLiteral("/settlement-config"))
+    return m_service
+        .get(*base + QStringLiteral("/labs/settlement/") + pathSegment(labId) + QStringLiteral("/settlement-config"))
         .then([](const ApiResponse<Json> &r) {
             return !r.data || !r.data->is_object() ? ApiResponse<Json>::failure(ApiService::fetchFailure) : r;
         });

@@ -35,8 +35,7 @@ public:
                                                              const SettlementSearchRequest &request) const;
     QFuture<SettlementResponse> getSettlement(const QString &settlementId) const;
     // Fails with ApiError: the base is missing, or "Error posting data to <path>: <cause>".
-    QFuture<SettlementResponse> processPayment(const QString &settlementId,
-                                               const QString &transactionId) const;
+    QFuture<SettlementResponse> processPayment(const QString &settlementId, const QString &transactionId) const;
     // data is the configuration object itself, a plain map.
     QFuture<ApiResponse<Json>> getSettlementConfig(const QString &labId) const;
 

@@ -81,8 +81,8 @@ QFuture<ApiResponse<LabAvailabilityResponse>> LabApi::getAvailability(const QStr
     return m_service.get<LabAvailabilityResponse>(endpoint, &LabAvailabilityResponse::fromJson);
 }
 
-QFuture<ApiResponse<LabAvailabilityResponse>> LabApi::updateAvailability(
-    const QString &labId, const LabAvailabilityUpdateRequest &request) const
+QFuture<ApiResponse<LabAvailabilityResponse>>
+LabApi::updateAvailability(const QString &labId, const LabAvailabilityUpdateRequest &request) const
 {
     const QString endpoint = path("labAvailability", "updateAvailability", {labId});
     return m_service.put<LabAvailabilityResponse>(endpoint, request.toJson(), &LabAvailabilityResponse::fromJson);
@@ -97,8 +97,8 @@ QFuture<QList<LabPanelDoctor>> LabApi::getLabPanelDoctors(const QString &labId) 
 QFuture<QList<LabPanelDoctor>> LabApi::searchLabPanelDoctors(const QString &labId, const QString &keyword) const
 {
     const QString base = path("panelDoctor", "", {QStringLiteral("search")});
-    const QString endpoint =
-        base + QStringLiteral("?labId=") + queryValue(labId) + QStringLiteral("&keyword=") + queryValue(keyword);
+    const QString endpoint = base + QStringLiteral("?labId=") + queryValue(labId) + QStringLiteral("&keyword=") +
+                             queryValue(keyword);
     return m_service.getList<LabPanelDoctor>(endpoint, &LabPanelDoctor::fromJson);
 }
 

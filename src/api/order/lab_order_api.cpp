@@ -32,8 +32,7 @@ QFuture<ApiResponse<SearchResponse>> LabOrderApi::getLabOrders(const Json &searc
 
 QFuture<ApiResponse<LabOrderItem>> LabOrderApi::getLabOrder(const QString &labId, const QString &orderId) const
 {
-    return m_service.get<LabOrderItem>(full("getOrder") + segment(labId) + segment(orderId),
-                                       &LabOrderItem::fromJson);
+    return m_service.get<LabOrderItem>(full("getOrder") + segment(labId) + segment(orderId), &LabOrderItem::fromJson);
 }
 
 QFuture<ApiResponse<LabOrderItem>> LabOrderApi::performTransition(const QString &event, const QString &labId,
@@ -65,8 +64,7 @@ QFuture<ApiResponse<LabOrderItem>> LabOrderApi::callTypedEndpoint(const QString 
 }
 
 QFuture<ApiResponse<Json>> LabOrderApi::performUtilityAction(const QString &action, const QString &labId,
-                                                             const QString &orderId,
-                                                             const Json *payload) const
+                                                             const QString &orderId, const Json *payload) const
 {
     Json body = {{"action", action.toStdString()}};
     if (payload)

@@ -37,12 +37,10 @@ public:
     // A typed transition on `segment` (OrderEventEndpoint::pathFor or a sheet's own):
     // the payload's entries, then "remarks" when given (replacing the payload's).
     QFuture<ApiResponse<LabOrderItem>> callTypedEndpoint(const QString &labId, const QString &orderId,
-                                                         const QString &segment,
-                                                         const std::optional<QString> &remarks,
+                                                         const QString &segment, const std::optional<QString> &remarks,
                                                          const Json *payload = nullptr) const;
     // {"action"}, then "payload" when the action carries one; answered as a raw envelope.
-    QFuture<ApiResponse<Json>> performUtilityAction(const QString &action, const QString &labId,
-                                                    const QString &orderId,
+    QFuture<ApiResponse<Json>> performUtilityAction(const QString &action, const QString &labId, const QString &orderId,
                                                     const Json *payload = nullptr) const;
     // The payment map as it is, or {} without one.
     QFuture<ApiResponse<LabOrderItem>> collectPayment(const QString &labId, const QString &orderId,

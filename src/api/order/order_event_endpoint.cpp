@@ -71,8 +71,8 @@ bool OrderEventEndpoint::isSimple(const QString &eventCode)
 
 bool OrderEventEndpoint::alwaysRequiresRemarks(const QString &eventCode)
 {
-    static const std::array<std::u16string_view, 6> codes{
-        u"PROVIDER_REJECT", u"REJECT_SAMPLE", u"FAIL_ATTEMPT", u"NO_SHOW", u"ON_HOLD", u"CANCEL"};
+    static const std::array<std::u16string_view, 6> codes{u"PROVIDER_REJECT", u"REJECT_SAMPLE", u"FAIL_ATTEMPT",
+                                                          u"NO_SHOW",         u"ON_HOLD",       u"CANCEL"};
     const std::u16string_view key(reinterpret_cast<const char16_t *>(eventCode.utf16()), size_t(eventCode.size()));
     return std::find(codes.begin(), codes.end(), key) != codes.end();
 }

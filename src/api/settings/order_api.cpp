@@ -59,10 +59,10 @@ QFuture<QList<Option>> OrderApi::getOrderNotificationEvents() const
 QFuture<QList<NotificationChannelConfig>> OrderApi::getOrderNotificationChannels(const QString &labId,
                                                                                  const QString &event) const
 {
-    return m_service.getList<NotificationChannelConfig>(path("notificationChannels") +
-                                                            QStringLiteral("?vertical=LAB_TEST&entityId=") + queryValue(labId) +
-                                                            QStringLiteral("&event=") + queryValue(event),
-                                                        &NotificationChannelConfig::fromJson);
+    return m_service.getList<NotificationChannelConfig>(
+        path("notificationChannels") + QStringLiteral("?vertical=LAB_TEST&entityId=") + queryValue(labId) +
+            QStringLiteral("&event=") + queryValue(event),
+        &NotificationChannelConfig::fromJson);
 }
 
 QFuture<ApiResponse<Json>> OrderApi::updateOrderNotificationConfig(const Json &notification) const
@@ -83,8 +83,8 @@ QFuture<ApiResponse<Json>> OrderApi::updateLabDistanceFees(const Json &slabs, co
 
 QFuture<QList<LabCartValueFee>> OrderApi::getLabCartValueFees(const QString &labId) const
 {
-    return m_service.getList<LabCartValueFee>(cartValueBase() + registry_path::segment(labId) + QStringLiteral("?serviceType=") +
-                                                  kHomeCollection,
+    return m_service.getList<LabCartValueFee>(cartValueBase() + registry_path::segment(labId) +
+                                                  QStringLiteral("?serviceType=") + kHomeCollection,
                                               &LabCartValueFee::fromJson);
 }
 

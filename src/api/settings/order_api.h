@@ -35,8 +35,7 @@ public:
     // Always the "HOME_COLLECTION" slabs.
     QFuture<QList<LabCartValueFee>> getLabCartValueFees(const QString &labId) const;
     // Sends {"slabs": [...], "serviceType": "HOME_COLLECTION"} whatever the slabs hold.
-    QFuture<ApiResponse<Json>> updateLabCartValueFees(const QString &labId,
-                                                      const QList<LabCartValueFee> &slabs) const;
+    QFuture<ApiResponse<Json>> updateLabCartValueFees(const QString &labId, const QList<LabCartValueFee> &slabs) const;
 
 private:
     QString path(const char *subKey) const;

@@ -19,8 +19,7 @@ QString ProviderApi::path(const char *subKey) const
 
 QFuture<Holiday> ProviderApi::getLabHoliday(const QString &labId) const
 {
-    return m_service.getAny<Holiday>(path("getLabHoliday") + registry_path::segment(labId),
-                                     &Holiday::fromJson);
+    return m_service.getAny<Holiday>(path("getLabHoliday") + registry_path::segment(labId), &Holiday::fromJson);
 }
 
 QFuture<ApiResponse<Json>> ProviderApi::addScheduleHoliday(const Json &holiday) const
@@ -30,8 +29,7 @@ QFuture<ApiResponse<Json>> ProviderApi::addScheduleHoliday(const Json &holiday) 
 
 QFuture<ApiResponse<Json>> ProviderApi::deleteHoliday(const QString &labId, qint64 holidayId) const
 {
-    return m_service.del(path("deleteHoliday") + registry_path::segment(labId) + u'/' +
-                         QString::number(holidayId));
+    return m_service.del(path("deleteHoliday") + registry_path::segment(labId) + u'/' + QString::number(holidayId));
 }
 
 QFuture<ApiResponse<Json>> ProviderApi::updateWeeklyHolidays(const Json &weekly) const

@@ -63,7 +63,10 @@ double successRate(const ImportCounts &counts, bool validation)
     return double(successCount(counts, validation)) / double(counts.totalRecords) * 100.0;
 }
 
-QString rateText(double rate) { return display_format::fixed(rate, 1) + u'%'; }
+QString rateText(double rate)
+{
+    return display_format::fixed(rate, 1) + u'%';
+}
 
 QString sheetBadge(const SheetResult &sheet, bool validation)
 {
@@ -139,17 +142,19 @@ QVariantMap BulkMappingScreenController::resultView() const
         QVariantMap s = countsView(sheet, validation);
         s.insert(QStringLiteral("name"), sheet.sheet);
         s.insert(QStringLiteral("badge"), badge);
-        s.insert(QStringLiteral("badgeKind"), errors ? QStringLiteral("error")
+        s.insert(QStringLiteral("badgeKind"), errors                 ? QStringLiteral("error")
                                               : badge == u"Complete" ? QStringLiteral("success")
                                                                      : QStringLiteral("muted"));
         s.insert(QStringLiteral("hasErrors"), errors);
-        s.insert(QStringLiteral("errorCount"), QString::number(sheet.errors.size()) + QStringLiteral(" error(s) found"));
+        s.insert(QStringLiteral("errorCount"),
+                 QString::number(sheet.errors.size()) + QStringLiteral(" error(s) found"));
         s.insert(QStringLiteral("errors"), lines);
         sheets.append(s);
     }
     QVariantMap v = countsView(r, validation);
     v.insert(QStringLiteral("validation"), validation);
-    v.insert(QStringLiteral("title"), validation ? QStringLiteral("Validation Summary") : QStringLiteral("Import Summary"));
+    v.insert(QStringLiteral("title"),
+             validation ? QStringLiteral("Validation Summary") : QStringLiteral("Import Summary"));
     v.insert(QStringLiteral("hasErrors"), anyErrors);
     v.insert(QStringLiteral("badge"), anyErrors ? QStringLiteral("Has Errors") : QStringLiteral("Successful"));
     v.insert(QStringLiteral("thirdLabel"), validation ? QStringLiteral("Failed") : QStringLiteral("Skipped"));
@@ -182,9 +187,15 @@ void BulkMappingScreenController::clearFile()
     emit resultChanged();
 }
 
-void BulkMappingScreenController::validate() { upload(true); }
+void BulkMappingScreenController::validate()
+{
+    upload(true);
+}
 
-void BulkMappingScreenController::importData() { upload(false); }
+void BulkMappingScreenController::importData()
+{
+    upload(false);
+}
 
 void BulkMappingScreenController::upload(bool validateOnly)
 {
@@ -213,7 +224,8 @@ void BulkMappingScreenController::upload(bool validateOnly)
             m_validation = validateOnly;
             m_failure.clear();
             emit resultChanged();
-            toast(validateOnly ? QStringLiteral("Validation completed") : QStringLiteral("Import completed successfully"),
+            toast(validateOnly ? QStringLiteral("Validation completed")
+                               : QStringLiteral("Import completed successfully"),
                   "success");
             setRunning(-1);
             if (!validateOnly) {

@@ -36,7 +36,10 @@ const QString kToggle = QStringLiteral("toggle");
 
 // Primary shades of the Material palette that the page's chips and tiles use.
 
-bool filled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
+bool filled(const std::optional<QString> &text)
+{
+    return text && !text->isEmpty();
+}
 
 template <typename T>
 bool filled(const std::optional<QList<T>> &list)
@@ -44,9 +47,15 @@ bool filled(const std::optional<QList<T>> &list)
     return list && !list->isEmpty();
 }
 
-bool yes(const std::optional<bool> &flag) { return flag.value_or(false); }
+bool yes(const std::optional<bool> &flag)
+{
+    return flag.value_or(false);
+}
 
-QString yesText() { return QStringLiteral("Yes"); }
+QString yesText()
+{
+    return QStringLiteral("Yes");
+}
 
 QString countBadge(qsizetype n)
 {
@@ -70,14 +79,21 @@ QVariantMap entry(std::initializer_list<std::pair<const char *, QVariant>> field
     return m;
 }
 
-const SemanticColors &colours() { return Theme::instance()->data().colors; }
+const SemanticColors &colours()
+{
+    return Theme::instance()->data().colors;
+}
 
 QColor serviceColour(const std::optional<UIConfigResolver> &resolver, const QString &wire)
 {
-    return resolver ? resolver->getServiceTypeColor(wire, Theme::instance()->data()) : labtests::serviceTypeColour(wire);
+    return resolver ? resolver->getServiceTypeColor(wire, Theme::instance()->data())
+                    : labtests::serviceTypeColour(wire);
 }
 
-qint64 roundHalfUp(double value) { return qint64(std::floor(value + 0.5)); }
+qint64 roundHalfUp(double value)
+{
+    return qint64(std::floor(value + 0.5));
+}
 
 } // namespace
 
@@ -142,9 +158,9 @@ QList<DetailRow> detailRows(const LabTest &t)
     if (t.fastingDetails) {
         const FastingDetails &f = *t.fastingDetails;
         // Without a duration the row says only "Yes".
-        add("Fasting Required", yes(f.required) ? (f.durationHours ? QStringLiteral("Yes (%1 hours)").arg(*f.durationHours)
-                                                                   : yesText())
-                                                : QStringLiteral("No"));
+        add("Fasting Required",
+            yes(f.required) ? (f.durationHours ? QStringLiteral("Yes (%1 hours)").arg(*f.durationHours) : yesText())
+                            : QStringLiteral("No"));
         if (filled(f.instructions))
             add("Fasting Instructions", *f.instructions);
         if (yes(f.allowsWater))
@@ -220,7 +236,10 @@ void SingleTestScreenController::setTestId(const QString &id)
     emit inputChanged();
 }
 
-void SingleTestScreenController::setAnalyticsDelay(int ms) { m_analyticsWait->setInterval(ms); }
+void SingleTestScreenController::setAnalyticsDelay(int ms)
+{
+    m_analyticsWait->setInterval(ms);
+}
 
 void SingleTestScreenController::componentComplete()
 {
@@ -305,7 +324,8 @@ QVariantMap SingleTestScreenController::header() const
              resolver ? resolver->getDepartmentColor(wire, Theme::instance()->data()) : QColor(tones::purple));
     }
     if (t.mapping)
-        yes(t.mapping->active) ? chip(QStringLiteral("Active"), QColor(tones::green)) : chip(QStringLiteral("Inactive"), QColor(tones::grey));
+        yes(t.mapping->active) ? chip(QStringLiteral("Active"), QColor(tones::green))
+                               : chip(QStringLiteral("Inactive"), QColor(tones::grey));
     if (yes(t.fastingRequired))
         chip(QStringLiteral("Fasting Required"), QColor(tones::orange));
     if (yes(t.specimenRequired))
@@ -358,9 +378,9 @@ QVariantMap SingleTestScreenController::mappingView() const
             cards.append(entry({{"code", wire},
                                 {"title", enumTitle(type)},
                                 {"color", serviceColour(resolver, wire)},
-                                {"priority", p.serviceTypePriority
-                                                 ? QStringLiteral("Priority: ") + QString::number(*p.serviceTypePriority)
-                                                 : QString()},
+                                {"priority", p.serviceTypePriority ? QStringLiteral("Priority: ") +
+                                                                         QString::number(*p.serviceTypePriority)
+                                                                   : QString()},
                                 {"base", p.basePrice.value_or(0.0)},
                                 {"offer", offer},
                                 {"showOffer", offer > 0},
@@ -402,11 +422,13 @@ QVariantMap SingleTestScreenController::overviewView() const
         tiles.append(entry({{"label", label}, {"value", value}, {"color", color}}));
     };
     // Only the exact upper-case code reads as active.
-    tile(QStringLiteral("Status"), orNa(t.status), t.status == QStringLiteral("ACTIVE") ? QColor(tones::green) : QColor(tones::red));
+    tile(QStringLiteral("Status"), orNa(t.status),
+         t.status == QStringLiteral("ACTIVE") ? QColor(tones::green) : QColor(tones::red));
     tile(QStringLiteral("Category"), orNa(t.category), primary);
     tile(QStringLiteral("Sample Type"), orNa(t.sampleType), QColor(tones::purple));
     if (t.mapping) {
-        tile(QStringLiteral("Reporting Time"), testdetail::reportingTimeText(t.mapping->reportingTimeInHours), QColor(tones::blue));
+        tile(QStringLiteral("Reporting Time"), testdetail::reportingTimeText(t.mapping->reportingTimeInHours),
+             QColor(tones::blue));
         // Always the plural here, as the tile has always read.
         tile(QStringLiteral("Instructions"),
              QString::number(t.mapping->instructions.value_or(QList<QString>()).size()) + QStringLiteral(" items"),
@@ -421,10 +443,11 @@ QVariantMap SingleTestScreenController::overviewView() const
     const auto section = [&sections](const char *title, const std::optional<QString> &text, const QColor &color,
                                      const char *icon) {
         if (filled(text))
-            sections.append(entry({{"title", QString::fromLatin1(title)},
-                                   {"text", *text},
-                                   {"color", color},
-                                   {"glyph", QVariant::fromValue(IconHelper::getLucideIcon(QString::fromLatin1(icon)))}}));
+            sections.append(
+                entry({{"title", QString::fromLatin1(title)},
+                       {"text", *text},
+                       {"color", color},
+                       {"glyph", QVariant::fromValue(IconHelper::getLucideIcon(QString::fromLatin1(icon)))}}));
     };
     section("Overview", t.overview, primary, "file-text");
     section("Useful For", t.usefulFor, colours().secondary, "star");
@@ -438,7 +461,8 @@ QVariantList SingleTestScreenController::parameterList() const
     if (!m_test || !m_test->parameters)
         return out;
     for (const LabTestParameter &p : *m_test->parameters)
-        out.append(entry({{"name", p.name}, {"cpt", p.cptCode.value_or(QString())}, {"calculated", yes(p.calculated)}}));
+        out.append(
+            entry({{"name", p.name}, {"cpt", p.cptCode.value_or(QString())}, {"calculated", yes(p.calculated)}}));
     return out;
 }
 
@@ -479,9 +503,15 @@ QVariantMap SingleTestScreenController::analyticsView() const
                {"glyph", QVariant::fromValue(IconHelper::lucide(0xE191))}}), // trending-up
     };
     const QVariantList orderStatus{
-        entry({{"label", QStringLiteral("Completed")}, {"count", QString::number(s.completedOrders)}, {"color", QColor(tones::green)}}),
-        entry({{"label", QStringLiteral("Pending")}, {"count", QString::number(s.pendingOrders)}, {"color", QColor(tones::orange)}}),
-        entry({{"label", QStringLiteral("Cancelled")}, {"count", QString::number(s.cancelledOrders)}, {"color", QColor(tones::red)}}),
+        entry({{"label", QStringLiteral("Completed")},
+               {"count", QString::number(s.completedOrders)},
+               {"color", QColor(tones::green)}}),
+        entry({{"label", QStringLiteral("Pending")},
+               {"count", QString::number(s.pendingOrders)},
+               {"color", QColor(tones::orange)}}),
+        entry({{"label", QStringLiteral("Cancelled")},
+               {"count", QString::number(s.cancelledOrders)},
+               {"color", QColor(tones::red)}}),
     };
     QVariantList performance;
     for (const TestPerformance &p : m_analytics->performanceMetrics) {
@@ -500,11 +530,20 @@ QVariantMap SingleTestScreenController::analyticsView() const
 
 QVariantMap SingleTestScreenController::palette()
 {
-    return entry({{"green", QColor(tones::green)}, {"blue", QColor(tones::blue)}, {"purple", QColor(tones::purple)}, {"orange", QColor(tones::orange)},
-                  {"grey", QColor(tones::grey)}, {"red", QColor(tones::red)}, {"teal", QColor(tones::teal)}, {"amber", QColor(tones::amber)}});
+    return entry({{"green", QColor(tones::green)},
+                  {"blue", QColor(tones::blue)},
+                  {"purple", QColor(tones::purple)},
+                  {"orange", QColor(tones::orange)},
+                  {"grey", QColor(tones::grey)},
+                  {"red", QColor(tones::red)},
+                  {"teal", QColor(tones::teal)},
+                  {"amber", QColor(tones::amber)}});
 }
 
-bool SingleTestScreenController::toggling() const { return m_runner->isBusy(kToggle); }
+bool SingleTestScreenController::toggling() const
+{
+    return m_runner->isBusy(kToggle);
+}
 
 void SingleTestScreenController::toggleMapping()
 {
@@ -587,7 +626,8 @@ void SingleTestScreenController::saveMapping(LabTestFormController *form)
         },
         [end](const std::exception &e) {
             end(false);
-            WidgetHelper::instance()->showMessage(kTestErrorPrefix + QString::fromUtf8(e.what()), QStringLiteral("error"));
+            WidgetHelper::instance()->showMessage(kTestErrorPrefix + QString::fromUtf8(e.what()),
+                                                  QStringLiteral("error"));
         });
 }
 

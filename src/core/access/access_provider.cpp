@@ -17,16 +17,17 @@ QFuture<AccessProvider::Value> AccessProvider::descriptor()
     const quint64 generation = m_generation;
     m_descriptor = UserApi(ApiService(m_config), m_config)
                        .getAccessDescriptor()
-                       .then(this, [this, generation](const ApiResponse<AccessDescriptor> &response) -> Value {
-                           Value value;
-                           if (response.success && response.data && !response.data->navigation.isEmpty())
-                               value = response.data;
-                           if (generation == m_generation) {
-                               m_current = value;
-                               emit descriptorChanged();
-                           }
-                           return value;
-                       })
+                       .then(this,
+                             [this, generation](const ApiResponse<AccessDescriptor> &response) -> Value {
+                                 Value value;
+                                 if (response.success && response.data && !response.data->navigation.isEmpty())
+                                     value = response.data;
+                                 if (generation == m_generation) {
+                                     m_current = value;
+                                     emit descriptorChanged();
+                                 }
+                                 return value;
+                             })
                        .onFailed(this, [](const std::exception &e) -> Value {
                            qCWarning(lcAccess).noquote()
                                << QStringLiteral("[Access] descriptor fetch failed: ") + QString::fromUtf8(e.what());
@@ -47,17 +48,18 @@ QFuture<AccessProvider::Value> AccessProvider::context(const QString &entity, co
     const QPair<QString, QString> key(entity, entityId);
     if (const auto it = m_contexts.constFind(key); it != m_contexts.cend())
         return *it;
-    const QFuture<Value> fetch =
-        UserApi(ApiService(m_config), m_config)
-            .getAccessDescriptor(entity, entityId)
-            .then(this, [](const ApiResponse<AccessDescriptor> &response) -> Value {
-                return response.success ? response.data : std::nullopt;
-            })
-            .onFailed(this, [](const std::exception &e) -> Value {
-                qCWarning(lcAccess).noquote()
-                    << QStringLiteral("[Access] context descriptor fetch failed: ") + QString::fromUtf8(e.what());
-                return std::nullopt;
-            });
+    const QFuture<Value> fetch = UserApi(ApiService(m_config), m_config)
+                                     .getAccessDescriptor(entity, entityId)
+                                     .then(this,
+                                           [](const ApiResponse<AccessDescriptor> &response) -> Value {
+                                               return response.success ? response.data : std::nullopt;
+                                           })
+                                     .onFailed(this, [](const std::exception &e) -> Value {
+                                         qCWarning(lcAccess).noquote()
+                                             << QStringLiteral("[Access] context descriptor fetch failed: ") +
+                                                    QString::fromUtf8(e.what());
+                                         return std::nullopt;
+                                     });
     m_contexts.insert(key, fetch);
     return fetch;
 }

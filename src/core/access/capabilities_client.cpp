@@ -13,8 +13,7 @@ QFuture<QStringList> CapabilitiesClient::fetchCapabilities() const
 {
     return m_client.send(ApiService::Method::Get, m_path).then([](const HttpResult &r) {
         switch (r.failure) {
-        case HttpResult::Failure::None:
-            break;
+        case HttpResult::Failure::None: break;
         case HttpResult::Failure::BadBody:
             throw ApiError(QStringLiteral("Capabilities answer does not read: ") + r.errorText);
         default: // the request did not get through or the server refused it

@@ -68,8 +68,7 @@ CapabilityAuth::Stored CapabilityAuth::read()
     if (json.is_discarded() || !json.is_object())
         return {};
     Stored stored;
-    for (auto [key, list] : {std::pair{"capabilities", &stored.capabilities},
-                             std::pair{"roles", &stored.roles}}) {
+    for (auto [key, list] : {std::pair{"capabilities", &stored.capabilities}, std::pair{"roles", &stored.roles}}) {
         const auto it = json.find(key);
         if (it == json.end())
             continue;
@@ -94,7 +93,10 @@ void CapabilityAuth::persist() const
     checkWritten(*settings, "capabilities");
 }
 
-void CapabilityAuth::rebuild() { m_authorizer = CapabilityAuthorizer(m_capabilities); }
+void CapabilityAuth::rebuild()
+{
+    m_authorizer = CapabilityAuthorizer(m_capabilities);
+}
 
 void CapabilityAuth::clearPersisted()
 {

@@ -10,16 +10,13 @@ bool CapabilityHelper::hasExplicit(const CapabilityAuthorizer &authorizer, const
 {
     const QString suffix = u':' + capability;
     const QStringList &granted = authorizer.capabilities();
-    return std::any_of(granted.cbegin(), granted.cend(),
-                       [&suffix](const QString &g) { return g.endsWith(suffix); });
+    return std::any_of(granted.cbegin(), granted.cend(), [&suffix](const QString &g) { return g.endsWith(suffix); });
 }
 
-bool CapabilityHelper::hasAnyExplicit(const CapabilityAuthorizer &authorizer,
-                                      const QStringList &capabilities)
+bool CapabilityHelper::hasAnyExplicit(const CapabilityAuthorizer &authorizer, const QStringList &capabilities)
 {
-    return std::any_of(capabilities.cbegin(), capabilities.cend(), [&authorizer](const QString &c) {
-        return hasExplicit(authorizer, c);
-    });
+    return std::any_of(capabilities.cbegin(), capabilities.cend(),
+                       [&authorizer](const QString &c) { return hasExplicit(authorizer, c); });
 }
 
 } // namespace velto

@@ -3,8 +3,8 @@
 namespace velto {
 
 namespace {
-const QLatin1String kScopePrefixes[] = {QLatin1String("SELF:"), QLatin1String("SYS:"),
-                                        QLatin1String("PDR:"), QLatin1String("PTR:")};
+const QLatin1String kScopePrefixes[] = {QLatin1String("SELF:"), QLatin1String("SYS:"), QLatin1String("PDR:"),
+                                        QLatin1String("PTR:")};
 const QLatin1String kWildcardSuffix(":*");
 } // namespace
 

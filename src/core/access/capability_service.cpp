@@ -23,14 +23,20 @@ CapabilityService::CapabilityService(AppConfig *config, QObject *parent)
 
 CapabilityService::~CapabilityService() = default;
 
-QFuture<void> CapabilityService::init() { return publishAfter(m_auth->init()); }
+QFuture<void> CapabilityService::init()
+{
+    return publishAfter(m_auth->init());
+}
 
 QFuture<void> CapabilityService::loadCapabilities(const QStringList &roles)
 {
     return publishAfter(m_auth->loadCapabilities(roles));
 }
 
-QFuture<void> CapabilityService::clear() { return publishAfter(m_auth->clear()); }
+QFuture<void> CapabilityService::clear()
+{
+    return publishAfter(m_auth->clear());
+}
 
 bool CapabilityService::hasCapability(const QString &capability) const
 {
@@ -45,7 +51,10 @@ QFuture<void> CapabilityService::publishAfter(QFuture<void> change)
     });
 }
 
-void CapabilityService::setQmlInstance(CapabilityService *service) { qmlInstance() = service; }
+void CapabilityService::setQmlInstance(CapabilityService *service)
+{
+    qmlInstance() = service;
+}
 
 CapabilityService *CapabilityService::create(QQmlEngine *, QJSEngine *)
 {

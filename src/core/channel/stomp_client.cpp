@@ -17,9 +17,8 @@ namespace {
 int heartBeatPeriod(const QString &text)
 {
     const QString digits = text.trimmed();
-    if (digits.isEmpty() || !std::all_of(digits.cbegin(), digits.cend(), [](QChar c) {
-            return c >= u'0' && c <= u'9';
-        }))
+    if (digits.isEmpty() ||
+        !std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return 0;
     bool ok = false;
     const qulonglong value = digits.toULongLong(&ok);
@@ -48,12 +47,10 @@ int silenceOf(int periodMs, int factor)
 
 } // namespace
 
-StompClient::StompClient(const QUrl &url, const Headers &connectHeaders,
-                         const StompTimings &timings, QObject *parent)
+StompClient::StompClient(const QUrl &url, const Headers &connectHeaders, const StompTimings &timings, QObject *parent)
     : QObject(parent), m_url(url), m_connectHeaders(connectHeaders), m_timings(timings)
 {
-    for (QTimer *timer :
-         {&m_attemptTimer, &m_reconnectTimer, &m_silenceTimer, &m_closeTimer, &m_connectTimer}) {
+    for (QTimer *timer : {&m_attemptTimer, &m_reconnectTimer, &m_silenceTimer, &m_closeTimer, &m_connectTimer}) {
         timer->setSingleShot(true);
         timer->setTimerType(Qt::PreciseTimer); // a coarse timer may fire early
     }
@@ -81,7 +78,7 @@ StompClient::StompClient(const QUrl &url, const Headers &connectHeaders,
         if (m_closing)
             m_socket->abort(); // the close handshake did not finish either
         else
-            closeSocket();     // no RECEIPT for our DISCONNECT
+            closeSocket(); // no RECEIPT for our DISCONNECT
     });
 }
 
@@ -123,15 +120,12 @@ void StompClient::deactivate()
     closeSocket();
 }
 
-QString StompClient::subscribe(const QString &destination, MessageHandler handler,
-                               const Headers &extraHeaders)
+QString StompClient::subscribe(const QString &destination, MessageHandler handler, const Headers &extraHeaders)
 {
     if (!m_stompConnected)
         return {};
     const QString id = QStringLiteral("sub-%1").arg(m_subscriptionCounter++);
-    StompFrame frame{"SUBSCRIBE",
-                     {{QStringLiteral("id"), id}, {QStringLiteral("destination"), destination}},
-                     {}};
+    StompFrame frame{"SUBSCRIBE", {{QStringLiteral("id"), id}, {QStringLiteral("destination"), destination}}, {}};
     frame.headers += extraHeaders;
     m_handlers.insert(id, std::move(handler));
     send(frame);
@@ -175,35 +169,32 @@ void StompClient::open()
         if (socket == m_socket)
             onData(message.toUtf8());
     });
-    connect(socket, &QWebSocket::binaryMessageReceived, this,
-            [this, socket](const QByteArray &message) {
-                if (socket == m_socket)
-                    onData(message);
-            });
+    connect(socket, &QWebSocket::binaryMessageReceived, this, [this, socket](const QByteArray &message) {
+        if (socket == m_socket)
+            onData(message);
+    });
     connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
             // Not tied to m_socket: Qt may report the error after the state change that
             // closed the socket.
             [this, socket](QAbstractSocket::SocketError) { emit socketError(socket->errorString()); });
     connect(socket, &QWebSocket::disconnected, this, [this, socket] { onClosed(socket); });
-    connect(socket, &QWebSocket::stateChanged, this,
-            [this, socket](QAbstractSocket::SocketState state) {
-                if (state == QAbstractSocket::UnconnectedState)
-                    onClosed(socket);
-            });
+    connect(socket, &QWebSocket::stateChanged, this, [this, socket](QAbstractSocket::SocketState state) {
+        if (state == QAbstractSocket::UnconnectedState)
+            onClosed(socket);
+    });
     QWebSocketHandshakeOptions options;
-    options.setSubprotocols({QStringLiteral("v12.stomp"), QStringLiteral("v11.stomp"),
-                             QStringLiteral("v10.stomp")});
+    options.setSubprotocols({QStringLiteral("v12.stomp"), QStringLiteral("v11.stomp"), QStringLiteral("v10.stomp")});
     socket->open(m_url, options);
 }
 
 void StompClient::onSocketConnected()
 {
-    StompFrame connectFrame{"CONNECT",
-                            {{QStringLiteral("accept-version"), QStringLiteral("1.0,1.1,1.2")},
-                             {QStringLiteral("heart-beat"),
-                              QStringLiteral("%1,%2").arg(m_timings.heartBeatOutgoingMs)
-                                  .arg(m_timings.heartBeatIncomingMs)}},
-                            {}};
+    StompFrame connectFrame{
+        "CONNECT",
+        {{QStringLiteral("accept-version"), QStringLiteral("1.0,1.1,1.2")},
+         {QStringLiteral("heart-beat"),
+          QStringLiteral("%1,%2").arg(m_timings.heartBeatOutgoingMs).arg(m_timings.heartBeatIncomingMs)}},
+        {}};
     connectFrame.headers += m_connectHeaders;
     send(connectFrame);
 }
@@ -215,8 +206,7 @@ int StompClient::silenceLimitMs() const
 
 int StompClient::connectLimitMs() const
 {
-    const int wish = silenceOf(std::min(m_timings.heartBeatIncomingMs, int(maxHeartBeatMs)),
-                               m_timings.silenceFactor);
+    const int wish = silenceOf(std::min(m_timings.heartBeatIncomingMs, int(maxHeartBeatMs)), m_timings.silenceFactor);
     return std::max({m_timings.connectTimeoutMs, wish, 1});
 }
 

@@ -17,12 +17,12 @@ namespace velto {
 // Every delay of the client; tests scale them down.
 struct StompTimings
 {
-    int connectDelayMs = 500;         // wait before each connection attempt
-    int reconnectDelayMs = 5000;      // after the socket closes while the client is active
-    int heartBeatOutgoingMs = 5000;   // offered in CONNECT: we can send this often
-    int heartBeatIncomingMs = 5000;   // asked in CONNECT: we want to hear this often
-    int disconnectReceiptMs = 2000;   // DISCONNECT: close anyway when no RECEIPT came by then
-    int silenceFactor = 2;            // the server is gone after this many silent periods
+    int connectDelayMs = 500;       // wait before each connection attempt
+    int reconnectDelayMs = 5000;    // after the socket closes while the client is active
+    int heartBeatOutgoingMs = 5000; // offered in CONNECT: we can send this often
+    int heartBeatIncomingMs = 5000; // asked in CONNECT: we want to hear this often
+    int disconnectReceiptMs = 2000; // DISCONNECT: close anyway when no RECEIPT came by then
+    int silenceFactor = 2;          // the server is gone after this many silent periods
     // From opening the socket to CONNECTED; the silence limit of our heart-beat wish
     // instead when that is longer. Then the socket is closed and the reconnection runs.
     int connectTimeoutMs = 10000;
@@ -73,20 +73,19 @@ public:
     // Sends SUBSCRIBE with the id "sub-<n>" (n counts from 0 per connection) and answers the
     // id; answers an empty id and sends nothing when not connected. MESSAGE frames of the
     // subscription go to the handler. Extra headers (a "receipt", say) go into the frame.
-    QString subscribe(const QString &destination, MessageHandler handler,
-                      const Headers &extraHeaders = {});
+    QString subscribe(const QString &destination, MessageHandler handler, const Headers &extraHeaders = {});
     // Forgets the handler; sends UNSUBSCRIBE only while connected.
     void unsubscribe(const QString &id, const Headers &extraHeaders = {});
 
 signals:
-    void connecting();                                 // an attempt begins (before the wait)
-    void connected(const velto::StompFrame &frame);    // CONNECTED
-    void errorFrame(const velto::StompFrame &frame);   // ERROR
-    void receiptReceived(const QString &receiptId);    // every RECEIPT
-    void disconnectReceipt();                          // RECEIPT of our DISCONNECT
+    void connecting();                               // an attempt begins (before the wait)
+    void connected(const velto::StompFrame &frame);  // CONNECTED
+    void errorFrame(const velto::StompFrame &frame); // ERROR
+    void receiptReceived(const QString &receiptId);  // every RECEIPT
+    void disconnectReceipt();                        // RECEIPT of our DISCONNECT
     void socketError(const QString &error);
-    void socketClosed();                               // each close, before any reconnection
-    void stopped();                                    // deactivated and the socket is gone
+    void socketClosed(); // each close, before any reconnection
+    void stopped();      // deactivated and the socket is gone
 
 private:
     void beginAttempt();

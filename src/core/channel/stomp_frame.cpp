@@ -156,8 +156,8 @@ StompFrameDecoder::Result StompFrameDecoder::feed(const QByteArray &data)
             }
             const qsizetype colon = line.indexOf(':');
             if (colon < 0)
-                return fail(QStringLiteral("a header line without ':' in a %1 frame")
-                                .arg(QString::fromLatin1(frame.command)));
+                return fail(
+                    QStringLiteral("a header line without ':' in a %1 frame").arg(QString::fromLatin1(frame.command)));
             QByteArray name = line.left(colon);
             QByteArray value = line.mid(colon + 1);
             if (usesEscapes(frame.command)) {
@@ -178,9 +178,8 @@ StompFrameDecoder::Result StompFrameDecoder::feed(const QByteArray &data)
             break; // headers incomplete
         }
         if (bodyStart - pos > maxHeaderBytes)
-            return fail(QStringLiteral("%1 bytes of headers, above the limit of %2")
-                            .arg(bodyStart - pos)
-                            .arg(maxHeaderBytes));
+            return fail(
+                QStringLiteral("%1 bytes of headers, above the limit of %2").arg(bodyStart - pos).arg(maxHeaderBytes));
 
         qsizetype end = -1; // index of the closing NUL
         if (frame.hasHeader(u"content-length")) {

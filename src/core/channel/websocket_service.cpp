@@ -49,8 +49,7 @@ QUrl channelUrl()
     const bool loopback = host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
                           QHostAddress(host).isLoopback();
     if (!url.isValid() || host.isEmpty() ||
-        (url.scheme() != QLatin1String("wss") &&
-         !(url.scheme() == QLatin1String("ws") && loopback)))
+        (url.scheme() != QLatin1String("wss") && !(url.scheme() == QLatin1String("ws") && loopback)))
         throw std::runtime_error("WEBSOCKET_URL must be a wss:// address (plain ws:// only to "
                                  "this computer)");
     return url;
@@ -92,11 +91,10 @@ void WebSocketService::initialize(NotificationNotifier *notifications)
     if (m_observingLifecycle)
         return;
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        QObject::connect(app, &QGuiApplication::applicationStateChanged, this,
-                         [this](Qt::ApplicationState state) {
-                             if (const auto lifecycle = lifecycleOf(state))
-                                 didChangeAppLifecycleState(*lifecycle);
-                         });
+        QObject::connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (const auto lifecycle = lifecycleOf(state))
+                didChangeAppLifecycleState(*lifecycle);
+        });
         m_observingLifecycle = true;
     }
 }
@@ -153,9 +151,8 @@ void WebSocketService::start(const LoginResponse &session)
         throw;
     }
 
-    auto *client = new StompClient(
-        url, {{QStringLiteral("Authorization"), QStringLiteral("Bearer ") + session.token}},
-        m_timings, this);
+    auto *client = new StompClient(url, {{QStringLiteral("Authorization"), QStringLiteral("Bearer ") + session.token}},
+                                   m_timings, this);
     const int generation = ++m_generation;
     m_client = client;
 
@@ -167,23 +164,21 @@ void WebSocketService::start(const LoginResponse &session)
     });
     // A client that is no longer the active one may still report (a late RECEIPT, ERROR or
     // socket error): it is printed, but the flag belongs to the active client.
-    QObject::connect(client, &StompClient::errorFrame, this,
-                     [this, generation](const StompFrame &frame) {
-                         sayStomp(QStringLiteral("STOMP Error: ") + QString::fromUtf8(frame.body));
-                         if (isCurrent(generation))
-                             setConnected(false);
-                     });
+    QObject::connect(client, &StompClient::errorFrame, this, [this, generation](const StompFrame &frame) {
+        sayStomp(QStringLiteral("STOMP Error: ") + QString::fromUtf8(frame.body));
+        if (isCurrent(generation))
+            setConnected(false);
+    });
     QObject::connect(client, &StompClient::disconnectReceipt, this, [this, generation] {
         sayStomp(QStringLiteral("WebSocket Disconnected"));
         if (isCurrent(generation))
             setConnected(false);
     });
-    QObject::connect(client, &StompClient::socketError, this,
-                     [this, generation](const QString &error) {
-                         sayStomp(QStringLiteral("WebSocket Error: ") + error);
-                         if (isCurrent(generation))
-                             setConnected(false);
-                     });
+    QObject::connect(client, &StompClient::socketError, this, [this, generation](const QString &error) {
+        sayStomp(QStringLiteral("WebSocket Error: ") + error);
+        if (isCurrent(generation))
+            setConnected(false);
+    });
     // A lost connection is not connected, however it ended; CONNECTED sets it again.
     QObject::connect(client, &StompClient::socketClosed, this, [this, generation] {
         if (isCurrent(generation))
@@ -238,15 +233,14 @@ WebSocketService::Handle WebSocketService::subscribeOnClient(const Subscription 
 {
     const bool isNotification = subscription.isNotification;
     const TrackingCallback onTracking = subscription.onTracking;
-    const QString id = m_client->subscribe(
-        subscription.destination, [this, isNotification, onTracking](const StompFrame &frame) {
-            handleFrame(frame, isNotification, onTracking);
-        });
+    const QString id = m_client->subscribe(subscription.destination,
+                                           [this, isNotification, onTracking](const StompFrame &frame) {
+                                               handleFrame(frame, isNotification, onTracking);
+                                           });
     return Handle{id, m_generation, m_client->connectionSerial()};
 }
 
-void WebSocketService::subscribeToTopic(const QString &destination, bool isNotification,
-                                        TrackingCallback onTracking)
+void WebSocketService::subscribeToTopic(const QString &destination, bool isNotification, TrackingCallback onTracking)
 {
     if (find(destination)) {
         sayStomp(QStringLiteral("Already subscribed to: ") + destination);
@@ -309,13 +303,11 @@ void WebSocketService::didChangeAppLifecycleState(LifecycleState state)
         sayStomp(QStringLiteral("App Paused: Disconnecting WebSocket..."));
         close(m_wanted);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
-void WebSocketService::handleFrame(const StompFrame &frame, bool isNotification,
-                                   const TrackingCallback &onTracking)
+void WebSocketService::handleFrame(const StompFrame &frame, bool isNotification, const TrackingCallback &onTracking)
 {
     if (frame.body.isEmpty())
         return;

@@ -71,8 +71,7 @@ public:
     // Holds the destination and subscribes it now when connected, else on the next
     // CONNECTED. With onTracking, frames are read as positions; otherwise as notifications,
     // which reach the list only when isNotification is true.
-    void subscribeToTopic(const QString &destination, bool isNotification = true,
-                          TrackingCallback onTracking = {});
+    void subscribeToTopic(const QString &destination, bool isNotification = true, TrackingCallback onTracking = {});
     void unsubscribeFromTopic(const QString &destination);
     void didChangeAppLifecycleState(LifecycleState state);
 
@@ -110,8 +109,7 @@ private:
     bool isCurrent(int generation) const;
     bool isLive(const Handle &handle) const;
     Handle subscribeOnClient(const Subscription &subscription);
-    void handleFrame(const StompFrame &frame, bool isNotification,
-                     const TrackingCallback &onTracking);
+    void handleFrame(const StompFrame &frame, bool isNotification, const TrackingCallback &onTracking);
     Subscription *find(const QString &destination);
     void setConnected(bool connected);
 
@@ -121,8 +119,8 @@ private:
     QList<Subscription> m_subscriptions;
     QPointer<NotificationNotifier> m_notifications;
     bool m_connected = false;
-    bool m_wanted = false;    // a session was handed over and not signed out since
-    quint64 m_closings = 0;   // a connect() begun before the last close starts nothing
+    bool m_wanted = false;  // a session was handed over and not signed out since
+    quint64 m_closings = 0; // a connect() begun before the last close starts nothing
     bool m_observingLifecycle = false;
     StompTimings m_timings;
 };

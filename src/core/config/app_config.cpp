@@ -6,7 +6,6 @@
 #include <QLoggingCategory>
 #include <QSettings>
 
-
 #include <nlohmann/json.hpp>
 
 namespace velto {
@@ -23,8 +22,7 @@ QFuture<void> AppConfig::load(const QString &envFilePath)
 {
     QString error;
     if (!Environment::load(envFilePath, &error)) {
-        return QtFuture::makeExceptionalFuture(
-            std::make_exception_ptr(std::runtime_error(error.toStdString())));
+        return QtFuture::makeExceptionalFuture(std::make_exception_ptr(std::runtime_error(error.toStdString())));
     }
     loadStored();
     return QtFuture::makeReadyFuture();
@@ -69,8 +67,7 @@ std::optional<QString> AppConfig::get(const QString &key) const
         if (auto value = Environment::value(key))
             return value;
     } else {
-        qCWarning(lcConfig).noquote()
-            << "Environment file not loaded; dynamicConfigs serves as fallback for" << key;
+        qCWarning(lcConfig).noquote() << "Environment file not loaded; dynamicConfigs serves as fallback for" << key;
     }
     if (const auto it = m_dynamicConfigs.find(key); it != m_dynamicConfigs.end())
         return it->second;

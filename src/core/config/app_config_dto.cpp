@@ -18,10 +18,8 @@ std::map<QString, QString> readTextMap(const Json &json, const char *key)
         throw std::runtime_error(std::string("AppConfigDTO: \"") + key + "\" is not an object");
     for (auto member = it->begin(); member != it->end(); ++member) {
         if (!member.value().is_string())
-            throw std::runtime_error(std::string("AppConfigDTO: \"") + key + "." + member.key() +
-                                     "\" is not text");
-        out[QString::fromStdString(member.key())] =
-            QString::fromStdString(member.value().get<std::string>());
+            throw std::runtime_error(std::string("AppConfigDTO: \"") + key + "." + member.key() + "\" is not text");
+        out[QString::fromStdString(member.key())] = QString::fromStdString(member.value().get<std::string>());
     }
     return out;
 }

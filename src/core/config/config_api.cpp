@@ -18,8 +18,7 @@ ConfigApi::ConfigApi(ApiService service, AppConfig *config)
 
 QFuture<ApiResponse<AppConfigDTO>> ConfigApi::getAppConfigs() const
 {
-    return m_service.get<AppConfigDTO>(QLatin1String(basePath) + QStringLiteral("/PROVIDER"),
-                                       &AppConfigDTO::fromJson);
+    return m_service.get<AppConfigDTO>(QLatin1String(basePath) + QStringLiteral("/PROVIDER"), &AppConfigDTO::fromJson);
 }
 
 QFuture<ApiResponse<ConfigResponse>> ConfigApi::getLabConfig(const QString &labId) const

@@ -52,8 +52,7 @@ void Environment::loadFromText(const QByteArray &text)
             continue;
         QString value = QString::fromUtf8(line.mid(eq + 1).trimmed());
         // Quoted values keep their inner text.
-        if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
-            value.back() == value.front())
+        if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
             value = value.mid(1, value.size() - 2);
         s.values.insert(QString::fromUtf8(line.left(eq).trimmed()), value);
     }
@@ -83,7 +82,10 @@ void Environment::unload()
     state() = State{};
 }
 
-bool Environment::isLoaded() { return state().loaded; }
+bool Environment::isLoaded()
+{
+    return state().loaded;
+}
 
 std::optional<QString> Environment::value(const QString &key)
 {

@@ -19,14 +19,16 @@ std::unique_ptr<QSettings> Preferences::open()
     return std::make_unique<QSettings>(storePath(), QSettings::IniFormat);
 }
 
-void Preferences::setStorePath(const QString &path) { overridePath() = path; }
+void Preferences::setStorePath(const QString &path)
+{
+    overridePath() = path;
+}
 
 QString Preferences::storePath()
 {
     if (!overridePath().isEmpty())
         return overridePath();
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
-           QStringLiteral("/preferences.ini");
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/preferences.ini");
 }
 
 } // namespace velto

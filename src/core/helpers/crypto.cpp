@@ -80,8 +80,7 @@ QByteArray randomBytes(int count)
 QByteArray aes256Ctr(const QByteArray &key, const QByteArray &iv, const QByteArray &input)
 {
     const Library &l = library();
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(l.cipherContextFree)> context(l.cipherContextNew(),
-                                                                           l.cipherContextFree);
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(l.cipherContextFree)> context(l.cipherContextNew(), l.cipherContextFree);
     QByteArray output(input.size(), Qt::Uninitialized);
     auto *out = reinterpret_cast<unsigned char *>(output.data());
     int written = 0;
@@ -102,8 +101,8 @@ QByteArray sha256(const QByteArray &data)
     const Library &l = library();
     QByteArray digest(EVP_MAX_MD_SIZE, Qt::Uninitialized);
     unsigned int length = 0;
-    if (l.digest(data.constData(), std::size_t(data.size()), reinterpret_cast<unsigned char *>(digest.data()),
-                 &length, l.sha256(), nullptr) != 1)
+    if (l.digest(data.constData(), std::size_t(data.size()), reinterpret_cast<unsigned char *>(digest.data()), &length,
+                 l.sha256(), nullptr) != 1)
         throw std::runtime_error("SHA-256 failed");
     digest.resize(int(length));
     return digest;

@@ -23,8 +23,7 @@ public:
 
     // Whether a JSON Web Token's "exp" lies strictly after `now`. Only the expiry is
     // read; the signature is not checked. Never fails: a malformed token is invalid.
-    static bool isValidToken(const QString &token,
-                             const QDateTime &now = QDateTime::currentDateTimeUtc());
+    static bool isValidToken(const QString &token, const QDateTime &now = QDateTime::currentDateTimeUtc());
 };
 
 } // namespace velto

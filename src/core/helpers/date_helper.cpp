@@ -100,10 +100,9 @@ QString DateHelper::formatDateForApi(const QString &text)
         return text;
     // ISO 8601 date or date-time: basic or extended form, "T" or a space before the time,
     // optional seconds and fraction, optional "Z" or offset.
-    static const QRegularExpression iso(QStringLiteral(
-        "^(\\d{4})-?(\\d\\d)-?(\\d\\d)"
-        "(?:[ T](\\d\\d)(?::?(\\d\\d)(?::?(\\d\\d)(?:[.,]\\d+)?)?)?"
-        "( ?[zZ]| ?([-+])(\\d\\d)(?::?(\\d\\d))?)?)?\\z"));
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-?(\\d\\d)-?(\\d\\d)"
+                                                       "(?:[ T](\\d\\d)(?::?(\\d\\d)(?::?(\\d\\d)(?:[.,]\\d+)?)?)?"
+                                                       "( ?[zZ]| ?([-+])(\\d\\d)(?::?(\\d\\d))?)?)?\\z"));
     const QRegularExpressionMatch m = iso.match(text);
     if (!m.hasMatch())
         return text;
@@ -133,8 +132,7 @@ QString DateHelper::formatDateForApi(const QString &text)
 QString DateHelper::toBackendDateString(const QString &text)
 {
     // The weekday name is read but, as with any lenient date reader, not checked against the date.
-    static const QRegularExpression shown(
-        QStringLiteral("^([A-Za-z]+), ([A-Za-z]+) (\\d{1,2}), (\\d{4})(?!\\d)"));
+    static const QRegularExpression shown(QStringLiteral("^([A-Za-z]+), ([A-Za-z]+) (\\d{1,2}), (\\d{4})(?!\\d)"));
     const QRegularExpressionMatch m = shown.match(text);
     if (!m.hasMatch() || nameIndex(m.captured(1), QLocale::ShortFormat, true) == 0)
         return text;

@@ -13,10 +13,8 @@ bool dropped(char32_t c)
     switch (QChar::category(c)) {
     case QChar::Other_Control: // C0, DEL, C1
     case QChar::Other_Format:  // bidirectional overrides, zero-width characters, tags
-    case QChar::Other_Surrogate:
-        return true;
-    default:
-        break;
+    case QChar::Other_Surrogate: return true;
+    default: break;
     }
     return c < 0x80 && std::string_view("<>:\"/\\|?*").find(char(c)) != std::string_view::npos;
 }

@@ -52,10 +52,7 @@ void PositionProvider::setSourceFactory(SourceFactory f)
     factory() = std::move(f);
 }
 
-PositionProvider::PositionProvider(QObject *parent)
-    : QObject(parent)
-{
-}
+PositionProvider::PositionProvider(QObject *parent) : QObject(parent) {}
 
 PositionProvider::~PositionProvider() = default;
 

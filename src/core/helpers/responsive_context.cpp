@@ -13,8 +13,17 @@ ScreenSize ResponsiveContext::screenSize(qreal screenWidth)
     return ScreenSize::mobile;
 }
 
-bool ResponsiveContext::isWide(qreal screenWidth) { return screenSize(screenWidth) == ScreenSize::wide; }
-bool ResponsiveContext::isDesktop(qreal screenWidth) { return screenSize(screenWidth) == ScreenSize::desktop; }
-bool ResponsiveContext::isMobile(qreal screenWidth) { return screenSize(screenWidth) == ScreenSize::mobile; }
+bool ResponsiveContext::isWide(qreal screenWidth)
+{
+    return screenSize(screenWidth) == ScreenSize::wide;
+}
+bool ResponsiveContext::isDesktop(qreal screenWidth)
+{
+    return screenSize(screenWidth) == ScreenSize::desktop;
+}
+bool ResponsiveContext::isMobile(qreal screenWidth)
+{
+    return screenSize(screenWidth) == ScreenSize::mobile;
+}
 
 } // namespace velto

@@ -35,8 +35,7 @@ QString ValidationHelper::validateConfirmPassword(const QString &value, const QS
 
 QString ValidationHelper::validatePhone(const QString &value)
 {
-    return matches(value, "^[6-9][0-9]{9}\\z") ? QString()
-                                               : QStringLiteral("Enter a valid Indian phone number");
+    return matches(value, "^[6-9][0-9]{9}\\z") ? QString() : QStringLiteral("Enter a valid Indian phone number");
 }
 
 QString ValidationHelper::validateEmail(const QString &value)
@@ -48,8 +47,7 @@ QString ValidationHelper::validateEmail(const QString &value)
 
 QString ValidationHelper::validatePincode(const QString &value)
 {
-    return matches(value, "^[0-9]{6}\\z") ? QString()
-                                          : QStringLiteral("Enter a valid 6-digit Indian Pin Code");
+    return matches(value, "^[0-9]{6}\\z") ? QString() : QStringLiteral("Enter a valid 6-digit Indian Pin Code");
 }
 
 } // namespace velto

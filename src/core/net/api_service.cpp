@@ -103,7 +103,10 @@ using netlog::say;
 using netlog::sayBody;
 using netlog::showingBodies;
 
-QFuture<HttpResult> ready(HttpResult result) { return QtFuture::makeReadyFuture(std::move(result)); }
+QFuture<HttpResult> ready(HttpResult result)
+{
+    return QtFuture::makeReadyFuture(std::move(result));
+}
 
 // A worker thread with an event loop of its own (the background position reporter)
 // sends from there: on its own network manager and answer queue, with the session's
@@ -215,8 +218,7 @@ public:
         return slot;
     }
 
-    void settle(const std::shared_ptr<Slot> &slot, HttpResult result, const QString &line,
-                const QString &bodyLine)
+    void settle(const std::shared_ptr<Slot> &slot, HttpResult result, const QString &line, const QString &bodyLine)
     {
         slot->result = std::move(result);
         slot->line = line;
@@ -242,9 +244,9 @@ private:
 };
 
 // Fires one request and settles the promise when the reply ends or a time-out hits.
-void fire(const std::shared_ptr<QPromise<HttpResult>> &promise, QNetworkRequest request,
-          const QByteArray &verb, const QByteArray &payload, const MultipartForm *form,
-          const ApiService::Reading &read, std::shared_ptr<const Exchange> exchange)
+void fire(const std::shared_ptr<QPromise<HttpResult>> &promise, QNetworkRequest request, const QByteArray &verb,
+          const QByteArray &payload, const MultipartForm *form, const ApiService::Reading &read,
+          std::shared_ptr<const Exchange> exchange)
 {
     QNetworkAccessManager &nam = ApiService::network();
     QNetworkReply *reply = nullptr;
@@ -255,9 +257,9 @@ void fire(const std::shared_ptr<QPromise<HttpResult>> &promise, QNetworkRequest 
             QString disposition = QStringLiteral("form-data; name=\"%1\"").arg(part.name);
             if (!part.fileName.isEmpty()) {
                 disposition += QStringLiteral("; filename=\"%1\"").arg(part.fileName);
-                httpPart.setHeader(QNetworkRequest::ContentTypeHeader,
-                                   part.contentType.isEmpty() ? QStringLiteral("application/octet-stream")
-                                                              : part.contentType);
+                httpPart.setHeader(QNetworkRequest::ContentTypeHeader, part.contentType.isEmpty()
+                                                                           ? QStringLiteral("application/octet-stream")
+                                                                           : part.contentType);
             }
             httpPart.setHeader(QNetworkRequest::ContentDispositionHeader, disposition);
             httpPart.setBody(part.data);
@@ -335,8 +337,9 @@ void fire(const std::shared_ptr<QPromise<HttpResult>> &promise, QNetworkRequest 
             result.failure = HttpResult::Failure::Transport;
             // Some of Qt's texts name the whole address, query values included.
             result.errorText = withUrlMasked(reply->errorString(), reply->url());
-        } else if (reply->header(QNetworkRequest::ContentTypeHeader).toString().contains(
-                       QLatin1String("json"), Qt::CaseInsensitive) &&
+        } else if (reply->header(QNetworkRequest::ContentTypeHeader)
+                       .toString()
+                       .contains(QLatin1String("json"), Qt::CaseInsensitive) &&
                    !result.body.isEmpty()) {
             decode = true;
         } else if (!result.body.isEmpty()) {
@@ -349,7 +352,8 @@ void fire(const std::shared_ptr<QPromise<HttpResult>> &promise, QNetworkRequest 
             const QString line = responseLine(result, *exchange, ms);
             // A file (a report, an invoice) is named by its size only.
             const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
-            const bool text = type.startsWith(QLatin1String("text/")) || type.contains(QLatin1String("json"), Qt::CaseInsensitive);
+            const bool text = type.startsWith(QLatin1String("text/")) ||
+                              type.contains(QLatin1String("json"), Qt::CaseInsensitive);
             const QString bodyLine = !withBody || result.body.isEmpty() ? QString()
                                      : text ? QStringLiteral("Response body: ") + maskedBody(result.body)
                                             : QStringLiteral("Response body: (%1 bytes)").arg(result.body.size());
@@ -376,8 +380,7 @@ void fire(const std::shared_ptr<QPromise<HttpResult>> &promise, QNetworkRequest 
         continueWith(QtConcurrent::run(decodeReadAndRelease, std::move(result), withBody, read),
                      QCoreApplication::instance(), [slot, exchange, ms](Decoded decoded) {
                          const QString line = responseLine(decoded.result, *exchange, ms);
-                         AnswerQueue::instance().settle(slot, std::move(decoded.result), line,
-                                                        decoded.bodyLine);
+                         AnswerQueue::instance().settle(slot, std::move(decoded.result), line, decoded.bodyLine);
                      });
     });
 
@@ -395,8 +398,8 @@ MultipartForm &MultipartForm::addField(const QString &name, const QString &value
     return *this;
 }
 
-MultipartForm &MultipartForm::addFile(const QString &name, const QString &fileName,
-                                      const QByteArray &data, const QString &contentType)
+MultipartForm &MultipartForm::addFile(const QString &name, const QString &fileName, const QByteArray &data,
+                                      const QString &contentType)
 {
     parts.append({name, data, fileName, contentType});
     return *this;
@@ -463,7 +466,10 @@ void ApiService::setWorkerDecodeThreshold(qsizetype bytes)
     g_workerDecodeBytes = bytes;
 }
 
-bool ApiService::isTokenless(const QString &endpoint) { return kTokenlessPaths.contains(endpoint); }
+bool ApiService::isTokenless(const QString &endpoint)
+{
+    return kTokenlessPaths.contains(endpoint);
+}
 
 QString ApiService::resolve(const QString &endpoint) const
 {
@@ -475,8 +481,7 @@ QString ApiService::resolve(const QString &endpoint) const
     // A doubled "/" after the scheme collapses to one.
     const qsizetype schemeEnd = url.indexOf(QLatin1String("://"));
     const qsizetype start = schemeEnd < 0 ? 0 : schemeEnd + 3;
-    for (qsizetype i = url.indexOf(QLatin1String("//"), start); i >= 0;
-         i = url.indexOf(QLatin1String("//"), i))
+    for (qsizetype i = url.indexOf(QLatin1String("//"), start); i >= 0; i = url.indexOf(QLatin1String("//"), i))
         url.remove(i, 1);
     return url;
 }
@@ -579,7 +584,9 @@ QFuture<HttpResult> ApiService::send(Method method, const QString &endpoint, con
             });
     };
     if (onAppThread()) {
-        prepare([=](const QNetworkRequest &request) { fire(promise, request, verb, payload, formCopy.get(), read, exchange); });
+        prepare([=](const QNetworkRequest &request) {
+            fire(promise, request, verb, payload, formCopy.get(), read, exchange);
+        });
         return future;
     }
     auto prepared = std::make_shared<QPromise<QNetworkRequest>>();
@@ -678,19 +685,29 @@ QFuture<QByteArray> ApiService::downloadFile(const QString &endpoint, const QVar
                 sayBody(QStringLiteral("Error body: ") + maskedBody(r.body));
             break;
         case HttpResult::Failure::NotConfigured:
-        case HttpResult::Failure::InsecureScheme:
-            say(QStringLiteral("🚨 Unknown Error: ") + r.errorText);
-            break;
+        case HttpResult::Failure::InsecureScheme: say(QStringLiteral("🚨 Unknown Error: ") + r.errorText); break;
         default: say(QStringLiteral("🚨 Unexpected Error: ") + r.errorText); break;
         }
         return QByteArray();
     });
 }
 
-bool ApiService::isObject(const Json &json) { return json.is_object(); }
-bool ApiService::isArray(const Json &json) { return json.is_array(); }
-const Json &ApiService::at(const Json &array, qsizetype index) { return array.at(size_t(index)); }
-qsizetype ApiService::size(const Json &array) { return qsizetype(array.size()); }
+bool ApiService::isObject(const Json &json)
+{
+    return json.is_object();
+}
+bool ApiService::isArray(const Json &json)
+{
+    return json.is_array();
+}
+const Json &ApiService::at(const Json &array, qsizetype index)
+{
+    return array.at(size_t(index));
+}
+qsizetype ApiService::size(const Json &array)
+{
+    return qsizetype(array.size());
+}
 
 void ApiService::logFailure(const QString &prefix, const std::exception &e)
 {
@@ -709,7 +726,10 @@ void ApiService::dropBody(HttpResult &result)
         result.body = QByteArray();
 }
 
-QString ApiService::causeOf(const HttpResult &result) { return result.errorText; }
+QString ApiService::causeOf(const HttpResult &result)
+{
+    return result.errorText;
+}
 
 const Json *ApiService::uploadData(const Json &body, bool *refused, QString *message)
 {

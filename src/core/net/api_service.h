@@ -43,14 +43,14 @@ struct HttpResult
 {
     enum class Failure {
         None,
-        NotConfigured,   // no base URL
-        InsecureScheme,  // plain http to a host that is not loopback
+        NotConfigured,  // no base URL
+        InsecureScheme, // plain http to a host that is not loopback
         ConnectTimeout,
         ReceiveTimeout,
         Cancelled,
-        BadResponse,     // status outside 200..299
-        BadBody,         // a JSON content type whose body does not parse or nests too deep
-        Transport,       // any other client error
+        BadResponse, // status outside 200..299
+        BadBody,     // a JSON content type whose body does not parse or nests too deep
+        Transport,   // any other client error
     };
     Failure failure = Failure::None;
     int status = 0;
@@ -83,8 +83,7 @@ public:
     QFuture<ApiResponse<T>> del(const QString &endpoint, Reader<T> reader) const;
     QFuture<ApiResponse<Json>> del(const QString &endpoint) const;
     template <typename T>
-    QFuture<ApiResponse<T>> uploadFile(const QString &endpoint, const MultipartForm &form,
-                                       Reader<T> reader) const;
+    QFuture<ApiResponse<T>> uploadFile(const QString &endpoint, const MultipartForm &form, Reader<T> reader) const;
 
     // Raw verbs: the future fails with ApiError on any failure. A body that says
     // "success": false is a failure too, with the server's message, except for getAny
@@ -152,26 +151,23 @@ private:
     // refusalFails, a body that says it failed fails with the server's message (callers
     // that read the envelope themselves take it as it came).
     template <typename T>
-    static T readAny(const HttpResult &result, const Reader<T> &reader, const QString &prefix,
-                     bool refusalFails);
+    static T readAny(const HttpResult &result, const Reader<T> &reader, const QString &prefix, bool refusalFails);
     // The same without the body line: pure, so it may run on a decoding worker.
     template <typename T>
-    static T readAnyBody(const HttpResult &result, const Reader<T> &reader, const QString &prefix,
-                         bool refusalFails);
+    static T readAnyBody(const HttpResult &result, const Reader<T> &reader, const QString &prefix, bool refusalFails);
     template <typename T>
     QFuture<T> anyCall(Method method, const QString &endpoint, const Json *body, Reader<T> reader,
                        const QString &prefix, bool refusalFails = true) const;
 
     template <typename T>
-    static ApiResponse<T> toEnvelope(const HttpResult &result, const Reader<T> &reader,
-                                     const QString &failure);
+    static ApiResponse<T> toEnvelope(const HttpResult &result, const Reader<T> &reader, const QString &failure);
     template <typename T>
-    QFuture<ApiResponse<T>> envelopeCall(Method method, const QString &endpoint, const Json *body,
-                                         Reader<T> reader, const QString &failure) const;
+    QFuture<ApiResponse<T>> envelopeCall(Method method, const QString &endpoint, const Json *body, Reader<T> reader,
+                                         const QString &failure) const;
 
     // send() with a reading step (none when the request never left).
-    QFuture<HttpResult> send(Method method, const QString &endpoint, const Json *body,
-                             const MultipartForm *form, Reading read) const;
+    QFuture<HttpResult> send(Method method, const QString &endpoint, const Json *body, const MultipartForm *form,
+                             Reading read) const;
 
     QString m_baseUrl;
 };
@@ -179,8 +175,7 @@ private:
 // ---- templates ----
 
 template <typename T>
-ApiResponse<T> ApiService::toEnvelope(const HttpResult &result, const Reader<T> &reader,
-                                      const QString &failure)
+ApiResponse<T> ApiService::toEnvelope(const HttpResult &result, const Reader<T> &reader, const QString &failure)
 {
     if (!result.ok() || !result.json || !isObject(*result.json))
         return ApiResponse<T>::failure(failure);
@@ -193,9 +188,8 @@ ApiResponse<T> ApiService::toEnvelope(const HttpResult &result, const Reader<T> 
 }
 
 template <typename T>
-QFuture<ApiResponse<T>> ApiService::envelopeCall(Method method, const QString &endpoint,
-                                                 const Json *body, Reader<T> reader,
-                                                 const QString &failure) const
+QFuture<ApiResponse<T>> ApiService::envelopeCall(Method method, const QString &endpoint, const Json *body,
+                                                 Reader<T> reader, const QString &failure) const
 {
     // The envelope is read where the body was decoded (a worker for a large one), and the
     // document freed there; an answer that never got that far is read here.
@@ -258,16 +252,14 @@ QFuture<ApiResponse<T>> ApiService::uploadFile(const QString &endpoint, const Mu
 }
 
 template <typename T>
-T ApiService::readAny(const HttpResult &result, const Reader<T> &reader, const QString &prefix,
-                      bool refusalFails)
+T ApiService::readAny(const HttpResult &result, const Reader<T> &reader, const QString &prefix, bool refusalFails)
 {
     logResponse(result);
     return readAnyBody<T>(result, reader, prefix, refusalFails);
 }
 
 template <typename T>
-T ApiService::readAnyBody(const HttpResult &result, const Reader<T> &reader, const QString &prefix,
-                          bool refusalFails)
+T ApiService::readAnyBody(const HttpResult &result, const Reader<T> &reader, const QString &prefix, bool refusalFails)
 {
     if (!result.ok())
         throw ApiError(prefix + causeOf(result));

@@ -160,8 +160,7 @@ private:
     {
         if (m_p == m_end || static_cast<unsigned char>(*m_p) != 0xEF)
             return true;
-        if (m_end - m_p < 3 || static_cast<unsigned char>(m_p[1]) != 0xBB ||
-            static_cast<unsigned char>(m_p[2]) != 0xBF)
+        if (m_end - m_p < 3 || static_cast<unsigned char>(m_p[1]) != 0xBB || static_cast<unsigned char>(m_p[2]) != 0xBF)
             return false;
         m_p += 3;
         return true;
@@ -254,12 +253,8 @@ private:
     // forms, no surrogates, nothing above U+10FFFF), or 0.
     int utf8Length() const
     {
-        const auto at = [this](std::ptrdiff_t i) {
-            return i < m_end - m_p ? static_cast<unsigned char>(m_p[i]) : 0u;
-        };
-        const auto in = [](unsigned byte, unsigned low, unsigned high) {
-            return byte >= low && byte <= high;
-        };
+        const auto at = [this](std::ptrdiff_t i) { return i < m_end - m_p ? static_cast<unsigned char>(m_p[i]) : 0u; };
+        const auto in = [](unsigned byte, unsigned low, unsigned high) { return byte >= low && byte <= high; };
         const unsigned lead = at(0);
         if (in(lead, 0xC2, 0xDF))
             return in(at(1), 0x80, 0xBF) ? 2 : 0;

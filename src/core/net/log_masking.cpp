@@ -17,12 +17,35 @@ namespace {
 // Credentials; the payout account a lab is paid to (its own, as a settlement's bank
 // transfer names it, and as the bank echoed it back) and its holder; positions.
 constexpr std::string_view kSecretKeys[] = {
-    "token", "refreshToken", "password", "otp", "code",
-    "account", "accountNumber", "accountNo", "ifsc", "ifscCode", "upi", "upiId",
-    "holder", "holderName", "accountHolder", "accountHolderName",
-    "bankResponseAccount", "bankResponseIfsc", "bankResponseName",
-    "payoutAccountNumber", "payoutIfsc", "payoutHolder", "payoutUpi",
-    "latitude", "longitude", "lat", "lng", "lon", "coordinates",
+    "token",
+    "refreshToken",
+    "password",
+    "otp",
+    "code",
+    "account",
+    "accountNumber",
+    "accountNo",
+    "ifsc",
+    "ifscCode",
+    "upi",
+    "upiId",
+    "holder",
+    "holderName",
+    "accountHolder",
+    "accountHolderName",
+    "bankResponseAccount",
+    "bankResponseIfsc",
+    "bankResponseName",
+    "payoutAccountNumber",
+    "payoutIfsc",
+    "payoutHolder",
+    "payoutUpi",
+    "latitude",
+    "longitude",
+    "lat",
+    "lng",
+    "lon",
+    "coordinates",
 };
 
 // The pattern of a masked member in text that is not JSON, made from the same keys.
@@ -66,8 +89,9 @@ void maskInPlace(Json &value, bool bankAccount = false)
             if (isSecretKey(it.key()) || (bankAccount && it.key() == "name"))
                 it.value() = kMask;
             else if (isFileContentKey(it.key()))
-                it.value() = contentMask(it.value().is_string() ? qsizetype(it.value().get_ref<const std::string &>().size())
-                                                                : qsizetype(it.value().dump().size()))
+                it.value() = contentMask(it.value().is_string()
+                                             ? qsizetype(it.value().get_ref<const std::string &>().size())
+                                             : qsizetype(it.value().dump().size()))
                                  .toStdString();
             else
                 maskInPlace(it.value(), isBankAccountKey(it.key()));

@@ -16,10 +16,19 @@ Q_DECLARE_LOGGING_CATEGORY(lcNetBody)
 
 namespace netlog {
 
-inline void say(const QString &line) { qCInfo(lcNet).noquote() << line; }
+inline void say(const QString &line)
+{
+    qCInfo(lcNet).noquote() << line;
+}
 // Body lines cost work (masking walks the body again): build them only when shown.
-inline bool showingBodies() { return lcNetBody().isDebugEnabled(); }
-inline void sayBody(const QString &line) { qCDebug(lcNetBody).noquote() << line; }
+inline bool showingBodies()
+{
+    return lcNetBody().isDebugEnabled();
+}
+inline void sayBody(const QString &line)
+{
+    qCDebug(lcNetBody).noquote() << line;
+}
 
 } // namespace netlog
 } // namespace velto

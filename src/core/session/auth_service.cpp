@@ -22,11 +22,20 @@ Q_DECLARE_LOGGING_CATEGORY(lcToken) // "velto.auth"
 
 namespace {
 
-void sayToken(const QString &line) { qCInfo(lcToken).noquote() << line; }
+void sayToken(const QString &line)
+{
+    qCInfo(lcToken).noquote() << line;
+}
 
-QFuture<void> ready() { return QtFuture::makeReadyFuture(); }
+QFuture<void> ready()
+{
+    return QtFuture::makeReadyFuture();
+}
 
-QString errorText(const std::exception &e) { return QString::fromUtf8(e.what()); }
+QString errorText(const std::exception &e)
+{
+    return QString::fromUtf8(e.what());
+}
 
 // One step of a sequence that must go on whatever happens to the step: its failure,
 // thrown or in its future, is printed after `label` and swallowed.
@@ -41,8 +50,9 @@ QFuture<void> guarded(const std::function<QFuture<void>()> &step, const QString 
         sayToken(label + errorText(e));
         return ready();
     }
-    return running.onFailed([label](const std::exception &e) { sayToken(label + errorText(e)); })
-        .onFailed([label] { sayToken(label + QStringLiteral("unknown error")); });
+    return running.onFailed([label](const std::exception &e) { sayToken(label + errorText(e)); }).onFailed([label] {
+        sayToken(label + QStringLiteral("unknown error"));
+    });
 }
 
 AppConfig *configOf(const AuthContext &context)
@@ -230,14 +240,18 @@ QFuture<QString> AuthService::resolveLanding(const LoginResponse &record) const
         });
 }
 
-QFuture<LoginResponse> AuthService::getUserData() const { return LocalStorage::getAuthData(); }
+QFuture<LoginResponse> AuthService::getUserData() const
+{
+    return LocalStorage::getAuthData();
+}
 
 QFuture<void> AuthService::logout() const
 {
     const AuthContext context = m_context;
     AppConfig *config = configOf(context);
-    return guarded([config] { return UserApi(ApiService(config), config).logout().then([](const ApiResponse<Json> &) {}); },
-                   QStringLiteral("Logout API failed: "))
+    return guarded(
+               [config] { return UserApi(ApiService(config), config).logout().then([](const ApiResponse<Json> &) {}); },
+               QStringLiteral("Logout API failed: "))
         .then([context] {
             if (!context.capabilities)
                 return ready();
@@ -293,43 +307,43 @@ void AuthService::handOver() const
 QFuture<void> AuthService::start() const
 {
     const AuthContext context = m_context;
-    const auto restore = [context] {
-        return context.capabilities ? context.capabilities->init() : ready();
-    };
+    const auto restore = [context] { return context.capabilities ? context.capabilities->init() : ready(); };
     return guarded(restore, QStringLiteral("Capability restore failed: "))
         .then([context] { return LocalStorage::getToken(); })
         .unwrap()
         .then([context](const std::optional<QString> &token) {
-            return LocalStorage::getRefreshToken().then([context, token](const std::optional<QString> &refresh) {
-                const AuthService service(context);
-                if (!token || token->isEmpty()) {
-                    sayToken(QStringLiteral("token not found"));
-                    service.signOutLocally();
-                    return ready();
-                }
-                sayToken(QStringLiteral("Token found"));
-                if (DataHelper::isValidToken(*token)) {
-                    sayToken(QStringLiteral("token is valid"));
-                    service.handOver();
-                    return ready();
-                }
-                if (!refresh || refresh->isEmpty()) {
-                    sayToken(QStringLiteral("Invalid token"));
-                    service.signOutLocally();
-                    return ready();
-                }
-                sayToken(QStringLiteral("token invalid and refresh token is present"));
-                return service.refreshToken(*refresh).then([context](bool renewed) {
+            return LocalStorage::getRefreshToken()
+                .then([context, token](const std::optional<QString> &refresh) {
                     const AuthService service(context);
-                    if (renewed) {
-                        sayToken(QStringLiteral("token refreshed"));
-                        service.handOver();
-                    } else {
-                        sayToken(QStringLiteral("token refresh failed"));
+                    if (!token || token->isEmpty()) {
+                        sayToken(QStringLiteral("token not found"));
                         service.signOutLocally();
+                        return ready();
                     }
-                });
-            }).unwrap();
+                    sayToken(QStringLiteral("Token found"));
+                    if (DataHelper::isValidToken(*token)) {
+                        sayToken(QStringLiteral("token is valid"));
+                        service.handOver();
+                        return ready();
+                    }
+                    if (!refresh || refresh->isEmpty()) {
+                        sayToken(QStringLiteral("Invalid token"));
+                        service.signOutLocally();
+                        return ready();
+                    }
+                    sayToken(QStringLiteral("token invalid and refresh token is present"));
+                    return service.refreshToken(*refresh).then([context](bool renewed) {
+                        const AuthService service(context);
+                        if (renewed) {
+                            sayToken(QStringLiteral("token refreshed"));
+                            service.handOver();
+                        } else {
+                            sayToken(QStringLiteral("token refresh failed"));
+                            service.signOutLocally();
+                        }
+                    });
+                })
+                .unwrap();
         })
         .unwrap()
         // Nothing may leave the user on the splash page: a step that failed (a renewed

@@ -14,7 +14,10 @@ void AuthState::setUser(const LoginResponse &user)
     emit userChanged();
 }
 
-QVariantMap AuthState::userMap() const { return m_user ? m_user->toVariantMap() : QVariantMap(); }
+QVariantMap AuthState::userMap() const
+{
+    return m_user ? m_user->toVariantMap() : QVariantMap();
+}
 
 QFuture<LoginResponse> AuthState::userData()
 {
@@ -28,6 +31,9 @@ QFuture<LoginResponse> AuthState::userData()
     return *m_userData;
 }
 
-void AuthState::invalidateUserData() { m_userData.reset(); }
+void AuthState::invalidateUserData()
+{
+    m_userData.reset();
+}
 
 } // namespace velto

@@ -25,8 +25,8 @@ bool DataHelper::isValidToken(const QString &token, const QDateTime &now)
     if (payload.size() % 4 == 1)
         return reject("the payload has an impossible Base64 length");
     payload.append(QByteArray((4 - payload.size() % 4) % 4, '='));
-    const auto decoded = QByteArray::fromBase64Encoding(
-        payload, QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded = QByteArray::fromBase64Encoding(payload, QByteArray::Base64UrlEncoding |
+                                                                     QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         return reject("the payload is not Base64");
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -40,9 +40,8 @@ bool DataHelper::isValidToken(const QString &token, const QDateTime &now)
     if (exp == json.end() || !exp->is_number_integer())
         return reject("the payload has no whole-number \"exp\"");
     constexpr qint64 limitMs = 8'640'000'000'000'000;
-    const qint64 seconds = exp->is_number_unsigned()
-                               ? qint64(std::min<quint64>(exp->get<quint64>(), quint64(limitMs)))
-                               : exp->get<qint64>();
+    const qint64 seconds = exp->is_number_unsigned() ? qint64(std::min<quint64>(exp->get<quint64>(), quint64(limitMs)))
+                                                     : exp->get<qint64>();
     if (seconds > limitMs / 1000 || seconds < -limitMs / 1000)
         return reject("\"exp\" is out of range");
     return seconds * 1000 > now.toMSecsSinceEpoch();

@@ -50,7 +50,10 @@ QHash<QString, QString> &sessionMemory()
     return values;
 }
 
-bool inMemory() { return ProtectedStore::failedThisRun(); }
+bool inMemory()
+{
+    return ProtectedStore::failedThisRun();
+}
 
 std::optional<QString> remembered(const QString &key)
 {
@@ -207,9 +210,7 @@ QFuture<std::optional<QString>> LocalStorage::getRefreshToken()
 QFuture<void> LocalStorage::saveToken(const QString &token)
 {
     tokenMemo().reset();
-    return writeSecret(QLatin1String(tokenKey), token).then([token] {
-        tokenMemo() = std::optional<QString>(token);
-    });
+    return writeSecret(QLatin1String(tokenKey), token).then([token] { tokenMemo() = std::optional<QString>(token); });
 }
 
 QFuture<void> LocalStorage::saveRefreshToken(const QString &refreshToken)

@@ -84,8 +84,7 @@ void noteUnavailable(const QString &error)
 {
     if (!g_failed.exchange(true))
         qCWarning(lcProtectedStore).noquote()
-            << "Protected store unavailable, the session is kept in memory for this run only:"
-            << error;
+            << "Protected store unavailable, the session is kept in memory for this run only:" << error;
 }
 
 // Callback layer over the keychain jobs. The keychain runs its jobs one after the
@@ -155,11 +154,14 @@ void startJob(const QString &service, const QString &key, std::function<void(Key
         QObject::connect(job, &QKeychain::Job::finished, job, [asker, answerWith](QKeychain::Job *finished) {
             auto *answer = new std::function<void()>((*answerWith)(static_cast<KeychainJob *>(finished)));
             delete answerWith;
-            QMetaObject::invokeMethod(asker, [answer] {
-                const std::function<void()> run = std::move(*answer);
-                delete answer;
-                run();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                asker,
+                [answer] {
+                    const std::function<void()> run = std::move(*answer);
+                    delete answer;
+                    run();
+                },
+                Qt::QueuedConnection);
         });
         job->start();
     });
@@ -170,8 +172,9 @@ void readEntry(const QString &service, const QString &key, ReadDone done)
     startJob<QKeychain::ReadPasswordJob>(service, key, {}, [done](QKeychain::ReadPasswordJob *read) {
         const auto error = read->error();
         const ReadResult result = error == QKeychain::NoError ? ReadResult{Outcome::Found, read->textData(), {}}
-                                  : error == QKeychain::EntryNotFound ? ReadResult{Outcome::Missing, {}, {}}
-                                                                      : ReadResult{Outcome::Failed, {}, errorText(read)};
+                                  : error == QKeychain::EntryNotFound
+                                      ? ReadResult{Outcome::Missing, {}, {}}
+                                      : ReadResult{Outcome::Failed, {}, errorText(read)};
         return [done, result] { done(result); };
     });
 }
@@ -215,8 +218,7 @@ void runSteps(std::shared_ptr<const std::vector<Step>> steps, std::size_t index,
     });
 }
 
-void readPieces(const QString &service, const QString &key, int index, int count,
-                std::shared_ptr<QString> joined,
+void readPieces(const QString &service, const QString &key, int index, int count, std::shared_ptr<QString> joined,
                 std::function<void(const std::optional<QString> &)> answer)
 {
     readEntry(service, pieceKey(key, index), [=](const ReadResult &result) {
@@ -240,8 +242,8 @@ Done settle(std::shared_ptr<QPromise<void>> promise, const QString &what)
     return [promise, what](const std::optional<QString> &error) {
         if (error) {
             noteUnavailable(*error);
-            promise->setException(std::make_exception_ptr(
-                std::runtime_error((what + QStringLiteral(": ") + *error).toStdString())));
+            promise->setException(
+                std::make_exception_ptr(std::runtime_error((what + QStringLiteral(": ") + *error).toStdString())));
         }
         promise->finish();
     };
@@ -313,8 +315,7 @@ QFuture<void> ProtectedStore::write(const QString &key, const QString &value) co
         }
         const int oldCount = previous.outcome == Outcome::Found ? pieceCount(previous.value) : 0;
         auto steps = std::make_shared<std::vector<Step>>();
-        const bool inPieces =
-            value.startsWith(countMarker) || (chunkSize > 0 && value.toUtf8().size() > chunkSize);
+        const bool inPieces = value.startsWith(countMarker) || (chunkSize > 0 && value.toUtf8().size() > chunkSize);
         int newCount = 0;
         if (!inPieces) {
             steps->push_back([=](Done next) { writeEntry(service, key, value, next); });
@@ -324,11 +325,9 @@ QFuture<void> ProtectedStore::write(const QString &key, const QString &value) co
             newCount = int(pieces.size());
             for (int i = 1; i <= newCount; ++i) {
                 const QString piece = pieces.at(i - 1);
-                steps->push_back(
-                    [=](Done next) { writeEntry(service, pieceKey(key, i), piece, next); });
+                steps->push_back([=](Done next) { writeEntry(service, pieceKey(key, i), piece, next); });
             }
-            steps->push_back(
-                [=](Done next) { writeEntry(service, key, countEntry(newCount), next); });
+            steps->push_back([=](Done next) { writeEntry(service, key, countEntry(newCount), next); });
         }
         for (int i = newCount + 1; i <= oldCount; ++i)
             steps->push_back([=](Done next) { removeEntry(service, pieceKey(key, i), next); });

@@ -39,8 +39,7 @@ public:
 
     // chunkSize: 0 or less stores every value whole; a positive size below
     // minimumChunkSize is raised to it.
-    explicit ProtectedStore(const QString &service = defaultService(),
-                            int chunkSize = platformChunkSize);
+    explicit ProtectedStore(const QString &service = defaultService(), int chunkSize = platformChunkSize);
 
     // The value under key; none when nothing is stored, a piece is missing, or the
     // store is unreachable. Never fails.

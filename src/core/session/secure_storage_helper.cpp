@@ -22,7 +22,8 @@ constexpr int saltLength = 32;
 // Joins the application name and the salt in the key text; fixed for all releases.
 constexpr const char *keySeparator = "::";
 
-template <typename T> QFuture<T> failedFuture(std::exception_ptr error)
+template <typename T>
+QFuture<T> failedFuture(std::exception_ptr error)
 {
     QPromise<T> promise;
     QFuture<T> future = promise.future();
@@ -57,8 +58,7 @@ QByteArray cipherKey()
         salt = SecureStorageHelper::generateRandomSalt();
         storePreference(SecureStorageHelper::saltKey, *salt);
     }
-    return crypto::sha256(
-        (QCoreApplication::applicationName() + QLatin1String(keySeparator) + *salt).toUtf8());
+    return crypto::sha256((QCoreApplication::applicationName() + QLatin1String(keySeparator) + *salt).toUtf8());
 }
 
 std::optional<QByteArray> fromBase64(const std::string &text)
@@ -148,8 +148,7 @@ QByteArray SecureStorageHelper::_generateRandomIV()
     return crypto::randomBytes(ivLength);
 }
 
-QByteArray SecureStorageHelper::encrypt(const QByteArray &key, const QByteArray &iv,
-                                        const QByteArray &plain)
+QByteArray SecureStorageHelper::encrypt(const QByteArray &key, const QByteArray &iv, const QByteArray &plain)
 {
     if (key.size() != keyLength || iv.size() != ivLength)
         throw std::invalid_argument("AES-256-CTR needs a 32-byte key and a 16-byte iv");
@@ -160,8 +159,7 @@ QByteArray SecureStorageHelper::encrypt(const QByteArray &key, const QByteArray 
 std::optional<QByteArray> SecureStorageHelper::decrypt(const QByteArray &key, const QByteArray &iv,
                                                        const QByteArray &cipher)
 {
-    if (key.size() != keyLength || iv.size() != ivLength || cipher.isEmpty() ||
-        cipher.size() % blockLength != 0)
+    if (key.size() != keyLength || iv.size() != ivLength || cipher.isEmpty() || cipher.size() % blockLength != 0)
         return std::nullopt;
     QByteArray plain = crypto::aes256Ctr(key, iv, cipher);
     const int padding = static_cast<unsigned char>(plain.back());

@@ -40,8 +40,7 @@ public:
     // The cipher itself: AES-256-CTR over PKCS7-padded data, and back. decrypt answers
     // none for a key, iv or length that does not fit, or a padding that does not read.
     static QByteArray encrypt(const QByteArray &key, const QByteArray &iv, const QByteArray &plain);
-    static std::optional<QByteArray> decrypt(const QByteArray &key, const QByteArray &iv,
-                                             const QByteArray &cipher);
+    static std::optional<QByteArray> decrypt(const QByteArray &key, const QByteArray &iv, const QByteArray &cipher);
 
     static constexpr const char *deviceIdKey = "device_id";
     static constexpr const char *saltKey = "secure_storage_salt";

@@ -11,7 +11,10 @@ namespace velto {
 
 namespace {
 
-QString path(const char *suffix) { return QLatin1String(UserApi::basePath) + QLatin1String(suffix); }
+QString path(const char *suffix)
+{
+    return QLatin1String(UserApi::basePath) + QLatin1String(suffix);
+}
 
 Json textOrNull(const std::optional<QString> &value)
 {
@@ -29,8 +32,7 @@ QFuture<ApiResponse<T>> unrouted(const QString &failure)
 template <typename T>
 QFuture<QList<T>> unroutedList()
 {
-    return QtFuture::makeExceptionalFuture<QList<T>>(
-        std::make_exception_ptr(ApiError(ApiService::fetchFailure)));
+    return QtFuture::makeExceptionalFuture<QList<T>>(std::make_exception_ptr(ApiError(ApiService::fetchFailure)));
 }
 
 } // namespace
@@ -68,8 +70,7 @@ QFuture<ApiResponse<User>> UserApi::signup(const Json &body) const
     return m_service.post<User>(path("/v1/register/provider"), body, &User::fromJson);
 }
 
-QFuture<ApiResponse<Json>> UserApi::validatePrinciple(const QString &principle,
-                                                      const QString &verificationMode) const
+QFuture<ApiResponse<Json>> UserApi::validatePrinciple(const QString &principle, const QString &verificationMode) const
 {
     const Json body = {{"principle", principle.toStdString()},
                        {"verificationMode", verificationMode.toStdString()},
@@ -83,15 +84,11 @@ QFuture<QList<Option>> UserApi::getVerificationModes() const
     return m_service.getList<Option>(path("/auth/v1/verification-modes"), &Option::fromJson);
 }
 
-QFuture<ApiResponse<Json>> UserApi::updatePassword(const QString &password,
-                                                   const std::optional<QString> &userId) const
+QFuture<ApiResponse<Json>> UserApi::updatePassword(const QString &password, const std::optional<QString> &userId) const
 {
-    const Json body = {{"userId", textOrNull(userId)},
-                       {"otp", nullptr},
-                       {"password", password.toStdString()},
-                       {"scope", "PROVIDER"}};
-    return m_service.post(userId ? path("/auth/v1/update-password")
-                                 : path("/auth/v1/update-password-authenticated"),
+    const Json body = {
+        {"userId", textOrNull(userId)}, {"otp", nullptr}, {"password", password.toStdString()}, {"scope", "PROVIDER"}};
+    return m_service.post(userId ? path("/auth/v1/update-password") : path("/auth/v1/update-password-authenticated"),
                           body);
 }
 
@@ -116,8 +113,7 @@ QFuture<ApiResponse<Json>> UserApi::resendVerification(const QString &userId, co
 }
 
 QFuture<ApiResponse<Json>> UserApi::verifyCode(const QString &code, const QString &userId,
-                                               const QString &verificationMode,
-                                               const QString &verificationType) const
+                                               const QString &verificationMode, const QString &verificationType) const
 {
     const Json body = {{"code", code.toStdString()},
                        {"userId", userId.toStdString()},

@@ -30,8 +30,7 @@ public:
     QFuture<ApiResponse<Json>> logout() const;
     QFuture<ApiResponse<User>> signup(const Json &body) const;
     // data is the user id as text
-    QFuture<ApiResponse<Json>> validatePrinciple(const QString &principle,
-                                                 const QString &verificationMode) const;
+    QFuture<ApiResponse<Json>> validatePrinciple(const QString &principle, const QString &verificationMode) const;
     QFuture<QList<Option>> getVerificationModes() const;
     // Without a user id the signed-in user's password changes (authenticated path).
     QFuture<ApiResponse<Json>> updatePassword(const QString &password,
@@ -40,12 +39,11 @@ public:
                                                          const QString &verificationType = QString()) const;
     QFuture<ApiResponse<Json>> resendVerification(const QString &userId, const QString &verificationMode,
                                                   const QString &verificationType) const;
-    QFuture<ApiResponse<Json>> verifyCode(const QString &code, const QString &userId,
-                                          const QString &verificationMode,
+    QFuture<ApiResponse<Json>> verifyCode(const QString &code, const QString &userId, const QString &verificationMode,
                                           const QString &verificationType) const;
-    QFuture<ApiResponse<AccessDescriptor>> getAccessDescriptor(
-        const std::optional<QString> &entity = std::nullopt,
-        const std::optional<QString> &entityId = std::nullopt) const;
+    QFuture<ApiResponse<AccessDescriptor>>
+    getAccessDescriptor(const std::optional<QString> &entity = std::nullopt,
+                        const std::optional<QString> &entityId = std::nullopt) const;
     // Rows are read as User by the caller (SearchResponse::rowsAs<User>()).
     QFuture<ApiResponse<SearchResponse>> getUsers(const Json &body) const;
     QFuture<ApiResponse<User>> createProviderUser(const Json &body) const;

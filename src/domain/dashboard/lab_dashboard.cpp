@@ -34,9 +34,15 @@ auto statItemFields()
                       field(&T::iconName, "iconName"),
                       field(&T::link, "link")};
 }
-auto OrderStatItem::fields() { return statItemFields<OrderStatItem>(); }
+auto OrderStatItem::fields()
+{
+    return statItemFields<OrderStatItem>();
+}
 VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(OrderStatItem)
-auto TestStatItem::fields() { return statItemFields<TestStatItem>(); }
+auto TestStatItem::fields()
+{
+    return statItemFields<TestStatItem>();
+}
 VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(TestStatItem)
 
 // The two counter blocks: a total and the stat items, of which a long list keeps the first.
@@ -55,12 +61,24 @@ T readCounters(const Json &json)
     return out;
 }
 
-auto OrderStats::fields() { return counterFields<OrderStats, OrderStatItem>(&OrderStats::totalOrders, "totalOrders"); }
-OrderStats OrderStats::fromJson(const Json &json) { return readCounters<OrderStats>(json); }
+auto OrderStats::fields()
+{
+    return counterFields<OrderStats, OrderStatItem>(&OrderStats::totalOrders, "totalOrders");
+}
+OrderStats OrderStats::fromJson(const Json &json)
+{
+    return readCounters<OrderStats>(json);
+}
 VELTO_DEFINE_SPARSE_DASHBOARD_RECORD_WRITING(OrderStats)
 
-auto TestStats::fields() { return counterFields<TestStats, TestStatItem>(&TestStats::totalTests, "totalTests"); }
-TestStats TestStats::fromJson(const Json &json) { return readCounters<TestStats>(json); }
+auto TestStats::fields()
+{
+    return counterFields<TestStats, TestStatItem>(&TestStats::totalTests, "totalTests");
+}
+TestStats TestStats::fromJson(const Json &json)
+{
+    return readCounters<TestStats>(json);
+}
 VELTO_DEFINE_SPARSE_DASHBOARD_RECORD_WRITING(TestStats)
 
 auto SalesStats::fields()
@@ -90,10 +108,10 @@ VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(UserRoleStat)
 auto UserStats::fields()
 {
     using T = UserStats;
-    return std::tuple{field(&T::totalUsers, "totalUsers").readWith(&rd::count),
-                      field(&T::active, "active").readWith(&rd::count),
-                      field(&T::inactive, "inactive").readWith(&rd::count),
-                      field(&T::roles, "roles").orDefault(QList<UserRoleStat>()).readWith(&rd::keptOrEmpty<UserRoleStat>)};
+    return std::tuple{
+        field(&T::totalUsers, "totalUsers").readWith(&rd::count), field(&T::active, "active").readWith(&rd::count),
+        field(&T::inactive, "inactive").readWith(&rd::count),
+        field(&T::roles, "roles").orDefault(QList<UserRoleStat>()).readWith(&rd::keptOrEmpty<UserRoleStat>)};
 }
 UserStats UserStats::fromJson(const Json &json)
 {
@@ -151,7 +169,10 @@ auto LabAdminDashboardData::fields()
                                      field(&T::salesStats, "salesStats"), field(&T::userStats, "userStats")},
                           labDeskLists<T>());
 }
-LabAdminDashboardData LabAdminDashboardData::fromJson(const Json &json) { return readLabDesk<LabAdminDashboardData>(json); }
+LabAdminDashboardData LabAdminDashboardData::fromJson(const Json &json)
+{
+    return readLabDesk<LabAdminDashboardData>(json);
+}
 VELTO_DEFINE_SPARSE_DASHBOARD_RECORD_WRITING(LabAdminDashboardData)
 
 auto LabAssistantDashboardData::fields()
@@ -190,7 +211,10 @@ auto taskFields()
                       field(&T::colorToken, "colorToken"),
                       field(&T::iconName, "iconName")};
 }
-auto CollectionTask::fields() { return taskFields<CollectionTask>(); }
+auto CollectionTask::fields()
+{
+    return taskFields<CollectionTask>();
+}
 VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(CollectionTask)
 
 auto FieldTask::fields()
@@ -297,11 +321,10 @@ QString optionalText(const Json *v)
 auto ClinicianDashboardData::fields()
 {
     using T = ClinicianDashboardData;
-    return std::tuple{field(&T::specialization, "specialization").readWith(&optionalText),
-                      field(&T::pendingTasks, "pendingTasks"),
-                      field(&T::pendingInvestigations, "pendingInvestigations")
-                          .readWith(&rd::optionalKept<ClinicalInvestigation>),
-                      field(&T::pendingReports, "pendingReports").readWith(&rd::optionalKept<ClinicalReport>)};
+    return std::tuple{
+        field(&T::specialization, "specialization").readWith(&optionalText), field(&T::pendingTasks, "pendingTasks"),
+        field(&T::pendingInvestigations, "pendingInvestigations").readWith(&rd::optionalKept<ClinicalInvestigation>),
+        field(&T::pendingReports, "pendingReports").readWith(&rd::optionalKept<ClinicalReport>)};
 }
 ClinicianDashboardData ClinicianDashboardData::fromJson(const Json &json)
 {
@@ -325,8 +348,8 @@ ClinicianDashboardData ClinicianDashboardData::fromJson(const Json &json, const 
 QString ClinicianDashboardData::_getSpecializationFromRole(const QString &userRole)
 {
     static const std::pair<const char *, const char *> table[] = {
-        {"PATHOLOGIST", "Pathology"},   {"RADIOLOGIST", "Radiology"},     {"CARDIOLOGIST", "Cardiology"},
-        {"NEUROLOGIST", "Neurology"},   {"PULMONOLOGIST", "Pulmonology"}, {"GASTROENTEROLOGIST", "Gastroenterology"},
+        {"PATHOLOGIST", "Pathology"}, {"RADIOLOGIST", "Radiology"},     {"CARDIOLOGIST", "Cardiology"},
+        {"NEUROLOGIST", "Neurology"}, {"PULMONOLOGIST", "Pulmonology"}, {"GASTROENTEROLOGIST", "Gastroenterology"},
     };
     for (const auto &[role, name] : table) {
         if (userRole == QLatin1String(role))
@@ -342,13 +365,20 @@ std::optional<QString> LabDashboardResponse::_inferDashboardType(const Json *dat
     // Collections before tasks before clinical keys; sales and users before the keys an
     // assistant's block shares with an administrator's.
     static const std::pair<std::string_view, const char *> keys[] = {
-        {"todayCollections", "PHLEBOTOMIST"}, {"upcomingCollections", "PHLEBOTOMIST"},
-        {"recentCollections", "PHLEBOTOMIST"}, {"todayTasks", "FIELD_TECHNICIAN"},
-        {"upcomingTasks", "FIELD_TECHNICIAN"}, {"recentTasks", "FIELD_TECHNICIAN"},
-        {"pendingInvestigations", "CLINICIAN"}, {"pendingReports", "CLINICIAN"},
-        {"pendingTasks", "CLINICIAN"},         {"salesStats", "LAB_ADMIN"},
-        {"userStats", "LAB_ADMIN"},            {"orderStats", "LAB_ASSISTANT"},
-        {"testStats", "LAB_ASSISTANT"},        {"recentOrders", "LAB_ASSISTANT"},
+        {"todayCollections", "PHLEBOTOMIST"},
+        {"upcomingCollections", "PHLEBOTOMIST"},
+        {"recentCollections", "PHLEBOTOMIST"},
+        {"todayTasks", "FIELD_TECHNICIAN"},
+        {"upcomingTasks", "FIELD_TECHNICIAN"},
+        {"recentTasks", "FIELD_TECHNICIAN"},
+        {"pendingInvestigations", "CLINICIAN"},
+        {"pendingReports", "CLINICIAN"},
+        {"pendingTasks", "CLINICIAN"},
+        {"salesStats", "LAB_ADMIN"},
+        {"userStats", "LAB_ADMIN"},
+        {"orderStats", "LAB_ASSISTANT"},
+        {"testStats", "LAB_ASSISTANT"},
+        {"recentOrders", "LAB_ASSISTANT"},
         {"quickActions", "LAB_ASSISTANT"},
     };
     if (data && data->is_object()) {
@@ -365,7 +395,7 @@ std::optional<QString> LabDashboardResponse::_inferDashboardType(const Json *dat
         return QStringLiteral("LAB_ADMIN");
     if (role == "LAB_ASSISTANT" || role == "PHLEBOTOMIST" || role == "FIELD_TECHNICIAN")
         return QString::fromStdString(role);
-    static const std::array clinical = {"PATHOLOGIST", "RADIOLOGIST", "CARDIOLOGIST",
+    static const std::array clinical = {"PATHOLOGIST", "RADIOLOGIST",   "CARDIOLOGIST",
                                         "NEUROLOGIST", "PULMONOLOGIST", "GASTROENTEROLOGIST"};
     for (const char *c : clinical) {
         if (role == c)

@@ -197,9 +197,9 @@ struct PhlebotomistDashboardData
     std::optional<QList<CollectionTask>> upcomingCollections;
     std::optional<QList<CollectionTask>> recentCollections;
     VELTO_RECORD(PhlebotomistDashboardData);
-    qsizetype todayCollectionsTotal = 0; // see dashboard_lists.h
+    qsizetype todayCollectionsTotal = 0;    // see dashboard_lists.h
     qsizetype upcomingCollectionsTotal = 0; // see dashboard_lists.h
-    qsizetype recentCollectionsTotal = 0; // see dashboard_lists.h
+    qsizetype recentCollectionsTotal = 0;   // see dashboard_lists.h
 };
 
 struct FieldTechnicianDashboardData
@@ -210,9 +210,9 @@ struct FieldTechnicianDashboardData
     std::optional<QList<FieldTask>> recentTasks;
     std::optional<QString> department;
     VELTO_RECORD(FieldTechnicianDashboardData);
-    qsizetype todayTasksTotal = 0; // see dashboard_lists.h
+    qsizetype todayTasksTotal = 0;    // see dashboard_lists.h
     qsizetype upcomingTasksTotal = 0; // see dashboard_lists.h
-    qsizetype recentTasksTotal = 0; // see dashboard_lists.h
+    qsizetype recentTasksTotal = 0;   // see dashboard_lists.h
 };
 
 struct PendingClinicalTasks
@@ -258,7 +258,7 @@ struct ClinicianDashboardData
     std::optional<QList<ClinicalReport>> pendingReports;
     VELTO_RECORD(ClinicianDashboardData);
     qsizetype pendingInvestigationsTotal = 0; // see dashboard_lists.h
-    qsizetype pendingReportsTotal = 0; // see dashboard_lists.h
+    qsizetype pendingReportsTotal = 0;        // see dashboard_lists.h
 
     static ClinicianDashboardData fromJson(const nlohmann::ordered_json &json, const QString &userRole);
     // "Pathology" for "PATHOLOGIST" and so on; "Clinical" for any other role.

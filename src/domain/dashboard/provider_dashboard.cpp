@@ -35,12 +35,9 @@ BusinessKind readKind(const Json *v)
 auto ProviderKpiStat::fields()
 {
     using T = ProviderKpiStat;
-    return std::tuple{field(&T::label, "label"),
-                      field(&T::value, "value"),
-                      field(&T::subLabel, "subLabel"),
-                      field(&T::trend, "trend").readWith(&rd::optionalFraction),
-                      field(&T::iconName, "iconName"),
-                      field(&T::colorToken, "colorToken")};
+    return std::tuple{field(&T::label, "label"),       field(&T::value, "value"),
+                      field(&T::subLabel, "subLabel"), field(&T::trend, "trend").readWith(&rd::optionalFraction),
+                      field(&T::iconName, "iconName"), field(&T::colorToken, "colorToken")};
 }
 VELTO_DEFINE_SPARSE_DASHBOARD_RECORD(ProviderKpiStat)
 
@@ -90,11 +87,29 @@ ProviderDashboardData ProviderDashboardData::fromJson(const Json &json)
     out.businessesTotal = rd::totalOf(json, "businesses");
     return out;
 }
-nlohmann::ordered_json ProviderDashboardData::toJson() const { return rd::writeSparse(*this); }
-void ProviderDashboardData::appendJsonText(std::string &out) const { out += toJson().dump(); }
-std::string ProviderDashboardData::toJsonText() const { return toJson().dump(); }
-QString ProviderDashboardData::toString() const { return detail::textRecord(*this); }
-QVariantMap ProviderDashboardData::toVariantMap() const { return detail::variantRecord(*this); }
-size_t ProviderDashboardData::hashValue(size_t seed) const noexcept { return detail::hashRecord(*this, seed); }
+nlohmann::ordered_json ProviderDashboardData::toJson() const
+{
+    return rd::writeSparse(*this);
+}
+void ProviderDashboardData::appendJsonText(std::string &out) const
+{
+    out += toJson().dump();
+}
+std::string ProviderDashboardData::toJsonText() const
+{
+    return toJson().dump();
+}
+QString ProviderDashboardData::toString() const
+{
+    return detail::textRecord(*this);
+}
+QVariantMap ProviderDashboardData::toVariantMap() const
+{
+    return detail::variantRecord(*this);
+}
+size_t ProviderDashboardData::hashValue(size_t seed) const noexcept
+{
+    return detail::hashRecord(*this, seed);
+}
 
 } // namespace velto

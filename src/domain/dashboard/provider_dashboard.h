@@ -77,11 +77,11 @@ struct ProviderDashboardData
     std::optional<QList<ProviderBusiness>> businesses;
     std::optional<qint64> totalPipelineOrders; // any number, the fraction dropped
     VELTO_RECORD(ProviderDashboardData);
-    qsizetype kpisTotal = 0; // see dashboard_lists.h
-    qsizetype labPipelineTotal = 0; // see dashboard_lists.h
+    qsizetype kpisTotal = 0;             // see dashboard_lists.h
+    qsizetype labPipelineTotal = 0;      // see dashboard_lists.h
     qsizetype pharmacyPipelineTotal = 0; // see dashboard_lists.h
-    qsizetype clinicPipelineTotal = 0; // see dashboard_lists.h
-    qsizetype businessesTotal = 0; // see dashboard_lists.h
+    qsizetype clinicPipelineTotal = 0;   // see dashboard_lists.h
+    qsizetype businessesTotal = 0;       // see dashboard_lists.h
 };
 
 } // namespace velto

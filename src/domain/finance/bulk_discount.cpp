@@ -101,12 +101,8 @@ auto DiscountLogDetail::fields()
 {
     using T = DiscountLogDetail;
     return std::tuple{
-        field(&T::summary, "summary"),
-        field(&T::items, "items"),
-        field(&T::page, "page"),
-        field(&T::pageSize, "pageSize"),
-        field(&T::totalItems, "totalItems"),
-        field(&T::totalPages, "totalPages"),
+        field(&T::summary, "summary"),   field(&T::items, "items"),           field(&T::page, "page"),
+        field(&T::pageSize, "pageSize"), field(&T::totalItems, "totalItems"), field(&T::totalPages, "totalPages"),
     };
 }
 VELTO_DEFINE_RECORD(DiscountLogDetail)

@@ -91,15 +91,36 @@ T readLenient(const Json &json)
 } // namespace
 
 // Like VELTO_DEFINE_RECORD, with the lenient reader and the sparse writer.
-#define VELTO_DEFINE_SPARSE_RECORD_BUT_READER(T)                                                  \
-    nlohmann::ordered_json T::toJson() const { return writeSparse(*this); }                        \
-    void T::appendJsonText(std::string &out) const { out += toJson().dump(); }                      \
-    std::string T::toJsonText() const { return toJson().dump(); }                                  \
-    QString T::toString() const { return ::velto::detail::textRecord(*this); }                     \
-    QVariantMap T::toVariantMap() const { return ::velto::detail::variantRecord(*this); }          \
-    size_t T::hashValue(size_t seed) const noexcept { return ::velto::detail::hashRecord(*this, seed); }
-#define VELTO_DEFINE_SPARSE_RECORD(T)                                                              \
-    T T::fromJson(const nlohmann::ordered_json &json) { return readLenient<T>(json); }             \
+#define VELTO_DEFINE_SPARSE_RECORD_BUT_READER(T)                                                                       \
+    nlohmann::ordered_json T::toJson() const                                                                           \
+    {                                                                                                                  \
+        return writeSparse(*this);                                                                                     \
+    }                                                                                                                  \
+    void T::appendJsonText(std::string &out) const                                                                     \
+    {                                                                                                                  \
+        out += toJson().dump();                                                                                        \
+    }                                                                                                                  \
+    std::string T::toJsonText() const                                                                                  \
+    {                                                                                                                  \
+        return toJson().dump();                                                                                        \
+    }                                                                                                                  \
+    QString T::toString() const                                                                                        \
+    {                                                                                                                  \
+        return ::velto::detail::textRecord(*this);                                                                     \
+    }                                                                                                                  \
+    QVariantMap T::toVariantMap() const                                                                                \
+    {                                                                                                                  \
+        return ::velto::detail::variantRecord(*this);                                                                  \
+    }                                                                                                                  \
+    size_t T::hashValue(size_t seed) const noexcept                                                                    \
+    {                                                                                                                  \
+        return ::velto::detail::hashRecord(*this, seed);                                                               \
+    }
+#define VELTO_DEFINE_SPARSE_RECORD(T)                                                                                  \
+    T T::fromJson(const nlohmann::ordered_json &json)                                                                  \
+    {                                                                                                                  \
+        return readLenient<T>(json);                                                                                   \
+    }                                                                                                                  \
     VELTO_DEFINE_SPARSE_RECORD_BUT_READER(T)
 
 auto ReportPeriod::fields()
@@ -210,12 +231,8 @@ auto SaleStat::fields()
 {
     using T = SaleStat;
     return std::tuple{
-        field(&T::id, "id"),
-        field(&T::label, "label"),
-        field(&T::subLabel, "subLabel"),
-        field(&T::value, "value"),
-        field(&T::iconName, "iconName"),
-        field(&T::colorToken, "colorToken"),
+        field(&T::id, "id"),       field(&T::label, "label"),       field(&T::subLabel, "subLabel"),
+        field(&T::value, "value"), field(&T::iconName, "iconName"), field(&T::colorToken, "colorToken"),
         field(&T::trend, "trend"),
     };
 }
@@ -225,11 +242,8 @@ auto RevenuePipelineStage::fields()
 {
     using T = RevenuePipelineStage;
     return std::tuple{
-        field(&T::label, "label"),
-        field(&T::amount, "amount"),
-        field(&T::colorToken, "colorToken"),
-        field(&T::status, "status"),
-        field(&T::link, "link"),
+        field(&T::label, "label"),   field(&T::amount, "amount"), field(&T::colorToken, "colorToken"),
+        field(&T::status, "status"), field(&T::link, "link"),
     };
 }
 VELTO_DEFINE_SPARSE_RECORD(RevenuePipelineStage)

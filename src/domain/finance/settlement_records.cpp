@@ -49,11 +49,8 @@ auto BankTransfer::fields()
 {
     using T = BankTransfer;
     return std::tuple{
-        field(&T::name, "name"),
-        field(&T::bankName, "bankName"),
-        field(&T::branch, "branch"),
-        field(&T::account, "account"),
-        field(&T::ifsc, "ifsc"),
+        field(&T::name, "name"),       field(&T::bankName, "bankName"), field(&T::branch, "branch"),
+        field(&T::account, "account"), field(&T::ifsc, "ifsc"),
     };
 }
 VELTO_DEFINE_RECORD(BankTransfer)

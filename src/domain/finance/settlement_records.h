@@ -163,8 +163,8 @@ struct SettlementSearchRequest
 struct SettlementPaymentRequest
 {
     QString settlementId;
-    QString paymentTransactionId; // the UTR as typed, trimmed
-    QString paymentInitiatedAt;   // UTC, ISO 8601 with milliseconds and Z
+    QString paymentTransactionId;              // the UTR as typed, trimmed
+    QString paymentInitiatedAt;                // UTC, ISO 8601 with milliseconds and Z
     std::optional<QString> paymentCompletedAt; // always null
     QString processedBy = QStringLiteral("PROVIDER_USER");
 

@@ -43,7 +43,9 @@ auto LabAvailabilityResponse::fields()
         field(&LabAvailabilityResponse::lastUpdatedBy, "lastUpdatedBy"),
         field(&LabAvailabilityResponse::statusMessage, "statusMessage"),
         field(&LabAvailabilityResponse::autoRevertScheduled, "autoRevertScheduled"),
-        field(&LabAvailabilityResponse::isOverrideActive, "isOverrideActive").jsonKey("overrideActive").orDefault(false),
+        field(&LabAvailabilityResponse::isOverrideActive, "isOverrideActive")
+            .jsonKey("overrideActive")
+            .orDefault(false),
         field(&LabAvailabilityResponse::baseStatus, "baseStatus").readWith(&readBaseStatus),
     };
 }

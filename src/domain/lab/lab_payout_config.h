@@ -34,7 +34,7 @@ struct LabPayoutConfig
     std::optional<QString> bankResponseAccount;
     std::optional<QString> nameMatchResult;
     std::optional<qint64> nameMatchScore; // percent
-    std::optional<bool> active; // stays null when absent
+    std::optional<bool> active;           // stays null when absent
     std::optional<QString> createdAt;
     std::optional<QString> updatedAt;
 

@@ -4,8 +4,8 @@
 // It computes nothing: amounts, statuses, labels and flags are the backend's values, and
 // its times (but a report's dateCreated) stay the texts that were sent.
 
-#include "option.h"
 #include "enums.h"
+#include "option.h"
 #include "order/appointment_slot.h"
 #include "order/order_lines.h"
 #include "order/order_parties.h"
@@ -71,7 +71,7 @@ struct LabOrderItem
     std::optional<double> veltoCommission;
     std::optional<QString> reportGeneratedDate;
     std::optional<QList<LabReport>> reports;
-    bool archived = false; // false when absent or null
+    bool archived = false;       // false when absent or null
     std::optional<bool> isRated; // travels as "rated"
     QString createdAt;
     std::optional<QString> updatedAt;

@@ -2,8 +2,8 @@
 
 // One row of a lab's order list: a flat summary of an order.
 
-#include "option.h"
 #include "enums.h"
+#include "option.h"
 #include "order/order_workflow.h"
 
 namespace velto {

@@ -1,8 +1,8 @@
 #include "apply_discount_tab_controller.h"
 
 #include "catalog_api.h"
-#include "order/data_api.h"
 #include "future_helper.h"
+#include "order/data_api.h"
 #include "widget_helper.h"
 
 #include <cmath>
@@ -132,8 +132,9 @@ int ApplyDiscountTabController::departmentIndex() const
 void ApplyDiscountTabController::setDepartmentIndex(int index)
 {
     const QList<Option> options = optionsNamed(QStringLiteral("labDepartments"));
-    const std::optional<QString> department =
-        index >= 1 && index <= options.size() ? std::optional<QString>(options.at(index - 1).value) : std::nullopt;
+    const std::optional<QString> department = index >= 1 && index <= options.size()
+                                                  ? std::optional<QString>(options.at(index - 1).value)
+                                                  : std::nullopt;
     if (department == m_department)
         return;
     m_department = department;

@@ -4,11 +4,14 @@
 
 namespace velto {
 
-BulkDiscountLogDetailScreenController::BulkDiscountLogDetailScreenController(QObject *parent) : BulkDiscountLogDetailScreenController(new DiscountLogItemModel, parent) {}
+BulkDiscountLogDetailScreenController::BulkDiscountLogDetailScreenController(QObject *parent)
+    : BulkDiscountLogDetailScreenController(new DiscountLogItemModel, parent)
+{
+}
 
-BulkDiscountLogDetailScreenController::BulkDiscountLogDetailScreenController(DiscountLogItemModel *model, QObject *parent)
-    : PagedListController(model, nullptr, QString(), QString(), parent),
-      m_model(model)
+BulkDiscountLogDetailScreenController::BulkDiscountLogDetailScreenController(DiscountLogItemModel *model,
+                                                                             QObject *parent)
+    : PagedListController(model, nullptr, QString(), QString(), parent), m_model(model)
 {
     connect(m_model, &DiscountLogItemModel::summaryChanged, this,
             &BulkDiscountLogDetailScreenController::summaryChanged);

@@ -86,8 +86,7 @@ void DiscountLogItemModel::commitStagedRows()
 QString DiscountLogItemModel::keyOfRow(int row) const
 {
     const DiscountLogItem &item = m_rows.at(row);
-    return item.mappingId.value_or(QString()) + u'/' +
-           (item.serviceType ? enumWireText(*item.serviceType) : QString());
+    return item.mappingId.value_or(QString()) + u'/' + (item.serviceType ? enumWireText(*item.serviceType) : QString());
 }
 
 QVariant DiscountLogItemModel::roleData(int row, int role) const

@@ -4,11 +4,13 @@
 
 namespace velto {
 
-DiscountLogsTabController::DiscountLogsTabController(QObject *parent) : DiscountLogsTabController(new DiscountLogListModel, parent) {}
+DiscountLogsTabController::DiscountLogsTabController(QObject *parent)
+    : DiscountLogsTabController(new DiscountLogListModel, parent)
+{
+}
 
 DiscountLogsTabController::DiscountLogsTabController(DiscountLogListModel *model, QObject *parent)
-    : PagedListController(model, nullptr, QString(), QString(), parent),
-      m_model(model)
+    : PagedListController(model, nullptr, QString(), QString(), parent), m_model(model)
 {
     connect(m_model, &PagedListModel::stateChanged, this, &DiscountLogsTabController::countChanged);
 }

@@ -67,8 +67,7 @@ QVariantMap summary(const DiscountLogSummary &log)
     }
     return {
         {QStringLiteral("typeTitle"), typeTitle(log.discountType)},
-        {QStringLiteral("date"),
-         log.dateCreated ? display_format::localDayMonthYearTime(*log.dateCreated) : QString()},
+        {QStringLiteral("date"), log.dateCreated ? display_format::localDayMonthYearTime(*log.dateCreated) : QString()},
         {QStringLiteral("total"), log.totalMappings.value_or(0)},
         {QStringLiteral("updated"), log.updatedMappings.value_or(0)},
         {QStringLiteral("skipped"), log.skippedMappings.value_or(0)},

@@ -24,9 +24,8 @@ namespace {
 
 // The presets the screen offers, in the selector's order.
 constexpr ReportPeriodType kPeriods[] = {
-    ReportPeriodType::today,     ReportPeriodType::yesterday, ReportPeriodType::thisWeek,
-    ReportPeriodType::lastWeek,  ReportPeriodType::thisMonth, ReportPeriodType::lastMonth,
-    ReportPeriodType::thisYear,  ReportPeriodType::lastYear,
+    ReportPeriodType::today,     ReportPeriodType::yesterday, ReportPeriodType::thisWeek, ReportPeriodType::lastWeek,
+    ReportPeriodType::thisMonth, ReportPeriodType::lastMonth, ReportPeriodType::thisYear, ReportPeriodType::lastYear,
 };
 constexpr int kPeriodCount = int(std::size(kPeriods));
 
@@ -63,9 +62,9 @@ void LabSalesReportScreenController::componentComplete()
 
 QStringList LabSalesReportScreenController::periodLabels()
 {
-    return {QStringLiteral("Today"),      QStringLiteral("Yesterday"),  QStringLiteral("This Week"),
-            QStringLiteral("Last Week"),  QStringLiteral("This Month"), QStringLiteral("Last Month"),
-            QStringLiteral("This Year"),  QStringLiteral("Last Year")};
+    return {QStringLiteral("Today"),     QStringLiteral("Yesterday"),  QStringLiteral("This Week"),
+            QStringLiteral("Last Week"), QStringLiteral("This Month"), QStringLiteral("Last Month"),
+            QStringLiteral("This Year"), QStringLiteral("Last Year")};
 }
 
 QString LabSalesReportScreenController::title() const
@@ -139,7 +138,7 @@ void LabSalesReportScreenController::download()
     const QByteArray csv = sales_report_csv::write(*m_report);
     const auto fail = [this](const QString &error) {
         WidgetHelper::instance()->showMessage(QStringLiteral("Failed to download report: ") + error,
-                                            QStringLiteral("error"));
+                                              QStringLiteral("error"));
         setExporting(false);
     };
     continueWith(
@@ -177,7 +176,8 @@ void LabSalesReportScreenController::openOrders() const
 {
     if (!m_report || !m_report->labId || m_report->labId->isEmpty())
         return;
-    AppContext::currentNavigator()->go(QStringLiteral("/labs/") + pathSegment(*m_report->labId) + QStringLiteral("/orders"));
+    AppContext::currentNavigator()->go(QStringLiteral("/labs/") + pathSegment(*m_report->labId) +
+                                       QStringLiteral("/orders"));
 }
 
 void LabSalesReportScreenController::follow(const QString &link) const

@@ -14,7 +14,6 @@ namespace velto {
 
 struct LabSalesReport;
 
-
 // The sales report of one lab for a preset period, on the record kit. Made by its page, it
 // loads once the page has been completed; C++ calls loadReport(). Only the answer to the
 // newest request is shown (the kit keeps the generations): a period picked earlier whose

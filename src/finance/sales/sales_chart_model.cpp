@@ -203,10 +203,10 @@ namespace {
 // The curve through `points` closed along the bottom at `bottom`.
 QString closedPath(const QString &line, const QList<QPointF> &points, qreal bottom)
 {
-    return points.isEmpty() ? QString()
-                            : line + QStringLiteral(" L ") + number(points.last().x()) + u' ' + number(bottom) +
-                                  QStringLiteral(" L ") + number(points.first().x()) + u' ' + number(bottom) +
-                                  QStringLiteral(" Z");
+    return points.isEmpty()
+               ? QString()
+               : line + QStringLiteral(" L ") + number(points.last().x()) + u' ' + number(bottom) +
+                     QStringLiteral(" L ") + number(points.first().x()) + u' ' + number(bottom) + QStringLiteral(" Z");
 }
 
 constexpr qreal kShapeSide = 1000;
@@ -308,8 +308,8 @@ QVariantList SalesChartModel::leftPlaces() const
         return labels;
     for (int k = 0; k <= kGridSteps; ++k) {
         const double value = m_range.minY + k * m_range.interval;
-        labels.append(QVariantMap{{QStringLiteral("at"), 1 - double(k) / kGridSteps},
-                                  {QStringLiteral("text"), rupees(value)}});
+        labels.append(
+            QVariantMap{{QStringLiteral("at"), 1 - double(k) / kGridSteps}, {QStringLiteral("text"), rupees(value)}});
     }
     return labels;
 }

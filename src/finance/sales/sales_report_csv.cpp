@@ -68,7 +68,11 @@ QByteArray write(const LabSalesReport &report)
 
     const SalesSummary s = report.summary.value_or(SalesSummary{});
     section(QStringLiteral("Summary"), {QStringLiteral("Figure"), QStringLiteral("Value")});
-    const struct { const char *label; QString value; } figures[] = {
+    const struct
+    {
+        const char *label;
+        QString value;
+    } figures[] = {
         {"Total revenue", number(s.totalRevenue)},
         {"Total orders", number(s.totalOrders)},
         {"Completed orders", number(s.completedOrders)},
@@ -83,7 +87,8 @@ QByteArray write(const LabSalesReport &report)
     for (const auto &f : figures)
         out += line({QString::fromUtf8(f.label), f.value});
 
-    section(QStringLiteral("Daily sales"), {QStringLiteral("Date"), QStringLiteral("Revenue"), QStringLiteral("Orders")});
+    section(QStringLiteral("Daily sales"),
+            {QStringLiteral("Date"), QStringLiteral("Revenue"), QStringLiteral("Orders")});
     for (const DailySales &d : report.dailySales.value_or(QList<DailySales>{}))
         out += line({date(d.date), number(d.revenue), number(d.orders)});
 
@@ -91,21 +96,21 @@ QByteArray write(const LabSalesReport &report)
                                           QStringLiteral("Revenue"), QStringLiteral("Share (%)")});
     int rank = 0;
     for (const TestSales &t : report.topTests.value_or(QList<TestSales>{}))
-        out += line({QString::number(++rank), text(t.testName), number(t.quantity), number(t.revenue),
-                     number(t.percentage)});
+        out += line(
+            {QString::number(++rank), text(t.testName), number(t.quantity), number(t.revenue), number(t.percentage)});
 
     section(QStringLiteral("Payment methods"), {QStringLiteral("Method"), QStringLiteral("Transactions"),
                                                 QStringLiteral("Amount"), QStringLiteral("Share (%)")});
     for (const PaymentMethodSales &p : report.paymentMethods.value_or(QList<PaymentMethodSales>{}))
         out += line({text(p.method), number(p.count), number(p.amount), number(p.percentage)});
 
-    section(QStringLiteral("Headline figures"), {QStringLiteral("Figure"), QStringLiteral("Value"),
-                                                 QStringLiteral("Detail"), QStringLiteral("Trend (%)")});
+    section(QStringLiteral("Headline figures"),
+            {QStringLiteral("Figure"), QStringLiteral("Value"), QStringLiteral("Detail"), QStringLiteral("Trend (%)")});
     for (const SaleStat &st : report.saleStats.value_or(QList<SaleStat>{}))
         out += line({text(st.label), text(st.value), text(st.subLabel), number(st.trend)});
 
-    section(QStringLiteral("Revenue pipeline"), {QStringLiteral("Stage"), QStringLiteral("Status"),
-                                                 QStringLiteral("Amount")});
+    section(QStringLiteral("Revenue pipeline"),
+            {QStringLiteral("Stage"), QStringLiteral("Status"), QStringLiteral("Amount")});
     for (const RevenuePipelineStage &st : report.revenuePipelineStages.value_or(QList<RevenuePipelineStage>{}))
         out += line({text(st.label), text(st.status), number(st.amount)});
 

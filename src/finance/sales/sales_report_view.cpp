@@ -78,7 +78,9 @@ QString moreText(qsizetype shown, qsizetype total)
 {
     if (shown >= total)
         return QString();
-    return QStringLiteral("Showing %1 of %2").arg(shown).arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(qint64(total)));
+    return QStringLiteral("Showing %1 of %2")
+        .arg(shown)
+        .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(qint64(total)));
 }
 
 QString inAppLink(const std::optional<QString> &link)

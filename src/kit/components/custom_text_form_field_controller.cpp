@@ -26,15 +26,13 @@ void CustomTextFormFieldController::setValidator(const QJSValue &validator)
     emit changed();
 }
 
-QString CustomTextFormFieldController::labelText(const QString &label, bool isRequired,
-                                                 bool showRequiredMarker)
+QString CustomTextFormFieldController::labelText(const QString &label, bool isRequired, bool showRequiredMarker)
 {
     return isRequired && showRequiredMarker ? label + QStringLiteral(" *") : label;
 }
 
-QString CustomTextFormFieldController::validate(const std::optional<QString> &value,
-                                                const QString &label, bool isRequired,
-                                                const Validator &validator)
+QString CustomTextFormFieldController::validate(const std::optional<QString> &value, const QString &label,
+                                                bool isRequired, const Validator &validator)
 {
     const bool blank = !value || value->trimmed().isEmpty();
     if (blank)

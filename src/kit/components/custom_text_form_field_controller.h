@@ -49,8 +49,8 @@ public:
 
     static QString labelText(const QString &label, bool isRequired, bool showRequiredMarker);
     // An absent value counts as blank, as does one of white space only.
-    static QString validate(const std::optional<QString> &value, const QString &label,
-                            bool isRequired, const Validator &validator);
+    static QString validate(const std::optional<QString> &value, const QString &label, bool isRequired,
+                            const Validator &validator);
 
 signals:
     void changed();

@@ -6,8 +6,7 @@ NotificationColors InAppNotificationStyle::colorsFor(const QString &type)
 {
     // Borders and text are the 700 and 900 shades of the Material swatch of each type.
     const auto colors = [](QRgb background, QRgb border, QRgb foreground) {
-        return NotificationColors{QColor::fromRgba(background), QColor::fromRgba(border),
-                                  QColor::fromRgba(foreground)};
+        return NotificationColors{QColor::fromRgba(background), QColor::fromRgba(border), QColor::fromRgba(foreground)};
     };
     if (type == QLatin1String("SUCCESS"))
         return colors(0xFFDFF6DD, 0xFF388E3C, 0xFF1B5E20);

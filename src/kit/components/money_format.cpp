@@ -19,7 +19,8 @@ QString digits(double amount, int decimals)
     // Every finite double has a finite decimal expansion (at most 1074 fractional
     // digits), so this text is the exact value; rounding is done on it by hand.
     char buffer[1500];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(amount), std::chars_format::fixed, 1100);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(amount), std::chars_format::fixed,
+                                      1100);
     std::string text(buffer, result.ptr);
     const size_t point = text.find('.');
     std::string whole = text.substr(0, point);

@@ -88,8 +88,8 @@ FileViewerController::Decoded FileViewerController::decode(const std::optional<F
 {
     if (!record || record->base64.isEmpty())
         return {QByteArray(), kInvalidData};
-    const auto result =
-        QByteArray::fromBase64Encoding(record->base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto result = QByteArray::fromBase64Encoding(record->base64.toLatin1(),
+                                                       QByteArray::AbortOnBase64DecodingErrors);
     if (!result)
         return {QByteArray(), kInvalidBase64};
     return {*result, QString()};

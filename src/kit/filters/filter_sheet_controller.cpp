@@ -136,7 +136,8 @@ void FilterSheetController::fetchOptions()
             emit changed();
         },
         [this](const std::exception &error) {
-            qCWarning(lcFilters).noquote() << QStringLiteral("Error fetching options: ") + QString::fromUtf8(error.what());
+            qCWarning(lcFilters).noquote()
+                << QStringLiteral("Error fetching options: ") + QString::fromUtf8(error.what());
             m_isLoadingOptions = false;
             emit changed();
         });
@@ -169,18 +170,13 @@ QVariantList FilterSheetController::choicesOf(const FilterSpec &spec) const
     for (const FilterChoice &c : offered(spec)) {
         bool selected = false;
         switch (spec.kind) {
-        case Kind::Flag:
-            selected = flagOf(c.value) == current;
-            break;
-        case Kind::Multiple:
-            selected = current.toStringList().contains(c.value);
-            break;
+        case Kind::Flag: selected = flagOf(c.value) == current; break;
+        case Kind::Multiple: selected = current.toStringList().contains(c.value); break;
         case Kind::Single:
-            selected = c.value == spec.allValue ? !current.isValid() : current.isValid() && current.toString() == c.value;
+            selected = c.value == spec.allValue ? !current.isValid()
+                                                : current.isValid() && current.toString() == c.value;
             break;
-        case Kind::Sort:
-            selected = current.isValid() && current.toString() == c.value;
-            break;
+        case Kind::Sort: selected = current.isValid() && current.toString() == c.value; break;
         }
         const FilterLook *look = spec.lookOf(c.value);
         const bool listed = look != nullptr;
@@ -272,14 +268,13 @@ QVariantList FilterSheetController::chips() const
             continue;
         const QVariant v = m_temp.value(spec.key);
         const QStringList codes = spec.kind == Kind::Multiple ? v.toStringList()
-                                  : spec.kind == Kind::Flag   ? QStringList{v.toBool() ? QStringLiteral("true")
-                                                                                       : QStringLiteral("false")}
-                                                              : QStringList{v.toString()};
+                                  : spec.kind == Kind::Flag
+                                      ? QStringList{v.toBool() ? QStringLiteral("true") : QStringLiteral("false")}
+                                      : QStringList{v.toString()};
         for (const QString &code : codes) {
             const FilterLook *look = spec.lookOf(code);
-            const QColor colour = look && look->colour.isValid()
-                                      ? look->colour
-                                      : semantic(spec.chipTint, unlistedFilterColour());
+            const QColor colour = look && look->colour.isValid() ? look->colour
+                                                                 : semantic(spec.chipTint, unlistedFilterColour());
             // A flag's chip is told by its choice only, so removing it needs no value.
             out.append(chip(spec.shortName(), spec.kind == Kind::Flag ? QString() : code,
                             spec.chipPrefix + labelOf(spec, code), colour));
@@ -304,15 +299,13 @@ void FilterSheetController::choose(const QString &key, const QString &value)
     }
     case Kind::Flag:
     case Kind::Single: {
-        const QVariant chosen = spec->kind == Kind::Flag ? flagOf(value)
+        const QVariant chosen = spec->kind == Kind::Flag  ? flagOf(value)
                                 : value == spec->allValue ? QVariant()
                                                           : QVariant(value);
         m_temp.set(spec->key, spec->tapClears && chosen == current ? QVariant() : chosen);
         break;
     }
-    case Kind::Sort:
-        m_temp.set(spec->key, value);
-        break;
+    case Kind::Sort: m_temp.set(spec->key, value); break;
     }
     emit changed();
 }

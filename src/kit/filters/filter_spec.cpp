@@ -36,6 +36,9 @@ QStringList FilterSpecs::tabs() const
     return out;
 }
 
-QColor unlistedFilterColour() { return QColor::fromRgba(0xFF9E9E9E); } // Material grey
+QColor unlistedFilterColour()
+{
+    return QColor::fromRgba(0xFF9E9E9E);
+} // Material grey
 
 } // namespace velto

@@ -47,11 +47,11 @@ struct FilterSpec
         bool split = false;
     };
 
-    QString key;        // the value's name in the list's values and the sheet's map
+    QString key; // the value's name in the list's values and the sheet's map
     Kind kind = Kind::Single;
-    QString wire;       // the request body's key; empty: not sent
-    QString label;      // the section's heading
-    QString name = {};  // a short name for chips and objects ("status"); empty: the key
+    QString wire;      // the request body's key; empty: not sent
+    QString label;     // the section's heading
+    QString name = {}; // a short name for chips and objects ("status"); empty: the key
 
     // The choices: a fixed table, or the options of the named set of an option-set fetch,
     // or an enumeration's values (enumChoices below).
@@ -65,23 +65,23 @@ struct FilterSpec
     // Sheet.
     QString tab = QStringLiteral("Filter");
     Layout layout = Layout::Chips;
-    QString icon = {};                               // the heading's Lucide icon
-    QColor SemanticColors::*tint = nullptr;          // the heading's colour; null: primary
-    QColor SemanticColors::*choiceTint = nullptr;    // a choice's where no look has one; null: tint
-    bool checkMark = false;                          // a selected chip shows a check mark
-    bool tapClears = true;                           // tapping the selected choice clears it
-    bool keptOnReset = false;                        // Reset All leaves it as it is
-    bool comparedForChanges = true;                  // a change shows the box of current values
-    bool changedWhenOpenedAbsent = false;            // opened without a value, the sheet counts as changed
-    bool chip = true;                                // the box shows a removable chip for it
-    QString chipPrefix = {};                         // "Status: "
-    QColor SemanticColors::*chipTint = nullptr;      // the chip's colour where no look has one; null: grey
+    QString icon = {};                            // the heading's Lucide icon
+    QColor SemanticColors::*tint = nullptr;       // the heading's colour; null: primary
+    QColor SemanticColors::*choiceTint = nullptr; // a choice's where no look has one; null: tint
+    bool checkMark = false;                       // a selected chip shows a check mark
+    bool tapClears = true;                        // tapping the selected choice clears it
+    bool keptOnReset = false;                     // Reset All leaves it as it is
+    bool comparedForChanges = true;               // a change shows the box of current values
+    bool changedWhenOpenedAbsent = false;         // opened without a value, the sheet counts as changed
+    bool chip = true;                             // the box shows a removable chip for it
+    QString chipPrefix = {};                      // "Status: "
+    QColor SemanticColors::*chipTint = nullptr;   // the chip's colour where no look has one; null: grey
 
     // List.
-    bool counts = true; // counts on the filter button's badge
+    bool counts = true;             // counts on the filter button's badge
     QList<QueryKey> queryKeys = {}; // the first present one wins
     bool queryUpperCase = false;
-    QStringList queryAccepted = {}; // when not empty, other values are ignored
+    QStringList queryAccepted = {};   // when not empty, other values are ignored
     bool queryAnyTextIsFalse = false; // a flag: any text but "true" (any case) reads as false
     Absent absent = Absent::Omitted;
     bool wireAsList = false; // a single value travels as a list of one

@@ -34,7 +34,7 @@ FilterValues FilterValues::fromQuery(const FilterSpecs &specs, const QString &lo
     FilterValues v(specs);
     const qsizetype mark = location.indexOf(QLatin1Char('?'));
     // A path without a query has none; text without a path is the query alone.
-    const QUrlQuery query(mark >= 0 ? location.mid(mark + 1)
+    const QUrlQuery query(mark >= 0                               ? location.mid(mark + 1)
                           : location.startsWith(QLatin1Char('/')) ? QString()
                                                                   : location);
     for (const FilterSpec &spec : specs.all()) {
@@ -57,9 +57,7 @@ FilterValues FilterValues::fromQuery(const FilterSpecs &specs, const QString &lo
                     v.m_values.insert(spec.key, text == QLatin1String("true"));
                 break;
             case Kind::Single:
-            case Kind::Sort:
-                v.m_values.insert(spec.key, text);
-                break;
+            case Kind::Sort: v.m_values.insert(spec.key, text); break;
             }
             break;
         }
@@ -103,16 +101,10 @@ void FilterValues::set(const QString &key, const QVariant &value)
         return;
     }
     switch (spec->kind) {
-    case Kind::Multiple:
-        m_values.insert(spec->key, value.toStringList());
-        break;
-    case Kind::Flag:
-        m_values.insert(spec->key, value.toBool());
-        break;
+    case Kind::Multiple: m_values.insert(spec->key, value.toStringList()); break;
+    case Kind::Flag: m_values.insert(spec->key, value.toBool()); break;
     case Kind::Single:
-    case Kind::Sort:
-        m_values.insert(spec->key, value.toString());
-        break;
+    case Kind::Sort: m_values.insert(spec->key, value.toString()); break;
     }
 }
 
@@ -228,9 +220,7 @@ void FilterValues::writeSpec(Json &body, const FilterSpec &spec) const
             if (!v.toStringList().isEmpty())
                 out = texts(v.toStringList());
             break;
-        case Kind::Flag:
-            out = v.toBool();
-            break;
+        case Kind::Flag: out = v.toBool(); break;
         default:
             if (!v.toString().isEmpty())
                 out = spec.wireAsList ? texts({v.toString()}) : Json(v.toString().toStdString());

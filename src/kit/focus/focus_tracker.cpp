@@ -24,8 +24,8 @@ bool FocusTracker::shows(QQuickItem *target) const
 {
     if (target->metaObject()->indexOfProperty("visualFocus") >= 0)
         return target->property("visualFocus").toBool();
-    return target->activeFocusOnTab() && target->hasActiveFocus()
-        && (m_reason == Qt::TabFocusReason || m_reason == Qt::BacktabFocusReason);
+    return target->activeFocusOnTab() && target->hasActiveFocus() &&
+           (m_reason == Qt::TabFocusReason || m_reason == Qt::BacktabFocusReason);
 }
 
 void FocusTracker::setSpace(QQuickItem *space)
@@ -72,7 +72,8 @@ void FocusTracker::follow()
             const int signal = m_target->metaObject()->indexOfSignal("visualFocusChanged()");
             const int slot = metaObject()->indexOfMethod("place()");
             if (signal >= 0 && slot >= 0)
-                m_visualFocus = connect(m_target, m_target->metaObject()->method(signal), this, metaObject()->method(slot));
+                m_visualFocus = connect(m_target, m_target->metaObject()->method(signal), this,
+                                        metaObject()->method(slot));
         }
     }
     place();

@@ -17,16 +17,16 @@ constexpr qreal kScrollMargin = 8;
 
 bool isEnter(const QKeyEvent *key)
 {
-    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-        && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 // A push button: on check boxes, switches and choices (buttons that declare
 // `property bool choice: true`) Space picks, and Enter stays the form's.
 bool isPushButton(const QQuickItem *item)
 {
-    return item && item->inherits("QQuickAbstractButton") && !item->property("checkable").toBool()
-        && !item->property("choice").toBool();
+    return item && item->inherits("QQuickAbstractButton") && !item->property("checkable").toBool() &&
+           !item->property("choice").toBool();
 }
 
 void press(QQuickItem *button)
@@ -58,12 +58,12 @@ bool scrollFlickable(QQuickItem *flickable, QQuickItem *item)
         return false;
     const QRectF shown = item->mapRectToItem(content, item->boundingRect());
     bool moved = false;
-    const auto axis = [&](const char *position, qreal size, const char *origin, const char *extent,
-                          const char *before, const char *after, qreal from, qreal to) {
+    const auto axis = [&](const char *position, qreal size, const char *origin, const char *extent, const char *before,
+                          const char *after, qreal from, qreal to) {
         const qreal at = flickable->property(position).toReal();
         const qreal lowest = flickable->property(origin).toReal() - flickable->property(before).toReal();
-        const qreal highest = flickable->property(origin).toReal() + flickable->property(extent).toReal()
-            + flickable->property(after).toReal() - size;
+        const qreal highest = flickable->property(origin).toReal() + flickable->property(extent).toReal() +
+                              flickable->property(after).toReal() - size;
         const qreal next = reveal(at, size, from, to, lowest, highest);
         if (!qFuzzyCompare(next + 1, at + 1)) {
             flickable->setProperty(position, next);
@@ -113,7 +113,8 @@ bool KeyboardPaths::eventFilter(QObject *watched, QEvent *event)
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
         // Once the focus has moved.
         QMetaObject::invokeMethod(
-            this, [window = QPointer<QQuickWindow>(window)] {
+            this,
+            [window = QPointer<QQuickWindow>(window)] {
                 if (window)
                     scrollIntoView(window->activeFocusItem());
             },

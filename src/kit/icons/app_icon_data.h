@@ -28,8 +28,8 @@ struct VeltoIconView
 class WidgetIcon
 {
 public:
-    using Builder = std::function<VeltoIconView(const QColor &colour, qreal size,
-                                                const QColor &primaryColor, const QColor &secondaryColor)>;
+    using Builder = std::function<VeltoIconView(const QColor &colour, qreal size, const QColor &primaryColor,
+                                                const QColor &secondaryColor)>;
     explicit WidgetIcon(Builder builder) : m_builder(std::move(builder)) {}
 
     VeltoIconView build(const QColor &colour, qreal size, const QColor &primaryColor = QColor(),
@@ -68,10 +68,7 @@ public:
     const WidgetIcon *widgetIcon() const { return m_widget.get(); }
     VeltoIconData icon() const { return m_widget ? m_widget->build(QColor(), 0).icon : VeltoIconData(); }
 
-    bool operator==(const AppIconData &other) const
-    {
-        return m_widget == other.m_widget && m_glyph == other.m_glyph;
-    }
+    bool operator==(const AppIconData &other) const { return m_widget == other.m_widget && m_glyph == other.m_glyph; }
 
 private:
     IconGlyph m_glyph;

@@ -5,7 +5,6 @@
 
 #include <QHash>
 
-
 using namespace Qt::StringLiterals;
 
 namespace velto {
@@ -19,7 +18,8 @@ struct HealthRow
     const char *names;
 };
 const HealthRow healthNames[] = {
-    {"blood_drop", "droplets droplet blood hematology biochemistry serum plasma capillary-blood cord-blood abo blood-cancer leukemia"},
+    {"blood_drop",
+     "droplets droplet blood hematology biochemistry serum plasma capillary-blood cord-blood abo blood-cancer leukemia"},
     {"clinical_a", "flask-conical sample-based urine acute-phase amyloidosis metabolic"},
     {"eye", "scan-eye"},
     {"stethoscope", "stethoscope consultation checkup"},
@@ -28,7 +28,8 @@ const HealthRow healthNames[] = {
     {"neurology", "brain neurology alzheimer cns"},
     {"heart_organ", "heart echocardiography stress-echo cardiac"},
     {"heartbeat", "heart-pulse cardiology ecg-resting ecg-portable-home treadmill-test holter-monitoring"},
-    {"syringe", "syringe procedure csf ascitic-fluid pleural-fluid synovial-fluid amniotic-fluid pericardial-fluid bone-marrow-aspirate immunization"},
+    {"syringe",
+     "syringe procedure csf ascitic-fluid pleural-fluid synovial-fluid amniotic-fluid pericardial-fluid bone-marrow-aspirate immunization"},
     {"pill_1", "pill"},
     {"thermometer", "thermometer"},
     {"lungs", "lungs pulmonology respiratory"},
@@ -116,11 +117,10 @@ const QHash<QString, std::shared_ptr<const WidgetIcon>> &IconHelper::healthIcons
             const QStringList names = QString::fromLatin1(row.names).split(QLatin1Char(' '));
             for (const QString &name : names) {
                 all.insert(name,
-                           std::make_shared<const WidgetIcon>(
-                               [&icon](const QColor &colour, qreal size, const QColor &primary,
-                                       const QColor &secondary) {
-                                   return VeltoIconView{icon, colour, primary, secondary, size};
-                               }));
+                           std::make_shared<const WidgetIcon>([&icon](const QColor &colour, qreal size,
+                                                                      const QColor &primary, const QColor &secondary) {
+                               return VeltoIconView{icon, colour, primary, secondary, size};
+                           }));
             }
         }
         return all;

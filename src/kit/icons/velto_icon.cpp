@@ -60,8 +60,7 @@ QImage VeltoIcon::render(const VeltoIconData &icon, const QColor &colour, const 
 QString VeltoIcon::styleText(VeltoIconStyle style)
 {
     switch (style) {
-    case VeltoIconStyle::outline:
-        return QStringLiteral("VeltoIconStyle.outline");
+    case VeltoIconStyle::outline: return QStringLiteral("VeltoIconStyle.outline");
     }
     return QString();
 }

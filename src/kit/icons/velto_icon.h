@@ -42,8 +42,7 @@ public:
         QString svg;
         bool twoColour = false;
     };
-    static Document document(const VeltoIconData &icon, const QColor &primaryColor,
-                             const QColor &secondaryColor);
+    static Document document(const VeltoIconData &icon, const QColor &primaryColor, const QColor &secondaryColor);
     // Draws the icon into a transparent square image of `pixels` (for tests and painting).
     static QImage render(const VeltoIconData &icon, const QColor &colour, const QColor &primaryColor,
                          const QColor &secondaryColor, int pixels);

@@ -26,8 +26,8 @@ const QHash<QString, VeltoIconData> &store()
         QDirIterator it(resourceDir, {QStringLiteral("*.mono.svg")});
         while (it.hasNext()) {
             const QString drawing = it.next().section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
-            all.insert(drawing, VeltoIconData{drawing, readDrawing(drawing, "mono"),
-                                              readDrawing(drawing, "alt"), readDrawing(drawing, "duo")});
+            all.insert(drawing, VeltoIconData{drawing, readDrawing(drawing, "mono"), readDrawing(drawing, "alt"),
+                                              readDrawing(drawing, "duo")});
         }
         return all;
     }();

@@ -1,7 +1,6 @@
 #include "paged_list_model.h"
 #include "future_helper.h"
 
-
 #include <exception>
 
 namespace velto {

@@ -90,14 +90,18 @@ void RecordScreenController::load()
                 setState(Loading);
             request(generation);
         },
-        [this, generation](const std::exception &e) { finish(generation, RecordLoad::failed(QString::fromUtf8(e.what()))); });
+        [this, generation](const std::exception &e) {
+            finish(generation, RecordLoad::failed(QString::fromUtf8(e.what())));
+        });
 }
 
 void RecordScreenController::request(quint64 generation)
 {
     continueWith(
         fetch(), this, [this, generation](const RecordLoad &answer) { finish(generation, answer); },
-        [this, generation](const std::exception &e) { finish(generation, RecordLoad::failed(QString::fromUtf8(e.what()))); });
+        [this, generation](const std::exception &e) {
+            finish(generation, RecordLoad::failed(QString::fromUtf8(e.what())));
+        });
 }
 
 void RecordScreenController::finish(quint64 generation, const RecordLoad &answer)
@@ -123,9 +127,7 @@ void RecordScreenController::finish(quint64 generation, const RecordLoad &answer
             return;
         }
         [[fallthrough]];
-    case RecordLoad::Failed:
-        setState(Failed, answer.errorText());
-        return;
+    case RecordLoad::Failed: setState(Failed, answer.errorText()); return;
     }
     setState(Shown);
     if (m_announced == generation)

@@ -8,9 +8,8 @@ namespace FormRules {
 
 FormRule required(const QString &message)
 {
-    return [message](const QString &text, const QVariantMap &) {
-        return text.trimmed().isEmpty() ? message : QString();
-    };
+    return
+        [message](const QString &text, const QVariantMap &) { return text.trimmed().isEmpty() ? message : QString(); };
 }
 
 FormRule labelled(const QString &label, bool isRequired, std::function<QString(const QString &)> validator)

@@ -21,8 +21,7 @@ namespace FormRules {
 FormRule required(const QString &message = QStringLiteral("Required"));
 // The labelled field's rule: blank and required gives label + " is required"; blank and
 // not required is valid; otherwise `validator` answers (when there is one).
-FormRule labelled(const QString &label, bool isRequired,
-                  std::function<QString(const QString &)> validator = {});
+FormRule labelled(const QString &label, bool isRequired, std::function<QString(const QString &)> validator = {});
 // Blank gives `blank`; fewer than `length` characters after trimming gives `tooShort`.
 FormRule minLength(int length, const QString &blank, const QString &tooShort);
 // Only while `applies` holds for the form's values; valid otherwise.

@@ -32,11 +32,11 @@ QImage decodeTile(const QByteArray &data)
 
 size_t qHash(const TileKey &key, size_t seed)
 {
-    return ::qHash((quint64(quint32(key.zoom)) << 48) ^ (quint64(quint32(key.x)) << 24) ^ quint64(quint32(key.y)), seed);
+    return ::qHash((quint64(quint32(key.zoom)) << 48) ^ (quint64(quint32(key.x)) << 24) ^ quint64(quint32(key.y)),
+                   seed);
 }
 
-TileCache::TileCache(QObject *parent)
-    : QObject(parent)
+TileCache::TileCache(QObject *parent) : QObject(parent)
 {
     m_images.setMaxCost(kDefaultCapacity);
 }
@@ -114,7 +114,8 @@ void TileCache::want(const QList<TileKey> &keys)
     if (!m_templateUsable || !m_network)
         return;
     for (const TileKey &key : keys) {
-        if (!m_images.contains(key) && !m_inFlight.contains(key) && !m_decoding.contains(key) && !m_failed.contains(key))
+        if (!m_images.contains(key) && !m_inFlight.contains(key) && !m_decoding.contains(key) &&
+            !m_failed.contains(key))
             m_queue.append(key);
     }
     startNext();

@@ -1,14 +1,14 @@
 #include "tile_map_item.h"
 
 #include <QKeyEvent>
-#include <QLoggingCategory>
 #include <QLineF>
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
 #include <QPainter>
 #include <QPainterPath>
-#include <QWheelEvent>
 #include <QQmlEngine>
+#include <QWheelEvent>
 #include <QtMath>
 
 #include <algorithm>
@@ -47,8 +47,7 @@ std::pair<int, int> tileSpan(double from, double length)
 
 } // namespace
 
-TileMapItem::TileMapItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+TileMapItem::TileMapItem(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
     setActiveFocusOnTab(true);
@@ -236,7 +235,6 @@ void TileMapItem::zoomAbout(int steps, const QPointF &anchor)
     const QPointF underWorld = worldPixelOf(under, m_zoom);
     setCenterWorld(underWorld - anchor + viewCenter());
 }
-
 
 void TileMapItem::fitToPoints(const QVariantList &points, int padding, int topPadding, int bottomPadding)
 {
@@ -452,7 +450,8 @@ void TileMapItem::wheelEvent(QWheelEvent *event)
 {
     // Whole notches zoom, the rest waits for the next event; one step however far the wheel
     // went (a made-up delta can be as large as an int).
-    m_wheelAccumulated = int(std::clamp<qint64>(qint64(m_wheelAccumulated) + event->angleDelta().y(), -(1 << 20), 1 << 20));
+    m_wheelAccumulated = int(
+        std::clamp<qint64>(qint64(m_wheelAccumulated) + event->angleDelta().y(), -(1 << 20), 1 << 20));
     const int notches = m_wheelAccumulated / 120;
     m_wheelAccumulated -= notches * 120;
     if (notches != 0)

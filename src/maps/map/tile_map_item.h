@@ -120,7 +120,6 @@ public:
     QList<TileKey> visibleTiles() const;
 
 private:
-
     TileCache m_cache;
     int m_zoom = 12;
     GeoPoint m_center{28.6139, 77.209};

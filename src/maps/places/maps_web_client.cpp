@@ -43,7 +43,6 @@ QNetworkAccessManager *network()
     return manager;
 }
 
-
 std::runtime_error failure(const QString &text)
 {
     return std::runtime_error(redactMapKey(text).toStdString());
@@ -106,8 +105,8 @@ QString redactMapKey(QString text)
 bool isSafeMapsAddress(const QUrl &url)
 {
     const QString host = url.host();
-    const bool loopback =
-        host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") || host == QLatin1String("::1");
+    const bool loopback = host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") ||
+                          host == QLatin1String("::1");
     return url.scheme() == QLatin1String("https") || (url.scheme() == QLatin1String("http") && loopback);
 }
 
@@ -121,10 +120,7 @@ MapsWebClient::Settings MapsWebClient::configured()
     return settings;
 }
 
-MapsWebClient::MapsWebClient(Settings settings)
-    : m_settings(std::move(settings))
-{
-}
+MapsWebClient::MapsWebClient(Settings settings) : m_settings(std::move(settings)) {}
 
 QFuture<MapsWebClient::Reply> MapsWebClient::get(const QUrl &base, const QString &path,
                                                  const QList<QPair<QString, QString>> &query, bool needsKey) const
@@ -189,7 +185,9 @@ QFuture<MapsWebClient::Reply> MapsWebClient::get(const QUrl &base, const QString
 
 QFuture<RouteAnswer> MapsWebClient::directions(const GeoPoint &origin, const GeoPoint &destination) const
 {
-    const auto pair = [](const GeoPoint &p) { return coordinateText(p.latitude) + QLatin1Char(',') + coordinateText(p.longitude); };
+    const auto pair = [](const GeoPoint &p) {
+        return coordinateText(p.latitude) + QLatin1Char(',') + coordinateText(p.longitude);
+    };
     return get(m_settings.servicesBase, QStringLiteral("/maps/api/directions/json"),
                {{QStringLiteral("origin"), pair(origin)}, {QStringLiteral("destination"), pair(destination)}}, true)
         .then([](const Reply &reply) {
@@ -301,14 +299,16 @@ QFuture<IpAnswer> MapsWebClient::ipLocation() const
 {
     return get(m_settings.ipLocation, QStringLiteral("/"), {}, false).then([](const Reply &reply) {
         if (reply.status >= 500)
-            throw std::runtime_error(QStringLiteral("the IP location service answered %1").arg(reply.status).toStdString());
+            throw std::runtime_error(
+                QStringLiteral("the IP location service answered %1").arg(reply.status).toStdString());
         const Json json = decoded(reply.body);
         IpAnswer answer;
         answer.status = reply.status;
         answer.body = reply.body;
         if (json.is_object()) {
             const auto success = json.find("success");
-            answer.success = reply.status == 200 && success != json.end() && success->is_boolean() && success->get<bool>();
+            answer.success = reply.status == 200 && success != json.end() && success->is_boolean() &&
+                             success->get<bool>();
             answer.latitude = numberOf(json, "latitude");
             answer.longitude = numberOf(json, "longitude");
         }

@@ -16,11 +16,11 @@ namespace velto {
 struct RouteAnswer
 {
     QString status;
-    bool hasLeg = false;                // "routes"[0]."legs"[0] was there
+    bool hasLeg = false; // "routes"[0]."legs"[0] was there
     std::optional<QString> distanceText;
     std::optional<QString> durationText;
-    QList<GeoPoint> path;               // the route's overview line, decoded up to its
-                                        // first unreadable point
+    QList<GeoPoint> path; // the route's overview line, decoded up to its
+                          // first unreadable point
 };
 
 struct PlaceSuggestion
@@ -42,9 +42,9 @@ struct IpAnswer
 {
     int status = 0;
     QByteArray body;
-    bool success = false;               // status 200 and "success" is the boolean true
-    std::optional<double> latitude;     // read from the value's text, so "28.61" counts;
-                                        // absent when unreadable or not finite
+    bool success = false;           // status 200 and "success" is the boolean true
+    std::optional<double> latitude; // read from the value's text, so "28.61" counts;
+                                    // absent when unreadable or not finite
     std::optional<double> longitude;
 };
 
@@ -65,9 +65,9 @@ class MapsWebClient
 public:
     struct Settings
     {
-        QString key;           // GOOGLE_MAP_API_KEY
-        QUrl servicesBase;     // MAPS_API_URL: directions and places live under it
-        QUrl ipLocation;       // IP_LOCATION_URL
+        QString key;       // GOOGLE_MAP_API_KEY
+        QUrl servicesBase; // MAPS_API_URL: directions and places live under it
+        QUrl ipLocation;   // IP_LOCATION_URL
     };
     // The settings of the configuration as it stands.
     static Settings configured();

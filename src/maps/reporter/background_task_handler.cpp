@@ -4,10 +4,10 @@
 #include "app_thread_call.h"
 #include "environment.h"
 #include "future_helper.h"
+#include "geo_point.h"
 #include "local_storage.h"
 #include "log_masking.h"
 #include "order/location_api.h"
-#include "geo_point.h"
 #include "position_provider.h"
 
 #include <QLoggingCategory>
@@ -30,7 +30,8 @@ void sayReporter(const QString &line)
     qCInfo(lcReporter).noquote() << line;
 }
 
-template <typename T> void failWith(QPromise<T> &promise, const QString &message)
+template <typename T>
+void failWith(QPromise<T> &promise, const QString &message)
 {
     promise.setException(std::make_exception_ptr(std::runtime_error(message.toStdString())));
     promise.finish();
@@ -71,9 +72,7 @@ QFuture<void> BackgroundTaskHandler::onStart(const QDateTime &time, const QStrin
             sayReporter(QStringLiteral("Task started at %1 by %2").arg(stamp(time), starter));
             continueWith(
                 checkLocationPermissions(), this, [promise] { promise->finish(); },
-                [promise](const std::exception &e) {
-                    failWith(*promise, QString::fromUtf8(e.what()));
-                });
+                [promise](const std::exception &e) { failWith(*promise, QString::fromUtf8(e.what())); });
         },
         [promise](const std::exception &e) { failWith(*promise, QString::fromUtf8(e.what())); });
     return promise->future();
@@ -100,8 +99,7 @@ QFuture<void> BackgroundTaskHandler::checkLocationPermissions()
                 failWith(*promise, QStringLiteral("Location permission denied."));
                 return;
             case PositionError::Reason::Timeout:
-            case PositionError::Reason::Failed:
-                break;
+            case PositionError::Reason::Failed: break;
             }
             promise->finish();
         });
@@ -114,8 +112,7 @@ void BackgroundTaskHandler::initializeBackgroundAppConfig()
     // stored remote configuration may change between reports and is read again here, into
     // this task's own configuration.
     if (!Environment::isLoaded()) {
-        sayReporter(QStringLiteral(
-            "Failed to load AppConfig in background: the environment file is not loaded"));
+        sayReporter(QStringLiteral("Failed to load AppConfig in background: the environment file is not loaded"));
         return;
     }
     AppConfig fresh;
@@ -201,14 +198,12 @@ QFuture<void> BackgroundTaskHandler::onRepeatEvent(const QDateTime &)
     continueWith(
         _getPositionWithRetry(), this, [this, done](const PositionFix &fix) { send(fix, done); },
         [this, done](const std::exception &e) {
-            reportFailed(QString::fromUtf8(e.what()), QStringLiteral("_getPositionWithRetry"),
-                         done);
+            reportFailed(QString::fromUtf8(e.what()), QStringLiteral("_getPositionWithRetry"), done);
         });
     return done->future();
 }
 
-void BackgroundTaskHandler::send(const PositionFix &fix,
-                                 const std::shared_ptr<QPromise<void>> &done)
+void BackgroundTaskHandler::send(const PositionFix &fix, const std::shared_ptr<QPromise<void>> &done)
 {
     // The session may have ended or changed hands since the start: a position goes out
     // only under the user who is signed in now, and only if that is the user read at start
@@ -218,20 +213,20 @@ void BackgroundTaskHandler::send(const PositionFix &fix,
         [this, fix, done](const QString &stored) {
             if (!_userId || stored != *_userId) {
                 sayReporter(QStringLiteral("Location report skipped: the signed-in user is not the one "
-                                   "this task started for."));
+                                           "this task started for."));
                 done->finish();
                 return;
             }
             const Json body = formatLocationData(fix, *_userId);
             sayReporter(QStringLiteral("Sending location data to backend"));
             if (lcReporterBody().isDebugEnabled())
-                qCDebug(lcReporterBody).noquote() << QStringLiteral("Sending location data to backend: ") + maskedJson(body);
+                qCDebug(lcReporterBody).noquote()
+                    << QStringLiteral("Sending location data to backend: ") + maskedJson(body);
             continueWith(
                 LocationApi(ApiService(&m_config), &m_config).updateLocation(*_userId, body), this,
                 [done](const ApiResponse<Json> &) { done->finish(); },
                 [this, done](const std::exception &e) {
-                    reportFailed(QString::fromUtf8(e.what()),
-                                 QStringLiteral("LocationApi.updateLocation"), done);
+                    reportFailed(QString::fromUtf8(e.what()), QStringLiteral("LocationApi.updateLocation"), done);
                 });
         },
         [done](const std::exception &) {
@@ -279,7 +274,7 @@ void BackgroundTaskHandler::_retryLocation()
 QFuture<void> BackgroundTaskHandler::onDestroy(const QDateTime &time, bool timeout)
 {
     sayReporter(QStringLiteral("Task destroyed at %1 due to timeout: %2")
-            .arg(stamp(time), timeout ? QStringLiteral("true") : QStringLiteral("false")));
+                    .arg(stamp(time), timeout ? QStringLiteral("true") : QStringLiteral("false")));
     sayReporter(QStringLiteral("Stopping geolocation services."));
     if (_retryTimer)
         _retryTimer->stop();

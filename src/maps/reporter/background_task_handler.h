@@ -13,7 +13,8 @@
 #include <memory>
 #include <optional>
 
-template <typename T> class QPromise;
+template <typename T>
+class QPromise;
 class QTimer;
 
 namespace velto {
@@ -70,8 +71,7 @@ private:
     // whether it did.
     bool sayOnce(const QString &kind, const QString &line);
     void send(const PositionFix &fix, const std::shared_ptr<QPromise<void>> &done);
-    void reportFailed(const QString &error, const QString &where,
-                      const std::shared_ptr<QPromise<void>> &done);
+    void reportFailed(const QString &error, const QString &where, const std::shared_ptr<QPromise<void>> &done);
 
     ReporterTimings m_timings;
     PositionProvider *m_positions;

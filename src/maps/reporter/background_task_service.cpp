@@ -32,9 +32,7 @@ protected:
                          [&handler] { handler->onRepeatEvent(QDateTime::currentDateTime()); });
         continueWith(
             handler->onStart(QDateTime::currentDateTime(), m_starter), &anchor, [] {},
-            [](const std::exception &e) {
-                qCInfo(lcTask).noquote() << "Task start failed:" << e.what();
-            });
+            [](const std::exception &e) { qCInfo(lcTask).noquote() << "Task start failed:" << e.what(); });
         repeat.start();
         exec();
         repeat.stop();

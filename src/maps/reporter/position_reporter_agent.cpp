@@ -17,10 +17,8 @@ namespace {
 int repeatIntervalMs()
 {
     bool ok = false;
-    const int seconds = AppConfig::instance()
-                            .get(QLatin1String(PositionReporterAgent::intervalSetting))
-                            .value_or(QString())
-                            .toInt(&ok);
+    const int seconds =
+        AppConfig::instance().get(QLatin1String(PositionReporterAgent::intervalSetting)).value_or(QString()).toInt(&ok);
     return ok && seconds > 0 ? seconds * 1000 : BackgroundTaskService::defaultRepeatIntervalMs;
 }
 
@@ -33,12 +31,10 @@ PositionReporterAgent::PositionReporterAgent(CapabilityService &capabilities, QO
 }
 
 PositionReporterAgent::PositionReporterAgent(CapabilityService &capabilities,
-                                             BackgroundTaskService::HandlerFactory factory,
-                                             QObject *parent)
+                                             BackgroundTaskService::HandlerFactory factory, QObject *parent)
     : QObject(parent), m_capabilities(capabilities), m_service(std::move(factory))
 {
-    connect(&m_capabilities, &CapabilityService::authorizerChanged, this,
-            &PositionReporterAgent::follow);
+    connect(&m_capabilities, &CapabilityService::authorizerChanged, this, &PositionReporterAgent::follow);
     follow(); // a session may have begun already
 }
 
@@ -49,8 +45,7 @@ PositionReporterAgent::~PositionReporterAgent()
 
 bool PositionReporterAgent::isFieldAgent(const QStringList &roles)
 {
-    return roles.contains(QLatin1String("PHLEBOTOMIST")) ||
-           roles.contains(QLatin1String("FIELD_TECHNICIAN"));
+    return roles.contains(QLatin1String("PHLEBOTOMIST")) || roles.contains(QLatin1String("FIELD_TECHNICIAN"));
 }
 
 void PositionReporterAgent::follow()

@@ -24,8 +24,8 @@ public:
 
     explicit PositionReporterAgent(CapabilityService &capabilities, QObject *parent = nullptr);
     // Tests: the service and the handler it makes.
-    PositionReporterAgent(CapabilityService &capabilities,
-                          BackgroundTaskService::HandlerFactory factory, QObject *parent = nullptr);
+    PositionReporterAgent(CapabilityService &capabilities, BackgroundTaskService::HandlerFactory factory,
+                          QObject *parent = nullptr);
     ~PositionReporterAgent() override;
 
     static bool isFieldAgent(const QStringList &roles);

@@ -3,7 +3,6 @@
 #include "future_helper.h"
 #include "user_api.h"
 
-
 namespace velto {
 
 AgentSelectorController::AgentSelectorController(QObject *parent) : QObject(parent) {}
@@ -64,7 +63,8 @@ void AgentSelectorController::fetch()
     m_error.clear();
     emit stateChanged();
     const UserApi api;
-    QFuture<QList<Option>> request = m_kind == Phlebotomist ? api.getPhlebotomists(m_labId) : api.getTechnicians(m_labId);
+    QFuture<QList<Option>> request = m_kind == Phlebotomist ? api.getPhlebotomists(m_labId)
+                                                            : api.getTechnicians(m_labId);
     continueWith(
         request, this,
         [this, generation](const QList<Option> &list) {

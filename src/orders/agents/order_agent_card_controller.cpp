@@ -9,7 +9,6 @@
 #include "url_launcher.h"
 #include "widget_helper.h"
 
-
 #include <nlohmann/json.hpp>
 
 namespace velto {
@@ -163,13 +162,14 @@ void OrderAgentCardController::reassignTo(const QString &value, const QString &l
     };
     reassign.successText = title + QStringLiteral(" reassigned to ") + label;
     reassign.errorPrefix = QStringLiteral("Error reassigning: ");
-    m_actions->run(QString::fromLatin1(kReassign), reassign, [this](ActionRunner::Outcome outcome, const ActionAnswer &answer) {
-        if (outcome == ActionRunner::Succeeded)
-            emit updated(answer.data);
-        // The server may have applied it all the same: fetch the order again.
-        else if (outcome == ActionRunner::Refused || outcome == ActionRunner::Failed)
-            emit updated(QVariant());
-    });
+    m_actions->run(QString::fromLatin1(kReassign), reassign,
+                   [this](ActionRunner::Outcome outcome, const ActionAnswer &answer) {
+                       if (outcome == ActionRunner::Succeeded)
+                           emit updated(answer.data);
+                       // The server may have applied it all the same: fetch the order again.
+                       else if (outcome == ActionRunner::Refused || outcome == ActionRunner::Failed)
+                           emit updated(QVariant());
+                   });
 }
 
 } // namespace velto

@@ -1,11 +1,10 @@
 #include "order_appointment_card_controller.h"
 
-#include "order_answer.h"
 #include "date_helper.h"
 #include "order/lab_order_api.h"
 #include "order_access.h"
+#include "order_answer.h"
 #include "order_offers.h"
-
 
 #include <nlohmann/json.hpp>
 
@@ -55,7 +54,8 @@ QString OrderAppointmentCardController::timeText() const
 
 QString OrderAppointmentCardController::patientBadge() const
 {
-    return m_order && m_order->slotBookedByConsumer.value_or(false) ? QStringLiteral("Slot selected by patient") : QString();
+    return m_order && m_order->slotBookedByConsumer.value_or(false) ? QStringLiteral("Slot selected by patient")
+                                                                    : QString();
 }
 
 QString OrderAppointmentCardController::rescheduleBadge() const

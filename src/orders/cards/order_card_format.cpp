@@ -61,7 +61,8 @@ QList<OriginChip> originChips(const std::optional<QString> &channel, const std::
     };
     if (channel) {
         add("channel", channel, colors.primary,
-            byValue(*channel, {{"CONSUMER", named("user")}, {"PARTNER", named("users")}, {"DIRECT", named("building-2")}},
+            byValue(*channel,
+                    {{"CONSUMER", named("user")}, {"PARTNER", named("users")}, {"DIRECT", named("building-2")}},
                     IconHelper::lucide(0xE0E2)));
     }
     if (checkoutSource) {
@@ -75,9 +76,10 @@ QList<OriginChip> originChips(const std::optional<QString> &channel, const std::
     }
     if (partnerType) {
         add("partnerType", partnerType, colors.accent,
-            byValue(*partnerType,
-                    {{"AGENT", named("user-check")}, {"CORPORATE", named("building-2")}, {"REFERRER", named("share-2")}},
-                    named("users")));
+            byValue(
+                *partnerType,
+                {{"AGENT", named("user-check")}, {"CORPORATE", named("building-2")}, {"REFERRER", named("share-2")}},
+                named("users")));
     }
     return chips;
 }

@@ -61,8 +61,9 @@ OrderHeaderWidgetController::Looks OrderHeaderWidgetController::looksOf(const La
                 resolver->getServiceTypeColor(order.serviceType.value, theme),
                 resolver->getServiceTypeIcon(order.serviceType.value)};
     }
-    return {DataHelper::getLabOrderStatusColor(order.stage), colors.info, IconHelper::getLucideIcon(QStringLiteral("building-2")),
-            colors.primary, IconHelper::getLucideIcon(QStringLiteral("truck"))};
+    return {DataHelper::getLabOrderStatusColor(order.stage), colors.info,
+            IconHelper::getLucideIcon(QStringLiteral("building-2")), colors.primary,
+            IconHelper::getLucideIcon(QStringLiteral("truck"))};
 }
 
 OrderHeaderWidgetController::Looks OrderHeaderWidgetController::looks() const
@@ -120,11 +121,10 @@ QVariantMap OrderHeaderWidgetController::prescriber() const
     if (!m_order || !m_order->prescribedDoctor)
         return {};
     const bool doctor = m_order->prescriberType == PrescriberType::DOCTOR;
-    return QVariantMap{
-        {QStringLiteral("text"), QStringLiteral("Prescribed by: ") + m_order->prescribedDoctor->name},
-        {QStringLiteral("icon"),
-         QVariant::fromValue(IconHelper::getLucideIcon(doctor ? QStringLiteral("stethoscope") : QStringLiteral("user")))},
-        {QStringLiteral("doctor"), doctor}};
+    return QVariantMap{{QStringLiteral("text"), QStringLiteral("Prescribed by: ") + m_order->prescribedDoctor->name},
+                       {QStringLiteral("icon"), QVariant::fromValue(IconHelper::getLucideIcon(
+                                                    doctor ? QStringLiteral("stethoscope") : QStringLiteral("user")))},
+                       {QStringLiteral("doctor"), doctor}};
 }
 
 QVariantMap OrderHeaderWidgetController::reason() const
@@ -132,12 +132,14 @@ QVariantMap OrderHeaderWidgetController::reason() const
     if (!m_order)
         return {};
     if (m_order->rescheduleReason) {
-        return QVariantMap{{QStringLiteral("text"), *m_order->rescheduleReason},
-                           {QStringLiteral("icon"), QVariant::fromValue(IconHelper::getLucideIcon(QStringLiteral("calendar-clock")))}};
+        return QVariantMap{
+            {QStringLiteral("text"), *m_order->rescheduleReason},
+            {QStringLiteral("icon"), QVariant::fromValue(IconHelper::getLucideIcon(QStringLiteral("calendar-clock")))}};
     }
     if (m_order->cancellationReason) {
-        return QVariantMap{{QStringLiteral("text"), *m_order->cancellationReason},
-                           {QStringLiteral("icon"), QVariant::fromValue(IconHelper::getLucideIcon(QStringLiteral("circle-x")))}};
+        return QVariantMap{
+            {QStringLiteral("text"), *m_order->cancellationReason},
+            {QStringLiteral("icon"), QVariant::fromValue(IconHelper::getLucideIcon(QStringLiteral("circle-x")))}};
     }
     return {};
 }

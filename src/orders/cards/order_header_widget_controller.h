@@ -1,7 +1,7 @@
 #pragma once
 
-#include "order/lab_order_item.h"
 #include "icon_glyph.h"
+#include "order/lab_order_item.h"
 #include "semantic_colors.h"
 
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "order_patient_card_controller.h"
 
 #include "icon_helper.h"
-#include "json_value.h"
 #include "json_fwd.h"
+#include "json_value.h"
 #include "order_access.h"
 #include "order_offers.h"
 #include "order_tools_controller.h"
@@ -64,7 +64,8 @@ QVariantList OrderPatientCardController::rows() const
     if (p.email && !p.email->isEmpty())
         out.append(row("email", QStringLiteral("Email"), *p.email, IconHelper::getLucideIcon(QStringLiteral("mail"))));
     if (p.gender || p.age)
-        out.append(row("details", QStringLiteral("Details"), details(p), IconHelper::getLucideIcon(QStringLiteral("info"))));
+        out.append(
+            row("details", QStringLiteral("Details"), details(p), IconHelper::getLucideIcon(QStringLiteral("info"))));
     return out;
 }
 

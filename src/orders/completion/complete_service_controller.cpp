@@ -1,9 +1,9 @@
 #include "complete_service_controller.h"
 #include "clock.h"
 
-#include "order_answer.h"
 #include "order/lab_order_api.h"
 #include "order_access.h"
+#include "order_answer.h"
 #include "widget_helper.h"
 
 #include <QCoreApplication>
@@ -58,14 +58,14 @@ QString CompletionForm::text(const char *key) const
     return texts.value(QString::fromLatin1(key)).toString().trimmed();
 }
 
-CompleteServiceController::CompleteServiceController(QObject *parent)
-    : QObject(parent), m_fields(new FormModel(this))
+CompleteServiceController::CompleteServiceController(QObject *parent) : QObject(parent), m_fields(new FormModel(this))
 {
-    const QStringList keys{QStringLiteral("sampleId"), QStringLiteral("sampleType"), QStringLiteral("sampleVolume"),
-                           QStringLiteral("sampleHandlingNotes"), QStringLiteral("scanReferenceId"),
-                           QStringLiteral("scanType"), QStringLiteral("scanRegion"), QStringLiteral("deviceId"),
-                           QStringLiteral("deviceModel"), QStringLiteral("procedureNotes"), QStringLiteral("biopsySite"),
-                           QStringLiteral("remarks")};
+    const QStringList keys{QStringLiteral("sampleId"),        QStringLiteral("sampleType"),
+                           QStringLiteral("sampleVolume"),    QStringLiteral("sampleHandlingNotes"),
+                           QStringLiteral("scanReferenceId"), QStringLiteral("scanType"),
+                           QStringLiteral("scanRegion"),      QStringLiteral("deviceId"),
+                           QStringLiteral("deviceModel"),     QStringLiteral("procedureNotes"),
+                           QStringLiteral("biopsySite"),      QStringLiteral("remarks")};
     for (const QString &key : keys) {
         // Required only where the workflow type (and the biopsy switch) asks for it.
         m_fields->addField(key, FormRules::when(

@@ -6,8 +6,7 @@
 
 namespace velto {
 
-LabOrderFilterController::LabOrderFilterController(QObject *parent)
-    : FilterSheetController(orderFilterSpecs(), parent)
+LabOrderFilterController::LabOrderFilterController(QObject *parent) : FilterSheetController(orderFilterSpecs(), parent)
 {
     setOptionFetch([] { return DataApi().getOrderOptions(); });
 }

@@ -75,7 +75,10 @@ QHash<QString, FilterLook> serviceTypeLooks()
     };
 }
 
-QList<FilterChoice> choices(std::initializer_list<FilterChoice> list) { return list; }
+QList<FilterChoice> choices(std::initializer_list<FilterChoice> list)
+{
+    return list;
+}
 
 const FilterSpecs &buildSpecs()
 {
@@ -208,6 +211,9 @@ const FilterSpecs &buildSpecs()
 
 } // namespace
 
-const FilterSpecs &orderFilterSpecs() { return buildSpecs(); }
+const FilterSpecs &orderFilterSpecs()
+{
+    return buildSpecs();
+}
 
 } // namespace velto

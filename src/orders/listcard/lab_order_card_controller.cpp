@@ -1,10 +1,10 @@
 #include "lab_order_card_controller.h"
 
 #include "lab_order_list_model.h"
+#include "lab_order_ui_config_notifier.h"
 #include "navigator.h"
 #include "order_access.h"
 #include "order_transition_runner.h"
-#include "lab_order_ui_config_notifier.h"
 
 #include <QSet>
 

@@ -9,7 +9,6 @@
 #include "theme_data.h"
 #include "uiconfig_resolver.h"
 
-
 #include <cmath>
 
 namespace velto {
@@ -58,7 +57,8 @@ OrderCardRow OrderCardRow::of(const LabOrderListItem &row, const UIConfigResolve
     card.orderId = row.id;
     card.statusLabel = row.statusLabel;
     // The colour follows the stage, whatever the status says.
-    card.statusColor = resolver ? resolver->getStageColor(row.stage, theme) : DataHelper::getLabOrderStatusColor(row.stage);
+    card.statusColor = resolver ? resolver->getStageColor(row.stage, theme)
+                                : DataHelper::getLabOrderStatusColor(row.stage);
     card.statusTint = withOpacity(card.statusColor, 0.1);
     card.breached = row.slaBreached.value_or(false);
     if (card.breached) {
@@ -80,15 +80,16 @@ OrderCardRow OrderCardRow::of(const LabOrderListItem &row, const UIConfigResolve
     card.serviceType = resolver ? chip(OrderCardText::serviceType(service), resolver->getServiceTypeIcon(service),
                                        resolver->getServiceTypeColor(service, theme))
                                 : chip(OrderCardText::serviceType(service),
-                                       IconHelper::getLucideIcon(home ? QStringLiteral("home") : QStringLiteral("flask-conical")),
+                                       IconHelper::getLucideIcon(home ? QStringLiteral("home")
+                                                                      : QStringLiteral("flask-conical")),
                                        home ? colors.success : colors.info);
-    card.balance = row.balance > 0
-                       ? chip(OrderCardText::balance(row.balance), IconHelper::getLucideIcon(QStringLiteral("credit-card")),
-                              colors.warning)
-                       : chip(OrderCardText::balance(row.balance), IconHelper::getLucideIcon(QStringLiteral("check-circle")),
-                              colors.success);
+    card.balance = row.balance > 0 ? chip(OrderCardText::balance(row.balance),
+                                          IconHelper::getLucideIcon(QStringLiteral("credit-card")), colors.warning)
+                                   : chip(OrderCardText::balance(row.balance),
+                                          IconHelper::getLucideIcon(QStringLiteral("check-circle")), colors.success);
     // The same origin chips as the order page's header.
-    for (const orders::OriginChip &origin : orders::originChips(row.channel, row.checkoutSource, row.partnerType, colors)) {
+    for (const orders::OriginChip &origin :
+         orders::originChips(row.channel, row.checkoutSource, row.partnerType, colors)) {
         OrderCardChip &slot = origin.field == QLatin1String("channel")          ? card.channel
                               : origin.field == QLatin1String("checkoutSource") ? card.checkoutSource
                                                                                 : card.partnerType;

@@ -9,7 +9,8 @@ namespace {
 
 QVariantMap line(const QString &label, const QString &value, const QString &tone = QString())
 {
-    return QVariantMap{{QStringLiteral("label"), label}, {QStringLiteral("value"), value}, {QStringLiteral("tone"), tone}};
+    return QVariantMap{
+        {QStringLiteral("label"), label}, {QStringLiteral("value"), value}, {QStringLiteral("tone"), tone}};
 }
 
 QVariantMap section(const QString &title, const QVariantList &rows)

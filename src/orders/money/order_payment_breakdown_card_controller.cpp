@@ -9,7 +9,6 @@
 #include "order_answer.h"
 #include "widget_helper.h"
 
-
 #include <exception>
 
 namespace velto {
@@ -36,12 +35,14 @@ QString announcement(const ApiResponse<Invoice> &reply, const QString &made)
 
 void showError(const std::exception &e)
 {
-    WidgetHelper::instance()->showToast(QStringLiteral("Error: ") + QString::fromUtf8(e.what()), QStringLiteral("error"));
+    WidgetHelper::instance()->showToast(QStringLiteral("Error: ") + QString::fromUtf8(e.what()),
+                                        QStringLiteral("error"));
 }
 
 QVariantMap row(const QString &label, double amount, bool bold = false)
 {
-    return QVariantMap{{QStringLiteral("label"), label}, {QStringLiteral("amount"), amount}, {QStringLiteral("bold"), bold}};
+    return QVariantMap{
+        {QStringLiteral("label"), label}, {QStringLiteral("amount"), amount}, {QStringLiteral("bold"), bold}};
 }
 
 bool positive(const std::optional<double> &value)
@@ -83,7 +84,8 @@ QVariantList OrderPaymentBreakdownCardController::rows() const
         const std::optional<double> &value;
         bool discount;
     } rules[] = {
-        {"Item Discount", o.itemDiscount, true},   {"Promo Discount", o.promoDiscount, true},
+        {"Item Discount", o.itemDiscount, true},
+        {"Promo Discount", o.promoDiscount, true},
         {"Referral Discount", o.referralDiscount, true},
     };
     for (const auto &r : rules) {
@@ -98,8 +100,11 @@ QVariantList OrderPaymentBreakdownCardController::rows() const
         const char *label;
         const std::optional<double> &value;
     } fees[] = {
-        {"Slot Fee", o.slotFee},       {"Distance Fee", o.distanceFee}, {"Value Based Fee", o.valueBasedFee},
-        {"Collection Fee", o.collectionFees}, {"Tax", o.totalTax},
+        {"Slot Fee", o.slotFee},
+        {"Distance Fee", o.distanceFee},
+        {"Value Based Fee", o.valueBasedFee},
+        {"Collection Fee", o.collectionFees},
+        {"Tax", o.totalTax},
     };
     for (const auto &f : fees) {
         if (positive(f.value))
@@ -171,8 +176,8 @@ std::optional<LabOrderEvent> OrderPaymentBreakdownCardController::_event(const Q
 bool OrderPaymentBreakdownCardController::canCollectPayment() const
 {
     return m_order && m_order->balance > 0 &&
-           (_event(QStringLiteral("PAYMENT_COLLECTED_AT_HOME")) || _event(QStringLiteral("PAYMENT_COLLECTED_AT_COUNTER")) ||
-            _action(QStringLiteral("RECEIVE_PAYMENT")));
+           (_event(QStringLiteral("PAYMENT_COLLECTED_AT_HOME")) ||
+            _event(QStringLiteral("PAYMENT_COLLECTED_AT_COUNTER")) || _action(QStringLiteral("RECEIVE_PAYMENT")));
 }
 
 QString OrderPaymentBreakdownCardController::collectPaymentEvent() const
@@ -217,14 +222,15 @@ void OrderPaymentBreakdownCardController::handleCollect(const QString &title, co
     collect.call = [code, labId, orderId](const std::optional<QString> &) {
         return orders::actionAnswer(LabOrderApi().performTransition(code, labId, orderId));
     };
-    m_actions->run(QString::fromLatin1(kCollect), collect, [this](ActionRunner::Outcome outcome, const ActionAnswer &answer) {
-        if (outcome == ActionRunner::Succeeded)
-            emit updated(answer.data);
-        // After a failure the payment may still have been recorded: an invalid order
-        // makes the page fetch it again.
-        else if (outcome == ActionRunner::Refused || outcome == ActionRunner::Failed)
-            emit updated(QVariant());
-    });
+    m_actions->run(QString::fromLatin1(kCollect), collect,
+                   [this](ActionRunner::Outcome outcome, const ActionAnswer &answer) {
+                       if (outcome == ActionRunner::Succeeded)
+                           emit updated(answer.data);
+                       // After a failure the payment may still have been recorded: an invalid order
+                       // makes the page fetch it again.
+                       else if (outcome == ActionRunner::Refused || outcome == ActionRunner::Failed)
+                           emit updated(QVariant());
+                   });
 }
 
 void OrderPaymentBreakdownCardController::generateInvoice()

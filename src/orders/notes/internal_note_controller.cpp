@@ -1,8 +1,8 @@
 #include "internal_note_controller.h"
 
-#include "order_answer.h"
 #include "order/lab_order_api.h"
 #include "order_access.h"
+#include "order_answer.h"
 #include "widget_helper.h"
 
 #include <QCoreApplication>
@@ -10,8 +10,7 @@
 
 namespace velto {
 
-InternalNoteController::InternalNoteController(QObject *parent)
-    : QObject(parent), m_form(new FormModel(this))
+InternalNoteController::InternalNoteController(QObject *parent) : QObject(parent), m_form(new FormModel(this))
 {
     m_form->addField(QStringLiteral("note"), FormRules::required());
     connect(m_form, &FormModel::valuesChanged, this, &InternalNoteController::noteChanged);

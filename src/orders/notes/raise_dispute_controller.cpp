@@ -4,20 +4,16 @@
 #include "json_value.h"
 #include "widget_helper.h"
 
-
 #include <nlohmann/json.hpp>
 
 namespace velto {
 
-RaiseDisputeController::RaiseDisputeController(QObject *parent)
-    : QObject(parent), m_form(new FormModel(this))
+RaiseDisputeController::RaiseDisputeController(QObject *parent) : QObject(parent), m_form(new FormModel(this))
 {
-    m_form->addField(QStringLiteral("subject"), [](const QString &text, const QVariantMap &) {
-        return validateSubject(text);
-    });
-    m_form->addField(QStringLiteral("description"), [](const QString &text, const QVariantMap &) {
-        return validateDescription(text);
-    });
+    m_form->addField(QStringLiteral("subject"),
+                     [](const QString &text, const QVariantMap &) { return validateSubject(text); });
+    m_form->addField(QStringLiteral("description"),
+                     [](const QString &text, const QVariantMap &) { return validateDescription(text); });
     connect(m_form, &FormModel::valuesChanged, this, &RaiseDisputeController::formChanged);
     connect(m_form, &FormModel::errorsChanged, this, &RaiseDisputeController::errorsChanged);
 }

@@ -51,7 +51,10 @@ public:
     bool submitting() const { return m_submitting; }
     bool submitted() const { return m_submitted; }
     QString ticketId() const { return m_ticketId.value_or(QStringLiteral("N/A")); }
-    QString title() const { return m_submitted ? QStringLiteral("Dispute Submitted") : QStringLiteral("Raise Dispute"); }
+    QString title() const
+    {
+        return m_submitted ? QStringLiteral("Dispute Submitted") : QStringLiteral("Raise Dispute");
+    }
 
     static QString validateSubject(const QString &text);
     static QString validateDescription(const QString &text);

@@ -80,7 +80,8 @@ QString GenerateReportSheetController::hint() const
 {
     if (canSubmit())
         return QString();
-    return m_file ? QStringLiteral("Please select at least one test") : QStringLiteral("Please upload the report file first");
+    return m_file ? QStringLiteral("Please select at least one test")
+                  : QStringLiteral("Please upload the report file first");
 }
 
 Json GenerateReportSheetController::payload(const File &file, const QStringList &readyTestIds)

@@ -106,7 +106,8 @@ QVariantList LabOrderReportsCardController::reports() const
         }
         out.append(QVariantMap{
             {QStringLiteral("id"), r.id},
-            {QStringLiteral("title"), names.isEmpty() ? QStringLiteral("Untitled Report") : names.join(QStringLiteral(", "))},
+            {QStringLiteral("title"),
+             names.isEmpty() ? QStringLiteral("Untitled Report") : names.join(QStringLiteral(", "))},
             {QStringLiteral("dateText"), dateText},
             {QStringLiteral("partial"), isPartial(r, *m_order)},
             {QStringLiteral("pdf"), r.file.mime.contains(QLatin1String("pdf"))},
@@ -155,8 +156,8 @@ void LabOrderReportsCardController::deleteReport(const QString &reportId)
     const QString labId = m_order->labId;
     const QString orderId = m_order->id;
     Action remove;
-    remove.confirmation =
-        ActionPrompt{QStringLiteral("Delete Report"), QStringLiteral("Are you sure you want to delete the report?")};
+    remove.confirmation = ActionPrompt{QStringLiteral("Delete Report"),
+                                       QStringLiteral("Are you sure you want to delete the report?")};
     remove.call = [this, labId, orderId, reportId](const std::optional<QString> &) {
         setMarks(m_viewingId, reportId);
         return orders::actionAnswer(LabOrderApi().deleteReport(labId, orderId, reportId));

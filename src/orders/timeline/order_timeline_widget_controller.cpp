@@ -4,8 +4,8 @@
 #include "color_helper.h"
 #include "date_time.h"
 #include "icon_helper.h"
-#include "json_value.h"
 #include "json_fwd.h"
+#include "json_value.h"
 #include "order_access.h"
 #include "theme.h"
 

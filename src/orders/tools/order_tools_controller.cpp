@@ -175,7 +175,8 @@ void OrderToolsController::runEffect(const LabOrderAction &action)
     const Json &payload = action.payload ? action.payload->json() : empty;
     const LabOrderItem &order = *m_order;
     Navigator *navigator = orders::navigator();
-    const QString orderPages = QStringLiteral("/order/") + Router::segment(order.labId) + u'/' + Router::segment(order.id);
+    const QString orderPages = QStringLiteral("/order/") + Router::segment(order.labId) + u'/' +
+                               Router::segment(order.id);
 
     if (code == u"CALL_CUSTOMER") {
         UrlLauncher::launch(telLink(textOf(payload, "phone").value_or(order.patient.phone)));
@@ -206,8 +207,9 @@ void OrderToolsController::runEffect(const LabOrderAction &action)
         if (const std::optional<QString> id = textOf(payload, "profileId"))
             navigator->push(QStringLiteral("/patient/") + Router::segment(*id));
     } else if (code == u"VIEW_SPECIAL_INSTRUCTIONS") {
-        emit instructionsDialogRequested(QStringLiteral("Special Instructions"),
-                                         order.specialInstructions.value_or(QStringLiteral("No special instructions.")));
+        emit instructionsDialogRequested(
+            QStringLiteral("Special Instructions"),
+            order.specialInstructions.value_or(QStringLiteral("No special instructions.")));
     } else if (code == u"VIEW_PRESCRIPTION") {
         if (const std::optional<QString> url = textOf(payload, "url")) {
             const QUrl link = webLink(*url);
@@ -228,7 +230,8 @@ void OrderToolsController::runEffect(const LabOrderAction &action)
     } else if (code == u"ESCALATE_ORDER") {
         navigator->push(orderPages + QStringLiteral("/escalate"));
     } else {
-        WidgetHelper::instance()->showToast(action.label + QStringLiteral(" \u2014 coming soon"), QStringLiteral("info"));
+        WidgetHelper::instance()->showToast(action.label + QStringLiteral(" \u2014 coming soon"),
+                                            QStringLiteral("info"));
     }
 }
 
@@ -240,8 +243,7 @@ void OrderToolsController::callUtilityAction(const LabOrderAction &action)
     const std::optional<Json> payload = action.payload ? std::optional<Json>(action.payload->json()) : std::nullopt;
     Action utility;
     utility.call = [code, labId, orderId, payload](const std::optional<QString> &) {
-        return answerOf(
-            LabOrderApi().performUtilityAction(code, labId, orderId, payload ? &*payload : nullptr));
+        return answerOf(LabOrderApi().performUtilityAction(code, labId, orderId, payload ? &*payload : nullptr));
     };
     utility.successText = action.label + QStringLiteral(" sent");
     m_actions->run(code, utility);

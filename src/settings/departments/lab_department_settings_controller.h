@@ -10,8 +10,6 @@
 
 namespace velto {
 
-
-
 // Which of the six departments the lab offers. There is no departments service: the
 // choice is saved by sending the hub's lab record back with its departments replaced.
 // The section starts from the hub's record; a successful save asks the dialog to close

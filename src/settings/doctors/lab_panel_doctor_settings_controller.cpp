@@ -117,9 +117,8 @@ void LabPanelDoctorSettingsController::openForm(int index)
     emit editingChanged();
 }
 
-Json LabPanelDoctorSettingsController::saveBody(const QString &labId, const QString &name,
-                                                const QString &speciality, const QString &address,
-                                                const std::optional<QString> &id)
+Json LabPanelDoctorSettingsController::saveBody(const QString &labId, const QString &name, const QString &speciality,
+                                                const QString &address, const std::optional<QString> &id)
 {
     Json body{{"labId", labId.toStdString()}, {"name", name.trimmed().toStdString()}};
     if (!speciality.trimmed().isEmpty())
@@ -144,8 +143,9 @@ bool LabPanelDoctorSettingsController::submitForm()
         showError(QStringLiteral("Error saving doctor: the doctor has no id"));
         return true;
     }
-    const Json body = saveBody(labId(), m_form->text(QStringLiteral("name")), m_form->text(QStringLiteral("speciality")),
-                               m_form->text(QStringLiteral("address")), editing ? editing->id : std::nullopt);
+    const Json body = saveBody(labId(), m_form->text(QStringLiteral("name")),
+                               m_form->text(QStringLiteral("speciality")), m_form->text(QStringLiteral("address")),
+                               editing ? editing->id : std::nullopt);
     setSaving(true);
     const auto call = editing ? LabApi().updateLabPanelDoctor(*editing->id, body) : LabApi().createLabPanelDoctor(body);
     const QString done = editing ? QStringLiteral("Doctor updated successfully")

@@ -9,8 +9,6 @@
 
 namespace velto {
 
-
-
 // The doctors on the lab's panel: the whole list, a search by name 500 ms after the last
 // key (from two characters), the add/edit form and the permanent delete (which the view
 // confirms twice before calling deleteDoctor). Each load or search carries a generation:
@@ -58,8 +56,8 @@ public:
 
     // The save body: labId and the trimmed name; the speciality and the address only when
     // not blank; the id on an edit.
-    static Json saveBody(const QString &labId, const QString &name, const QString &speciality,
-                         const QString &address, const std::optional<QString> &id);
+    static Json saveBody(const QString &labId, const QString &name, const QString &speciality, const QString &address,
+                         const std::optional<QString> &id);
 
 signals:
     void doctorsChanged();

@@ -22,8 +22,8 @@ struct Day
 };
 
 constexpr Day kDays[] = {
-    {"Monday", "MONDAY"},     {"Tuesday", "TUESDAY"}, {"Wednesday", "WEDNESDAY"}, {"Thursday", "THURSDAY"},
-    {"Friday", "FRIDAY"},     {"Saturday", "SATURDAY"}, {"Sunday", "SUNDAY"},
+    {"Monday", "MONDAY"}, {"Tuesday", "TUESDAY"},   {"Wednesday", "WEDNESDAY"}, {"Thursday", "THURSDAY"},
+    {"Friday", "FRIDAY"}, {"Saturday", "SATURDAY"}, {"Sunday", "SUNDAY"},
 };
 
 // The date of a "yyyy-MM-dd" text, or of a date-time text.
@@ -144,12 +144,13 @@ void LabHolidaySettingsController::save()
         showError(m_loadError.isEmpty() ? QStringLiteral("Holidays have not loaded yet") : m_loadError);
         return;
     }
-    runSave([this] { return ProviderApi().updateWeeklyHolidays(weeklyBody()); }, [this] {
-        m_weeklyChanged = false;
-        emit weeklyChanged();
-        emit changeCountChanged();
-        load();
-    });
+    runSave([this] { return ProviderApi().updateWeeklyHolidays(weeklyBody()); },
+            [this] {
+                m_weeklyChanged = false;
+                emit weeklyChanged();
+                emit changeCountChanged();
+                load();
+            });
 }
 
 QString LabHolidaySettingsController::rangeProblem(const QString &start, const QString &end) const

@@ -11,10 +11,7 @@
 
 namespace velto {
 
-OrderNotificationSettingsController::OrderNotificationSettingsController(QObject *parent)
-    : SettingsSection(parent)
-{
-}
+OrderNotificationSettingsController::OrderNotificationSettingsController(QObject *parent) : SettingsSection(parent) {}
 
 QVariantList OrderNotificationSettingsController::events() const
 {
@@ -122,7 +119,8 @@ void OrderNotificationSettingsController::toggle(const QString &id, bool on)
         if (!found)
             continue;
         const int before = changeCount();
-        auto it = std::find_if(m_changes.begin(), m_changes.end(), [&](const auto &entry) { return entry.first == id; });
+        auto it = std::find_if(m_changes.begin(), m_changes.end(),
+                               [&](const auto &entry) { return entry.first == id; });
         if (it == m_changes.end())
             m_changes.append({id, on});
         else

@@ -17,9 +17,8 @@ QString textOr(const std::optional<QString> &text, const QString &fallback)
 
 QVariantMap row(const QString &label, const QString &value, bool divider = false)
 {
-    return QVariantMap{{QStringLiteral("label"), label},
-                       {QStringLiteral("value"), value},
-                       {QStringLiteral("divider"), divider}};
+    return QVariantMap{
+        {QStringLiteral("label"), label}, {QStringLiteral("value"), value}, {QStringLiteral("divider"), divider}};
 }
 
 QString keep(const QString &text, bool (*allowed)(QChar))
@@ -32,7 +31,10 @@ QString keep(const QString &text, bool (*allowed)(QChar))
     return out;
 }
 
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 bool isAsciiLetterOrDigit(QChar c)
 {
     return isAsciiDigit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
@@ -276,28 +278,30 @@ void LabPayoutConfigSettingsController::save()
         showError(problem);
         return;
     }
-    send(LabApi().createOrUpdatePayoutConfig(labId(), request()),
-         [this](const ApiResponse<LabPayoutConfig> &answer) {
-             if (!answer.success || !answer.data)
-                 return false;
-             m_config = *answer.data;
-             return true;
-         },
-         QStringLiteral("Payout config saved successfully"));
+    send(
+        LabApi().createOrUpdatePayoutConfig(labId(), request()),
+        [this](const ApiResponse<LabPayoutConfig> &answer) {
+            if (!answer.success || !answer.data)
+                return false;
+            m_config = *answer.data;
+            return true;
+        },
+        QStringLiteral("Payout config saved successfully"));
 }
 
 void LabPayoutConfigSettingsController::deleteConfig()
 {
     if (saving() || !canDelete())
         return;
-    send(LabApi().deletePayoutConfig(labId(), *m_config->id),
-         [this](const ApiResponse<LabPayoutConfig> &answer) {
-             if (!answer.success)
-                 return false;
-             m_config.reset();
-             return true;
-         },
-         QStringLiteral("Payout config deleted"));
+    send(
+        LabApi().deletePayoutConfig(labId(), *m_config->id),
+        [this](const ApiResponse<LabPayoutConfig> &answer) {
+            if (!answer.success)
+                return false;
+            m_config.reset();
+            return true;
+        },
+        QStringLiteral("Payout config deleted"));
 }
 
 void LabPayoutConfigSettingsController::send(const QFuture<ApiResponse<LabPayoutConfig>> &call,

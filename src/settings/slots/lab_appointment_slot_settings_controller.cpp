@@ -13,10 +13,7 @@
 
 namespace velto {
 
-LabAppointmentSlotSettingsController::LabAppointmentSlotSettingsController(QObject *parent)
-    : SettingsSection(parent)
-{
-}
+LabAppointmentSlotSettingsController::LabAppointmentSlotSettingsController(QObject *parent) : SettingsSection(parent) {}
 
 QString LabAppointmentSlotSettingsController::thresholdInput(const QString &text)
 {
@@ -141,7 +138,8 @@ const AppointmentSlot *LabAppointmentSlotSettingsController::slotOf(const QStrin
 void LabAppointmentSlotSettingsController::update(const AppointmentSlot &slot)
 {
     const int before = changeCount();
-    auto it = std::find_if(m_changed.begin(), m_changed.end(), [&](const AppointmentSlot &s) { return s.id == slot.id; });
+    auto it = std::find_if(m_changed.begin(), m_changed.end(),
+                           [&](const AppointmentSlot &s) { return s.id == slot.id; });
     if (it == m_changed.end())
         m_changed.append(slot);
     else
@@ -178,7 +176,7 @@ QString LabAppointmentSlotSettingsController::setThreshold(const QString &id, co
         return kept;
     m_thresholdTexts.insert(id, kept);
     update(slot->with<&AppointmentSlot::orderThreshold>(kept.isEmpty() ? std::optional<qint64>()
-                                                                        : std::optional(kept.toLongLong())));
+                                                                       : std::optional(kept.toLongLong())));
     return kept;
 }
 
@@ -207,11 +205,12 @@ void LabAppointmentSlotSettingsController::save()
 {
     if (saving() || m_changed.isEmpty())
         return;
-    runSave([this] { return OrderApi().updateLabSlots(body(), labId()); }, [this] {
-        m_changed.clear();
-        emit changeCountChanged();
-        fetchShifts();
-    });
+    runSave([this] { return OrderApi().updateLabSlots(body(), labId()); },
+            [this] {
+                m_changed.clear();
+                emit changeCountChanged();
+                fetchShifts();
+            });
 }
 
 } // namespace velto

@@ -17,9 +17,8 @@ AuthContext AccountContext::get()
 
 void AccountContext::signOut()
 {
-    AuthService(get()).logout().onFailed([](const std::exception &e) {
-        qCInfo(lcAccount).noquote() << "Sign-out failed:" << e.what();
-    });
+    AuthService(get()).logout().onFailed(
+        [](const std::exception &e) { qCInfo(lcAccount).noquote() << "Sign-out failed:" << e.what(); });
 }
 
 } // namespace velto

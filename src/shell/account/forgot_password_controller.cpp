@@ -16,13 +16,13 @@ ForgotPasswordController::ForgotPasswordController(QObject *parent) : QObject(pa
 
 QString ForgotPasswordController::principalLabel() const
 {
-    return m_selectedMode == QLatin1String("EMAIL") ? QStringLiteral("Email Address")
-                                                    : QStringLiteral("Mobile Number");
+    return m_selectedMode == QLatin1String("EMAIL") ? QStringLiteral("Email Address") : QStringLiteral("Mobile Number");
 }
 
 QString ForgotPasswordController::principalHelper() const
 {
-    return mobileMode() ? QStringLiteral("Enter 10-digit mobile number") : QStringLiteral("Enter your registered email");
+    return mobileMode() ? QStringLiteral("Enter 10-digit mobile number")
+                        : QStringLiteral("Enter your registered email");
 }
 
 void ForgotPasswordController::setPrincipal(const QString &principal)
@@ -34,9 +34,15 @@ void ForgotPasswordController::setPrincipal(const QString &principal)
 }
 
 // The same patterns as the sign-up checks.
-bool ForgotPasswordController::isValidEmail(const QString &text) { return ValidationHelper::validateEmail(text).isNull(); }
+bool ForgotPasswordController::isValidEmail(const QString &text)
+{
+    return ValidationHelper::validateEmail(text).isNull();
+}
 
-bool ForgotPasswordController::isValidMobile(const QString &text) { return ValidationHelper::validatePhone(text).isNull(); }
+bool ForgotPasswordController::isValidMobile(const QString &text)
+{
+    return ValidationHelper::validatePhone(text).isNull();
+}
 
 void ForgotPasswordController::fetchVerificationOptions()
 {

@@ -29,12 +29,30 @@ ResetPasswordController::ResetPasswordController(QObject *parent) : QObject(pare
     connect(m_form, &FormModel::errorsChanged, this, &ResetPasswordController::errorsChanged);
 }
 
-QString ResetPasswordController::newPassword() const { return m_form->text(kNew); }
-QString ResetPasswordController::confirmPassword() const { return m_form->text(kConfirm); }
-void ResetPasswordController::setNewPassword(const QString &value) { m_form->setValue(kNew, value); }
-void ResetPasswordController::setConfirmPassword(const QString &value) { m_form->setValue(kConfirm, value); }
-QString ResetPasswordController::newPasswordError() const { return m_form->error(kNew); }
-QString ResetPasswordController::confirmPasswordError() const { return m_form->error(kConfirm); }
+QString ResetPasswordController::newPassword() const
+{
+    return m_form->text(kNew);
+}
+QString ResetPasswordController::confirmPassword() const
+{
+    return m_form->text(kConfirm);
+}
+void ResetPasswordController::setNewPassword(const QString &value)
+{
+    m_form->setValue(kNew, value);
+}
+void ResetPasswordController::setConfirmPassword(const QString &value)
+{
+    m_form->setValue(kConfirm, value);
+}
+QString ResetPasswordController::newPasswordError() const
+{
+    return m_form->error(kNew);
+}
+QString ResetPasswordController::confirmPasswordError() const
+{
+    return m_form->error(kConfirm);
+}
 
 QString ResetPasswordController::hint()
 {

@@ -35,7 +35,10 @@ void UserVerificationController::setVerificationType(const QString &type)
     emit verificationTypeChanged();
 }
 
-void UserVerificationController::componentComplete() { start(); }
+void UserVerificationController::componentComplete()
+{
+    start();
+}
 
 void UserVerificationController::start()
 {
@@ -129,8 +132,8 @@ void UserVerificationController::submitVerification(qint64 id)
                 WidgetHelper::instance()->showMarkedToast(response.message, false);
                 clearOtpFields(id);
                 m_cards->update(id, [](VerificationCardModel::Card &c) {
-                    c.verification =
-                        c.verification.with<&Verification::remainingAttempt>(c.verification.remainingAttempt - 1);
+                    c.verification = c.verification.with<&Verification::remainingAttempt>(
+                        c.verification.remainingAttempt - 1);
                 });
             }
             m_cards->update(id, [](VerificationCardModel::Card &c) { c.submitting = false; });

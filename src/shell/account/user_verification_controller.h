@@ -31,8 +31,7 @@ class UserVerificationController : public QObject, public QQmlParserStatus
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString userId READ userId WRITE setUserId NOTIFY userIdChanged)
-    Q_PROPERTY(QString verificationType READ verificationType WRITE setVerificationType NOTIFY
-                   verificationTypeChanged)
+    Q_PROPERTY(QString verificationType READ verificationType WRITE setVerificationType NOTIFY verificationTypeChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(velto::VerificationCardModel *cards READ cards CONSTANT)
 

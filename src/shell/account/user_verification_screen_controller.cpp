@@ -6,9 +6,15 @@ namespace velto {
 
 UserVerificationScreenController::UserVerificationScreenController(QObject *parent) : QObject(parent) {}
 
-void UserVerificationScreenController::onVerificationSuccess() { logout(); }
+void UserVerificationScreenController::onVerificationSuccess()
+{
+    logout();
+}
 
-void UserVerificationScreenController::safeLogin() { logout(); }
+void UserVerificationScreenController::safeLogin()
+{
+    logout();
+}
 
 void UserVerificationScreenController::logout()
 {

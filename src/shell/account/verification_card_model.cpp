@@ -37,37 +37,23 @@ QVariant VerificationCardModel::data(const QModelIndex &index, int role) const
     const Verification &v = c.verification;
     const bool email = v.verificationMode.value == QLatin1String("EMAIL");
     switch (role) {
-    case VerificationIdRole:
-        return v.id;
-    case TitleRole:
-        return v.verificationMode.label + QStringLiteral(" Verification");
+    case VerificationIdRole: return v.id;
+    case TitleRole: return v.verificationMode.label + QStringLiteral(" Verification");
     case SubtitleRole:
         return QStringLiteral("Enter the 6-digit code sent to your ") +
                (email ? QStringLiteral("email") : QStringLiteral("phone"));
-    case EmailModeRole:
-        return email;
-    case AttemptExceededRole:
-        return v.attemptExceeded;
-    case RemainingAttemptRole:
-        return v.remainingAttempt;
-    case AttemptsTextRole:
-        return attemptsText(v.remainingAttempt);
-    case AttemptsLowRole:
-        return v.remainingAttempt <= 2;
-    case DigitsRole:
-        return c.digits;
-    case SubmittingRole:
-        return c.submitting;
-    case ResendingRole:
-        return c.resending;
-    case ShowResendRole:
-        return v.remainingResendAttempt > 0;
-    case ResendEnabledRole:
-        return !c.resending && c.cooldown <= 0;
-    case ResendTextRole:
-        return resendText(v.remainingResendAttempt, c.cooldown);
-    case CooldownRole:
-        return c.cooldown;
+    case EmailModeRole: return email;
+    case AttemptExceededRole: return v.attemptExceeded;
+    case RemainingAttemptRole: return v.remainingAttempt;
+    case AttemptsTextRole: return attemptsText(v.remainingAttempt);
+    case AttemptsLowRole: return v.remainingAttempt <= 2;
+    case DigitsRole: return c.digits;
+    case SubmittingRole: return c.submitting;
+    case ResendingRole: return c.resending;
+    case ShowResendRole: return v.remainingResendAttempt > 0;
+    case ResendEnabledRole: return !c.resending && c.cooldown <= 0;
+    case ResendTextRole: return resendText(v.remainingResendAttempt, c.cooldown);
+    case CooldownRole: return c.cooldown;
     }
     return {};
 }

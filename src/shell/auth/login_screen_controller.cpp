@@ -50,12 +50,30 @@ QList<QFont> LoginScreenController::pageFonts()
     return fonts;
 }
 
-QString LoginScreenController::username() const { return m_form->text(kUsername); }
-QString LoginScreenController::password() const { return m_form->text(kPassword); }
-void LoginScreenController::setUsername(const QString &username) { m_form->setValue(kUsername, username); }
-void LoginScreenController::setPassword(const QString &password) { m_form->setValue(kPassword, password); }
-QString LoginScreenController::usernameError() const { return m_form->error(kUsername); }
-QString LoginScreenController::passwordError() const { return m_form->error(kPassword); }
+QString LoginScreenController::username() const
+{
+    return m_form->text(kUsername);
+}
+QString LoginScreenController::password() const
+{
+    return m_form->text(kPassword);
+}
+void LoginScreenController::setUsername(const QString &username)
+{
+    m_form->setValue(kUsername, username);
+}
+void LoginScreenController::setPassword(const QString &password)
+{
+    m_form->setValue(kPassword, password);
+}
+QString LoginScreenController::usernameError() const
+{
+    return m_form->error(kUsername);
+}
+QString LoginScreenController::passwordError() const
+{
+    return m_form->error(kPassword);
+}
 
 void LoginScreenController::togglePasswordHidden()
 {

@@ -38,6 +38,9 @@ void CustomDrawerController::choose(const QString &route)
         context->navigator()->go(route);
 }
 
-void CustomDrawerController::logout() { ProfileMenuController::signOut(); }
+void CustomDrawerController::logout()
+{
+    ProfileMenuController::signOut();
+}
 
 } // namespace velto

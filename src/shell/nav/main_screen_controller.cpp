@@ -3,7 +3,6 @@
 #include "app_context.h"
 #include "future_helper.h"
 
-
 namespace velto {
 
 MainScreenController::MainScreenController(QObject *parent) : QObject(parent)

@@ -60,10 +60,10 @@ bool NavDestination::matches(const QString &location) const
 QList<NavDestination> NavDestination::fallbackDestinations()
 {
     return {
-        fallback("Dashboard", 0xE1C1, "/dashboard", nullptr),        // layout-dashboard
-        fallback("Labs", 0xE0D5, "/labs", "LAB:READ"),               // flask-conical
+        fallback("Dashboard", 0xE1C1, "/dashboard", nullptr),           // layout-dashboard
+        fallback("Labs", 0xE0D5, "/labs", "LAB:READ"),                  // flask-conical
         fallback("Pharmacies", 0xE3BD, "/pharmacies", "PHARMACY:READ"), // pill
-        fallback("Clinics", 0xE1CC, "/clinics", "CLINIC:READ"),      // building
+        fallback("Clinics", 0xE1CC, "/clinics", "CLINIC:READ"),         // building
     };
 }
 

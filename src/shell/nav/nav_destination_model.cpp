@@ -29,8 +29,8 @@ QVariant NavDestinationModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> NavDestinationModel::roleNames() const
 {
-    return {{LabelRole, "label"},       {IconRole, "glyph"},        {SelectedIconRole, "selectedGlyph"},
-            {RouteRole, "route"},       {EntityRole, "entity"},     {EntityIdRole, "entityId"},
+    return {{LabelRole, "label"},      {IconRole, "glyph"},    {SelectedIconRole, "selectedGlyph"},
+            {RouteRole, "route"},      {EntityRole, "entity"}, {EntityIdRole, "entityId"},
             {SelectedRole, "selected"}};
 }
 

@@ -18,7 +18,15 @@ class NavDestinationModel : public QAbstractListModel
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
 public:
-    enum Role { LabelRole = Qt::UserRole + 1, IconRole, SelectedIconRole, RouteRole, EntityRole, EntityIdRole, SelectedRole };
+    enum Role {
+        LabelRole = Qt::UserRole + 1,
+        IconRole,
+        SelectedIconRole,
+        RouteRole,
+        EntityRole,
+        EntityIdRole,
+        SelectedRole
+    };
 
     explicit NavDestinationModel(QObject *parent = nullptr);
 

@@ -54,7 +54,10 @@ void ProfileMenuController::select(const QString &value)
         emit logoutRequested();
 }
 
-void ProfileMenuController::logout() { signOut(); }
+void ProfileMenuController::logout()
+{
+    signOut();
+}
 
 QFuture<void> ProfileMenuController::signOut()
 {

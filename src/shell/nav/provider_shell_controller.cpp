@@ -5,10 +5,7 @@
 #include "nav_destination_model.h"
 #include "navigator.h"
 
-
 namespace velto {
-
-
 
 ProviderShellController::ProviderShellController(QObject *parent)
     : QObject(parent), m_context(AppContext::current()), m_global(new NavDestinationModel(this)),
@@ -34,9 +31,15 @@ void ProviderShellController::setLocation(const QString &location)
     rebuild();
 }
 
-bool ProviderShellController::hasMore() const { return m_more->rowCount() > 0; }
+bool ProviderShellController::hasMore() const
+{
+    return m_more->rowCount() > 0;
+}
 
-bool ProviderShellController::moreSelected() const { return m_more->hasSelected(); }
+bool ProviderShellController::moreSelected() const
+{
+    return m_more->hasSelected();
+}
 
 void ProviderShellController::setUp(int windowWidth)
 {
@@ -64,7 +67,10 @@ void ProviderShellController::choose(const QString &route)
     m_context->navigator()->go(route);
 }
 
-void ProviderShellController::goHome() { choose(QStringLiteral("/dashboard")); }
+void ProviderShellController::goHome()
+{
+    choose(QStringLiteral("/dashboard"));
+}
 
 QList<NavDestination> ProviderShellController::entityDestinationsFor(const EntityContext &context)
 {
@@ -98,7 +104,8 @@ void ProviderShellController::rebuild()
     QList<NavDestination> global;
     QList<NavDestination> entity;
     if (m_context) {
-        global = ShellNavigationRules::globalDestinations(m_context->access().current(), m_context->capabilities().authorizer());
+        global = ShellNavigationRules::globalDestinations(m_context->access().current(),
+                                                          m_context->capabilities().authorizer());
         if (const std::optional<EntityContext> context = ShellNavigationRules::entityContextOf(m_location))
             entity = entityDestinationsFor(*context);
     } else {

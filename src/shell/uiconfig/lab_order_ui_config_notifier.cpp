@@ -79,11 +79,12 @@ QFuture<void> LabOrderUIConfigNotifier::refresh()
                   if (generation == m_generation)
                       setState(Data, config, {});
               })
-        .onFailed(this, [this, generation](const std::exception &e) {
-            qCInfo(lcUiConfig).noquote() << "Order UI configuration not loaded:" << e.what();
-            if (generation == m_generation)
-                setState(Error, std::nullopt, QString::fromUtf8(e.what()));
-        })
+        .onFailed(this,
+                  [this, generation](const std::exception &e) {
+                      qCInfo(lcUiConfig).noquote() << "Order UI configuration not loaded:" << e.what();
+                      if (generation == m_generation)
+                          setState(Error, std::nullopt, QString::fromUtf8(e.what()));
+                  })
         .onFailed(this, [this, generation] {
             if (generation == m_generation)
                 setState(Error, std::nullopt, QStringLiteral("unknown error"));

@@ -57,7 +57,10 @@ QColor UIConfigResolver::getStageColor(const QString &code, const ThemeData &the
     return colorOf(getStageConfig(code), theme);
 }
 
-IconGlyph UIConfigResolver::getStageIcon(const QString &code) const { return iconOf(getStageConfig(code)); }
+IconGlyph UIConfigResolver::getStageIcon(const QString &code) const
+{
+    return iconOf(getStageConfig(code));
+}
 
 std::optional<UIConfigItem> UIConfigResolver::getDepartmentConfig(const QString &code) const
 {
@@ -110,7 +113,10 @@ QColor UIConfigResolverObject::getStageColor(const QString &code, const ThemeDat
 {
     return m_resolver.getStageColor(code, theme);
 }
-IconGlyph UIConfigResolverObject::getStageIcon(const QString &code) const { return m_resolver.getStageIcon(code); }
+IconGlyph UIConfigResolverObject::getStageIcon(const QString &code) const
+{
+    return m_resolver.getStageIcon(code);
+}
 QVariantMap UIConfigResolverObject::getDepartmentConfig(const QString &code) const
 {
     return mapOf(m_resolver.getDepartmentConfig(code));

@@ -96,17 +96,14 @@ std::optional<UpdateInfo> UpdateInfo::fromVariant(const QVariant &value)
 {
     const QVariantMap map = value.toMap();
     UpdateInfo info{map.value(QStringLiteral("latestVersion")).toString(),
-                    map.value(QStringLiteral("releaseNotes")).toString(),
-                    map.value(QStringLiteral("url")).toString(),
-                    map.value(QStringLiteral("filename")).toString(),
-                    map.value(QStringLiteral("mandatory")).toBool()};
+                    map.value(QStringLiteral("releaseNotes")).toString(), map.value(QStringLiteral("url")).toString(),
+                    map.value(QStringLiteral("filename")).toString(), map.value(QStringLiteral("mandatory")).toBool()};
     if (info.latestVersion.isEmpty() || info.url.isEmpty())
         return std::nullopt;
     return info;
 }
 
-QFuture<std::optional<UpdateInfo>> DesktopUpdateHelper::checkForUpdate(const QString &currentVersion,
-                                                                       AppConfig *config)
+QFuture<std::optional<UpdateInfo>> DesktopUpdateHelper::checkForUpdate(const QString &currentVersion, AppConfig *config)
 {
     return UpdaterApi(ApiService(config), config)
         .checkForUpdate(currentVersion)
@@ -182,8 +179,9 @@ bool DesktopUpdateHelper::isAllowedDownloadUrl(const QUrl &url)
     return !address.isNull() && address.isLoopback();
 }
 
-QFuture<std::optional<QString>> DesktopUpdateHelper::downloadUpdateWithProgress(
-    const UpdateInfo &info, std::function<void(double)> onProgress, QObject *context)
+QFuture<std::optional<QString>> DesktopUpdateHelper::downloadUpdateWithProgress(const UpdateInfo &info,
+                                                                                std::function<void(double)> onProgress,
+                                                                                QObject *context)
 {
     auto promise = std::make_shared<QPromise<std::optional<QString>>>();
     promise->start();
@@ -221,7 +219,8 @@ QFuture<std::optional<QString>> DesktopUpdateHelper::downloadUpdateWithProgress(
     request.setTransferTimeout(stallTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply *reply = ApiService::network().get(request);
-    qCInfo(lcUpdate).noquote() << "Downloading the installer from" << url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+    qCInfo(lcUpdate).noquote() << "Downloading the installer from"
+                               << url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
 
     struct Transfer
     {
@@ -255,32 +254,31 @@ QFuture<std::optional<QString>> DesktopUpdateHelper::downloadUpdateWithProgress(
     // The screen that asked went away: stop the transfer (the future then fails quietly).
     if (context)
         QObject::connect(context, &QObject::destroyed, reply, &QNetworkReply::abort);
-    QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [reply, transfer, folder, path, promise, fail, readChunk, report] {
-                         reply->deleteLater();
-                         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                         if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
-                             fail(reply->error() != QNetworkReply::NoError
-                                      ? reply->errorString()
-                                      : QStringLiteral("the server answered %1").arg(status));
-                             folder->remove();
-                             return;
-                         }
-                         readChunk();
-                         QSaveFile file(path);
-                         if (!file.open(QIODevice::WriteOnly) || file.write(transfer->bytes) != transfer->bytes.size()
-                             || !file.commit()) {
-                             fail(file.errorString());
-                             folder->remove();
-                             return;
-                         }
-                         // Kept: the installer is started from there after the app has gone.
-                         folder->setAutoRemove(false);
-                         report(1.0);
-                         qCInfo(lcUpdate).noquote() << "Installer saved to" << path;
-                         promise->addResult(path);
-                         promise->finish();
-                     });
+    QObject::connect(
+        reply, &QNetworkReply::finished, reply, [reply, transfer, folder, path, promise, fail, readChunk, report] {
+            reply->deleteLater();
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
+                fail(reply->error() != QNetworkReply::NoError ? reply->errorString()
+                                                              : QStringLiteral("the server answered %1").arg(status));
+                folder->remove();
+                return;
+            }
+            readChunk();
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(transfer->bytes) != transfer->bytes.size() ||
+                !file.commit()) {
+                fail(file.errorString());
+                folder->remove();
+                return;
+            }
+            // Kept: the installer is started from there after the app has gone.
+            folder->setAutoRemove(false);
+            report(1.0);
+            qCInfo(lcUpdate).noquote() << "Installer saved to" << path;
+            promise->addResult(path);
+            promise->finish();
+        });
     return future;
 }
 

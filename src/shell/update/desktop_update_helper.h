@@ -51,8 +51,8 @@ public:
     // or nothing on any failure (logged). `onProgress` gets received / total for each
     // chunk while the size is known, and 1.0 at the end; it runs on `context`'s thread
     // and not after `context` is gone.
-    static QFuture<std::optional<QString>> downloadUpdateWithProgress(
-        const UpdateInfo &info, std::function<void(double)> onProgress, QObject *context);
+    static QFuture<std::optional<QString>>
+    downloadUpdateWithProgress(const UpdateInfo &info, std::function<void(double)> onProgress, QObject *context);
 
     // How an installation ended when the application keeps running.
     enum class InstallOutcome { Started, NotTrusted, LaunchFailed };

@@ -53,14 +53,14 @@ InstallerCheck verifySignature(const QString &path, const QString &publisher)
             check.reason = QStringLiteral("the installer's signer cannot be read");
         } else {
             wchar_t name[512] = {};
-            const DWORD length = CertGetNameStringW(cert->pCert, CERT_NAME_SIMPLE_DISPLAY_TYPE, 0, nullptr,
-                                                    name, DWORD(std::size(name)));
+            const DWORD length = CertGetNameStringW(cert->pCert, CERT_NAME_SIMPLE_DISPLAY_TYPE, 0, nullptr, name,
+                                                    DWORD(std::size(name)));
             const QString signerName = QString::fromWCharArray(name, length > 0 ? int(length) - 1 : 0);
             if (signerName == publisher)
                 check.trusted = true;
             else
-                check.reason = QStringLiteral("the installer is signed by \"%1\", not by the expected publisher")
-                                   .arg(signerName);
+                check.reason =
+                    QStringLiteral("the installer is signed by \"%1\", not by the expected publisher").arg(signerName);
         }
     }
     data.dwStateAction = WTD_STATEACTION_CLOSE;
@@ -77,18 +77,20 @@ public:
     QFuture<InstallerCheck> verify(const QString &path) override
     {
 #ifdef Q_OS_WIN
-        const QString publisher =
-            AppConfig::instance().get(QLatin1String(DesktopUpdateHelper::publisherSetting)).value_or(QString()).trimmed();
+        const QString publisher = AppConfig::instance()
+                                      .get(QLatin1String(DesktopUpdateHelper::publisherSetting))
+                                      .value_or(QString())
+                                      .trimmed();
         if (publisher.isEmpty())
-            return QtFuture::makeReadyFuture(InstallerCheck{
-                false, QStringLiteral("no expected publisher is configured (%1)")
-                           .arg(QLatin1String(DesktopUpdateHelper::publisherSetting))});
+            return QtFuture::makeReadyFuture(
+                InstallerCheck{false, QStringLiteral("no expected publisher is configured (%1)")
+                                          .arg(QLatin1String(DesktopUpdateHelper::publisherSetting))});
         // The revocation checks may go to the network: off the UI thread.
         return QtConcurrent::run([path, publisher] { return verifySignature(path, publisher); });
 #else
         Q_UNUSED(path);
-        return QtFuture::makeReadyFuture(InstallerCheck{
-            false, QStringLiteral("installers can only be verified and started on Windows")});
+        return QtFuture::makeReadyFuture(
+            InstallerCheck{false, QStringLiteral("installers can only be verified and started on Windows")});
 #endif
     }
 };

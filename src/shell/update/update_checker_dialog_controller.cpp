@@ -77,7 +77,8 @@ void UpdateCheckerDialogController::checkUpdate()
                 offer(*info);
             } else {
                 m_statusMessage = QStringLiteral("You already have the latest version.");
-                WidgetHelper::instance()->showToast(QStringLiteral("✅ You're already up to date!"), QStringLiteral("success"), toastMs);
+                WidgetHelper::instance()->showToast(QStringLiteral("✅ You're already up to date!"),
+                                                    QStringLiteral("success"), toastMs);
             }
             m_checking = false;
             emit stateChanged();
@@ -102,10 +103,12 @@ void UpdateCheckerDialogController::downloadUpdate()
                  this, [this](const std::optional<QString> &path) {
                      if (path) {
                          m_downloadedPath = *path;
-                         WidgetHelper::instance()->showToast(QStringLiteral("✅ Download complete!"), QStringLiteral("success"), toastMs);
+                         WidgetHelper::instance()->showToast(QStringLiteral("✅ Download complete!"),
+                                                             QStringLiteral("success"), toastMs);
                      } else {
                          m_statusMessage = QStringLiteral("Download failed.");
-                         WidgetHelper::instance()->showToast(QStringLiteral("❌ Download failed."), QStringLiteral("error"), toastMs);
+                         WidgetHelper::instance()->showToast(QStringLiteral("❌ Download failed."),
+                                                             QStringLiteral("error"), toastMs);
                      }
                      m_downloading = false;
                      emit stateChanged();
@@ -130,7 +133,8 @@ void UpdateCheckerDialogController::installUpdate()
                      m_installing = false;
                      if (result.outcome == DesktopUpdateHelper::InstallOutcome::NotTrusted) {
                          m_statusMessage = QStringLiteral("Installer verification failed: ") + result.error;
-                         WidgetHelper::instance()->showToast(QStringLiteral("❌ Installer verification failed."), QStringLiteral("error"), toastMs);
+                         WidgetHelper::instance()->showToast(QStringLiteral("❌ Installer verification failed."),
+                                                             QStringLiteral("error"), toastMs);
                          emit stateChanged();
                      }
                  });

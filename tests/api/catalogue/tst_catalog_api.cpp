@@ -25,15 +25,15 @@ StubReply answer(const RecordedRequest &r)
         return StubReply::envelope(R"({"labId":"LAB-001","totalMappings":4,"updatedMappings":3,"skippedMappings":1,)"
                                    R"("updatedByProviderId":"PRV-9","errors":[]})");
     if (p.endsWith(QLatin1String("/discount-logs/LAB-001")))
-        return StubReply::json(R"({"success":true,"message":null,"data":{"logs":[{"id":"DL-1"}],"page":1,"totalPages":1}})");
+        return StubReply::json(
+            R"({"success":true,"message":null,"data":{"logs":[{"id":"DL-1"}],"page":1,"totalPages":1}})");
     if (p.contains(QLatin1String("/discount-logs/LAB-001/")))
         return StubReply::json(R"({"success":true,"message":"ok","data":{"id":"DL-1","labId":"LAB-001","items":[],)"
                                R"("page":0,"totalPages":3,"note":"dropped"}})");
     if (p.contains(QLatin1String("/mapping/import/")))
-        return StubReply::envelope(R"({"totalRecords":2,"validationPassedCount":2,"createdCount":2,"results":[]})", true,
-                                   QStringLiteral("Imported"));
-    if (p.contains(QLatin1String("/mapping/export/")))
-    {
+        return StubReply::envelope(R"({"totalRecords":2,"validationPassedCount":2,"createdCount":2,"results":[]})",
+                                   true, QStringLiteral("Imported"));
+    if (p.contains(QLatin1String("/mapping/export/"))) {
         StubReply bytes = StubReply::json("PK\x03\x04xlsx-bytes");
         bytes.contentType = "application/octet-stream";
         return bytes;
@@ -70,8 +70,8 @@ QString sheetPath()
 
 const QList<Call> &calls()
 {
-    static const Json search = {{"labId", "LAB-001"}, {"pageNumber", 1}, {"pageSize", 15}, {"queryString", nullptr},
-                                {"mapped", true}};
+    static const Json search = {
+        {"labId", "LAB-001"}, {"pageNumber", 1}, {"pageSize", 15}, {"queryString", nullptr}, {"mapped", true}};
     static const QList<Call> table = {
         {"getLabTests", [](const CatalogApi &a) { return ok(a.getLabTests(search)); }, "POST",
          "/svc/catalog/searchLabTest",
@@ -80,16 +80,21 @@ const QList<Call> &calls()
          "/svc/catalog/getLabTest/LAB-001/T1", ""},
         {"getLabTest encodes ids", [](const CatalogApi &a) { return ok(a.getLabTest("LAB 1", "../T?1")); }, "GET",
          "/svc/catalog/getLabTest/LAB%201/..%2FT%3F1", ""},
-        {"mapLabTest", [](const CatalogApi &a) { return done(a.mapLabTest({{"testId", "T1"}, {"id", "M1"}})); }, "POST",
-         "/svc/catalog/mapLabTest", R"({"testId":"T1","id":"M1"})"},
-        {"toggleLabTestMapping", [](const CatalogApi &a) { return done(a.toggleLabTestMapping("LAB-001", "M1")); }, "PUT",
-         "/svc/catalog/toggleMapping/LAB-001/M1", "{}"},
+        {"mapLabTest",
+         [](const CatalogApi &a) {
+             return done(a.mapLabTest({{"testId", "T1"}, {"id", "M1"}}));
+         },
+         "POST", "/svc/catalog/mapLabTest", R"({"testId":"T1","id":"M1"})"},
+        {"toggleLabTestMapping", [](const CatalogApi &a) { return done(a.toggleLabTestMapping("LAB-001", "M1")); },
+         "PUT", "/svc/catalog/toggleMapping/LAB-001/M1", "{}"},
         {"deleteLabTestMapping", [](const CatalogApi &a) { return done(a.deleteLabTestMapping("LAB-001", "M1")); },
          "DELETE", "/svc/catalog/deleteLabTestMapping/LAB-001/M1", ""},
-        {"importMappings validate", [](const CatalogApi &a) { return ok(a.importMappings("LAB-001", "PATHOLOGY", sheetPath(), true)); },
-         "POST", "/svc/catalog/lab-test/mapping/import/LAB-001?department=PATHOLOGY&validateOnly=true", "<multipart>"},
-        {"importMappings import", [](const CatalogApi &a) { return ok(a.importMappings("LAB-001", "A&B=C", sheetPath(), false)); },
-         "POST", "/svc/catalog/lab-test/mapping/import/LAB-001?department=A%26B%3DC&validateOnly=false", "<multipart>"},
+        {"importMappings validate",
+         [](const CatalogApi &a) { return ok(a.importMappings("LAB-001", "PATHOLOGY", sheetPath(), true)); }, "POST",
+         "/svc/catalog/lab-test/mapping/import/LAB-001?department=PATHOLOGY&validateOnly=true", "<multipart>"},
+        {"importMappings import",
+         [](const CatalogApi &a) { return ok(a.importMappings("LAB-001", "A&B=C", sheetPath(), false)); }, "POST",
+         "/svc/catalog/lab-test/mapping/import/LAB-001?department=A%26B%3DC&validateOnly=false", "<multipart>"},
         {"applyBulkDiscount", [](const CatalogApi &a) { return ok(a.applyBulkDiscount(discount())); }, "POST",
          "/svc/catalog/lab-test/map/bulk-discount",
          R"({"labId":"LAB-001","discountType":"PERCENTAGE","mappingIds":["M-101"],"testIds":null,"department":null,)"
@@ -99,8 +104,9 @@ const QList<Call> &calls()
          "/svc/catalog/lab-test/map/discount-logs/LAB-001?page=2&pageSize=20", ""},
         {"getDiscountLog", [](const CatalogApi &a) { return ok(a.getDiscountLog("LAB-001", "DL 1?x", 1)); }, "GET",
          "/svc/catalog/lab-test/map/discount-logs/LAB-001/DL%201%3Fx?page=1&pageSize=20", ""},
-        {"exportEmptyTemplate", [](const CatalogApi &a) { return bytes(a.exportEmptyTemplate("LAB-001", "RADIOLOGY")); },
-         "GET", "/svc/catalog/lab-test/mapping/export/template/LAB-001?department=RADIOLOGY", ""},
+        {"exportEmptyTemplate",
+         [](const CatalogApi &a) { return bytes(a.exportEmptyTemplate("LAB-001", "RADIOLOGY")); }, "GET",
+         "/svc/catalog/lab-test/mapping/export/template/LAB-001?department=RADIOLOGY", ""},
         {"exportFilledData", [](const CatalogApi &a) { return bytes(a.exportFilledData("LAB-001", "PATHOLOGY")); },
          "GET", "/svc/catalog/lab-test/mapping/export/filled/LAB-001?department=PATHOLOGY", ""},
         {"exportAllData encodes", [](const CatalogApi &a) { return bytes(a.exportAllData("L/1", "A B&C")); }, "GET",
@@ -166,16 +172,19 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("detail"); // one log, else the list
         QTest::addColumn<QString>("outcome");
-        QTest::newRow("list without data") << QByteArray(R"({"success":true,"message":"none"})") << false << "true none page";
+        QTest::newRow("list without data")
+            << QByteArray(R"({"success":true,"message":"none"})") << false << "true none page";
         QTest::newRow("list without success") << QByteArray(R"({"data":null})") << false << "false  page";
-        QTest::newRow("list data not an object") << QByteArray(R"({"success":true,"data":[]})") << false
-                                                 << "false Failed to load discount logs";
-        QTest::newRow("list success as text") << QByteArray(R"({"success":"yes","data":{}})") << false
-                                              << "false Failed to load discount logs";
+        QTest::newRow("list data not an object")
+            << QByteArray(R"({"success":true,"data":[]})") << false << "false Failed to load discount logs";
+        QTest::newRow("list success as text")
+            << QByteArray(R"({"success":"yes","data":{}})") << false << "false Failed to load discount logs";
         QTest::newRow("detail without data") << QByteArray(R"({"success":true})") << true << "true No data";
-        QTest::newRow("detail without data, with message") << QByteArray(R"({"message":"Gone"})") << true << "false Gone";
-        QTest::newRow("detail unreadable") << QByteArray(R"({"success":true,"data":{"items":[{"serviceType":"CLINIC"}]}})")
-                                           << true << "false Failed to load discount log";
+        QTest::newRow("detail without data, with message")
+            << QByteArray(R"({"message":"Gone"})") << true << "false Gone";
+        QTest::newRow("detail unreadable")
+            << QByteArray(R"({"success":true,"data":{"items":[{"serviceType":"CLINIC"}]}})") << true
+            << "false Failed to load discount log";
         QTest::newRow("detail body not an object") << QByteArray("[1]") << true << "false Failed to load discount log";
     }
     void discountLogAnswers()
@@ -190,7 +199,8 @@ private slots:
             outcome = QString::fromLatin1(r.success ? "true " : "false ") + r.message;
         } else {
             const auto r = test::await(api().getDiscountLogs("L9", 1));
-            outcome = QString::fromLatin1(r.success ? "true " : "false ") + r.message + QString::fromLatin1(r.data ? " page" : "");
+            outcome = QString::fromLatin1(r.success ? "true " : "false ") + r.message +
+                      QString::fromLatin1(r.data ? " page" : "");
         }
         m_fx.stub.remove("GET", route);
         QTEST(outcome, "outcome");
@@ -209,14 +219,15 @@ private slots:
         QTest::newRow("bare result") << QByteArray(R"({"createdCount":1,"updatedCount":2})") << true << "" << qint64(1);
         QTest::newRow("bare refusal") << QByteArray(R"({"success":false,"message":"Sheet PATHOLOGY is missing"})")
                                       << false << "Sheet PATHOLOGY is missing" << qint64(-1);
-        QTest::newRow("refusal without message") << QByteArray(R"({"success":false})") << false << "Error posting data"
-                                                 << qint64(-1);
+        QTest::newRow("refusal without message")
+            << QByteArray(R"({"success":false})") << false << "Error posting data" << qint64(-1);
         QTest::newRow("envelope refusal") << QByteArray(R"({"success":false,"message":"Invalid file","data":null})")
                                           << false << "Invalid file" << qint64(-1);
-        QTest::newRow("real counter in envelope") << QByteArray(R"({"success":true,"message":"","data":{"createdCount":2.0}})")
-                                                  << false << "Error posting data" << qint64(-1);
-        QTest::newRow("real counter bare") << QByteArray(R"({"createdCount":2.0})") << false << "Error posting data"
-                                           << qint64(-1);
+        QTest::newRow("real counter in envelope")
+            << QByteArray(R"({"success":true,"message":"","data":{"createdCount":2.0}})") << false
+            << "Error posting data" << qint64(-1);
+        QTest::newRow("real counter bare")
+            << QByteArray(R"({"createdCount":2.0})") << false << "Error posting data" << qint64(-1);
         QTest::newRow("real counter in a sheet") << QByteArray(R"({"results":[{"sheet":"S","updatedCount":1.0}]})")
                                                  << false << "Error posting data" << qint64(-1);
     }
@@ -251,14 +262,17 @@ private slots:
         QVERIFY(test::await(bare.exportEmptyTemplate("L1", "PATHOLOGY")).isEmpty());
         QVERIFY(test::await(bare.exportFilledData("L1", "PATHOLOGY")).isEmpty());
         QVERIFY(test::await(bare.exportAllData("L1", "PATHOLOGY")).isEmpty());
-        QCOMPARE(test::await(bare.applyBulkDiscount(discount())).message, QStringLiteral("Catalog endpoint not configured"));
+        QCOMPARE(test::await(bare.applyBulkDiscount(discount())).message,
+                 QStringLiteral("Catalog endpoint not configured"));
         QCOMPARE(test::await(bare.getDiscountLogs("L1", 1)).message, QStringLiteral("Catalog endpoint not configured"));
-        QCOMPARE(test::await(bare.getDiscountLog("L1", "D1", 1)).message, QStringLiteral("Catalog endpoint not configured"));
+        QCOMPARE(test::await(bare.getDiscountLog("L1", "D1", 1)).message,
+                 QStringLiteral("Catalog endpoint not configured"));
         QVERIFY(m_fx.stub.requests().isEmpty());
 
         const auto sentTo = [this](auto future) {
             const auto r = test::await(future);
-            return r.success ? QByteArray("success") : m_fx.stub.lastRequest().method + ' ' + m_fx.stub.lastRequest().rawTarget;
+            return r.success ? QByteArray("success")
+                             : m_fx.stub.lastRequest().method + ' ' + m_fx.stub.lastRequest().rawTarget;
         };
         QCOMPARE(sentTo(bare.getLabTests(Json::object())), QByteArray("POST /null"));
         QCOMPARE(sentTo(bare.getLabTest("L1", "T1")), QByteArray("GET /null/L1/T1"));
@@ -271,7 +285,8 @@ private slots:
         AppConfig baseOnly;
         configFrom(baseOnly, R"({"endpoints":{"catalog":{"serviceEndpoint":"/svc/catalog/","endpoints":{}}}})");
         QVERIFY(!test::await(CatalogApi(ApiService(), &baseOnly).exportAllData("L1", "PATHOLOGY")).isEmpty());
-        QCOMPARE(m_fx.stub.lastRequest().rawTarget, QByteArray("/svc/catalog/lab-test/mapping/export/all/L1?department=PATHOLOGY"));
+        QCOMPARE(m_fx.stub.lastRequest().rawTarget,
+                 QByteArray("/svc/catalog/lab-test/mapping/export/all/L1?department=PATHOLOGY"));
     }
 
     // Each broken exchange answers the call's failure form: the envelope calls success
@@ -282,11 +297,16 @@ private slots:
         QTest::addColumn<QString>("call");
         QTest::addColumn<QString>("outcome");
         const QList<std::pair<QString, QString>> callsAndFailures = {
-            {"getLabTests", "Error posting data"}, {"getLabTest", "Error fetching data"},
-            {"mapLabTest", "Error posting data"},  {"toggleLabTestMapping", "Error posting data"},
-            {"deleteLabTestMapping", "Error posting data"}, {"importMappings", "Error posting data"},
-            {"exportAllData", "no bytes"}, {"applyBulkDiscount", "Error posting data"},
-            {"getDiscountLogs", "Failed to load discount logs"}, {"getDiscountLog", "Failed to load discount log"},
+            {"getLabTests", "Error posting data"},
+            {"getLabTest", "Error fetching data"},
+            {"mapLabTest", "Error posting data"},
+            {"toggleLabTestMapping", "Error posting data"},
+            {"deleteLabTestMapping", "Error posting data"},
+            {"importMappings", "Error posting data"},
+            {"exportAllData", "no bytes"},
+            {"applyBulkDiscount", "Error posting data"},
+            {"getDiscountLogs", "Failed to load discount logs"},
+            {"getDiscountLog", "Failed to load discount log"},
         };
         for (Fault f : {Fault::TimeOut, Fault::ServerError, Fault::MalformedBody, Fault::Dropped}) {
             for (const auto &[call, failure] : callsAndFailures) {
@@ -341,7 +361,8 @@ private slots:
                                  << QByteArray("application/json") << false;
         QTest::newRow("refused, with a charset") << QByteArray(R"({"success":false,"message":""})")
                                                  << QByteArray("application/json; charset=utf-8") << false;
-        QTest::newRow("a spreadsheet") << QByteArray("PK\x03\x04sheet") << QByteArray("application/octet-stream") << true;
+        QTest::newRow("a spreadsheet") << QByteArray("PK\x03\x04sheet") << QByteArray("application/octet-stream")
+                                       << true;
     }
     void exportRefusedInASuccessfulAnswer()
     {

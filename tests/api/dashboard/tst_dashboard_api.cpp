@@ -91,7 +91,8 @@ private slots:
         QTest::newRow("count 2.5") << int(Fault::None)
                                    << QByteArray(R"({"labId":"L","labName":"N","userRole":"LAB_ADMIN","labInfo":{},)"
                                                  R"("dashboardData":{"userStats":{"active":2.5}}})");
-        QTest::newRow("labInfo absent") << int(Fault::None) << QByteArray(R"({"labId":"L","labName":"N","userRole":"X"})");
+        QTest::newRow("labInfo absent") << int(Fault::None)
+                                        << QByteArray(R"({"labId":"L","labName":"N","userRole":"X"})");
         QTest::newRow("time-out") << int(Fault::TimeOut) << labBody;
         QTest::newRow("5xx") << int(Fault::ServerError) << labBody;
         QTest::newRow("malformed body") << int(Fault::MalformedBody) << labBody;

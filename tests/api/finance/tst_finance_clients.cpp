@@ -36,7 +36,9 @@ StubReply answerFinanceClients(const RecordedRequest &r)
     if (p.contains(QLatin1String("/settlements/statistics/")))
         return StubReply::json(text(fixture("SettlementStatistics")));
     if (p.contains(QLatin1String("/settlements/lab/")))
-        return StubReply::envelope(text(Json{{"pageNo", 1}, {"totalCount", 1}, {"totalPages", 1},
+        return StubReply::envelope(text(Json{{"pageNo", 1},
+                                             {"totalCount", 1},
+                                             {"totalPages", 1},
                                              {"rows", Json::array({fixture("SettlementListItem")})}}));
     if (p.endsWith(QLatin1String("/settlement-config")))
         return StubReply::envelope(R"({"settlementPeriodDays":30,"commissionPercentage":12.5,"autoSettle":true})");
@@ -82,26 +84,47 @@ const QByteArray kSearchBody =
 const QList<FinanceCall> &callsFinanceClients()
 {
     static const QList<FinanceCall> table = {
-        {"getSettlementStatistics", [](const SettlementApi &a, const SalesReportApi &) {
-             return outcome(a.getSettlementStatistics(QStringLiteral("LAB-001"))); },
-         "GET", "/svc/orderConfig/settlements/statistics/LAB-001", {}, "ok"},
-        {"getSettlementsByLab", [](const SettlementApi &a, const SalesReportApi &) {
-             return outcome(a.getSettlementsByLab(QStringLiteral("LAB 1/x"), listRequest())); },
+        {"getSettlementStatistics",
+         [](const SettlementApi &a, const SalesReportApi &) {
+             return outcome(a.getSettlementStatistics(QStringLiteral("LAB-001")));
+         },
+         "GET",
+         "/svc/orderConfig/settlements/statistics/LAB-001",
+         {},
+         "ok"},
+        {"getSettlementsByLab",
+         [](const SettlementApi &a, const SalesReportApi &) {
+             return outcome(a.getSettlementsByLab(QStringLiteral("LAB 1/x"), listRequest()));
+         },
          "POST", "/svc/orderConfig/settlements/lab/LAB%201%2Fx", kSearchBody, "true||data"},
-        {"getSettlement", [](const SettlementApi &a, const SalesReportApi &) {
-             return outcome(a.getSettlement(QStringLiteral("stl-0042"))); },
-         "GET", "/svc/orderConfig/settlements/stl-0042", {}, "ok"},
-        {"processPayment", [](const SettlementApi &a, const SalesReportApi &) {
-             return outcome(a.processPayment(QStringLiteral("stl-0042"), QStringLiteral("UTR2026121400042"))); },
+        {"getSettlement",
+         [](const SettlementApi &a, const SalesReportApi &) {
+             return outcome(a.getSettlement(QStringLiteral("stl-0042")));
+         },
+         "GET",
+         "/svc/orderConfig/settlements/stl-0042",
+         {},
+         "ok"},
+        {"processPayment",
+         [](const SettlementApi &a, const SalesReportApi &) {
+             return outcome(a.processPayment(QStringLiteral("stl-0042"), QStringLiteral("UTR2026121400042")));
+         },
          "POST", "/svc/orderConfig/settlements/stl-0042/process-payment",
          R"({"settlementId":"stl-0042","paymentTransactionId":"UTR2026121400042",)"
          R"("paymentInitiatedAt":"2026-12-14T09:30:15.250Z","paymentCompletedAt":null,"processedBy":"PROVIDER_USER"})",
          "ok"},
-        {"getSettlementConfig", [](const SettlementApi &a, const SalesReportApi &) {
-             return outcome(a.getSettlementConfig(QStringLiteral("LAB-001"))); },
-         "GET", "/svc/provider/labs/settlement/LAB-001/settlement-config", {}, "true||data"},
-        {"getLabSalesReport", [](const SettlementApi &, const SalesReportApi &s) {
-             return outcome(s.getLabSalesReport(QStringLiteral("LAB-001"), ReportPeriodType::thisMonth)); },
+        {"getSettlementConfig",
+         [](const SettlementApi &a, const SalesReportApi &) {
+             return outcome(a.getSettlementConfig(QStringLiteral("LAB-001")));
+         },
+         "GET",
+         "/svc/provider/labs/settlement/LAB-001/settlement-config",
+         {},
+         "true||data"},
+        {"getLabSalesReport",
+         [](const SettlementApi &, const SalesReportApi &s) {
+             return outcome(s.getLabSalesReport(QStringLiteral("LAB-001"), ReportPeriodType::thisMonth));
+         },
          "POST", "/svc/salesReport/lab/LAB-001",
          R"({"label":"This Month","startDate":"2026-12-01T00:00:00.000","endDate":"2026-12-14T15:00:00.000",)"
          R"("type":"ReportPeriodType.thisMonth"})",
@@ -178,15 +201,17 @@ private slots:
         QTest::addColumn<QByteArray>("sent");      // the one target still asked for
         const QString settlementError = QStringLiteral("error: Settlement endpoint not configured");
         QTest::newRow("no orderConfig") << QStringList{"orderConfig"}
-            << QStringList{settlementError, "false|Settlement endpoint not configured", settlementError,
-                           settlementError, "true||data", "ok"}
-            << QByteArray();
-        QTest::newRow("no provider") << QStringList{"provider"}
+                                        << QStringList{settlementError, "false|Settlement endpoint not configured",
+                                                       settlementError, settlementError,
+                                                       "true||data",    "ok"}
+                                        << QByteArray();
+        QTest::newRow("no provider")
+            << QStringList{"provider"}
             << QStringList{"ok", "true||data", "ok", "ok", "false|Provider endpoint not configured", "ok"}
             << QByteArray();
         QTest::newRow("no salesReport") << QStringList{"salesReport"}
-            << QStringList{"ok", "true||data", "ok", "ok", "true||data", "ok"}
-            << QByteArray("/null/lab/LAB-001");
+                                        << QStringList{"ok", "true||data", "ok", "ok", "true||data", "ok"}
+                                        << QByteArray("/null/lab/LAB-001");
     }
     void guards()
     {

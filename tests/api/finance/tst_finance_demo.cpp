@@ -64,11 +64,13 @@ private slots:
     {
         // The discount-log calls are the catalogue client's; their bodies fold here.
         ApiService service;
-        const auto list = test::await(service.getAny(QStringLiteral("/svc/catalog/lab-test/map/discount-logs/LAB-001?page=1&pageSize=20")));
+        const auto list = test::await(
+            service.getAny(QStringLiteral("/svc/catalog/lab-test/map/discount-logs/LAB-001?page=1&pageSize=20")));
         const auto page = discountLogPageEnvelope(list);
         QVERIFY(page.success);
         QCOMPARE(page.data->logs->size(), 2);
-        const auto body = test::await(service.getAny(QStringLiteral("/svc/catalog/lab-test/map/discount-logs/LAB-001/dl-0003?page=1&pageSize=20")));
+        const auto body = test::await(service.getAny(
+            QStringLiteral("/svc/catalog/lab-test/map/discount-logs/LAB-001/dl-0003?page=1&pageSize=20")));
         const auto detail = discountLogDetailEnvelope(body);
         QVERIFY(detail.success);
         QCOMPARE(*detail.data->summary->id, QStringLiteral("dl-0003"));

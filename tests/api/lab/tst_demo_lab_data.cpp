@@ -23,9 +23,11 @@ class TestDemoLabData : public QObject
     QList<LabTestList> search(const Json &mapped, const char *query = nullptr)
     {
         // One page holds the whole catalogue.
-        const Json body = {{"labId", "LAB-001"}, {"pageNumber", 1}, {"pageSize", 100},
-                           {"queryString", query ? Json(query) : Json()}, {"mapped", mapped}, {"department", nullptr},
-                           {"serviceTypes", nullptr}, {"status", nullptr}, {"sortOn", "name"}, {"sortOrder", "ASC"}};
+        const Json body = {{"labId", "LAB-001"},      {"pageNumber", 1},
+                           {"pageSize", 100},         {"queryString", query ? Json(query) : Json()},
+                           {"mapped", mapped},        {"department", nullptr},
+                           {"serviceTypes", nullptr}, {"status", nullptr},
+                           {"sortOn", "name"},        {"sortOrder", "ASC"}};
         const auto page = test::await(catalog().getLabTests(body));
         return page.success ? page.data->rowsAs<LabTestList>() : QList<LabTestList>{};
     }
@@ -33,9 +35,8 @@ class TestDemoLabData : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_fx.start(QStringLiteral("VeltoProviderTest-demo-lab-data"), [](const RecordedRequest &) {
-            return StubReply::json("{}", 404);
-        }));
+        QVERIFY(m_fx.start(QStringLiteral("VeltoProviderTest-demo-lab-data"),
+                           [](const RecordedRequest &) { return StubReply::json("{}", 404); }));
         installDemoCatalogue(m_fx.stub);
         installDemoLabs(m_fx.stub);
     }
@@ -69,7 +70,8 @@ private slots:
         QCOMPARE(tsh->labTestName, std::optional<QString>(QStringLiteral("TSH (3rd generation)")));
         QCOMPARE(search(true).size(), 24);
         QVERIFY(test::await(catalog().toggleLabTestMapping("LAB-001", *tsh->id)).success);
-        QCOMPARE(test::await(catalog().getLabTest("LAB-001", "T-TSH")).data->mapping->active, std::optional<bool>(false));
+        QCOMPARE(test::await(catalog().getLabTest("LAB-001", "T-TSH")).data->mapping->active,
+                 std::optional<bool>(false));
         QVERIFY(test::await(catalog().deleteLabTestMapping("LAB-001", *tsh->id)).success);
         QCOMPARE(search(true).size(), 23);
 
@@ -88,24 +90,31 @@ private slots:
 
     void labsReadAndChange()
     {
-        const auto page = test::await(labs().getLabs(Json{{"pageNumber", 1}, {"pageSize", 15}, {"active", nullptr},
-                                                          {"name", nullptr}, {"status", nullptr}, {"sortOn", nullptr},
+        const auto page = test::await(labs().getLabs(Json{{"pageNumber", 1},
+                                                          {"pageSize", 15},
+                                                          {"active", nullptr},
+                                                          {"name", nullptr},
+                                                          {"status", nullptr},
+                                                          {"sortOn", nullptr},
                                                           {"sortOrder", nullptr}}));
         const QList<Lab> rows = page.data->rowsAs<Lab>();
         QCOMPARE(rows.size(), 6);
         const Lab lab = *test::await(labs().getLab("LAB-001")).data;
         QCOMPARE(lab, rows[0]);
-        const Lab changed = lab.with<&Lab::departments>(QList<ELabDepartment>{ELabDepartment::PATHOLOGY, ELabDepartment::NEUROLOGY});
+        const Lab changed = lab.with<&Lab::departments>(
+            QList<ELabDepartment>{ELabDepartment::PATHOLOGY, ELabDepartment::NEUROLOGY});
         QCOMPARE(test::await(labs().updateLab("LAB-001", changed.toJson())).data->departments, changed.departments);
         QCOMPARE(test::await(labs().getDocumentTypes()).size(), 3);
 
         const auto payout = test::await(labs().getPayoutConfig("LAB-001")).data;
-        QCOMPARE(payout->verificationStatus, std::optional<EPayoutVerificationStatus>(EPayoutVerificationStatus::VERIFIED));
+        QCOMPARE(payout->verificationStatus,
+                 std::optional<EPayoutVerificationStatus>(EPayoutVerificationStatus::VERIFIED));
         LabPayoutUpdateRequest upi;
         upi.payoutMethod = EPayoutMethod::UPI;
         upi.upiId = QStringLiteral("velto@okbank");
         const auto saved = test::await(labs().createOrUpdatePayoutConfig("LAB-001", upi)).data;
-        QCOMPARE(saved->verificationStatus, std::optional<EPayoutVerificationStatus>(EPayoutVerificationStatus::PENDING));
+        QCOMPARE(saved->verificationStatus,
+                 std::optional<EPayoutVerificationStatus>(EPayoutVerificationStatus::PENDING));
         QVERIFY(test::await(labs().deletePayoutConfig("LAB-001", *saved->id)).success);
         const auto none = test::await(labs().getPayoutConfig("LAB-001"));
         QVERIFY(none.success && !none.data);
@@ -118,11 +127,16 @@ private slots:
         QCOMPARE(busy.data->statusReason, std::optional<QString>(QStringLiteral("Rush hour")));
 
         QCOMPARE(test::await(labs().getLabPanelDoctors("LAB-001")).size(), 3);
-        QCOMPARE(test::await(labs().searchLabPanelDoctors("LAB-001", "radio")).value(0).name, QStringLiteral("Dr. Arjun Menon"));
-        const auto added = test::await(labs().createLabPanelDoctor(Json{{"labId", "LAB-001"}, {"name", "Dr. Neha Rao"}})).data;
+        QCOMPARE(test::await(labs().searchLabPanelDoctors("LAB-001", "radio")).value(0).name,
+                 QStringLiteral("Dr. Arjun Menon"));
+        const auto added =
+            test::await(labs().createLabPanelDoctor(Json{{"labId", "LAB-001"}, {"name", "Dr. Neha Rao"}})).data;
         QCOMPARE(added->isActive, true);
-        const auto edited = test::await(labs().updateLabPanelDoctor(
-            *added->id, Json{{"labId", "LAB-001"}, {"name", "Dr. Neha Rao"}, {"speciality", "Neurologist"}, {"id", added->id->toStdString()}}));
+        const auto edited = test::await(
+            labs().updateLabPanelDoctor(*added->id, Json{{"labId", "LAB-001"},
+                                                         {"name", "Dr. Neha Rao"},
+                                                         {"speciality", "Neurologist"},
+                                                         {"id", added->id->toStdString()}}));
         QCOMPARE(edited.data->speciality, std::optional<QString>(QStringLiteral("Neurologist")));
         QVERIFY(test::await(labs().hardDeleteLabPanelDoctor(*added->id)).success);
         QCOMPARE(test::await(labs().getLabPanelDoctors("LAB-001")).size(), 3);

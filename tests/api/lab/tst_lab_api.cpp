@@ -49,20 +49,31 @@ LabPayoutUpdateRequest upi()
 const QList<LabApiCall> &callsLabApi()
 {
     static const QList<LabApiCall> table = {
-        {"getLabs", [](const LabApi &a) { return ok(a.getLabs({{"pageNumber", 1}, {"pageSize", 15}, {"active", nullptr}})); },
+        {"getLabs",
+         [](const LabApi &a) {
+             return ok(a.getLabs({{"pageNumber", 1}, {"pageSize", 15}, {"active", nullptr}}));
+         },
          "POST", "/svc/lab/searchLabs", R"({"pageNumber":1,"pageSize":15,"active":null})"},
         {"getLab", [](const LabApi &a) { return ok(a.getLab("LAB-001")); }, "GET", "/svc/lab/getLab/LAB-001", ""},
-        {"getLab encodes the id", [](const LabApi &a) { return ok(a.getLab("LAB 1/x?")); }, "GET", "/svc/lab/getLab/LAB%201%2Fx%3F", ""},
-        {"createLab", [](const LabApi &a) { return ok(a.createLab({{"id", nullptr}, {"name", "New"}})); }, "POST",
-         "/svc/lab/createLab", R"({"id":null,"name":"New"})"},
-        {"updateLab", [](const LabApi &a) { return ok(a.updateLab("LAB-001", {{"id", "LAB-001"}})); }, "PUT",
-         "/svc/lab/updateLab/LAB-001", R"({"id":"LAB-001"})"},
+        {"getLab encodes the id", [](const LabApi &a) { return ok(a.getLab("LAB 1/x?")); }, "GET",
+         "/svc/lab/getLab/LAB%201%2Fx%3F", ""},
+        {"createLab",
+         [](const LabApi &a) {
+             return ok(a.createLab({{"id", nullptr}, {"name", "New"}}));
+         },
+         "POST", "/svc/lab/createLab", R"({"id":null,"name":"New"})"},
+        {"updateLab",
+         [](const LabApi &a) {
+             return ok(a.updateLab("LAB-001", {{"id", "LAB-001"}}));
+         },
+         "PUT", "/svc/lab/updateLab/LAB-001", R"({"id":"LAB-001"})"},
         {"getDocumentTypes", [](const LabApi &a) { return listed(a.getDocumentTypes()); }, "GET",
          "/svc/lab/getDocumentTypes", ""},
         {"getPayoutConfig", [](const LabApi &a) { return ok(a.getPayoutConfig("LAB-001")); }, "GET",
          "/svc/labPayout/getConfig/LAB-001", ""},
-        {"createOrUpdatePayoutConfig", [](const LabApi &a) { return ok(a.createOrUpdatePayoutConfig("LAB-001", upi())); },
-         "POST", "/svc/labPayout/createOrUpdateConfig/LAB-001",
+        {"createOrUpdatePayoutConfig",
+         [](const LabApi &a) { return ok(a.createOrUpdatePayoutConfig("LAB-001", upi())); }, "POST",
+         "/svc/labPayout/createOrUpdateConfig/LAB-001",
          R"({"payoutMethod":"UPI","accountNumber":null,"ifscCode":null,"accountHolderName":null,"accountType":null,)"
          R"("upiId":"velto@okbank","consentObtained":true})"},
         {"deletePayoutConfig", [](const LabApi &a) { return ok(a.deletePayoutConfig("L1", 7)); }, "DELETE",
@@ -71,23 +82,28 @@ const QList<LabApiCall> &callsLabApi()
          "/svc/labAvailability/getAvailability/LAB-001", ""},
         {"updateAvailability",
          [](const LabApi &a) {
-             return ok(a.updateAvailability("LAB-001", LabAvailabilityUpdateRequest::create(
-                                                            "LAB-001", EOperationalStatus::BUSY, std::nullopt,
-                                                            QStringLiteral("Rush"), DurationPreset::HOUR_1)));
+             return ok(a.updateAvailability(
+                 "LAB-001", LabAvailabilityUpdateRequest::create("LAB-001", EOperationalStatus::BUSY, std::nullopt,
+                                                                 QStringLiteral("Rush"), DurationPreset::HOUR_1)));
          },
          "PUT", "/svc/labAvailability/updateAvailability/LAB-001",
          R"({"labId":"LAB-001","status":"BUSY","unavailableUntil":null,"reason":"Rush","durationPreset":"HOUR_1","forceOverride":true})"},
         {"getLabPanelDoctors", [](const LabApi &a) { return listed(a.getLabPanelDoctors("LAB-001")); }, "GET",
          "/svc/panelDoctor/lab/LAB-001", ""},
-        {"searchLabPanelDoctors", [](const LabApi &a) { return listed(a.searchLabPanelDoctors("LAB-001", "a&b")); }, "GET",
-         "/svc/panelDoctor/search?labId=LAB-001&keyword=a%26b", ""},
+        {"searchLabPanelDoctors", [](const LabApi &a) { return listed(a.searchLabPanelDoctors("LAB-001", "a&b")); },
+         "GET", "/svc/panelDoctor/search?labId=LAB-001&keyword=a%26b", ""},
         {"searchLabPanelDoctors keeps the text in one value",
          [](const LabApi &a) { return listed(a.searchLabPanelDoctors("L 1", "Dr. A=1#x?")); }, "GET",
          "/svc/panelDoctor/search?labId=L%201&keyword=Dr.%20A%3D1%23x%3F", ""},
-        {"createLabPanelDoctor", [](const LabApi &a) { return ok(a.createLabPanelDoctor({{"labId", "LAB-001"}, {"name", "Dr A"}})); },
+        {"createLabPanelDoctor",
+         [](const LabApi &a) {
+             return ok(a.createLabPanelDoctor({{"labId", "LAB-001"}, {"name", "Dr A"}}));
+         },
          "POST", "/svc/panelDoctor", R"({"labId":"LAB-001","name":"Dr A"})"},
         {"updateLabPanelDoctor",
-         [](const LabApi &a) { return ok(a.updateLabPanelDoctor("PD-1", {{"labId", "LAB-001"}, {"name", "Dr A"}, {"id", "PD-1"}})); },
+         [](const LabApi &a) {
+             return ok(a.updateLabPanelDoctor("PD-1", {{"labId", "LAB-001"}, {"name", "Dr A"}, {"id", "PD-1"}}));
+         },
          "PUT", "/svc/panelDoctor/PD-1", R"({"labId":"LAB-001","name":"Dr A","id":"PD-1"})"},
         {"hardDeleteLabPanelDoctor", [](const LabApi &a) { return done(a.hardDeleteLabPanelDoctor("D1")); }, "DELETE",
          "/svc/panelDoctor/hard/D1", ""},
@@ -119,7 +135,8 @@ private slots:
     {
         QCOMPARE(test::await(api().getLabs(Json::object())).data->rowsAs<Lab>().value(0).departments,
                  (std::optional<QList<ELabDepartment>>(QList<ELabDepartment>{ELabDepartment::PATHOLOGY})));
-        QCOMPARE(test::await(api().getPayoutConfig("L")).data->payoutMethod, std::optional<EPayoutMethod>(EPayoutMethod::UPI));
+        QCOMPARE(test::await(api().getPayoutConfig("L")).data->payoutMethod,
+                 std::optional<EPayoutMethod>(EPayoutMethod::UPI));
         QCOMPARE(test::await(api().getAvailability("L")).data->currentStatus, EOperationalStatus::BUSY);
         QCOMPARE(test::await(api().getLabPanelDoctors("L")).value(0).isActive, true);
         QCOMPARE(test::await(api().getDocumentTypes()).value(0).slug, QStringLiteral("gst"));
@@ -130,11 +147,13 @@ private slots:
     // message fails the deletion.
     void unreadableAnswersFail()
     {
-        m_fx.stub.on("GET", "/svc/panelDoctor/lab/L1", StubReply::json(R"([{"labId":"L1","name":"A"},{"labId":"L1"}])"));
+        m_fx.stub.on("GET", "/svc/panelDoctor/lab/L1",
+                     StubReply::json(R"([{"labId":"L1","name":"A"},{"labId":"L1"}])"));
         QCOMPARE(test::errorOf(api().getLabPanelDoctors("L1")), QStringLiteral("Error fetching data"));
         m_fx.stub.on("DELETE", "/svc/panelDoctor/hard/D2", StubReply::json(R"({"success":true})"));
         QCOMPARE(test::await(api().hardDeleteLabPanelDoctor("D2")).message, QStringLiteral("Error posting data"));
-        m_fx.stub.on("GET", "/svc/lab/getDocumentTypes", StubReply::json(R"([{"title":"T","slug":"s","mandatory":true}])", 201));
+        m_fx.stub.on("GET", "/svc/lab/getDocumentTypes",
+                     StubReply::json(R"([{"title":"T","slug":"s","mandatory":true}])", 201));
         QCOMPARE(test::errorOf(api().getDocumentTypes()), QStringLiteral("Error fetching data"));
         m_fx.stub.remove("GET", "/svc/panelDoctor/lab/L1");
         m_fx.stub.remove("DELETE", "/svc/panelDoctor/hard/D2");
@@ -164,16 +183,21 @@ private slots:
         QCOMPARE(envelope(bare.updateLab("L1", Json::object())), QByteArray("Error posting data <- PUT /null/L1"));
         QCOMPARE(list(bare.getDocumentTypes()), QByteArray("Error fetching data <- GET /null"));
         QCOMPARE(envelope(bare.getPayoutConfig("L1")), QByteArray("Error fetching data <- GET /null/L1"));
-        QCOMPARE(envelope(bare.createOrUpdatePayoutConfig("L1", upi())), QByteArray("Error posting data <- POST /null/L1"));
+        QCOMPARE(envelope(bare.createOrUpdatePayoutConfig("L1", upi())),
+                 QByteArray("Error posting data <- POST /null/L1"));
         QCOMPARE(envelope(bare.deletePayoutConfig("L1", 7)), QByteArray("Error posting data <- DELETE /null/L1/7"));
         QCOMPARE(envelope(bare.getAvailability("L1")), QByteArray("Error fetching data <- GET /null/L1"));
-        QCOMPARE(envelope(bare.updateAvailability("L1", LabAvailabilityUpdateRequest::create("L1", EOperationalStatus::BUSY))),
+        QCOMPARE(envelope(bare.updateAvailability(
+                     "L1", LabAvailabilityUpdateRequest::create("L1", EOperationalStatus::BUSY))),
                  QByteArray("Error posting data <- PUT /null/L1"));
         QCOMPARE(list(bare.getLabPanelDoctors("L1")), QByteArray("Error fetching data <- GET /null/lab/L1"));
-        QCOMPARE(list(bare.searchLabPanelDoctors("L1", "x y")), QByteArray("Error fetching data <- GET /null/search?labId=L1&keyword=x%20y"));
+        QCOMPARE(list(bare.searchLabPanelDoctors("L1", "x y")),
+                 QByteArray("Error fetching data <- GET /null/search?labId=L1&keyword=x%20y"));
         QCOMPARE(envelope(bare.createLabPanelDoctor(Json::object())), QByteArray("Error posting data <- POST /null"));
-        QCOMPARE(envelope(bare.updateLabPanelDoctor("D1", Json::object())), QByteArray("Error posting data <- PUT /null/D1"));
-        QCOMPARE(envelope(bare.hardDeleteLabPanelDoctor("D1")), QByteArray("Error posting data <- DELETE /null/hard/D1"));
+        QCOMPARE(envelope(bare.updateLabPanelDoctor("D1", Json::object())),
+                 QByteArray("Error posting data <- PUT /null/D1"));
+        QCOMPARE(envelope(bare.hardDeleteLabPanelDoctor("D1")),
+                 QByteArray("Error posting data <- DELETE /null/hard/D1"));
     }
 
     void brokenExchanges_data()
@@ -182,12 +206,18 @@ private slots:
         QTest::addColumn<QString>("call");
         QTest::addColumn<QString>("outcome");
         const QList<std::pair<QString, QString>> callsAndFailures = {
-            {"getLabs", "Error posting data"},           {"getLab", "Error fetching data"},
-            {"createLab", "Error posting data"},         {"updateLab", "Error posting data"},
-            {"getPayoutConfig", "Error fetching data"},  {"deletePayoutConfig", "Error posting data"},
-            {"getAvailability", "Error fetching data"},  {"updateAvailability", "Error posting data"},
-            {"createLabPanelDoctor", "Error posting data"}, {"hardDeleteLabPanelDoctor", "Error posting data"},
-            {"getDocumentTypes", "error Error fetching data"}, {"searchLabPanelDoctors", "error Error fetching data"},
+            {"getLabs", "Error posting data"},
+            {"getLab", "Error fetching data"},
+            {"createLab", "Error posting data"},
+            {"updateLab", "Error posting data"},
+            {"getPayoutConfig", "Error fetching data"},
+            {"deletePayoutConfig", "Error posting data"},
+            {"getAvailability", "Error fetching data"},
+            {"updateAvailability", "Error posting data"},
+            {"createLabPanelDoctor", "Error posting data"},
+            {"hardDeleteLabPanelDoctor", "Error posting data"},
+            {"getDocumentTypes", "error Error fetching data"},
+            {"searchLabPanelDoctors", "error Error fetching data"},
         };
         for (Fault f : {Fault::TimeOut, Fault::ServerError, Fault::MalformedBody, Fault::Dropped})
             for (const auto &[call, failure] : callsAndFailures)
@@ -219,7 +249,8 @@ private slots:
         else if (call == u"getAvailability")
             outcome = message(a.getAvailability("L1"));
         else if (call == u"updateAvailability")
-            outcome = message(a.updateAvailability("L1", LabAvailabilityUpdateRequest::create("L1", EOperationalStatus::CLOSED)));
+            outcome = message(
+                a.updateAvailability("L1", LabAvailabilityUpdateRequest::create("L1", EOperationalStatus::CLOSED)));
         else if (call == u"createLabPanelDoctor")
             outcome = message(a.createLabPanelDoctor(Json::object()));
         else if (call == u"hardDeleteLabPanelDoctor")

@@ -36,7 +36,11 @@ class TestDemoOrders : public QObject
     LabOrderApi api() { return LabOrderApi(ApiService(), &m_config); }
     QList<LabOrderListItem> page(const Json &filter)
     {
-        Json body = {{"labId", "LAB-001"}, {"pageNumber", 1}, {"pageSize", 10}, {"sortOn", "dateCreated"}, {"sortOrder", "desc"}};
+        Json body = {{"labId", "LAB-001"},
+                     {"pageNumber", 1},
+                     {"pageSize", 10},
+                     {"sortOn", "dateCreated"},
+                     {"sortOrder", "desc"}};
         if (filter.is_object())
             body.update(filter);
         const auto answer = test::await(api().getLabOrders(body));
@@ -50,7 +54,8 @@ private slots:
         Preferences::setStorePath(m_dir.filePath(QStringLiteral("prefs.ini")));
         LocalStorage::setProtectedStoreService(QStringLiteral("VeltoProviderTest-demo-orders"));
         Environment::loadFromText("API_BASE_URL=" + m_stub.baseUrl().toUtf8() + "\n");
-        test::await(m_config.loadFromDto(AppConfigDTO::fromJson(Json::parse(StubBackend::appConfigFixture().toStdString()))));
+        test::await(
+            m_config.loadFromDto(AppConfigDTO::fromJson(Json::parse(StubBackend::appConfigFixture().toStdString()))));
         test::installDemoOrders(m_stub);
     }
 
@@ -90,7 +95,8 @@ private slots:
 
         const QString confirm = QStringLiteral("PROVIDER_CONFIRM");
         QVERIFY(OrderEventEndpoint::isSimple(confirm));
-        order = test::await(api().callTypedEndpoint("LAB-001", id, OrderEventEndpoint::pathFor(confirm), std::nullopt)).data;
+        order = test::await(api().callTypedEndpoint("LAB-001", id, OrderEventEndpoint::pathFor(confirm), std::nullopt))
+                    .data;
         QVERIFY(order);
         QCOMPARE(order->status, QString("PROVIDER_CONFIRMED"));
         QCOMPARE(order->timeline->last().title, QString("Order confirmed"));
@@ -101,7 +107,8 @@ private slots:
         QVERIFY(refused.message.contains("DELIVER_REPORT"));
 
         const Json cancel = {{"reason", "duplicate"}};
-        order = test::await(api().performTransition("CANCEL", "LAB-001", id, QString("Duplicate booking"), &cancel)).data;
+        order =
+            test::await(api().performTransition("CANCEL", "LAB-001", id, QString("Duplicate booking"), &cancel)).data;
         QCOMPARE(order->status, QString("CANCELLED"));
         QCOMPARE(order->cancellationReason, std::optional<QString>("Duplicate booking"));
 
@@ -122,7 +129,8 @@ private slots:
         QCOMPARE(options.value(0).name, QString("labOrderStatuses"));
         const auto pdf = test::await(FileApi(ApiService(), &m_config).getFileBase64("FILE-88102"));
         QVERIFY(QByteArray::fromBase64(pdf.data->base64.toLatin1()).startsWith("%PDF-1.4"));
-        QVERIFY(test::await(api().performUtilityAction("SEND_APPOINTMENT_REMINDER", "LAB-001", "ORD-2026-001044")).success);
+        QVERIFY(
+            test::await(api().performUtilityAction("SEND_APPOINTMENT_REMINDER", "LAB-001", "ORD-2026-001044")).success);
     }
 };
 

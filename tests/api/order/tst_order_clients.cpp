@@ -67,7 +67,10 @@ struct Clients
     AppConfig *config;
     LabOrderApi order() const { return LabOrderApi(ApiService(), config); }
     template <class C>
-    C make() const { return C(ApiService(), config); }
+    C make() const
+    {
+        return C(ApiService(), config);
+    }
 };
 
 enum class Kind { Fetch, Post, List, Raw };
@@ -77,11 +80,11 @@ struct OrderCall
     const char *name;
     std::function<QFuture<QString>(const Clients &)> run;
     QByteArray method;
-    QByteArray target;        // with the registry
+    QByteArray target;         // with the registry
     QByteArray targetUnrouted; // without it ("null" in place of the path)
     const char *body;          // the exact JSON text, or nullptr for none
     Kind kind;
-    QByteArray answer;         // the success answer's body
+    QByteArray answer; // the success answer's body
 };
 
 const Json search = Json::parse(R"({"labId":"LAB-001","pageNumber":1,"pageSize":10,"sortOn":"dateCreated",
@@ -110,87 +113,126 @@ MultipartForm reportForm()
 const QList<OrderCall> &callsOrderClients()
 {
     static const QByteArray order = StubReply::envelope(fixtureText("order_full.json")).body;
-    static const QByteArray file = R"({"id":"FILE-9","mime":"application/pdf","name":"report.pdf","path":"r/report.pdf",)"
-                                   R"("ext":"pdf","size":13})";
+    static const QByteArray file =
+        R"({"id":"FILE-9","mime":"application/pdf","name":"report.pdf","path":"r/report.pdf",)"
+        R"("ext":"pdf","size":13})";
     static const QList<OrderCall> table = {
-        {"getLabOrders", [](const Clients &c) { return answered(c.order().getLabOrders(search)); },
-         "POST", "/svc/labOrder/orders", "/null/orders",
+        {"getLabOrders", [](const Clients &c) { return answered(c.order().getLabOrders(search)); }, "POST",
+         "/svc/labOrder/orders", "/null/orders",
          R"({"labId":"LAB-001","pageNumber":1,"pageSize":10,"sortOn":"dateCreated","sortOrder":"desc","statuses":["SAMPLE_RECEIVED_AT_LAB"]})",
          Kind::Post, StubReply::envelope(fixtureText("order_list_page.json")).body},
-        {"getLabOrder", [](const Clients &c) { return answered(c.order().getLabOrder("LAB-001", "ORD/42 ?")); },
-         "GET", "/svc/labOrder/getOrder/LAB-001/ORD%2F42%20%3F", "/null/LAB-001/ORD%2F42%20%3F", nullptr, Kind::Fetch, order},
+        {"getLabOrder", [](const Clients &c) { return answered(c.order().getLabOrder("LAB-001", "ORD/42 ?")); }, "GET",
+         "/svc/labOrder/getOrder/LAB-001/ORD%2F42%20%3F", "/null/LAB-001/ORD%2F42%20%3F", nullptr, Kind::Fetch, order},
         {"performTransition with remarks and metadata",
-         [](const Clients &c) { return answered(c.order().performTransition("REQUEST_RESCHEDULE", "LAB-001", "ORD-1", QString(""), &metadata)); },
+         [](const Clients &c) {
+             return answered(
+                 c.order().performTransition("REQUEST_RESCHEDULE", "LAB-001", "ORD-1", QString(""), &metadata));
+         },
          "POST", "/svc/labOrder/LAB-001/ORD-1/transition", "/null/LAB-001/ORD-1/transition",
          R"({"event":"REQUEST_RESCHEDULE","labId":"LAB-001","orderId":"ORD-1","remarks":"","metadata":{"date":"2026-12-15","slotId":"SLOT-LAB-001-0730"}})",
          Kind::Post, order},
-        {"performTransition bare", [](const Clients &c) { return answered(c.order().performTransition("CANCEL", "LAB-001", "ORD-1")); },
-         "POST", "/svc/labOrder/LAB-001/ORD-1/transition", "/null/LAB-001/ORD-1/transition",
+        {"performTransition bare",
+         [](const Clients &c) { return answered(c.order().performTransition("CANCEL", "LAB-001", "ORD-1")); }, "POST",
+         "/svc/labOrder/LAB-001/ORD-1/transition", "/null/LAB-001/ORD-1/transition",
          R"({"event":"CANCEL","labId":"LAB-001","orderId":"ORD-1"})", Kind::Post, order},
         {"callTypedEndpoint remarks replace the payload's",
-         [](const Clients &c) { return answered(c.order().callTypedEndpoint("LAB-001", "ORD-1", "assign-agent", QString("Nearest agent"), &typedPayload)); },
+         [](const Clients &c) {
+             return answered(c.order().callTypedEndpoint("LAB-001", "ORD-1", "assign-agent", QString("Nearest agent"),
+                                                         &typedPayload));
+         },
          "POST", "/svc/labOrder/LAB-001/ORD-1/assign-agent", "/null/LAB-001/ORD-1/assign-agent",
          R"({"remarks":"Nearest agent","agentId":"USR-PHL-204"})", Kind::Post, order},
-        {"callTypedEndpoint bare", [](const Clients &c) { return answered(c.order().callTypedEndpoint("LAB-001", "ORD-1", "confirm", std::nullopt)); },
+        {"callTypedEndpoint bare",
+         [](const Clients &c) {
+             return answered(c.order().callTypedEndpoint("LAB-001", "ORD-1", "confirm", std::nullopt));
+         },
          "POST", "/svc/labOrder/LAB-001/ORD-1/confirm", "/null/LAB-001/ORD-1/confirm", "{}", Kind::Post, order},
         {"performUtilityAction with payload",
-         [](const Clients &c) { return answered(c.order().performUtilityAction("SEND_APPOINTMENT_REMINDER", "LAB-001", "ORD-1", &utilityPayload)); },
+         [](const Clients &c) {
+             return answered(
+                 c.order().performUtilityAction("SEND_APPOINTMENT_REMINDER", "LAB-001", "ORD-1", &utilityPayload));
+         },
          "POST", "/svc/labOrder/LAB-001/ORD-1/utility", "/null/LAB-001/ORD-1/utility",
          R"({"action":"SEND_APPOINTMENT_REMINDER","payload":{"channel":"SMS"}})", Kind::Post,
          R"({"success":true,"message":"Reminder sent","data":null})"},
-        {"performUtilityAction bare", [](const Clients &c) { return answered(c.order().performUtilityAction("NOTIFY_PATIENT_EN_ROUTE", "LAB-001", "ORD-1")); },
+        {"performUtilityAction bare",
+         [](const Clients &c) {
+             return answered(c.order().performUtilityAction("NOTIFY_PATIENT_EN_ROUTE", "LAB-001", "ORD-1"));
+         },
          "POST", "/svc/labOrder/LAB-001/ORD-1/utility", "/null/LAB-001/ORD-1/utility",
          R"({"action":"NOTIFY_PATIENT_EN_ROUTE"})", Kind::Post, R"({"success":true,"message":"Patient notified"})"},
-        {"collectPayment with map", [](const Clients &c) { return answered(c.order().collectPayment("LAB-001", "ORD-1", &payment)); },
-         "POST", "/svc/labOrder/collect-payment/LAB-001/ORD-1", "/null/collect-payment/LAB-001/ORD-1",
+        {"collectPayment with map",
+         [](const Clients &c) { return answered(c.order().collectPayment("LAB-001", "ORD-1", &payment)); }, "POST",
+         "/svc/labOrder/collect-payment/LAB-001/ORD-1", "/null/collect-payment/LAB-001/ORD-1",
          R"({"amount":999.0,"paymentMode":"CASH","reference":null})", Kind::Post, order},
         {"collectPayment bare", [](const Clients &c) { return answered(c.order().collectPayment("LAB-001", "ORD-1")); },
-         "POST", "/svc/labOrder/collect-payment/LAB-001/ORD-1", "/null/collect-payment/LAB-001/ORD-1", "{}", Kind::Post, order},
-        {"updateInternalNote", [](const Clients &c) { return answered(c.order().updateInternalNote("LAB-001", "ORD-1", "OrderCall before the visit")); },
+         "POST", "/svc/labOrder/collect-payment/LAB-001/ORD-1", "/null/collect-payment/LAB-001/ORD-1", "{}", Kind::Post,
+         order},
+        {"updateInternalNote",
+         [](const Clients &c) {
+             return answered(c.order().updateInternalNote("LAB-001", "ORD-1", "OrderCall before the visit"));
+         },
          "POST", "/svc/labOrder/internal-note/LAB-001/ORD-1", "/null/internal-note/LAB-001/ORD-1",
          R"({"note":"OrderCall before the visit"})", Kind::Post, order},
-        {"deleteReport", [](const Clients &c) { return answered(c.order().deleteReport("LAB-001", "ORD-1", "RPT-5501")); },
-         "POST", "/svc/labOrder/deleteReport/LAB-001/ORD-1/RPT-5501", "/null/LAB-001/ORD-1/RPT-5501", "{}", Kind::Post, order},
-        {"getOrderSlots", [](const Clients &c) { return raised(c.order().getOrderSlots("LAB-001", "ORD-1", "2026-12-14")); },
-         "GET", "/svc/labOrder/getSlots/LAB-001/ORD-1?date=2026-12-14", "/null/LAB-001/ORD-1?date=2026-12-14", nullptr, Kind::List,
+        {"deleteReport",
+         [](const Clients &c) { return answered(c.order().deleteReport("LAB-001", "ORD-1", "RPT-5501")); }, "POST",
+         "/svc/labOrder/deleteReport/LAB-001/ORD-1/RPT-5501", "/null/LAB-001/ORD-1/RPT-5501", "{}", Kind::Post, order},
+        {"getOrderSlots",
+         [](const Clients &c) { return raised(c.order().getOrderSlots("LAB-001", "ORD-1", "2026-12-14")); }, "GET",
+         "/svc/labOrder/getSlots/LAB-001/ORD-1?date=2026-12-14", "/null/LAB-001/ORD-1?date=2026-12-14", nullptr,
+         Kind::List,
          R"([{"shift":"Morning","slots":[{"id":"S1","vertical":"LAB_TEST","slotId":"MOR-0730","orderThreshold":6,"shift":"Morning",)"
          R"("startAt":"07:30 AM","endAt":"08:00 AM","collectionFee":50.0,"available":true}]},{"shift":"Evening","slots":[]}])"},
-        {"getOrderSlots encodes the date", [](const Clients &c) { return raised(c.order().getOrderSlots("LAB-001", "ORD-1", "14 Dec&x=1")); },
-         "GET", "/svc/labOrder/getSlots/LAB-001/ORD-1?date=14%20Dec%26x%3D1", "/null/LAB-001/ORD-1?date=14%20Dec%26x%3D1", nullptr,
-         Kind::List, R"([{"shift":"Morning","slots":[]}])"},
-        {"getAppointmentDates", [](const Clients &c) { return raised(c.order().getAppointmentDates()); },
-         "GET", "/svc/labOrder/getAppointmentDates", "/null", nullptr, Kind::List,
+        {"getOrderSlots encodes the date",
+         [](const Clients &c) { return raised(c.order().getOrderSlots("LAB-001", "ORD-1", "14 Dec&x=1")); }, "GET",
+         "/svc/labOrder/getSlots/LAB-001/ORD-1?date=14%20Dec%26x%3D1", "/null/LAB-001/ORD-1?date=14%20Dec%26x%3D1",
+         nullptr, Kind::List, R"([{"shift":"Morning","slots":[]}])"},
+        {"getAppointmentDates", [](const Clients &c) { return raised(c.order().getAppointmentDates()); }, "GET",
+         "/svc/labOrder/getAppointmentDates", "/null", nullptr, Kind::List,
          R"([{"label":"Mon, 14 Dec","value":"2026-12-14"},{"label":"Tue, 15 Dec","value":"2026-12-15"}])"},
         {"getCustomerLocation", [](const Clients &c) { return answered(c.order().getCustomerLocation("ORD-1")); },
          "GET", "/svc/labOrder/getCustomerLocation/ORD-1", "/null/ORD-1", nullptr, Kind::Fetch,
          StubReply::envelope(R"({"latitude":12.9719,"longitude":77.6412})").body},
         {"SlaApi.getSlaStatus", [](const Clients &c) { return answered(c.make<SlaApi>().getSlaStatus("ORD-1")); },
          "GET", "/svc/sla/ORD-1", "/null/ORD-1", nullptr, Kind::Fetch,
-         StubReply::envelope(R"({"orderId":"ORD-1","slaBreached":false,"summary":{"activeSlaCount":1},"activeSlas":[]})").body},
-        {"InvoiceApi.generateInvoice", [](const Clients &c) { return answered(c.make<InvoiceApi>().generateInvoice("ORD-1")); },
-         "POST", "/svc/invoice/generateInvoice/LAB_ORDER/ORD-1", "/null/LAB_ORDER/ORD-1", "{}", Kind::Post,
-         StubReply::envelope(QByteArray(R"({"id":"INV-1","entity":"LAB_ORDER","entityId":"ORD-1","file":)") + file + "}").body},
-        {"ReceiptApi.generateReceipt", [](const Clients &c) { return answered(c.make<ReceiptApi>().generateReceipt("ORD-1")); },
-         "POST", "/svc/receipt/generateReceipt/LAB_ORDER/ORD-1", "/null/LAB_ORDER/ORD-1", "{}", Kind::Post,
-         StubReply::envelope(QByteArray(R"({"id":"RCP-1","entity":"LAB_ORDER","entityId":"ORD-1","file":)") + file + "}").body},
+         StubReply::envelope(
+             R"({"orderId":"ORD-1","slaBreached":false,"summary":{"activeSlaCount":1},"activeSlas":[]})")
+             .body},
+        {"InvoiceApi.generateInvoice",
+         [](const Clients &c) { return answered(c.make<InvoiceApi>().generateInvoice("ORD-1")); }, "POST",
+         "/svc/invoice/generateInvoice/LAB_ORDER/ORD-1", "/null/LAB_ORDER/ORD-1", "{}", Kind::Post,
+         StubReply::envelope(QByteArray(R"({"id":"INV-1","entity":"LAB_ORDER","entityId":"ORD-1","file":)") + file +
+                             "}")
+             .body},
+        {"ReceiptApi.generateReceipt",
+         [](const Clients &c) { return answered(c.make<ReceiptApi>().generateReceipt("ORD-1")); }, "POST",
+         "/svc/receipt/generateReceipt/LAB_ORDER/ORD-1", "/null/LAB_ORDER/ORD-1", "{}", Kind::Post,
+         StubReply::envelope(QByteArray(R"({"id":"RCP-1","entity":"LAB_ORDER","entityId":"ORD-1","file":)") + file +
+                             "}")
+             .body},
         {"FileApi.upload", [](const Clients &c) { return rescued(answered(c.make<FileApi>().upload(reportForm()))); },
          "POST", "/svc/file/upload", QByteArray(), nullptr, Kind::Post, file},
-        {"FileApi.getFileBase64", [](const Clients &c) { return answered(c.make<FileApi>().getFileBase64("FILE-88213")); },
-         "GET", "/svc/file/getBase64/FILE-88213", "/null/FILE-88213", nullptr, Kind::Fetch,
+        {"FileApi.getFileBase64",
+         [](const Clients &c) { return answered(c.make<FileApi>().getFileBase64("FILE-88213")); }, "GET",
+         "/svc/file/getBase64/FILE-88213", "/null/FILE-88213", nullptr, Kind::Fetch,
          StubReply::envelope(R"({"mimeType":"application/pdf","base64":"JVBERi0xLjQ="})").body},
-        {"LocationApi.getLocation", [](const Clients &c) { return answered(c.make<LocationApi>().getLocation("USR-PHL-204")); },
-         "GET", "/svc/location/getLocation/USR-PHL-204", "/null/USR-PHL-204", nullptr, Kind::Fetch,
-         StubReply::envelope(R"({"latitude":12.9784,"longitude":77.6408,"accuracy":8.5,"timestamp":1765692300000})").body},
-        {"LocationApi.updateLocation", [](const Clients &c) { return answered(c.make<LocationApi>().updateLocation("USR-PHL-204", position)); },
+        {"LocationApi.getLocation",
+         [](const Clients &c) { return answered(c.make<LocationApi>().getLocation("USR-PHL-204")); }, "GET",
+         "/svc/location/getLocation/USR-PHL-204", "/null/USR-PHL-204", nullptr, Kind::Fetch,
+         StubReply::envelope(R"({"latitude":12.9784,"longitude":77.6408,"accuracy":8.5,"timestamp":1765692300000})")
+             .body},
+        {"LocationApi.updateLocation",
+         [](const Clients &c) { return answered(c.make<LocationApi>().updateLocation("USR-PHL-204", position)); },
          "PUT", "/svc/location/updateLocation/USR-PHL-204", "/null/USR-PHL-204",
          R"({"userId":"USR-PHL-204","coords":{"accuracy":8.5,"altitude":915.0,"altitudeAccuracy":0.0,"heading":182.0,"latitude":12.9784,"longitude":77.6408,"speed":4.2},"timestamp":1765692300000.0,"mocked":false,"provider":"GPS"})",
          Kind::Post, R"({"success":true,"message":"Location updated"})"},
-        {"SupportApi.createSupportTicket", [](const Clients &c) { return raised(c.make<SupportApi>().createSupportTicket(ticket)); },
-         "POST", "/svc/support/tickets", "/null/tickets",
+        {"SupportApi.createSupportTicket",
+         [](const Clients &c) { return raised(c.make<SupportApi>().createSupportTicket(ticket)); }, "POST",
+         "/svc/support/tickets", "/null/tickets",
          R"({"subject":"Amount mismatch","description":"Collected 999, order shows 949","channel":"Provider App","orderId":"ORD-2026-001042"})",
          Kind::Raw, R"({"id":"TCK-1","ticketNumber":"1042","subject":"Amount mismatch","status":"Open"})"},
-        {"DataApi.getOrderOptions", [](const Clients &c) { return raised(c.make<DataApi>().getOrderOptions()); },
-         "GET", "/svc/orderConfig/options/labOrder", "/null/labOrder", nullptr, Kind::List,
+        {"DataApi.getOrderOptions", [](const Clients &c) { return raised(c.make<DataApi>().getOrderOptions()); }, "GET",
+         "/svc/orderConfig/options/labOrder", "/null/labOrder", nullptr, Kind::List,
          R"([{"name":"statuses","options":[{"label":"Sample received at lab","value":"SAMPLE_RECEIVED_AT_LAB"}]}])"},
         {"DataApi.getCatalogOptions", [](const Clients &c) { return raised(c.make<DataApi>().getCatalogOptions()); },
          "GET", "/svc/catalog/data/options/labTest", "/null/data/options/labTest", nullptr, Kind::List,
@@ -229,7 +271,8 @@ private slots:
         LocalStorage::setProtectedStoreService(QStringLiteral("VeltoProviderTest-order-clients"));
         // A base URL with a trailing "/" so that an unrouted "null..." path still reaches the stub.
         Environment::loadFromText("API_BASE_URL=" + m_stub.baseUrl().toUtf8() + "/\n");
-        test::await(m_config.loadFromDto(AppConfigDTO::fromJson(Json::parse(StubBackend::appConfigFixture().toStdString()))));
+        test::await(
+            m_config.loadFromDto(AppConfigDTO::fromJson(Json::parse(StubBackend::appConfigFixture().toStdString()))));
         for (const char *method : {"GET", "POST", "PUT", "DELETE"})
             m_stub.onPrefix(method, QStringLiteral("/"), [this](const RecordedRequest &) { return m_reply; });
         test::await(LocalStorage::saveToken(QStringLiteral("session-token")));
@@ -243,7 +286,8 @@ private slots:
         QTest::addColumn<QString>("mode");
         for (int i = 0; i < callsOrderClients().size(); ++i) {
             for (const char *mode : {"ok", "unrouted", "http error", "malformed body", "dropped"})
-                QTest::newRow((QByteArray(callsOrderClients()[i].name) + " / " + mode).constData()) << i << QString(mode);
+                QTest::newRow((QByteArray(callsOrderClients()[i].name) + " / " + mode).constData())
+                    << i << QString(mode);
         }
     }
     void everyCall()
@@ -365,12 +409,16 @@ private slots:
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("outcome");
-        QTest::newRow("bare file") << QByteArray(R"({"id":"F","mime":"m","name":"n","path":"p","ext":"pdf","size":1})") << "ok";
-        QTest::newRow("envelope") << QByteArray(R"({"success":true,"message":"Uploaded","data":{"id":"F","mime":"m","name":"n","path":"p","ext":"pdf","size":1}})")
-                                  << "ok";
-        QTest::newRow("refused with null data") << QByteArray(R"({"success":false,"message":"File too large","data":null})")
-                                                << "fail: File too large";
-        QTest::newRow("bare object that is no file") << QByteArray(R"({"status":"stored"})") << "fail: Error posting data";
+        QTest::newRow("bare file") << QByteArray(R"({"id":"F","mime":"m","name":"n","path":"p","ext":"pdf","size":1})")
+                                   << "ok";
+        QTest::newRow("envelope")
+            << QByteArray(
+                   R"({"success":true,"message":"Uploaded","data":{"id":"F","mime":"m","name":"n","path":"p","ext":"pdf","size":1}})")
+            << "ok";
+        QTest::newRow("refused with null data")
+            << QByteArray(R"({"success":false,"message":"File too large","data":null})") << "fail: File too large";
+        QTest::newRow("bare object that is no file")
+            << QByteArray(R"({"status":"stored"})") << "fail: Error posting data";
     }
     void uploadAnswers()
     {

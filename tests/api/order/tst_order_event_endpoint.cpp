@@ -61,8 +61,8 @@ void TestOrderEventEndpoint::table_data()
         {"", "transition", false},
     };
     for (const auto &r : rows)
-        QTest::newRow(*r.code ? r.code : "(empty)") << QString(r.code) << QString(r.segment) << r.simple
-                                                   << remarks.contains(QString(r.code));
+        QTest::newRow(*r.code ? r.code : "(empty)")
+            << QString(r.code) << QString(r.segment) << r.simple << remarks.contains(QString(r.code));
 }
 
 void TestOrderEventEndpoint::table()

@@ -64,7 +64,7 @@ struct Call
     std::function<QString(const OrderApi &, const ProviderApi &, const ConfigApi &)> run;
     Kind kind;
     QByteArray method;
-    QByteArray target; // with the registry fixture
+    QByteArray target;   // with the registry fixture
     QByteArray unrouted; // with no registry at all
     QByteArray body;
 };
@@ -82,70 +82,124 @@ const QList<Call> &calls()
     using P = const ProviderApi &;
     using C = const ConfigApi &;
     static const QList<Call> table = {
-        {"getLabConfigs", [](O o, P, C) { return listed(o.getLabConfigs(QStringLiteral("LAB 1&x"))); }, Kind::List,
-         "GET", "/svc/orderConfig/getConfigs?scope=LAB&entityId=LAB%201%26x&group=ORDER",
-         "/null?scope=LAB&entityId=LAB%201%26x&group=ORDER", {}},
-        {"updateOrderConfigs", [](O o, P, C) {
+        {"getLabConfigs",
+         [](O o, P, C) { return listed(o.getLabConfigs(QStringLiteral("LAB 1&x"))); },
+         Kind::List,
+         "GET",
+         "/svc/orderConfig/getConfigs?scope=LAB&entityId=LAB%201%26x&group=ORDER",
+         "/null?scope=LAB&entityId=LAB%201%26x&group=ORDER",
+         {}},
+        {"updateOrderConfigs",
+         [](O o, P, C) {
              return outcome(o.updateOrderConfigs(Json::parse(R"({"scope":"LAB","entityId":"LAB-001","group":"ORDER",
-                 "configs":[{"id":"pc-1","value":"6"}]})"))); }, Kind::Envelope,
-         "PUT", "/svc/orderConfig/updateConfigs", "/null",
+                 "configs":[{"id":"pc-1","value":"6"}]})")));
+         },
+         Kind::Envelope, "PUT", "/svc/orderConfig/updateConfigs", "/null",
          R"({"scope":"LAB","entityId":"LAB-001","group":"ORDER","configs":[{"id":"pc-1","value":"6"}]})"},
-        {"getLabSlots", [](O o, P, C) { return listed(o.getLabSlots(QStringLiteral("LAB-001"))); }, Kind::List,
-         "GET", "/svc/orderConfig/getLabSlots/LAB-001", "/null/LAB-001", {}},
-        {"updateLabSlots", [](O o, P, C) {
-             return outcome(o.updateLabSlots(Json::parse(R"({"slots":[]})"), QStringLiteral("LAB-001"))); },
+        {"getLabSlots",
+         [](O o, P, C) { return listed(o.getLabSlots(QStringLiteral("LAB-001"))); },
+         Kind::List,
+         "GET",
+         "/svc/orderConfig/getLabSlots/LAB-001",
+         "/null/LAB-001",
+         {}},
+        {"updateLabSlots",
+         [](O o, P, C) { return outcome(o.updateLabSlots(Json::parse(R"({"slots":[]})"), QStringLiteral("LAB-001"))); },
          Kind::Envelope, "PUT", "/svc/orderConfig/updateLabSlots/LAB-001", "/null/LAB-001", R"({"slots":[]})"},
-        {"getOrderNotificationEvents", [](O o, P, C) { return listed(o.getOrderNotificationEvents()); }, Kind::List,
-         "GET", "/svc/orderConfig/notificationEvents?vertical=LAB_TEST", "/null?vertical=LAB_TEST", {}},
-        {"getOrderNotificationChannels", [](O o, P, C) {
-             return listed(o.getOrderNotificationChannels(QStringLiteral("LAB-001"), QStringLiteral("ORDER CONFIRMED"))); },
-         Kind::List, "GET",
+        {"getOrderNotificationEvents",
+         [](O o, P, C) { return listed(o.getOrderNotificationEvents()); },
+         Kind::List,
+         "GET",
+         "/svc/orderConfig/notificationEvents?vertical=LAB_TEST",
+         "/null?vertical=LAB_TEST",
+         {}},
+        {"getOrderNotificationChannels",
+         [](O o, P, C) {
+             return listed(
+                 o.getOrderNotificationChannels(QStringLiteral("LAB-001"), QStringLiteral("ORDER CONFIRMED")));
+         },
+         Kind::List,
+         "GET",
          "/svc/orderConfig/notificationChannels?vertical=LAB_TEST&entityId=LAB-001&event=ORDER%20CONFIRMED",
-         "/null?vertical=LAB_TEST&entityId=LAB-001&event=ORDER%20CONFIRMED", {}},
-        {"updateOrderNotificationConfig", [](O o, P, C) {
+         "/null?vertical=LAB_TEST&entityId=LAB-001&event=ORDER%20CONFIRMED",
+         {}},
+        {"updateOrderNotificationConfig",
+         [](O o, P, C) {
              return outcome(o.updateOrderNotificationConfig(Json::parse(R"({"vertical":"LAB_TEST","entityId":"LAB-001",
-                 "event":"ORDER_CONFIRMED","values":[{"id":"nc-1","active":false}]})"))); }, Kind::Envelope,
-         "PUT", "/svc/orderConfig/updateNotificationConfig", "/null",
+                 "event":"ORDER_CONFIRMED","values":[{"id":"nc-1","active":false}]})")));
+         },
+         Kind::Envelope, "PUT", "/svc/orderConfig/updateNotificationConfig", "/null",
          R"({"vertical":"LAB_TEST","entityId":"LAB-001","event":"ORDER_CONFIRMED","values":[{"id":"nc-1","active":false}]})"},
-        {"getLabDistanceFees", [](O o, P, C) { return listed(o.getLabDistanceFees(QStringLiteral("LAB/001"))); },
-         Kind::List, "GET", "/svc/orderConfig/labDistanceFee/LAB%2F001", "/null/LAB%2F001", {}},
-        {"updateLabDistanceFees", [](O o, P, C) {
+        {"getLabDistanceFees",
+         [](O o, P, C) { return listed(o.getLabDistanceFees(QStringLiteral("LAB/001"))); },
+         Kind::List,
+         "GET",
+         "/svc/orderConfig/labDistanceFee/LAB%2F001",
+         "/null/LAB%2F001",
+         {}},
+        {"updateLabDistanceFees",
+         [](O o, P, C) {
              LabDistanceFeeUpdateRequest request;
              request.slabs = {LabDistanceSlab::fromJson(fixture("LabDistanceSlab"))};
-             return outcome(o.updateLabDistanceFees(request.toJson(), QStringLiteral("LAB-001"))); },
+             return outcome(o.updateLabDistanceFees(request.toJson(), QStringLiteral("LAB-001")));
+         },
          Kind::Envelope, "PUT", "/svc/orderConfig/labDistanceFee/LAB-001", "/null/LAB-001",
          R"({"slabs":[{"id":null,"labId":"LAB-001","slabName":"Within 5 km","fromDistance":0.0,"toDistance":5.0,)"
          R"("fee":0.0,"priority":null,"active":false}]})"},
-        {"getLabCartValueFees", [](O o, P, C) { return listed(o.getLabCartValueFees(QStringLiteral("LAB-001"))); },
-         Kind::List, "GET", "/svc/cartValueFee/LAB-001?serviceType=HOME_COLLECTION",
-         "/null/LAB-001?serviceType=HOME_COLLECTION", {}},
-        {"updateLabCartValueFees", [](O o, P, C) {
+        {"getLabCartValueFees",
+         [](O o, P, C) { return listed(o.getLabCartValueFees(QStringLiteral("LAB-001"))); },
+         Kind::List,
+         "GET",
+         "/svc/cartValueFee/LAB-001?serviceType=HOME_COLLECTION",
+         "/null/LAB-001?serviceType=HOME_COLLECTION",
+         {}},
+        {"updateLabCartValueFees",
+         [](O o, P, C) {
              const auto slab = LabCartValueFee::fromJson(fixture("LabCartValueFee"))
                                    .with<&LabCartValueFee::serviceType>(QStringLiteral("LAB_VISIT"));
-             return outcome(o.updateLabCartValueFees(QStringLiteral("LAB-001"), {slab})); },
+             return outcome(o.updateLabCartValueFees(QStringLiteral("LAB-001"), {slab}));
+         },
          Kind::Envelope, "PUT", "/svc/cartValueFee/LAB-001", "/null/LAB-001",
          R"({"slabs":[{"id":"cvf-1","labId":"LAB-001","slabName":"Small carts","fromAmount":0.0,"toAmount":499.99,)"
          R"("fee":99.0,"priority":1,"active":true,"serviceType":"LAB_VISIT"}],"serviceType":"HOME_COLLECTION"})"},
-        {"updateLabCartValueFees, no slabs", [](O o, P, C) {
-             return outcome(o.updateLabCartValueFees(QStringLiteral("LAB-001"), {})); },
-         Kind::Envelope, "PUT", "/svc/cartValueFee/LAB-001", "/null/LAB-001",
-         R"({"slabs":[],"serviceType":"HOME_COLLECTION"})"},
-        {"getLabHoliday", [](O, P p, C) { return outcome(p.getLabHoliday(QStringLiteral("L1"))); }, Kind::RawBody,
-         "GET", "/svc/provider/getLabHoliday/L1", "/null/L1", {}},
-        {"addScheduleHoliday", [](O, P p, C) {
+        {"updateLabCartValueFees, no slabs",
+         [](O o, P, C) { return outcome(o.updateLabCartValueFees(QStringLiteral("LAB-001"), {})); }, Kind::Envelope,
+         "PUT", "/svc/cartValueFee/LAB-001", "/null/LAB-001", R"({"slabs":[],"serviceType":"HOME_COLLECTION"})"},
+        {"getLabHoliday",
+         [](O, P p, C) { return outcome(p.getLabHoliday(QStringLiteral("L1"))); },
+         Kind::RawBody,
+         "GET",
+         "/svc/provider/getLabHoliday/L1",
+         "/null/L1",
+         {}},
+        {"addScheduleHoliday",
+         [](O, P p, C) {
              return outcome(p.addScheduleHoliday(Json::parse(R"({"vertical":"LAB_TEST","entityId":"LAB-001",
-                 "start":"2026-12-24","end":"2026-12-26"})"))); }, Kind::Envelope,
-         "POST", "/svc/provider/addScheduleHoliday", "/null",
+                 "start":"2026-12-24","end":"2026-12-26"})")));
+         },
+         Kind::Envelope, "POST", "/svc/provider/addScheduleHoliday", "/null",
          R"({"vertical":"LAB_TEST","entityId":"LAB-001","start":"2026-12-24","end":"2026-12-26"})"},
-        {"deleteHoliday", [](O, P p, C) { return outcome(p.deleteHoliday(QStringLiteral("L1"), 12)); }, Kind::Envelope,
-         "DELETE", "/svc/provider/deleteHoliday/L1/12", "/null/L1/12", {}},
-        {"updateWeeklyHolidays", [](O, P p, C) {
+        {"deleteHoliday",
+         [](O, P p, C) { return outcome(p.deleteHoliday(QStringLiteral("L1"), 12)); },
+         Kind::Envelope,
+         "DELETE",
+         "/svc/provider/deleteHoliday/L1/12",
+         "/null/L1/12",
+         {}},
+        {"updateWeeklyHolidays",
+         [](O, P p, C) {
              return outcome(p.updateWeeklyHolidays(Json::parse(R"({"vertical":"LAB_TEST","entityId":"LAB-001",
-                 "weekdays":["SUNDAY"]})"))); }, Kind::Envelope,
-         "PUT", "/svc/provider/updateWeeklyHolidays", "/null",
+                 "weekdays":["SUNDAY"]})")));
+         },
+         Kind::Envelope, "PUT", "/svc/provider/updateWeeklyHolidays", "/null",
          R"({"vertical":"LAB_TEST","entityId":"LAB-001","weekdays":["SUNDAY"]})"},
-        {"getLabConfig", [](O, P, C c) { return outcome(c.getLabConfig(QStringLiteral("L1"))); }, Kind::FetchEnvelope,
-         "GET", "/svc/entityConfig/LAB/L1?configKey=slot_collection_fee", "/null/LAB/L1?configKey=slot_collection_fee", {}},
+        {"getLabConfig",
+         [](O, P, C c) { return outcome(c.getLabConfig(QStringLiteral("L1"))); },
+         Kind::FetchEnvelope,
+         "GET",
+         "/svc/entityConfig/LAB/L1?configKey=slot_collection_fee",
+         "/null/LAB/L1?configKey=slot_collection_fee",
+         {}},
     };
     return table;
 }
@@ -220,7 +274,8 @@ private slots:
         const OrderApi api(ApiService(), &m_h.config);
         const auto configs = test::await(api.getLabConfigs(QStringLiteral("LAB-001")));
         QCOMPARE(configs.value(0).configValue, QStringLiteral("6"));
-        const auto channels = test::await(api.getOrderNotificationChannels(QStringLiteral("LAB-001"), QStringLiteral("E")));
+        const auto channels = test::await(
+            api.getOrderNotificationChannels(QStringLiteral("LAB-001"), QStringLiteral("E")));
         QCOMPARE(channels.value(0).notifications.value(0).disabled, true);
         const auto cart = test::await(api.getLabCartValueFees(QStringLiteral("LAB-001")));
         QCOMPARE(cart.value(0).toAmount, 499.99);
@@ -240,7 +295,8 @@ private slots:
         const QStringList faults{"time-out", "status 500", "malformed body", "dropped connection", "unreadable answer"};
         for (int i = 0; i < calls().size(); ++i) {
             for (const QString &fault : faults)
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(calls()[i].name), fault))) << i << fault;
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(calls()[i].name), fault)))
+                    << i << fault;
         }
         // A list answered with another success status, or holding one element that does
         // not read, fails as a whole.
@@ -262,7 +318,7 @@ private slots:
             other = StubReply::json(QByteArray::fromStdString(Json::array({fixture("ProviderConfig"), bad}).dump()));
         } else {
             // A list of a wrong kind, an envelope without its message, a record without a key.
-            other = StubReply::json(call.kind == Kind::List ? R"({"rows":[]})"
+            other = StubReply::json(call.kind == Kind::List      ? R"({"rows":[]})"
                                     : call.kind == Kind::RawBody ? R"({"weekly":["SUNDAY"],"schedule":null})"
                                     : call.kind == Kind::Envelope
                                         ? R"({"success":true})"
@@ -274,7 +330,9 @@ private slots:
         m_h.stub.remove(call.method, path);
         ApiService::setTimeouts(10000, 10000);
         if (call.kind == Kind::RawBody) // the path handed to the HTTP service, then the cause
-            QVERIFY2(got.startsWith(failure(call.kind) + path + QStringLiteral(": ")) && !got.endsWith(QStringLiteral(": ")), qPrintable(got));
+            QVERIFY2(got.startsWith(failure(call.kind) + path + QStringLiteral(": ")) &&
+                         !got.endsWith(QStringLiteral(": ")),
+                     qPrintable(got));
         else
             QCOMPARE(got, failure(call.kind));
     }

@@ -48,9 +48,10 @@ private slots:
     void holidays()
     {
         const ProviderApi api(ApiService(), &m_h.config);
-        QVERIFY(test::await(api.addScheduleHoliday(Json::parse(
-                                R"({"vertical":"LAB_TEST","entityId":"LAB-001","start":"2027-01-26","end":"2027-01-26"})")))
-                    .success);
+        QVERIFY(
+            test::await(api.addScheduleHoliday(Json::parse(
+                            R"({"vertical":"LAB_TEST","entityId":"LAB-001","start":"2027-01-26","end":"2027-01-26"})")))
+                .success);
         QVERIFY(test::await(api.deleteHoliday(QStringLiteral("LAB-001"), 12)).success);
         QVERIFY(!test::await(api.deleteHoliday(QStringLiteral("LAB-001"), 12)).success);
         QVERIFY(test::await(api.updateWeeklyHolidays(Json::parse(

@@ -36,8 +36,7 @@ private slots:
             << providerAll << "LAB_ORDR:VIEW" << false << true;
         QTest::newRow("provider wildcard meets its own scoped form")
             << providerAll << "PDR:p1:LAB:READ" << true << true;
-        QTest::newRow("a scoped requirement is not qualified")
-            << providerAll << "SYS:LAB_ORDR:VIEW" << false << false;
+        QTest::newRow("a scoped requirement is not qualified") << providerAll << "SYS:LAB_ORDR:VIEW" << false << false;
 
         const QStringList resourceAll{"PDR:p1:LAB_ORDR:*"};
         QTest::newRow("resource wildcard meets any action of its resource")
@@ -100,8 +99,7 @@ private slots:
         QTest::newRow("wildcard does not count")
             << QStringList{"PDR:p1:DEVICE:*"} << QStringList{"DEVICE:MAINTAIN"} << false;
         QTest::newRow("any of several, second held")
-            << QStringList{"PDR:p1:DEVICE:CALIBRATE"}
-            << QStringList{"DEVICE:MAINTAIN", "DEVICE:CALIBRATE"} << true;
+            << QStringList{"PDR:p1:DEVICE:CALIBRATE"} << QStringList{"DEVICE:MAINTAIN", "DEVICE:CALIBRATE"} << true;
         QTest::newRow("any of none") << QStringList{"PDR:p1:DEVICE:CALIBRATE"} << QStringList{} << false;
     }
 

@@ -18,7 +18,6 @@
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
-
 using namespace velto;
 using velto::test::StubBackend;
 using velto::test::StubReply;
@@ -28,7 +27,10 @@ namespace {
 const QString kPath = QString::fromLatin1(CapabilityAuth::capabilitiesPath);
 const QString kKey = QString::fromLatin1(CapabilityAuth::storeKey);
 
-QVariant stored() { return Preferences::open()->value(kKey); }
+QVariant stored()
+{
+    return Preferences::open()->value(kKey);
+}
 
 void store(const QString &text)
 {
@@ -96,32 +98,31 @@ private slots:
         QTest::addColumn<QStringList>("expected");
 
         const QByteArray json("application/json");
-        QTest::newRow("texts in order")
-            << QByteArray(R"({"success":true,"data":["PDR:7:LAB_ORDR:*","USER_MGMT:CREATE"]})") << 200
-            << json << false << false << false << QStringList{"PDR:7:LAB_ORDR:*", "USER_MGMT:CREATE"};
+        QTest::newRow("texts in order") << QByteArray(
+                                               R"({"success":true,"data":["PDR:7:LAB_ORDR:*","USER_MGMT:CREATE"]})")
+                                        << 200 << json << false << false << false
+                                        << QStringList{"PDR:7:LAB_ORDR:*", "USER_MGMT:CREATE"};
         QTest::newRow("other elements by their text form")
-            << QByteArray(R"({"data":[1,2.5,true,null,"X"]})") << 200 << json << false << false
-            << false << QStringList{"1", "2.5", "true", "null", "X"};
-        QTest::newRow("data not a list") << QByteArray(R"({"data":{"a":1}})") << 200 << json << false
-                                         << false << false << QStringList{};
-        QTest::newRow("no data") << QByteArray(R"({"success":true})") << 200 << json << false << false
-                                 << false << QStringList{};
-        QTest::newRow("empty body") << QByteArray() << 200 << json << false << false << false
-                                    << QStringList{};
-        QTest::newRow("unauthorized") << QByteArray(R"({"data":["A:B"]})") << 401 << json << false
-                                      << false << false << QStringList{};
-        QTest::newRow("server error") << QByteArray("oops") << 500 << QByteArray("text/plain") << false
-                                      << false << false << QStringList{};
-        QTest::newRow("dropped connection") << QByteArray() << 200 << json << true << false << false
-                                            << QStringList{};
-        QTest::newRow("no answer in time") << QByteArray(R"({"data":["A:B"]})") << 200 << json << false
-                                           << true << false << QStringList{};
-        QTest::newRow("list body fails") << QByteArray(R"(["A:B"])") << 200 << json << false << false
+            << QByteArray(R"({"data":[1,2.5,true,null,"X"]})") << 200 << json << false << false << false
+            << QStringList{"1", "2.5", "true", "null", "X"};
+        QTest::newRow("data not a list") << QByteArray(R"({"data":{"a":1}})") << 200 << json << false << false << false
+                                         << QStringList{};
+        QTest::newRow("no data") << QByteArray(R"({"success":true})") << 200 << json << false << false << false
+                                 << QStringList{};
+        QTest::newRow("empty body") << QByteArray() << 200 << json << false << false << false << QStringList{};
+        QTest::newRow("unauthorized") << QByteArray(R"({"data":["A:B"]})") << 401 << json << false << false << false
+                                      << QStringList{};
+        QTest::newRow("server error") << QByteArray("oops") << 500 << QByteArray("text/plain") << false << false
+                                      << false << QStringList{};
+        QTest::newRow("dropped connection") << QByteArray() << 200 << json << true << false << false << QStringList{};
+        QTest::newRow("no answer in time")
+            << QByteArray(R"({"data":["A:B"]})") << 200 << json << false << true << false << QStringList{};
+        QTest::newRow("list body fails") << QByteArray(R"(["A:B"])") << 200 << json << false << false << true
+                                         << QStringList{};
+        QTest::newRow("text body fails") << QByteArray("A:B") << 200 << QByteArray("text/plain") << false << false
                                          << true << QStringList{};
-        QTest::newRow("text body fails") << QByteArray("A:B") << 200 << QByteArray("text/plain") << false
-                                         << false << true << QStringList{};
-        QTest::newRow("malformed JSON fails") << QByteArray(R"({"data":[)") << 200 << json << false
-                                              << false << true << QStringList{};
+        QTest::newRow("malformed JSON fails")
+            << QByteArray(R"({"data":[)") << 200 << json << false << false << true << QStringList{};
     }
 
     void load()
@@ -172,8 +173,8 @@ private slots:
         QStringList quoted;
         for (const QString &c : expected)
             quoted << u'"' + c + u'"';
-        QCOMPARE(stored().toString(), QStringLiteral(R"({"capabilities":[%1],"roles":["LAB_ADMIN"]})")
-                                          .arg(quoted.join(u',')));
+        QCOMPARE(stored().toString(),
+                 QStringLiteral(R"({"capabilities":[%1],"roles":["LAB_ADMIN"]})").arg(quoted.join(u',')));
     }
 
     // What init() restores from the stored text.
@@ -184,19 +185,15 @@ private slots:
         QTest::addColumn<QStringList>("roles");
         QTest::newRow("absent") << QVariant() << QStringList{} << QStringList{};
         QTest::newRow("empty") << QVariant(QString()) << QStringList{} << QStringList{};
-        QTest::newRow("both lists")
-            << QVariant(QStringLiteral(R"({"capabilities":["A:B","PDR:1:*"],"roles":["R"]})"))
-            << QStringList{"A:B", "PDR:1:*"} << QStringList{"R"};
-        QTest::newRow("numbers become texts")
-            << QVariant(QStringLiteral(R"({"capabilities":[1,2],"roles":[]})")) << QStringList{"1", "2"}
-            << QStringList{};
-        QTest::newRow("roles absent") << QVariant(QStringLiteral(R"({"capabilities":["A:B"]})"))
-                                      << QStringList{"A:B"} << QStringList{};
+        QTest::newRow("both lists") << QVariant(QStringLiteral(R"({"capabilities":["A:B","PDR:1:*"],"roles":["R"]})"))
+                                    << QStringList{"A:B", "PDR:1:*"} << QStringList{"R"};
+        QTest::newRow("numbers become texts") << QVariant(QStringLiteral(R"({"capabilities":[1,2],"roles":[]})"))
+                                              << QStringList{"1", "2"} << QStringList{};
+        QTest::newRow("roles absent") << QVariant(QStringLiteral(R"({"capabilities":["A:B"]})")) << QStringList{"A:B"}
+                                      << QStringList{};
         QTest::newRow("a list of the wrong kind")
-            << QVariant(QStringLiteral(R"({"capabilities":["A:B"],"roles":"R"})")) << QStringList{}
-            << QStringList{};
-        QTest::newRow("not an object") << QVariant(QStringLiteral(R"(["A:B"])")) << QStringList{}
-                                       << QStringList{};
+            << QVariant(QStringLiteral(R"({"capabilities":["A:B"],"roles":"R"})")) << QStringList{} << QStringList{};
+        QTest::newRow("not an object") << QVariant(QStringLiteral(R"(["A:B"])")) << QStringList{} << QStringList{};
         QTest::newRow("not JSON") << QVariant(QStringLiteral("A:B")) << QStringList{} << QStringList{};
     }
 

@@ -48,9 +48,11 @@ private slots:
         QTest::newRow("whole numbers read as reals")
             << QByteArray("{\"coords\":{\"latitude\":1,\"longitude\":10,\"speed\":0},\"timestamp\":1700000000000}")
             << whole.toString();
-        QTest::newRow("text accuracy")
-            << QByteArray("{\"coords\":{\"latitude\":1.0,\"longitude\":10.0,\"accuracy\":\"5.0\"}}") << QString();
-        QTest::newRow("latitude null") << QByteArray("{\"coords\":{\"latitude\":null,\"longitude\":10.0}}") << QString();
+        QTest::newRow("text accuracy") << QByteArray(
+                                              "{\"coords\":{\"latitude\":1.0,\"longitude\":10.0,\"accuracy\":\"5.0\"}}")
+                                       << QString();
+        QTest::newRow("latitude null") << QByteArray("{\"coords\":{\"latitude\":null,\"longitude\":10.0}}")
+                                       << QString();
         QTest::newRow("longitude missing") << QByteArray("{\"coords\":{\"latitude\":1.0}}") << QString();
         QTest::newRow("coords missing") << QByteArray("{\"latitude\":1.0,\"longitude\":10.0}") << QString();
         QTest::newRow("coords not an object") << QByteArray("{\"coords\":[1.0,10.0]}") << QString();
@@ -79,9 +81,12 @@ private slots:
         const QByteArray tail = ",\"altitude\":900.0,\"altitudeAccuracy\":0.0,\"heading\":90.0,"
                                 "\"latitude\":12.5,\"longitude\":77.0,\"speed\":1.5},"
                                 "\"timestamp\":1700000000123.0,\"mocked\":false,\"provider\":";
-        QTest::newRow("below 10 is GPS") << 9.5 << "{\"userId\":\"u1\",\"coords\":{\"accuracy\":9.5" + tail + "\"GPS\"}";
-        QTest::newRow("exactly 10 is Network") << 10.0 << "{\"userId\":\"u1\",\"coords\":{\"accuracy\":10.0" + tail + "\"Network\"}";
-        QTest::newRow("no accuracy is Network") << qQNaN() << "{\"userId\":\"u1\",\"coords\":{\"accuracy\":null" + tail + "\"Network\"}";
+        QTest::newRow("below 10 is GPS") << 9.5
+                                         << "{\"userId\":\"u1\",\"coords\":{\"accuracy\":9.5" + tail + "\"GPS\"}";
+        QTest::newRow("exactly 10 is Network")
+            << 10.0 << "{\"userId\":\"u1\",\"coords\":{\"accuracy\":10.0" + tail + "\"Network\"}";
+        QTest::newRow("no accuracy is Network")
+            << qQNaN() << "{\"userId\":\"u1\",\"coords\":{\"accuracy\":null" + tail + "\"Network\"}";
     }
     void formatReport()
     {

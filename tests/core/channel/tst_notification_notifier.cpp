@@ -10,7 +10,6 @@
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
-
 using namespace velto;
 
 namespace {

@@ -1,5 +1,5 @@
-#include "stomp_client.h"
 #include "frame_bytes.h"
+#include "stomp_client.h"
 #include "test_main.h"
 
 #include "stomp_broker_stub.h"
@@ -64,8 +64,7 @@ private slots:
         QCOMPARE(c->connectionSerial(), 1);
 
         QList<QByteArray> bodies;
-        QCOMPARE(c->subscribe(QStringLiteral("/topic/a"),
-                              [&](const StompFrame &f) { bodies << f.body; }),
+        QCOMPARE(c->subscribe(QStringLiteral("/topic/a"), [&](const StompFrame &f) { bodies << f.body; }),
                  QStringLiteral("sub-0"));
         QSignalSpy receipts(c.get(), &StompClient::receiptReceived);
         QCOMPARE(c->subscribe(QStringLiteral("/topic/b"), [](const StompFrame &) {},
@@ -115,8 +114,7 @@ private slots:
         QCOMPARE(m_broker->frames("CONNECT").size(), 2);
         // Subscriptions belong to their connection: ids start again at 0.
         QVERIFY(m_broker->subscriptions().isEmpty());
-        QCOMPARE(c->subscribe(QStringLiteral("/topic/a"), [](const StompFrame &) {}),
-                 QStringLiteral("sub-0"));
+        QCOMPARE(c->subscribe(QStringLiteral("/topic/a"), [](const StompFrame &) {}), QStringLiteral("sub-0"));
     }
 
     void refusedConnectionRetries()
@@ -348,7 +346,6 @@ private slots:
         QCOMPARE(frame.body, QByteArray("details"));
         QVERIFY(connected.wait());
     }
-
 };
 
 VELTO_TEST_GUILESS_MAIN(TestStompClient)

@@ -1,5 +1,5 @@
-#include "stomp_frame.h"
 #include "frame_bytes.h"
+#include "stomp_frame.h"
 #include "test_main.h"
 
 #include <QRandomGenerator>
@@ -9,7 +9,6 @@ using namespace velto;
 using velto::test::B;
 
 namespace {
-
 
 // One readable line per frame, so a failing row shows what was decoded.
 QString describe(const StompFrame &frame)
@@ -52,13 +51,12 @@ private slots:
         QTest::addColumn<bool>("fails");
 
         const StompFrame hello = frame("MESSAGE", {{"destination", "/topic/a"}}, "hello");
-        QTest::newRow("one frame")
-            << QByteArrayList{B("MESSAGE\ndestination:/topic/a\n\nhello\0")} << QList{hello} << 0 << false;
-        QTest::newRow("CRLF line ends")
-            << QByteArrayList{B("MESSAGE\r\ndestination:/topic/a\r\n\r\nhello\0")} << QList{hello} << 0 << false;
-        QTest::newRow("escapes resolved")
-            << QByteArrayList{B("MESSAGE\nkey\\cname:a\\nb\\\\c\\rd\\ce\n\n\0")}
-            << QList{frame("MESSAGE", {{"key:name", "a\nb\\c\rd:e"}})} << 0 << false;
+        QTest::newRow("one frame") << QByteArrayList{B("MESSAGE\ndestination:/topic/a\n\nhello\0")} << QList{hello} << 0
+                                   << false;
+        QTest::newRow("CRLF line ends") << QByteArrayList{B("MESSAGE\r\ndestination:/topic/a\r\n\r\nhello\0")}
+                                        << QList{hello} << 0 << false;
+        QTest::newRow("escapes resolved") << QByteArrayList{B("MESSAGE\nkey\\cname:a\\nb\\\\c\\rd\\ce\n\n\0")}
+                                          << QList{frame("MESSAGE", {{"key:name", "a\nb\\c\rd:e"}})} << 0 << false;
         QTest::newRow("CONNECTED keeps backslashes")
             << QByteArrayList{B("CONNECTED\nversion:1.2\nserver:a\\cb\n\n\0")}
             << QList{frame("CONNECTED", {{"version", "1.2"}, {"server", "a\\cb"}})} << 0 << false;
@@ -71,15 +69,14 @@ private slots:
         QTest::newRow("content-length carries NULs")
             << QByteArrayList{B("MESSAGE\ncontent-length:5\n\na\0b\0c\0")}
             << QList{frame("MESSAGE", {{"content-length", "5"}}, B("a\0b\0c"))} << 0 << false;
-        QTest::newRow("empty body")
-            << QByteArrayList{B("RECEIPT\nreceipt-id:disconnect-0\n\n\0")}
-            << QList{frame("RECEIPT", {{"receipt-id", "disconnect-0"}})} << 0 << false;
+        QTest::newRow("empty body") << QByteArrayList{B("RECEIPT\nreceipt-id:disconnect-0\n\n\0")}
+                                    << QList{frame("RECEIPT", {{"receipt-id", "disconnect-0"}})} << 0 << false;
         QTest::newRow("two frames in one message, EOLs after each")
             << QByteArrayList{B("MESSAGE\ndestination:/topic/a\n\nhello\0\nERROR\nmessage:x\n\nboom\0\r\n")}
             << QList{hello, frame("ERROR", {{"message", "x"}}, "boom")} << 2 << false;
         QTest::newRow("one frame across messages, cut inside CRLF, header and body")
-            << QByteArrayList{B("MESS"), B("AGE\r"), B("\ndestin"), B("ation:/topic/a\r\n"), B("\r"),
-                              B("\nhel"), B("lo"), B("\0")}
+            << QByteArrayList{B("MESS"), B("AGE\r"), B("\ndestin"), B("ation:/topic/a\r\n"),
+                              B("\r"),   B("\nhel"), B("lo"),       B("\0")}
             << QList{hello} << 0 << false;
         QTest::newRow("content-length body across messages")
             << QByteArrayList{B("MESSAGE\ncontent-length:3\n\na\0"), B("c"), B("\0")}
@@ -100,11 +97,13 @@ private slots:
         QTest::newRow("content-length at the 64-bit maximum")
             << QByteArrayList{B("MESSAGE\ncontent-length:9223372036854775807\n\n")} << QList<StompFrame>{} << 0 << true;
         QTest::newRow("content-length past 64 bits")
-            << QByteArrayList{B("MESSAGE\ncontent-length:99999999999999999999999\n\nab\0")} << QList<StompFrame>{} << 0 << true;
+            << QByteArrayList{B("MESSAGE\ncontent-length:99999999999999999999999\n\nab\0")} << QList<StompFrame>{} << 0
+            << true;
         QTest::newRow("content-length negative")
             << QByteArrayList{B("MESSAGE\ncontent-length:-1\n\n\0")} << QList<StompFrame>{} << 0 << true;
         QTest::newRow("content-length just above the limit")
-            << QByteArrayList{QByteArray("MESSAGE\ncontent-length:") + QByteArray::number(StompFrameDecoder::maxFrameBytes + 1) + "\n\n"}
+            << QByteArrayList{QByteArray("MESSAGE\ncontent-length:") +
+                              QByteArray::number(StompFrameDecoder::maxFrameBytes + 1) + "\n\n"}
             << QList<StompFrame>{} << 0 << true;
         QTest::newRow("frame before an oversized one still counts")
             << QByteArrayList{B("MESSAGE\ndestination:/topic/a\n\nhello\0MESSAGE\ncontent-length:9999999999\n\n")}
@@ -171,9 +170,8 @@ private slots:
         QTest::newRow("CONNECT drops line breaks that would start a header")
             << frame("CONNECT", {{"Authorization", "Bearer x\r\nlogin:admin"}})
             << B("CONNECT\nAuthorization:Bearer xlogin:admin\n\n\0") << false;
-        QTest::newRow("body with NUL and content-length")
-            << frame("MESSAGE", {{"content-length", "3"}}, B("a\0b"))
-            << B("MESSAGE\ncontent-length:3\n\na\0b\0") << true;
+        QTest::newRow("body with NUL and content-length") << frame("MESSAGE", {{"content-length", "3"}}, B("a\0b"))
+                                                          << B("MESSAGE\ncontent-length:3\n\na\0b\0") << true;
     }
     void encode()
     {

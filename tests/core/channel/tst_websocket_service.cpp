@@ -24,12 +24,19 @@ namespace {
 
 using test::LogCapture;
 QStringList &g_lines = LogCapture::lines();
-bool printed(const QString &start) { return LogCapture::printed(start); }
+bool printed(const QString &start)
+{
+    return LogCapture::printed(start);
+}
 
 LoginResponse session(const char *id, const char *token)
 {
-    return LoginResponse::fromJson(Json{{"token", token}, {"type", "Bearer"}, {"refreshToken", "ref"},
-                                        {"id", id}, {"name", "Asha"}, {"status", "ACTIVE"}});
+    return LoginResponse::fromJson(Json{{"token", token},
+                                        {"type", "Bearer"},
+                                        {"refreshToken", "ref"},
+                                        {"id", id},
+                                        {"name", "Asha"},
+                                        {"status", "ACTIVE"}});
 }
 
 QString failureOf(const QFuture<void> &future)
@@ -116,7 +123,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("env");
         QTest::addColumn<QString>("error");
-        QTest::newRow("missing") << QByteArray("API_BASE_URL=http://127.0.0.1:1\n") << "WEBSOCKET_URL is not configured";
+        QTest::newRow("missing") << QByteArray("API_BASE_URL=http://127.0.0.1:1\n")
+                                 << "WEBSOCKET_URL is not configured";
         QTest::newRow("plain ws to another computer")
             << QByteArray("WEBSOCKET_URL=ws://api.example.com/ws\n") << "WEBSOCKET_URL must be a wss://";
     }
@@ -170,27 +178,28 @@ private slots:
         const QString failing = QStringLiteral("/topic/TRACK_fails");
         QTest::newRow("notification") << personal << QByteArray("{\"type\":\"INFO\",\"title\":null}") << 1 << 0
                                       << "Received in-app notification (28 bytes)";
-        QTest::newRow("notification without type") << personal << QByteArray("{\"title\":\"x\"}") << 0 << 0
-                                                   << "Dropped in-app notification: ";
-        QTest::newRow("notification not JSON") << personal << QByteArray("hello") << 0 << 0
-                                               << "Dropped in-app notification: ";
-        QTest::newRow("notification on a quiet topic") << quiet << QByteArray("{\"type\":\"INFO\"}") << 0 << 0
-                                                       << "Received in-app notification (";
+        QTest::newRow("notification without type")
+            << personal << QByteArray("{\"title\":\"x\"}") << 0 << 0 << "Dropped in-app notification: ";
+        QTest::newRow("notification not JSON")
+            << personal << QByteArray("hello") << 0 << 0 << "Dropped in-app notification: ";
+        QTest::newRow("notification on a quiet topic")
+            << quiet << QByteArray("{\"type\":\"INFO\"}") << 0 << 0 << "Received in-app notification (";
         QTest::newRow("position") << tracking << position << 0 << 1 << QString();
-        QTest::newRow("position with whole numbers") << tracking
-                                                     << QByteArray("{\"coords\":{\"latitude\":12,\"longitude\":77.5},\"timestamp\":1700000000000}")
-                                                     << 0 << 1 << QString();
-        QTest::newRow("position with a text latitude") << tracking
-                                                       << QByteArray("{\"coords\":{\"latitude\":\"12\",\"longitude\":77.5}}")
-                                                       << 0 << 0 << "Error parsing tracking data: ";
-        QTest::newRow("tracking callback fails") << failing << position << 0 << 0
-                                                 << "Error parsing tracking data: marker gone";
+        QTest::newRow("position with whole numbers")
+            << tracking << QByteArray("{\"coords\":{\"latitude\":12,\"longitude\":77.5},\"timestamp\":1700000000000}")
+            << 0 << 1 << QString();
+        QTest::newRow("position with a text latitude")
+            << tracking << QByteArray("{\"coords\":{\"latitude\":\"12\",\"longitude\":77.5}}") << 0 << 0
+            << "Error parsing tracking data: ";
+        QTest::newRow("tracking callback fails")
+            << failing << position << 0 << 0 << "Error parsing tracking data: marker gone";
         const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
         QTest::newRow("notification nested past the limit")
             << personal << "{\"type\":\"INFO\",\"title\":" + deep + "}" << 0 << 0
             << "Dropped in-app notification: not JSON, or nested too deep";
         QTest::newRow("position nested past the limit")
-            << tracking << "{\"coords\":" + deep + "}" << 0 << 0 << "Error parsing tracking data: the tracking frame is not JSON, or nests too deep";
+            << tracking << "{\"coords\":" + deep + "}" << 0 << 0
+            << "Error parsing tracking data: the tracking frame is not JSON, or nests too deep";
     }
     void frameHandling()
     {

@@ -46,12 +46,20 @@ private slots:
         QTest::addColumn<QString>("sub");
         QTest::addColumn<QVariant>("endpoint");
         QTest::addColumn<QVariant>("full");
-        QTest::newRow("plain") << "/svc/order" << "/get" << QVariant("/svc/order") << QVariant("/svc/order/get");
-        QTest::newRow("one trailing slash cut") << "/svc/order/" << "/get" << QVariant("/svc/order") << QVariant("/svc/order/get");
-        QTest::newRow("two trailing slashes keep one") << "/svc/order//" << "/get" << QVariant("/svc/order/") << QVariant("/svc/order//get");
-        QTest::newRow("sub with both slashes") << "/svc/order/" << "/get/" << QVariant("/svc/order") << QVariant("/svc/order/get");
-        QTest::newRow("sub without leading slash") << "/svc/order" << "get" << QVariant("/svc/order") << QVariant("/svc/orderget");
-        QTest::newRow("whole URL base") << "https://api.example.com/order/" << "/x" << QVariant("https://api.example.com/order") << QVariant("https://api.example.com/order/x");
+        QTest::newRow("plain") << "/svc/order"
+                               << "/get" << QVariant("/svc/order") << QVariant("/svc/order/get");
+        QTest::newRow("one trailing slash cut") << "/svc/order/"
+                                                << "/get" << QVariant("/svc/order") << QVariant("/svc/order/get");
+        QTest::newRow("two trailing slashes keep one")
+            << "/svc/order//"
+            << "/get" << QVariant("/svc/order/") << QVariant("/svc/order//get");
+        QTest::newRow("sub with both slashes") << "/svc/order/"
+                                               << "/get/" << QVariant("/svc/order") << QVariant("/svc/order/get");
+        QTest::newRow("sub without leading slash") << "/svc/order"
+                                                   << "get" << QVariant("/svc/order") << QVariant("/svc/orderget");
+        QTest::newRow("whole URL base") << "https://api.example.com/order/"
+                                        << "/x" << QVariant("https://api.example.com/order")
+                                        << QVariant("https://api.example.com/order/x");
     }
     void registryJoins()
     {
@@ -60,7 +68,9 @@ private slots:
         QFETCH(QVariant, endpoint);
         QFETCH(QVariant, full);
         AppConfig config;
-        config.loadFromDto(registry({{"labOrder", {{"serviceEndpoint", base.toStdString()}, {"endpoints", {{"getOrder", sub.toStdString()}}}}}}));
+        config.loadFromDto(
+            registry({{"labOrder",
+                       {{"serviceEndpoint", base.toStdString()}, {"endpoints", {{"getOrder", sub.toStdString()}}}}}}));
         QCOMPARE(config.getEndpoint("labOrder").value_or("<none>"), endpoint.toString());
         QCOMPARE(config.getFullEndpoint("labOrder", "getOrder").value_or("<none>"), full.toString());
         QCOMPARE(config.getSubEndpoint("labOrder", "getOrder").value_or("<none>"), sub);
@@ -71,8 +81,9 @@ private slots:
         AppConfig config;
         QVERIFY(!config.getEndpoint("labOrder"));
         QVERIFY(!config.getFullEndpoint("labOrder", "getOrder"));
-        config.loadFromDto(registry({{"labOrder", {{"serviceEndpoint", "/svc/order/"}, {"endpoints", {{"getOrder", "/get"}}}}},
-                                     {"file", {{"endpoints", {{"upload", "/upload/"}}}}}}));
+        config.loadFromDto(
+            registry({{"labOrder", {{"serviceEndpoint", "/svc/order/"}, {"endpoints", {{"getOrder", "/get"}}}}},
+                      {"file", {{"endpoints", {{"upload", "/upload/"}}}}}}));
         QVERIFY(!config.getFullEndpoint("labOrder", "getSlots"));
         QVERIFY(!config.getFullEndpoint("lab", "getLab"));
         QVERIFY(!config.getSubEndpoint("lab", "getLab"));
@@ -106,7 +117,8 @@ private slots:
     {
         {
             AppConfig config;
-            AppConfigDTO dto = registry({{"lab", {{"serviceEndpoint", "/svc/lab/"}, {"endpoints", {{"getLab", "/get"}}}}}});
+            AppConfigDTO dto = registry(
+                {{"lab", {{"serviceEndpoint", "/svc/lab/"}, {"endpoints", {{"getLab", "/get"}}}}}});
             dto.thirdPartyKeys = {{"MAP", "key"}};
             config.loadFromDto(dto);
         }
@@ -123,7 +135,8 @@ private slots:
         QCOMPARE(restarted.getFullEndpoint("lab", "getLab").value_or("<none>"), QStringLiteral("/svc/lab/get"));
         QCOMPARE(restarted.get("MAP").value_or("<none>"), QStringLiteral("key"));
         // The registry's own text is a remote setting after a restart.
-        QCOMPARE(restarted.get("_dto").value_or("<none>"), QString::fromStdString(object.at("_dto").get<std::string>()));
+        QCOMPARE(restarted.get("_dto").value_or("<none>"),
+                 QString::fromStdString(object.at("_dto").get<std::string>()));
     }
 
     void clearedStateStoresEmptyObject()
@@ -149,7 +162,8 @@ private slots:
         QTest::newRow("not an object") << "[1,2]";
         QTest::newRow("_dto not JSON") << "{\"K\":\"V\",\"_dto\":\"{broken\"}";
         QTest::newRow("_dto without endpoints") << "{\"K\":\"V\",\"_dto\":\"{\\\"thirdPartyKeys\\\":{}}\"}";
-        QTest::newRow("_dto with non-text setting") << "{\"_dto\":\"{\\\"endpoints\\\":{},\\\"serviceConfigs\\\":{\\\"a\\\":1}}\"}";
+        QTest::newRow("_dto with non-text setting")
+            << "{\"_dto\":\"{\\\"endpoints\\\":{},\\\"serviceConfigs\\\":{\\\"a\\\":1}}\"}";
     }
     void damagedStoredFormStartsEmpty()
     {

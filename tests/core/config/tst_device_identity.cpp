@@ -35,8 +35,7 @@ void setPreference(const char *key, const QVariant &value)
 
 nlohmann::ordered_json storedDeviceId()
 {
-    return nlohmann::ordered_json::parse(
-        preference(SecureStorageHelper::deviceIdKey).toString().toStdString());
+    return nlohmann::ordered_json::parse(preference(SecureStorageHelper::deviceIdKey).toString().toStdString());
 }
 
 QByteArray member(const nlohmann::ordered_json &json, const char *name)
@@ -83,8 +82,8 @@ private slots:
 
     void firstCallsShareOneIdentifierAndSalt()
     {
-        const QList<QFuture<QString>> calls{
-            DeviceHelper::getDeviceId(), DeviceHelper::getDeviceId(), DeviceHelper::getDeviceId()};
+        const QList<QFuture<QString>> calls{DeviceHelper::getDeviceId(), DeviceHelper::getDeviceId(),
+                                            DeviceHelper::getDeviceId()};
         QList<QString> ids;
         for (const auto &call : calls) {
             QVERIFY(test::waitFor(call));
@@ -94,8 +93,7 @@ private slots:
         QCOMPARE(ids, QList<QString>(3, ids.first()));
 
         const QString salt = preference(SecureStorageHelper::saltKey).toString();
-        QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(salt).hasMatch(),
-                 qPrintable(salt));
+        QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(salt).hasMatch(), qPrintable(salt));
         QCOMPARE(deviceId(), ids.first());
         QCOMPARE(preference(SecureStorageHelper::saltKey).toString(), salt);
     }
@@ -127,12 +125,9 @@ private slots:
         QTest::newRow("value missing") << id << R"({"iv":"%iv"})" << false;
         QTest::newRow("iv not text") << id << R"({"iv":16,"value":"%value"})" << false;
         QTest::newRow("value not Base64") << id << R"({"iv":"%iv","value":"***"})" << false;
-        QTest::newRow("iv of 8 bytes")
-            << id << R"({"iv":"AAAAAAAAAAA=","value":"%value"})" << false;
-        QTest::newRow("value cut to 32 bytes")
-            << id << R"({"iv":"%iv","value":"%value32"})" << false;
-        QTest::newRow("other iv") << id << R"({"iv":"AAAAAAAAAAAAAAAAAAAAAA==","value":"%value"})"
-                                  << false;
+        QTest::newRow("iv of 8 bytes") << id << R"({"iv":"AAAAAAAAAAA=","value":"%value"})" << false;
+        QTest::newRow("value cut to 32 bytes") << id << R"({"iv":"%iv","value":"%value32"})" << false;
+        QTest::newRow("other iv") << id << R"({"iv":"AAAAAAAAAAAAAAAAAAAAAA==","value":"%value"})" << false;
         QTest::newRow("salt removed") << salt << QString() << true;
         QTest::newRow("salt replaced") << salt << QString(64, QLatin1Char('f')) << false;
     }
@@ -146,8 +141,7 @@ private slots:
         const QString first = deviceId();
         const auto json = storedDeviceId();
         replacement.replace(QLatin1String("%iv"), QString::fromStdString(json.at("iv")))
-            .replace(QLatin1String("%value32"),
-                     QString::fromLatin1(member(json, "value").left(32).toBase64()))
+            .replace(QLatin1String("%value32"), QString::fromLatin1(member(json, "value").left(32).toBase64()))
             .replace(QLatin1String("%value"), QString::fromStdString(json.at("value")));
         setPreference(key.constData(), remove ? QVariant() : QVariant(replacement));
         QCOMPARE(test::await(SecureStorageHelper::readEncrypted()), std::nullopt);
@@ -176,20 +170,18 @@ private slots:
     // padding block, and the key text's form never changes between releases.
     void cipherAndKeyVectors()
     {
-        const QByteArray key =
-            QByteArray::fromHex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
+        const QByteArray key = QByteArray::fromHex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
         const QByteArray counter = QByteArray::fromHex("f0f1f2f3f4f5f6f7f8f9fafbfcfdfeff");
-        const QByteArray plain =
-            QByteArray::fromHex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
-                                "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
-        const QByteArray expected =
-            QByteArray::fromHex("601ec313775789a5b7a7f504bbf3d228f443e3ca4d62b59aca84e990cacaf5c5"
-                                "2b0930daa23de94ce87017ba2d84988ddfc9c58db67aada613c2dd08457941a6");
+        const QByteArray plain = QByteArray::fromHex(
+            "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
+            "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
+        const QByteArray expected = QByteArray::fromHex(
+            "601ec313775789a5b7a7f504bbf3d228f443e3ca4d62b59aca84e990cacaf5c5"
+            "2b0930daa23de94ce87017ba2d84988ddfc9c58db67aada613c2dd08457941a6");
         const QByteArray cipher = SecureStorageHelper::encrypt(key, counter, plain);
         QCOMPARE(cipher.size(), 80);
         QCOMPARE(cipher.left(64).toHex(), expected.toHex());
-        QCOMPARE(SecureStorageHelper::decrypt(key, counter, cipher),
-                 std::optional<QByteArray>(plain));
+        QCOMPARE(SecureStorageHelper::decrypt(key, counter, cipher), std::optional<QByteArray>(plain));
 
         setPreference(SecureStorageHelper::saltKey, QString(64, QLatin1Char('0')));
         QCOMPARE(test::await(SecureStorageHelper::_getKey()).toHex(),

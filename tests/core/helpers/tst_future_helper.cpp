@@ -19,9 +19,9 @@ private slots:
     // or destroyed while it runs.
     void outcomes_data()
     {
-        QTest::addColumn<QString>("ending");    // value, failure, foreign failure, cancelled
+        QTest::addColumn<QString>("ending"); // value, failure, foreign failure, cancelled
         QTest::addColumn<bool>("ownerGone");
-        QTest::addColumn<QString>("expected");  // "" when neither handler runs
+        QTest::addColumn<QString>("expected"); // "" when neither handler runs
 
         QTest::newRow("value") << "value" << false << "done: 7";
         QTest::newRow("failure") << "failure" << false << "failed: down";

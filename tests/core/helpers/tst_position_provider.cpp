@@ -49,9 +49,9 @@ private slots:
     void fixFromRecordedSentences()
     {
         // 28°36.834' N, 77°12.540' E, 10 knots towards 45°.
-        PositionProvider::setSourceFactory(nmeaSource(
-            "$GPRMC,120000.000,A,2836.834,N,07712.540,E,10.0,45.0,151226,,,A*6C\r\n"
-            "$GPGGA,120000.000,2836.834,N,07712.540,E,1,08,0.9,216.0,M,,M,,*47\r\n"));
+        PositionProvider::setSourceFactory(
+            nmeaSource("$GPRMC,120000.000,A,2836.834,N,07712.540,E,10.0,45.0,151226,,,A*6C\r\n"
+                       "$GPGGA,120000.000,2836.834,N,07712.540,E,1,08,0.9,216.0,M,,M,,*47\r\n"));
         PositionProvider provider;
         QFuture<PositionFix> future = provider.currentPosition(3000);
         QVERIFY(test::waitFor(future, 5000));

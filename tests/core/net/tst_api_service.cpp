@@ -45,7 +45,10 @@ struct Item
 {
     QString id;
 };
-Item readItem(const Json &json) { return {QString::fromStdString(json.at("id").get<std::string>())}; }
+Item readItem(const Json &json)
+{
+    return {QString::fromStdString(json.at("id").get<std::string>())};
+}
 
 } // namespace
 
@@ -67,8 +70,7 @@ class TestApiService : public QObject
             return;
         QCOMPARE(read, expected);
         QCOMPARE(read.dump(), expected.dump());
-        std::function<void(const Json &, const Json &)> sameKinds = [&](const Json &a,
-                                                                        const Json &b) {
+        std::function<void(const Json &, const Json &)> sameKinds = [&](const Json &a, const Json &b) {
             QCOMPARE(int(a.type()), int(b.type()));
             if (a.is_structured())
                 for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib)
@@ -100,18 +102,44 @@ private slots:
         QTest::addColumn<bool>("success");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("dataId");
-        QTest::newRow("meta ok, no msg") << QByteArray(R"({"meta":{"error":false},"data":{"id":"a"}})") << QByteArray("application/json") << true << "" << "a";
-        QTest::newRow("meta error with msg still reads data") << QByteArray(R"({"meta":{"error":true,"msg":"bad"},"data":{"id":"b"}})") << QByteArray("application/json") << false << "bad" << "b";
-        QTest::newRow("meta msg number in text form") << QByteArray(R"({"meta":{"msg":5}})") << QByteArray("application/json") << true << "5" << "";
-        QTest::newRow("success with array data") << QByteArray(R"({"success":true,"data":[{"id":"x"}]})") << QByteArray("application/json") << true << "" << "";
-        QTest::newRow("no success no meta") << QByteArray(R"({"data":null})") << QByteArray("application/json") << false << "" << "";
-        QTest::newRow("plain envelope") << QByteArray(R"({"success":true,"message":"ok","data":{"id":"c"},"errors":[]})") << QByteArray("application/json; charset=utf-8") << true << "ok" << "c";
-        QTest::newRow("errors as text fails") << QByteArray(R"({"success":true,"errors":"x"})") << QByteArray("application/json") << false << "Error fetching data" << "";
-        QTest::newRow("success not boolean fails") << QByteArray(R"({"success":"yes"})") << QByteArray("application/json") << false << "Error fetching data" << "";
-        QTest::newRow("reader failure fails") << QByteArray(R"({"success":true,"data":{"name":"n"}})") << QByteArray("application/json") << false << "Error fetching data" << "";
-        QTest::newRow("malformed JSON fails") << QByteArray(R"({"success":tru)") << QByteArray("application/json") << false << "Error fetching data" << "";
-        QTest::newRow("not JSON fails") << QByteArray("<html>oops</html>") << QByteArray("text/html") << false << "Error fetching data" << "";
-        QTest::newRow("array body fails") << QByteArray("[]") << QByteArray("application/json") << false << "Error fetching data" << "";
+        QTest::newRow("meta ok, no msg") << QByteArray(R"({"meta":{"error":false},"data":{"id":"a"}})")
+                                         << QByteArray("application/json") << true << ""
+                                         << "a";
+        QTest::newRow("meta error with msg still reads data")
+            << QByteArray(R"({"meta":{"error":true,"msg":"bad"},"data":{"id":"b"}})") << QByteArray("application/json")
+            << false << "bad"
+            << "b";
+        QTest::newRow("meta msg number in text form")
+            << QByteArray(R"({"meta":{"msg":5}})") << QByteArray("application/json") << true << "5"
+            << "";
+        QTest::newRow("success with array data")
+            << QByteArray(R"({"success":true,"data":[{"id":"x"}]})") << QByteArray("application/json") << true << ""
+            << "";
+        QTest::newRow("no success no meta")
+            << QByteArray(R"({"data":null})") << QByteArray("application/json") << false << ""
+            << "";
+        QTest::newRow("plain envelope") << QByteArray(
+                                               R"({"success":true,"message":"ok","data":{"id":"c"},"errors":[]})")
+                                        << QByteArray("application/json; charset=utf-8") << true << "ok"
+                                        << "c";
+        QTest::newRow("errors as text fails") << QByteArray(R"({"success":true,"errors":"x"})")
+                                              << QByteArray("application/json") << false << "Error fetching data"
+                                              << "";
+        QTest::newRow("success not boolean fails")
+            << QByteArray(R"({"success":"yes"})") << QByteArray("application/json") << false << "Error fetching data"
+            << "";
+        QTest::newRow("reader failure fails") << QByteArray(R"({"success":true,"data":{"name":"n"}})")
+                                              << QByteArray("application/json") << false << "Error fetching data"
+                                              << "";
+        QTest::newRow("malformed JSON fails")
+            << QByteArray(R"({"success":tru)") << QByteArray("application/json") << false << "Error fetching data"
+            << "";
+        QTest::newRow("not JSON fails") << QByteArray("<html>oops</html>") << QByteArray("text/html") << false
+                                        << "Error fetching data"
+                                        << "";
+        QTest::newRow("array body fails")
+            << QByteArray("[]") << QByteArray("application/json") << false << "Error fetching data"
+            << "";
     }
     void envelopes()
     {
@@ -236,7 +264,10 @@ private slots:
                              });
             }
         });
-        QTRY_VERIFY([&] { QMutexLocker locked(&lock); return answered.size() == 2; }());
+        QTRY_VERIFY([&] {
+            QMutexLocker locked(&lock);
+            return answered.size() == 2;
+        }());
         worker.quit();
         worker.wait();
         QCOMPARE(answered, QStringList({"a", "b"}));
@@ -255,7 +286,9 @@ private slots:
             test::await(api.get("/ping"));
             return m_stub.lastRequest().header("X-Device-Id");
         };
-        const auto spoil = [] { Preferences::open()->setValue(QStringLiteral("device_id"), QStringLiteral("not json")); };
+        const auto spoil = [] {
+            Preferences::open()->setValue(QStringLiteral("device_id"), QStringLiteral("not json"));
+        };
         test::await(LocalStorage::logout());
         const QByteArray first = sentId();
         QCOMPARE(first.size(), 36);
@@ -269,8 +302,12 @@ private slots:
         QVERIFY(afterSignOut != first);
 
         spoil();
-        test::await(LocalStorage::storeSession(LoginResponse::fromJson(
-            Json{{"token", "t"}, {"type", "Bearer"}, {"refreshToken", "r"}, {"id", "u1"}, {"name", "A"}, {"status", "ACTIVE"}})));
+        test::await(LocalStorage::storeSession(LoginResponse::fromJson(Json{{"token", "t"},
+                                                                            {"type", "Bearer"},
+                                                                            {"refreshToken", "r"},
+                                                                            {"id", "u1"},
+                                                                            {"name", "A"},
+                                                                            {"status", "ACTIVE"}})));
         const QByteArray nextSession = sentId();
         QVERIFY(nextSession != afterSignOut);
         test::await(LocalStorage::logout());
@@ -322,8 +359,9 @@ private slots:
                     if (received.size() < 32 * 1024 * 1024)
                         return;
                     const QByteArray body = R"({"success":true,"message":"","data":{"id":"big"}})";
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: " +
-                                  QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                    socket->write(
+                        "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: " +
+                        QByteArray::number(body.size()) + "\r\n\r\n" + body);
                     socket->disconnectFromHost();
                 };
                 connect(socket, &QTcpSocket::readyRead, socket, drain);
@@ -349,8 +387,7 @@ private slots:
     void cookiesAreNotKept()
     {
         StubReply setsCookie = StubReply::envelope("{}");
-        setsCookie.headers = {{"Set-Cookie", "SESSION=abc123; Path=/"},
-                              {"Set-Cookie", "lb=node-2; Path=/; HttpOnly"}};
+        setsCookie.headers = {{"Set-Cookie", "SESSION=abc123; Path=/"}, {"Set-Cookie", "lb=node-2; Path=/; HttpOnly"}};
         m_stub.on("GET", "/sets-cookie", setsCookie);
         m_stub.on("GET", "/next", StubReply::envelope("{}"));
         QVERIFY(test::await(ApiService().get("/sets-cookie")).success);
@@ -379,17 +416,20 @@ private slots:
         // Navigation items nested in one another, with a credential member at the bottom.
         // Built front, middle and back at once: prepending level by level is quadratic.
         const int levels = std::max(depth / 2 - 2, 0);
-        const QByteArray nested = QByteArray(R"({"id":"n","label":"L","route":"/r","children":[)").repeated(levels) +
-                                  R"({"id":"n","label":"L","route":"/r","children":[{"id":"leaf","label":"L","route":"/r","code":"s3cret"}]})" +
-                                  QByteArray("]}").repeated(levels);
+        const QByteArray nested =
+            QByteArray(R"({"id":"n","label":"L","route":"/r","children":[)").repeated(levels) +
+            R"({"id":"n","label":"L","route":"/r","children":[{"id":"leaf","label":"L","route":"/r","code":"s3cret"}]})" +
+            QByteArray("]}").repeated(levels);
         m_stub.on("GET", "/user/v1/access",
                   StubReply::json(R"({"success":true,"message":"","data":{"navigation":[)" + nested + "]}}"));
-        const auto response = test::await(ApiService().get<AccessDescriptor>("/user/v1/access", &AccessDescriptor::fromJson));
+        const auto response = test::await(
+            ApiService().get<AccessDescriptor>("/user/v1/access", &AccessDescriptor::fromJson));
         QCOMPARE(response.success, reads);
         QCOMPARE(bool(response.data), reads);
         if (!reads) {
             QCOMPARE(response.message, QStringLiteral("Error fetching data"));
-            QVERIFY(test::LogCapture::printed(QStringLiteral("❌ Error: 200 - The answer nests deeper than 256 levels")));
+            QVERIFY(
+                test::LogCapture::printed(QStringLiteral("❌ Error: 200 - The answer nests deeper than 256 levels")));
         }
         QVERIFY(!g_lines.join('\n').contains(QLatin1String("s3cret")));
         // The masking of a body that is not read is bounded too.
@@ -480,8 +520,8 @@ private slots:
         QTest::newRow("strings") << QByteArray("{\"k\\u00e9y\":\"a\\\"b\\\\c\\n\\u20b9 \\ud83d\\ude00\",\"\":\"\"}");
         QTest::newRow("every escape") << QByteArray(
             "[\"\\\"\\\\\\/\\b\\f\\n\\r\\t\",\"\\u0000\\u001F\\u00ff\\uFFFF\\uDBFF\\uDFFF\"]");
-        QTest::newRow("raw UTF-8")
-            << QByteArray("[\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\xf4\x8f\xbf\xbf\xee\x80\x80\"]");
+        QTest::newRow("raw UTF-8") << QByteArray(
+            "[\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\xf4\x8f\xbf\xbf\xee\x80\x80\"]");
         QTest::newRow("scalar") << QByteArray(" \"text\" ");
         QTest::newRow("comma after the value") << QByteArray("\r\n\t [ 1 ,\n2 ] , \n");
         QTest::newRow("space after") << QByteArray("\r\n\t [ 1 ,\n2 ] \n\r\t ");
@@ -496,17 +536,51 @@ private slots:
         for (int row = 0; row < 50; ++row) {
             many += row ? ",{" : "{";
             for (int key = 0; key < 40; ++key)
-                many += (key ? ",\"k" : "\"k") + QByteArray::number(key) + "\":{\"v\":[" + QByteArray::number(row * key) + "]}";
+                many += (key ? ",\"k" : "\"k") + QByteArray::number(key) + "\":{\"v\":[" +
+                        QByteArray::number(row * key) + "]}";
             many += "}";
         }
         QTest::newRow("many members") << many + "]";
         // Refused alike.
-        for (const char *bad :
-             {"{\"a\":1,}", "{\"a\":1} x", "{\"a\":[1,2", "", "   ", "]", "[1]]", "[,1]", "[1,,2]",
-              "{,\"a\":1}", "{1:2}", "{\"a\" 1}", "{\"a\":}", "[1e999]", "[-1e999]", "01", "-",
-              "1.", ".5", "+1", "1e", "1e+", "-01", "1.e5", "-a", "tru", "nul", "truex", "[true1]",
-              "[1true]", "[\"a\"\"b\"]", "\"abc", "\"\\x\"", "\"\\u12\"", "\"\\u12g4\"",
-              "\"\\udc00\"", "\"\\ud83d x\"", "\"\\ud83d\\u0041\"", "\"\\ud83d\""})
+        for (const char *bad : {"{\"a\":1,}",
+                                "{\"a\":1} x",
+                                "{\"a\":[1,2",
+                                "",
+                                "   ",
+                                "]",
+                                "[1]]",
+                                "[,1]",
+                                "[1,,2]",
+                                "{,\"a\":1}",
+                                "{1:2}",
+                                "{\"a\" 1}",
+                                "{\"a\":}",
+                                "[1e999]",
+                                "[-1e999]",
+                                "01",
+                                "-",
+                                "1.",
+                                ".5",
+                                "+1",
+                                "1e",
+                                "1e+",
+                                "-01",
+                                "1.e5",
+                                "-a",
+                                "tru",
+                                "nul",
+                                "truex",
+                                "[true1]",
+                                "[1true]",
+                                "[\"a\"\"b\"]",
+                                "\"abc",
+                                "\"\\x\"",
+                                "\"\\u12\"",
+                                "\"\\u12g4\"",
+                                "\"\\udc00\"",
+                                "\"\\ud83d x\"",
+                                "\"\\ud83d\\u0041\"",
+                                "\"\\ud83d\""})
             QTest::newRow(bad[0] ? bad : "empty") << QByteArray(bad);
         QTest::newRow("raw tab") << QByteArray("[\"a\tb\"]");
         QTest::newRow("raw control") << QByteArray("[\"a\x01z\"]");
@@ -545,17 +619,28 @@ private slots:
                 return words[pick(3)];
             }
             case 1: {
-                static const char *numbers[] = {
-                    "0", "-0", "7", "-12", "3.25", "-0.5e-3", "1E+2", "6.02e23",
-                    "18446744073709551615", "-9223372036854775808", "1e-320",
-                    "99999999999999999999", "0.30000000000000004"};
+                static const char *numbers[] = {"0",
+                                                "-0",
+                                                "7",
+                                                "-12",
+                                                "3.25",
+                                                "-0.5e-3",
+                                                "1E+2",
+                                                "6.02e23",
+                                                "18446744073709551615",
+                                                "-9223372036854775808",
+                                                "1e-320",
+                                                "99999999999999999999",
+                                                "0.30000000000000004"};
                 return numbers[pick(13)];
             }
             case 2:
             case 3: {
-                static const char *pieces[] = {
-                    "a", "Z9", " ", "\\n", "\\\"", "\\\\", "\\/", "\\u00e9", "\\uD83D\\uDE00",
-                    "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80", "\\u0000", "\\t"};
+                static const char *pieces[] = {"a",        "Z9",           " ",
+                                               "\\n",      "\\\"",         "\\\\",
+                                               "\\/",      "\\u00e9",      "\\uD83D\\uDE00",
+                                               "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80",
+                                               "\\u0000",  "\\t"};
                 QByteArray out = "\"";
                 for (int n = pick(6); n > 0; --n)
                     out += pieces[pick(14)];
@@ -570,13 +655,13 @@ private slots:
             default: {
                 QByteArray out = "{" + space();
                 for (int n = pick(4), i = 0; i < n; ++i)
-                    out += (i ? "," : "") + space() + "\"k" + QByteArray::number(pick(3)) + "\"" +
-                           space() + ":" + space() + value(depth + 1) + space();
+                    out += (i ? "," : "") + space() + "\"k" + QByteArray::number(pick(3)) + "\"" + space() + ":" +
+                           space() + value(depth + 1) + space();
                 return out + "}";
             }
             }
         };
-        static const char bytes[] = {'{', '}', '[', ']', ',', ':', '"', '\\', '0',
+        static const char bytes[] = {'{', '}', '[', ']', ',', ':',  '"',    '\\',   '0',
                                      '-', '.', 'e', 'u', ' ', '\0', '\x80', '\xc3', '\xff'};
         for (int round = 0; round < 20000; ++round) {
             QByteArray text = space() + value(0) + space();
@@ -658,7 +743,9 @@ private slots:
         QLoggingCategory::setFilterRules(QStringLiteral("velto.net.body.debug=true"));
         const auto rules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
         test::await(LocalStorage::saveToken(QStringLiteral("bearer-secret-1")));
-        m_stub.on("POST", "/login", StubReply::envelope(R"({"token":"tok-secret","refreshToken":"ref-secret","user":{"code":"c0de-9"}})"));
+        m_stub.on(
+            "POST", "/login",
+            StubReply::envelope(R"({"token":"tok-secret","refreshToken":"ref-secret","user":{"code":"c0de-9"}})"));
         m_stub.on("GET", "/fail", StubReply::json(R"({"password":"pw-in-error"})", 500));
         ApiService api;
         const Json body = {{"username", "u"}, {"password", "hunter2"}, {"nested", {{"otp", "987654"}}}};
@@ -671,10 +758,13 @@ private slots:
 
         // The lab's payout account, sent and answered (also as the bank echoed it back, and
         // in an error page that is not JSON), and an opened report.
-        m_stub.on("POST", "/payout", StubReply::envelope(
-            R"({"labId":"L1","accountNumber":"50100012345678","ifscCode":"HDFC0001234","upiId":"lab@okhdfc",)"
-            R"("bankResponseAccount":"50100012345679","bankResponseIfsc":"HDFC0004321"})"));
-        const Json payout = {{"payoutMethod", "BANK"}, {"accountNumber", "60200098765432"}, {"ifscCode", "ICIC0005678"},
+        m_stub.on("POST", "/payout",
+                  StubReply::envelope(
+                      R"({"labId":"L1","accountNumber":"50100012345678","ifscCode":"HDFC0001234","upiId":"lab@okhdfc",)"
+                      R"("bankResponseAccount":"50100012345679","bankResponseIfsc":"HDFC0004321"})"));
+        const Json payout = {{"payoutMethod", "BANK"},
+                             {"accountNumber", "60200098765432"},
+                             {"ifscCode", "ICIC0005678"},
                              {"upiId", "owner@okicici"}};
         const auto anything = [](const Json &) { return Item{}; };
         QVERIFY(test::await(api.post<Item>("/payout", payout, anything)).success);
@@ -683,14 +773,15 @@ private slots:
         m_stub.on("GET", "/page", page);
         test::await(api.downloadFile("/page"));
         const QByteArray report = QByteArray("%PDF-1.7 lab report of the patient").toBase64();
-        m_stub.on("GET", "/file", StubReply::envelope("{\"mimeType\":\"application/pdf\",\"base64\":\"" + report + "\"}"));
+        m_stub.on("GET", "/file",
+                  StubReply::envelope("{\"mimeType\":\"application/pdf\",\"base64\":\"" + report + "\"}"));
         QVERIFY(test::await(api.get<Item>("/file", anything)).success);
 
         const QString all = g_lines.join('\n');
-        for (const char *secret : {"bearer-secret-1", "hunter2", "987654", "tok-secret", "ref-secret", "c0de-9",
-                                   "pw-in-error", "%PDF-secret-bytes", "50100012345678", "HDFC0001234", "lab@okhdfc",
-                                   "50100012345679", "HDFC0004321", "60200098765432", "ICIC0005678", "owner@okicici",
-                                   "clerk@okaxis", "77001234"})
+        for (const char *secret :
+             {"bearer-secret-1", "hunter2", "987654", "tok-secret", "ref-secret", "c0de-9", "pw-in-error",
+              "%PDF-secret-bytes", "50100012345678", "HDFC0001234", "lab@okhdfc", "50100012345679", "HDFC0004321",
+              "60200098765432", "ICIC0005678", "owner@okicici", "clerk@okaxis", "77001234"})
             QVERIFY2(!all.contains(QLatin1String(secret)), secret);
         QVERIFY2(!all.contains(QLatin1String(report.left(16))), "the report's content");
         // The answer line and the raw answer line show the content's length.
@@ -708,10 +799,17 @@ private slots:
         QTest::addColumn<bool>("success");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("dataId");
-        QTest::newRow("envelope") << QByteArray(R"({"success":true,"message":"done","data":{"id":"e"}})") << true << "done" << "e";
-        QTest::newRow("bare record") << QByteArray(R"({"id":"bare"})") << true << "" << "bare";
-        QTest::newRow("refused without data") << QByteArray(R"({"success":false,"message":"Row 3 is invalid"})") << false << "Row 3 is invalid" << "";
-        QTest::newRow("bare record that does not read") << QByteArray(R"({"name":"x"})") << false << "Error posting data" << "";
+        QTest::newRow("envelope") << QByteArray(R"({"success":true,"message":"done","data":{"id":"e"}})") << true
+                                  << "done"
+                                  << "e";
+        QTest::newRow("bare record") << QByteArray(R"({"id":"bare"})") << true << ""
+                                     << "bare";
+        QTest::newRow("refused without data")
+            << QByteArray(R"({"success":false,"message":"Row 3 is invalid"})") << false << "Row 3 is invalid"
+            << "";
+        QTest::newRow("bare record that does not read")
+            << QByteArray(R"({"name":"x"})") << false << "Error posting data"
+            << "";
     }
     void uploadAnswers()
     {
@@ -739,29 +837,42 @@ private slots:
         QTest::addColumn<QString>("readOn"); // where the reader ran: "ui", "worker" or "" (not at all)
         const QByteArray refused = R"({"success":false,"message":"Locked","data":{"id":"a"}})";
         const QByteArray accepted = R"({"success":true,"id":"a"})";
-        QTest::newRow("getAny") << "getAny" << refused << false << "error: Error fetching data from /answer: Locked" << "";
-        QTest::newRow("postAny") << "postAny" << refused << false << "error: Error posting data to /answer: Locked" << "";
+        QTest::newRow("getAny") << "getAny" << refused << false << "error: Error fetching data from /answer: Locked"
+                                << "";
+        QTest::newRow("postAny") << "postAny" << refused << false << "error: Error posting data to /answer: Locked"
+                                 << "";
         QTest::newRow("postAny, no message") << "postAny" << QByteArray(R"({"success":false,"id":"a"})") << false
-                                             << "error: Error posting data to /answer: the server refused the request" << "";
-        QTest::newRow("getAny, success true") << "getAny" << accepted << false << "a" << "ui";
-        QTest::newRow("getAny, success not a boolean") << "getAny" << QByteArray(R"({"success":"no","id":"a"})") << false
-                                                       << "a" << "ui";
+                                             << "error: Error posting data to /answer: the server refused the request"
+                                             << "";
+        QTest::newRow("getAny, success true") << "getAny" << accepted << false << "a"
+                                              << "ui";
+        QTest::newRow("getAny, success not a boolean")
+            << "getAny" << QByteArray(R"({"success":"no","id":"a"})") << false << "a"
+            << "ui";
         QTest::newRow("getAny without reader") << "raw" << refused << false << QString::fromUtf8(refused) << "";
         QTest::newRow("getAnyAsIs") << "asIs" << QByteArray(R"({"success":false,"message":"Locked","id":"a"})") << false
-                                    << "a" << "ui";
-        QTest::newRow("getAny, large") << "getAny" << accepted << true << "a" << "worker";
-        QTest::newRow("postAny, large") << "postAny" << accepted << true << "a" << "worker";
-        QTest::newRow("getAny, large, refused") << "getAny" << refused << true
-                                                << "error: Error fetching data from /answer: Locked" << "";
-        QTest::newRow("postAny, large, reader fails") << "postAny" << QByteArray(R"({"success":true,"id":7})") << true
-                                                      << "error: Error posting data to /answer: [json.exception.type_error.302] type must be "
-                                                         "string, but is number"
-                                                      << "worker";
-        QTest::newRow("getAnyAsIs, large") << "asIs" << QByteArray(R"({"success":false,"message":"Locked","id":"a"})")
-                                           << true << "a" << "worker";
-        QTest::newRow("download") << "download" << refused << false << "0 bytes" << "";
-        QTest::newRow("download, JSON that does not refuse") << "download" << QByteArray(R"({"success":true})") << false
-                                                             << "16 bytes" << "";
+                                    << "a"
+                                    << "ui";
+        QTest::newRow("getAny, large") << "getAny" << accepted << true << "a"
+                                       << "worker";
+        QTest::newRow("postAny, large") << "postAny" << accepted << true << "a"
+                                        << "worker";
+        QTest::newRow("getAny, large, refused")
+            << "getAny" << refused << true << "error: Error fetching data from /answer: Locked"
+            << "";
+        QTest::newRow("postAny, large, reader fails")
+            << "postAny" << QByteArray(R"({"success":true,"id":7})") << true
+            << "error: Error posting data to /answer: [json.exception.type_error.302] type must be "
+               "string, but is number"
+            << "worker";
+        QTest::newRow("getAnyAsIs, large")
+            << "asIs" << QByteArray(R"({"success":false,"message":"Locked","id":"a"})") << true << "a"
+            << "worker";
+        QTest::newRow("download") << "download" << refused << false << "0 bytes"
+                                  << "";
+        QTest::newRow("download, JSON that does not refuse")
+            << "download" << QByteArray(R"({"success":true})") << false << "16 bytes"
+            << "";
     }
     void refusalsInSuccessfulAnswers()
     {
@@ -782,7 +893,7 @@ private slots:
         const auto readOn = std::make_shared<QString>();
         const Reader<Item> reader = [readOn](const Json &json) {
             *readOn = QThread::currentThread() == QCoreApplication::instance()->thread() ? QStringLiteral("ui")
-                                                                                           : QStringLiteral("worker");
+                                                                                         : QStringLiteral("worker");
             return readItem(json);
         };
         const auto id = [](const Item &item) { return item.id; };
@@ -806,9 +917,12 @@ private slots:
         QTest::addColumn<QString>("endpoint");
         QTest::addColumn<QVariantMap>("params");
         QTest::addColumn<QByteArray>("target");
-        QTest::newRow("all none leaves the URL") << "/files/x?a=1" << QVariantMap{{"b", QVariant()}} << QByteArray("/files/x?a=1");
-        QTest::newRow("given replaces equal") << "/files/x?a=1&b=2" << QVariantMap{{"b", 3}, {"c", QVariant()}} << QByteArray("/files/x?a=1&b=3");
-        QTest::newRow("values are encoded") << "/files/x" << QVariantMap{{"q", "a&b=c"}} << QByteArray("/files/x?q=a%26b%3Dc");
+        QTest::newRow("all none leaves the URL")
+            << "/files/x?a=1" << QVariantMap{{"b", QVariant()}} << QByteArray("/files/x?a=1");
+        QTest::newRow("given replaces equal")
+            << "/files/x?a=1&b=2" << QVariantMap{{"b", 3}, {"c", QVariant()}} << QByteArray("/files/x?a=1&b=3");
+        QTest::newRow("values are encoded")
+            << "/files/x" << QVariantMap{{"q", "a&b=c"}} << QByteArray("/files/x?q=a%26b%3Dc");
     }
     void downloadQueryMerging()
     {
@@ -863,7 +977,8 @@ private slots:
         const auto update = test::await(UpdaterApi(ApiService(), &config).checkForUpdate("1.0.0+beta 2"));
         QVERIFY(update.success);
         QCOMPARE(update.data->at("latest_version").get<std::string>(), std::string("1.1.0"));
-        QCOMPARE(m_stub.lastRequest().rawTarget, QByteArray("/svc/release/updateCheck/windows?currentVersion=1.0.0%2Bbeta%202"));
+        QCOMPARE(m_stub.lastRequest().rawTarget,
+                 QByteArray("/svc/release/updateCheck/windows?currentVersion=1.0.0%2Bbeta%202"));
     }
 
     void pathSegmentsAreEncoded_data()
@@ -871,11 +986,16 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("segment");
         QTest::addColumn<bool>("sent");
-        QTest::newRow("slash") << "a/b" << "a%2Fb" << true;
-        QTest::newRow("query and fragment") << "x?y#z" << "x%3Fy%23z" << true;
-        QTest::newRow("dot dot") << ".." << "%2E%2E" << false;
-        QTest::newRow("plain") << "L-1_2.3" << "L-1_2.3" << true;
-        QTest::newRow("space and percent") << "a b%" << "a%20b%25" << true;
+        QTest::newRow("slash") << "a/b"
+                               << "a%2Fb" << true;
+        QTest::newRow("query and fragment") << "x?y#z"
+                                            << "x%3Fy%23z" << true;
+        QTest::newRow("dot dot") << ".."
+                                 << "%2E%2E" << false;
+        QTest::newRow("plain") << "L-1_2.3"
+                               << "L-1_2.3" << true;
+        QTest::newRow("space and percent") << "a b%"
+                                           << "a%20b%25" << true;
     }
     void pathSegmentsAreEncoded()
     {

@@ -32,13 +32,30 @@ using namespace velto;
 namespace {
 
 // Members whose values are personal: shown only when bodies are switched on.
-const QStringList kPrivacyPersonalKeys = {
-    "name", "firstName", "lastName", "fullName", "patientName", "customerName", "phone", "patientPhone",
-    "phoneNumber", "mobile", "email", "address", "address1", "address2", "addressLine1", "addressLine2",
-    "landmark", "settlementContactEmail", "settlementContactPhone", "keyword", "queryString"};
+const QStringList kPrivacyPersonalKeys = {"name",
+                                          "firstName",
+                                          "lastName",
+                                          "fullName",
+                                          "patientName",
+                                          "customerName",
+                                          "phone",
+                                          "patientPhone",
+                                          "phoneNumber",
+                                          "mobile",
+                                          "email",
+                                          "address",
+                                          "address1",
+                                          "address2",
+                                          "addressLine1",
+                                          "addressLine2",
+                                          "landmark",
+                                          "settlementContactEmail",
+                                          "settlementContactPhone",
+                                          "keyword",
+                                          "queryString"};
 // Members masked even then: bank details and positions.
-const QStringList kPrivacyMaskedKeys = {"account", "accountNumber", "ifsc", "ifscCode", "accountHolderName", "upiId",
-                                 "latitude", "longitude", "lat", "lng"};
+const QStringList kPrivacyMaskedKeys = {"account", "accountNumber", "ifsc",      "ifscCode", "accountHolderName",
+                                        "upiId",   "latitude",      "longitude", "lat",      "lng"};
 
 struct PrivacyValues
 {
@@ -102,8 +119,12 @@ PositionFix fieldAgentFix()
 
 LoginResponse privacySession()
 {
-    return LoginResponse::fromJson(Json{{"token", "privacy-token"}, {"type", "Bearer"}, {"refreshToken", "ref"},
-                                        {"id", "u-privacy"}, {"name", "Asha Verma"}, {"status", "ACTIVE"}});
+    return LoginResponse::fromJson(Json{{"token", "privacy-token"},
+                                        {"type", "Bearer"},
+                                        {"refreshToken", "ref"},
+                                        {"id", "u-privacy"},
+                                        {"name", "Asha Verma"},
+                                        {"status", "ACTIVE"}});
 }
 
 } // namespace
@@ -129,11 +150,19 @@ class TestConsolePrivacy : public QObject
             {M::Get, "/svc/lab/getLab/LAB-001", nullptr},
             {M::Get, "/svc/labPayout/getConfig/LAB-001", nullptr},
             {M::Get, "/svc/panelDoctor/search?labId=LAB-001&keyword=Meera%20Iyer", nullptr},
-            {M::Post, "/svc/user/getUsers", {{"entity", "LAB"}, {"entityId", "LAB-001"}, {"pageNumber", 1}, {"pageSize", 15}}},
-            {M::Post, "/user/v1/register/providerUser",
-             {{"firstName", "Kavya"}, {"lastName", "Raman"}, {"email", "kavya.raman@example.in"},
-              {"phone", "9876543120"}, {"roles", {"LAB_TECHNICIAN"}}, {"password", "Secret#123"},
-              {"entity", "LAB"}, {"entityId", "LAB-001"}}},
+            {M::Post,
+             "/svc/user/getUsers",
+             {{"entity", "LAB"}, {"entityId", "LAB-001"}, {"pageNumber", 1}, {"pageSize", 15}}},
+            {M::Post,
+             "/user/v1/register/providerUser",
+             {{"firstName", "Kavya"},
+              {"lastName", "Raman"},
+              {"email", "kavya.raman@example.in"},
+              {"phone", "9876543120"},
+              {"roles", {"LAB_TECHNICIAN"}},
+              {"password", "Secret#123"},
+              {"entity", "LAB"},
+              {"entityId", "LAB-001"}}},
             {M::Get, "/svc/entityConfig/LAB/LAB-001", nullptr},
             {M::Get, "/svc/orderConfig/settlements/stl-0043", nullptr},
             {M::Get, "/svc/provider/labs/settlement/LAB-001/settlement-config", nullptr},
@@ -181,8 +210,8 @@ class TestConsolePrivacy : public QObject
         test::await(service.connect());
         [&] { QVERIFY(connected.wait()); }();
         [&] { QTRY_COMPARE(m_broker.subscriptions().size(), 2); }();
-        const Json notification = {{"type", "INFO"}, {"title", "Sample collected"},
-                                   {"message", "Sample of Rohan Mehta collected"}};
+        const Json notification = {
+            {"type", "INFO"}, {"title", "Sample collected"}, {"message", "Sample of Rohan Mehta collected"}};
         const Json position = {{"coords", {{"latitude", 12.9716531}, {"longitude", 77.5946712}}},
                                {"timestamp", 1765000000000.0}};
         m_broker.sendMessage(QStringLiteral("/topic/user_u-privacy"), QByteArray::fromStdString(notification.dump()));
@@ -210,8 +239,8 @@ private slots:
         test::installDemoDashboards(m_stub);
         LocalStorage::setProtectedStoreService(QStringLiteral("VeltoProviderTest-console-privacy"));
         Preferences::setStorePath(m_dir.filePath(QStringLiteral("prefs.ini")));
-        Environment::loadFromText("API_BASE_URL=" + m_stub.baseUrl().toUtf8() + "\nWEBSOCKET_URL=" +
-                                  m_broker.url().toEncoded() + "\n");
+        Environment::loadFromText("API_BASE_URL=" + m_stub.baseUrl().toUtf8() +
+                                  "\nWEBSOCKET_URL=" + m_broker.url().toEncoded() + "\n");
         test::await(LocalStorage::storeSession(privacySession()));
         m_log = std::make_unique<test::LogCapture>();
     }
@@ -247,9 +276,10 @@ private slots:
         const int exchanges = 2 * int(calls().size());
         QCOMPARE(test::LogCapture::count(QStringLiteral("➡️ [")), exchanges);
         QCOMPARE(test::LogCapture::count(QStringLiteral("✅ Response: 200 - ")), exchanges);
-        QVERIFY(test::LogCapture::printed(QStringLiteral("✅ Response: 200 - GET /svc/orderConfig/settlements/stl-0043 in ")));
-        QVERIFY(test::LogCapture::printed(QStringLiteral("➡️ [GET] %1/svc/panelDoctor/search?labId=***&keyword=***")
-                                        .arg(m_stub.baseUrl())));
+        QVERIFY(test::LogCapture::printed(
+            QStringLiteral("✅ Response: 200 - GET /svc/orderConfig/settlements/stl-0043 in ")));
+        QVERIFY(test::LogCapture::printed(
+            QStringLiteral("➡️ [GET] %1/svc/panelDoctor/search?labId=***&keyword=***").arg(m_stub.baseUrl())));
         QVERIFY(test::LogCapture::printed(QStringLiteral("Received in-app notification (")));
     }
 

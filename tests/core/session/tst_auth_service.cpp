@@ -12,8 +12,8 @@
 #include "recording_navigator.h"
 #include "stub_backend.h"
 
-#include <QTemporaryDir>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <nlohmann/json.hpp>
@@ -28,15 +28,24 @@ using velto::test::RecordingNavigator;
 
 QByteArray jwt(qint64 expiresIn)
 {
-    const auto part = [](const QByteArray &t) { return t.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals); };
+    const auto part = [](const QByteArray &t) {
+        return t.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    };
     return part("{\"alg\":\"none\"}") + '.' +
            part("{\"exp\":" + QByteArray::number(QDateTime::currentSecsSinceEpoch() + expiresIn) + "}") + ".x";
 }
 
 Json signInRecord(const char *status = "ACTIVE", Json entity = "LAB", Json entityId = "L1", qint64 expiresIn = 3600)
 {
-    return Json{{"token", jwt(expiresIn).toStdString()}, {"type", "Bearer"}, {"refreshToken", "ref-1"}, {"id", "u1"},
-                {"name", "Asha"}, {"roles", {"LAB_ADMIN"}}, {"entity", entity}, {"entityId", entityId}, {"status", status}};
+    return Json{{"token", jwt(expiresIn).toStdString()},
+                {"type", "Bearer"},
+                {"refreshToken", "ref-1"},
+                {"id", "u1"},
+                {"name", "Asha"},
+                {"roles", {"LAB_ADMIN"}},
+                {"entity", entity},
+                {"entityId", entityId},
+                {"status", status}};
 }
 
 QByteArray envelope(const Json &data, bool success = true, const char *message = "")
@@ -56,7 +65,7 @@ class TestAuthService : public QObject
     std::unique_ptr<AccessProvider> m_access;
     std::unique_ptr<CapabilityService> m_capabilities;
     RecordingNavigator m_navigator;
-    QStringList m_channel;       // "connect" / "disconnect" in call order
+    QStringList m_channel; // "connect" / "disconnect" in call order
     int m_uiConfigRefreshes = 0;
 
     AuthContext context()
@@ -67,14 +76,26 @@ class TestAuthService : public QObject
         c.capabilities = m_capabilities.get();
         c.navigator = &m_navigator;
         c.config = &m_config;
-        c.connectChannel = [this] { m_channel << "connect"; return QtFuture::makeReadyFuture(); };
-        c.disconnectChannel = [this] { m_channel << "disconnect"; return QtFuture::makeReadyFuture(); };
-        c.refreshOrderUiConfig = [this] { ++m_uiConfigRefreshes; return QtFuture::makeReadyFuture(); };
+        c.connectChannel = [this] {
+            m_channel << "connect";
+            return QtFuture::makeReadyFuture();
+        };
+        c.disconnectChannel = [this] {
+            m_channel << "disconnect";
+            return QtFuture::makeReadyFuture();
+        };
+        c.refreshOrderUiConfig = [this] {
+            ++m_uiConfigRefreshes;
+            return QtFuture::makeReadyFuture();
+        };
         return c;
     }
 
     // Waits until the redirect has navigated (it is started without waiting).
-    bool landed(int visits = 1) { return QTest::qWaitFor([&] { return m_navigator.visited.size() >= visits; }, 10000); }
+    bool landed(int visits = 1)
+    {
+        return QTest::qWaitFor([&] { return m_navigator.visited.size() >= visits; }, 10000);
+    }
 
 private slots:
     void initTestCase()
@@ -99,8 +120,10 @@ private slots:
         m_stub.on("POST", "/user/auth/v1/signin", StubReply::json(envelope(signInRecord())));
         m_stub.on("POST", "/user/auth/v1/logout", StubReply::json(envelope(nullptr)));
         m_stub.on("GET", "/user/v1/capabilities", StubReply::json(R"({"data":["LAB_ORDR:VIEW"]})"));
-        m_stub.on("GET", "/user/v1/access", StubReply::json(envelope(
-            Json{{"landingRoute", "/labs"}, {"navigation", {{{"id", "n"}, {"label", "Labs"}, {"route", "/labs"}}}}})));
+        m_stub.on(
+            "GET", "/user/v1/access",
+            StubReply::json(envelope(Json{{"landingRoute", "/labs"},
+                                          {"navigation", {{{"id", "n"}, {"label", "Labs"}, {"route", "/labs"}}}}})));
     }
 
     void signInPreparesAndLands()
@@ -123,8 +146,10 @@ private slots:
     {
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("route");
-        QTest::newRow("pending") << "PENDING_VERIFICATION" << "/auth/verification";
-        QTest::newRow("other case is not pending") << "pending_verification" << "/labs";
+        QTest::newRow("pending") << "PENDING_VERIFICATION"
+                                 << "/auth/verification";
+        QTest::newRow("other case is not pending") << "pending_verification"
+                                                   << "/labs";
     }
     void pendingVerificationSkipsTheDescriptor()
     {
@@ -141,13 +166,27 @@ private slots:
         QTest::addColumn<QString>("entity");
         QTest::addColumn<QString>("entityId");
         QTest::addColumn<QString>("route");
-        QTest::newRow("lab lower case") << "lab" << "L1" << "/labs/L1";
-        QTest::newRow("lab without id") << "LAB" << "" << "/dashboard";
-        QTest::newRow("pharmacy") << "PHARMACY" << "P9" << "/pharmacies/P9";
-        QTest::newRow("clinic") << "Clinic" << "C2" << "/clinics/C2";
-        QTest::newRow("other entity") << "HOSPITAL" << "H1" << "/dashboard";
-        QTest::newRow("no entity") << "" << "X1" << "/dashboard";
-        QTest::newRow("id is one segment") << "LAB" << "a/b" << "/labs/a%2Fb";
+        QTest::newRow("lab lower case") << "lab"
+                                        << "L1"
+                                        << "/labs/L1";
+        QTest::newRow("lab without id") << "LAB"
+                                        << ""
+                                        << "/dashboard";
+        QTest::newRow("pharmacy") << "PHARMACY"
+                                  << "P9"
+                                  << "/pharmacies/P9";
+        QTest::newRow("clinic") << "Clinic"
+                                << "C2"
+                                << "/clinics/C2";
+        QTest::newRow("other entity") << "HOSPITAL"
+                                      << "H1"
+                                      << "/dashboard";
+        QTest::newRow("no entity") << ""
+                                   << "X1"
+                                   << "/dashboard";
+        QTest::newRow("id is one segment") << "LAB"
+                                           << "a/b"
+                                           << "/labs/a%2Fb";
     }
     void landingByEntity()
     {
@@ -160,7 +199,8 @@ private slots:
 
         // Through the redirect: a descriptor without navigation, or with an empty
         // landing route, falls back to the entity rule.
-        m_stub.on("GET", "/user/v1/access", StubReply::json(envelope(Json{{"landingRoute", ""}, {"navigation", Json::array()}})));
+        m_stub.on("GET", "/user/v1/access",
+                  StubReply::json(envelope(Json{{"landingRoute", ""}, {"navigation", Json::array()}})));
         m_stub.on("POST", "/user/auth/v1/signin", StubReply::json(envelope(record)));
         test::await(AuthService(context()).signIn("asha", "pw"));
         QVERIFY(landed());
@@ -172,7 +212,8 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("error");
-        QTest::newRow("refused") << envelope(nullptr, false, "Invalid username or password") << 200 << "Invalid username or password";
+        QTest::newRow("refused") << envelope(nullptr, false, "Invalid username or password") << 200
+                                 << "Invalid username or password";
         QTest::newRow("success without record") << envelope(nullptr) << 200 << "Error logging in!";
         QTest::newRow("server error") << QByteArray("{}") << 500 << "Error posting data";
     }
@@ -204,7 +245,8 @@ private slots:
         const auto restore = qScopeGuard([] { LocalStorage::setFailWritesForTesting(false); });
         auto signIn = AuthService(context()).signIn("asha", "pw");
         QVERIFY(test::waitFor(signIn));
-        QCOMPARE(test::errorOf(signIn), stored ? QStringLiteral("<no error>") : QStringLiteral("Could not store \"token\""));
+        QCOMPARE(test::errorOf(signIn),
+                 stored ? QStringLiteral("<no error>") : QStringLiteral("Could not store \"token\""));
         // The descriptor is the redirect's last request before its landing.
         QTRY_VERIFY_WITH_TIMEOUT(!m_stub.requestsTo("/user/v1/access").isEmpty(), 10000);
         QTRY_COMPARE(m_channel.size(), stored ? 1 : 2);
@@ -260,7 +302,8 @@ private slots:
 
     void splashPaths_data()
     {
-        QTest::addColumn<int>("stored");     // 0 nothing, 1 valid, 2 expired, 3 expired without refresh, 4 token without record
+        QTest::addColumn<int>(
+            "stored"); // 0 nothing, 1 valid, 2 expired, 3 expired without refresh, 4 token without record
         QTest::addColumn<bool>("refreshOk");
         QTest::addColumn<QString>("route");
         QTest::newRow("no token") << 0 << true << "/login";
@@ -309,7 +352,8 @@ private slots:
         QVERIFY(!test::await(LocalStorage::getToken()));
         QVERIFY(!m_access->current());
         QVERIFY(!m_config.getEndpoint("labOrder"));
-        QVERIFY(!m_stub.requestsTo("/user/auth/v1/logout").isEmpty()); // the client may retry a dropped reused connection
+        QVERIFY(
+            !m_stub.requestsTo("/user/auth/v1/logout").isEmpty()); // the client may retry a dropped reused connection
     }
 };
 

@@ -23,8 +23,14 @@ namespace {
 
 LoginResponse record(const char *id = "u1")
 {
-    return LoginResponse::fromJson(Json{{"token", "tok"}, {"type", "Bearer"}, {"refreshToken", "ref"}, {"id", id},
-                                        {"name", "Asha"}, {"status", "ACTIVE"}, {"entity", "LAB"}, {"entityId", "L1"}});
+    return LoginResponse::fromJson(Json{{"token", "tok"},
+                                        {"type", "Bearer"},
+                                        {"refreshToken", "ref"},
+                                        {"id", id},
+                                        {"name", "Asha"},
+                                        {"status", "ACTIVE"},
+                                        {"entity", "LAB"},
+                                        {"entityId", "L1"}});
 }
 
 } // namespace
@@ -211,8 +217,9 @@ private slots:
         m_stub.on("GET", "/user/v1/access", [&](const test::RecordedRequest &) {
             const bool first = fetches++ == 0;
             const QByteArray route = first ? "/old" : "/new";
-            StubReply reply = StubReply::envelope("{\"landingRoute\":\"" + route +
-                                                  "\",\"navigation\":[{\"id\":\"n\",\"label\":\"L\",\"route\":\"/x\"}]}");
+            StubReply reply = StubReply::envelope(
+                "{\"landingRoute\":\"" + route +
+                "\",\"navigation\":[{\"id\":\"n\",\"label\":\"L\",\"route\":\"/x\"}]}");
             reply.delayMs = first ? 400 : 0;
             return reply;
         });

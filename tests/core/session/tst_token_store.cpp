@@ -50,15 +50,13 @@ std::optional<QString> rawEntry(const QString &service, const QString &key)
 
 QFuture<std::optional<QString>> readToken(const QString &key)
 {
-    return key == QLatin1String(LocalStorage::tokenKey) ? LocalStorage::getToken()
-                                                        : LocalStorage::getRefreshToken();
+    return key == QLatin1String(LocalStorage::tokenKey) ? LocalStorage::getToken() : LocalStorage::getRefreshToken();
 }
 
 bool saveToken(const QString &key, const QString &value)
 {
-    return succeeded(key == QLatin1String(LocalStorage::tokenKey)
-                         ? LocalStorage::saveToken(value)
-                         : LocalStorage::saveRefreshToken(value));
+    return succeeded(key == QLatin1String(LocalStorage::tokenKey) ? LocalStorage::saveToken(value)
+                                                                  : LocalStorage::saveRefreshToken(value));
 }
 
 std::optional<QString> some(const char *text)
@@ -68,9 +66,8 @@ std::optional<QString> some(const char *text)
 
 QString otherTokenKey(const QString &key)
 {
-    return QLatin1String(key == QLatin1String(LocalStorage::tokenKey)
-                             ? LocalStorage::refreshTokenKey
-                             : LocalStorage::tokenKey);
+    return QLatin1String(key == QLatin1String(LocalStorage::tokenKey) ? LocalStorage::refreshTokenKey
+                                                                      : LocalStorage::tokenKey);
 }
 
 } // namespace
@@ -90,8 +87,7 @@ private slots:
     {
         // A service of its own per test: nothing carries over, and no real user's
         // entries are touched.
-        m_service =
-            QStringLiteral("VeltoProviderTest-") + QUuid::createUuid().toString(QUuid::Id128);
+        m_service = QStringLiteral("VeltoProviderTest-") + QUuid::createUuid().toString(QUuid::Id128);
         LocalStorage::setProtectedStoreService(m_service);
         Preferences::setStorePath(m_dir.filePath(QStringLiteral("prefs-%1.ini").arg(++m_run)));
     }
@@ -154,8 +150,7 @@ private slots:
         QTest::newRow("ASCII over the chunk size") << 16 << QString(100, QLatin1Char('t')) << true;
         QTest::newRow("multi-byte characters") << 16 << multiByte << true;
         QTest::newRow("sign-in record in 2 KiB pieces")
-            << 2048 << QStringLiteral(R"({"token":"%1"})").arg(QString(6000, QLatin1Char('k')))
-            << true;
+            << 2048 << QStringLiteral(R"({"token":"%1"})").arg(QString(6000, QLatin1Char('k'))) << true;
         QTest::newRow("no splitting") << 0 << QString(5000, QLatin1Char('n')) << false;
         QTest::newRow("starts like a count entry")
             << 0 << QString(QChar(char16_t(1))) + QStringLiteral("chunks:2") << true;
@@ -172,16 +167,14 @@ private slots:
         QVERIFY(succeeded(store.write(key, value)));
         QCOMPARE(test::await(store.read(key)), std::optional<QString>(value));
         // Any chunk size reads either form.
-        QCOMPARE(test::await(ProtectedStore(m_service, 0).read(key)),
-                 std::optional<QString>(value));
+        QCOMPARE(test::await(ProtectedStore(m_service, 0).read(key)), std::optional<QString>(value));
 
         const auto head = rawEntry(m_service, key);
         QVERIFY(head);
         QCOMPARE(*head == value, !inPieces);
         QString joined;
         int pieces = 0;
-        while (const auto piece =
-                   rawEntry(m_service, key + QLatin1Char('#') + QString::number(pieces + 1))) {
+        while (const auto piece = rawEntry(m_service, key + QLatin1Char('#') + QString::number(pieces + 1))) {
             ++pieces;
             if (chunkSize > 0)
                 QVERIFY2(piece->toUtf8().size() <= chunkSize, qPrintable(QString::number(pieces)));

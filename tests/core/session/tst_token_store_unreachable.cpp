@@ -36,9 +36,15 @@ const QByteArray token = "eyJhbGciOiJub25lIn0.eyJleHAiOjQxMDI0NDQ4MDB9.x"; // ex
 
 QByteArray signInEnvelope()
 {
-    const Json record = {{"token", token.toStdString()}, {"type", "Bearer"}, {"refreshToken", "ref-mem"},
-                         {"id", "u9"}, {"name", "Asha"}, {"roles", {"LAB_ADMIN"}}, {"entity", "LAB"},
-                         {"entityId", "L9"}, {"status", "ACTIVE"}};
+    const Json record = {{"token", token.toStdString()},
+                         {"type", "Bearer"},
+                         {"refreshToken", "ref-mem"},
+                         {"id", "u9"},
+                         {"name", "Asha"},
+                         {"roles", {"LAB_ADMIN"}},
+                         {"entity", "LAB"},
+                         {"entityId", "L9"},
+                         {"status", "ACTIVE"}};
     return QByteArray::fromStdString(Json{{"success", true}, {"message", ""}, {"data", record}}.dump());
 }
 

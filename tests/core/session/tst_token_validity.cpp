@@ -12,8 +12,14 @@ QString part(const QByteArray &text)
 {
     return QString::fromLatin1(text.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
-QString token(const QByteArray &payload) { return part("{\"alg\":\"HS256\"}") + u'.' + part(payload) + QStringLiteral(".sig"); }
-QByteArray expIn(qint64 seconds) { return "{\"exp\":" + QByteArray::number(kNow.toSecsSinceEpoch() + seconds) + "}"; }
+QString token(const QByteArray &payload)
+{
+    return part("{\"alg\":\"HS256\"}") + u'.' + part(payload) + QStringLiteral(".sig");
+}
+QByteArray expIn(qint64 seconds)
+{
+    return "{\"exp\":" + QByteArray::number(kNow.toSecsSinceEpoch() + seconds) + "}";
+}
 } // namespace
 
 class TestTokenValidity : public QObject
@@ -46,8 +52,10 @@ private slots:
         QTest::newRow("payload not an object") << token("[1900000000]") << false << "Error decoding token:";
         QTest::newRow("payload not JSON") << token("exp") << false << "Error decoding token:";
         QTest::newRow("bad base64") << QStringLiteral("a.@@@@.c") << false << "Error decoding token:";
-        QTest::newRow("bad utf-8") << QStringLiteral("a.") + part("{\"x\":\"\xff\"}") + QStringLiteral(".c") << false << "Error decoding token:";
-        QTest::newRow("exp beyond date range") << token("{\"exp\":9000000000000000}") << false << "Error decoding token:";
+        QTest::newRow("bad utf-8") << QStringLiteral("a.") + part("{\"x\":\"\xff\"}") + QStringLiteral(".c") << false
+                                   << "Error decoding token:";
+        QTest::newRow("exp beyond date range")
+            << token("{\"exp\":9000000000000000}") << false << "Error decoding token:";
         // 1 to 3 padding characters are added back before decoding.
         QTest::newRow("padding 1") << token(expIn(60) + " ") << true << "";
         QTest::newRow("padding 2") << token(expIn(60) + "  ") << true << "";

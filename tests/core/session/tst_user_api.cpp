@@ -40,9 +40,11 @@ StubReply answer(const RecordedRequest &r)
     if (p.contains(QLatin1String("signin")) || p.contains(QLatin1String("refresh-token")))
         return StubReply::envelope(kLogin);
     if (p.endsWith(QLatin1String("/v1/access")))
-        return StubReply::envelope(R"({"landingRoute":"/labs","navigation":[{"id":"n","label":"Labs","route":"/labs"}]})");
+        return StubReply::envelope(
+            R"({"landingRoute":"/labs","navigation":[{"id":"n","label":"Labs","route":"/labs"}]})");
     if (p.contains(QLatin1String("getUsers")))
-        return StubReply::envelope(R"({"pageNo":1,"totalCount":1,"totalPages":1,"rows":[{"id":"u2","roles":["PHLEBOTOMIST"]}]})");
+        return StubReply::envelope(
+            R"({"pageNo":1,"totalCount":1,"totalPages":1,"rows":[{"id":"u2","roles":["PHLEBOTOMIST"]}]})");
     if (p.contains(QLatin1String("register")) || p.contains(QLatin1String("ProviderUser")))
         return StubReply::envelope(R"({"id":"u3","roles":[]})");
     return StubReply::json(R"({"success":true,"message":"done","data":"u9"})");
@@ -72,50 +74,77 @@ QFuture<bool> listed(QFuture<QList<T>> f)
 const QList<Call> &calls()
 {
     static const QList<Call> table = {
-        {"login", [](const UserApi &a) { return ok(a.login({{"username", "asha"}, {"password", "pw"}, {"scope", "PROVIDER"}})); },
+        {"login",
+         [](const UserApi &a) {
+             return ok(a.login({{"username", "asha"}, {"password", "pw"}, {"scope", "PROVIDER"}}));
+         },
          "POST", "/user/auth/v1/signin", R"({"username":"asha","password":"pw","scope":"PROVIDER"})", false},
-        {"refreshToken", [](const UserApi &a) { return ok(a.refreshToken({{"refreshToken", "r0"}, {"scope", "PROVIDER"}})); },
+        {"refreshToken",
+         [](const UserApi &a) {
+             return ok(a.refreshToken({{"refreshToken", "r0"}, {"scope", "PROVIDER"}}));
+         },
          "POST", "/user/auth/v1/refresh-token", R"({"refreshToken":"r0","scope":"PROVIDER"})", false},
         {"logout", [](const UserApi &a) { return ok(a.logout()); }, "POST", "/user/auth/v1/logout", "{}", true},
-        {"signup", [](const UserApi &a) { return ok(a.signup({{"firstName", "A"}})); },
+        {"signup",
+         [](const UserApi &a) {
+             return ok(a.signup({{"firstName", "A"}}));
+         },
          "POST", "/user/v1/register/provider", R"({"firstName":"A"})", false},
-        {"validatePrinciple", [](const UserApi &a) { return ok(a.validatePrinciple("a@b.c", "EMAIL")); },
-         "POST", "/user/auth/v1/validate-principle",
-         R"({"principle":"a@b.c","verificationMode":"EMAIL","verificationType":"PASSWORD_RESET","scope":"PROVIDER"})", false},
-        {"getVerificationModes", [](const UserApi &a) { return listed(a.getVerificationModes()); },
-         "GET", "/user/auth/v1/verification-modes", nullptr, false},
+        {"validatePrinciple", [](const UserApi &a) { return ok(a.validatePrinciple("a@b.c", "EMAIL")); }, "POST",
+         "/user/auth/v1/validate-principle",
+         R"({"principle":"a@b.c","verificationMode":"EMAIL","verificationType":"PASSWORD_RESET","scope":"PROVIDER"})",
+         false},
+        {"getVerificationModes", [](const UserApi &a) { return listed(a.getVerificationModes()); }, "GET",
+         "/user/auth/v1/verification-modes", nullptr, false},
         {"updatePassword with user", [](const UserApi &a) { return ok(a.updatePassword("npw", QStringLiteral("u1"))); },
-         "POST", "/user/auth/v1/update-password", R"({"userId":"u1","otp":null,"password":"npw","scope":"PROVIDER"})", false},
-        {"updatePassword signed in", [](const UserApi &a) { return ok(a.updatePassword("npw")); },
-         "POST", "/user/auth/v1/update-password-authenticated", R"({"userId":null,"otp":null,"password":"npw","scope":"PROVIDER"})", true},
-        {"getPendingVerifications", [](const UserApi &a) { return listed(a.getPendingVerifications()); },
-         "GET", "/user/auth/v1/pending-verifications", nullptr, false},
-        {"getPendingVerifications for user", [](const UserApi &a) { return listed(a.getPendingVerifications(QStringLiteral("u 1&x"), "SIGN UP")); },
-         "GET", "/user/auth/v1/pending-verifications?userId=u%201%26x&verificationType=SIGN%20UP", nullptr, true},
+         "POST", "/user/auth/v1/update-password", R"({"userId":"u1","otp":null,"password":"npw","scope":"PROVIDER"})",
+         false},
+        {"updatePassword signed in", [](const UserApi &a) { return ok(a.updatePassword("npw")); }, "POST",
+         "/user/auth/v1/update-password-authenticated",
+         R"({"userId":null,"otp":null,"password":"npw","scope":"PROVIDER"})", true},
+        {"getPendingVerifications", [](const UserApi &a) { return listed(a.getPendingVerifications()); }, "GET",
+         "/user/auth/v1/pending-verifications", nullptr, false},
+        {"getPendingVerifications for user",
+         [](const UserApi &a) { return listed(a.getPendingVerifications(QStringLiteral("u 1&x"), "SIGN UP")); }, "GET",
+         "/user/auth/v1/pending-verifications?userId=u%201%26x&verificationType=SIGN%20UP", nullptr, true},
         {"resendVerification", [](const UserApi &a) { return ok(a.resendVerification("u1", "EMAIL", "SIGNUP")); },
-         "POST", "/user/auth/v1/send-security-code", R"({"userId":"u1","verificationMode":"EMAIL","verificationType":"SIGNUP","scope":"PROVIDER"})", false},
-        {"verifyCode", [](const UserApi &a) { return ok(a.verifyCode("123456", "u1", "EMAIL", "SIGNUP")); },
-         "POST", "/user/auth/v1/verify-security-code", R"({"code":"123456","userId":"u1","verificationMode":"EMAIL","verificationType":"SIGNUP","scope":"PROVIDER"})", false},
+         "POST", "/user/auth/v1/send-security-code",
+         R"({"userId":"u1","verificationMode":"EMAIL","verificationType":"SIGNUP","scope":"PROVIDER"})", false},
+        {"verifyCode", [](const UserApi &a) { return ok(a.verifyCode("123456", "u1", "EMAIL", "SIGNUP")); }, "POST",
+         "/user/auth/v1/verify-security-code",
+         R"({"code":"123456","userId":"u1","verificationMode":"EMAIL","verificationType":"SIGNUP","scope":"PROVIDER"})",
+         false},
         {"getAccessDescriptor bare", [](const UserApi &a) { return ok(a.getAccessDescriptor(QString(), QString())); },
          "GET", "/user/v1/access", nullptr, true},
-        {"getAccessDescriptor entity only", [](const UserApi &a) { return ok(a.getAccessDescriptor(QStringLiteral("LAB"))); },
-         "GET", "/user/v1/access?entity=LAB", nullptr, true},
-        {"getAccessDescriptor both", [](const UserApi &a) { return ok(a.getAccessDescriptor(QStringLiteral("LAB"), QStringLiteral("L/1"))); },
+        {"getAccessDescriptor entity only",
+         [](const UserApi &a) { return ok(a.getAccessDescriptor(QStringLiteral("LAB"))); }, "GET",
+         "/user/v1/access?entity=LAB", nullptr, true},
+        {"getAccessDescriptor both",
+         [](const UserApi &a) { return ok(a.getAccessDescriptor(QStringLiteral("LAB"), QStringLiteral("L/1"))); },
          "GET", "/user/v1/access?entity=LAB&entityId=L%2F1", nullptr, true},
-        {"getUsers", [](const UserApi &a) { return ok(a.getUsers({{"entity", "LAB"}, {"pageSize", 15}})); },
+        {"getUsers",
+         [](const UserApi &a) {
+             return ok(a.getUsers({{"entity", "LAB"}, {"pageSize", 15}}));
+         },
          "POST", "/svc/user/getUsers", R"({"entity":"LAB","pageSize":15})", true},
-        {"createProviderUser", [](const UserApi &a) { return ok(a.createProviderUser({{"id", nullptr}})); },
+        {"createProviderUser",
+         [](const UserApi &a) {
+             return ok(a.createProviderUser({{"id", nullptr}}));
+         },
          "POST", "/user/v1/register/providerUser", R"({"id":null})", true},
-        {"updateProviderUser", [](const UserApi &a) { return ok(a.updateProviderUser("u/3", {{"id", "u/3"}})); },
+        {"updateProviderUser",
+         [](const UserApi &a) {
+             return ok(a.updateProviderUser("u/3", {{"id", "u/3"}}));
+         },
          "PUT", "/svc/user/updateProviderUser/u%2F3", R"({"id":"u/3"})", true},
-        {"deleteProviderUser", [](const UserApi &a) { return ok(a.deleteProviderUser("u3")); },
-         "DELETE", "/svc/user/deleteProviderUser/u3", nullptr, true},
-        {"getPhlebotomists", [](const UserApi &a) { return listed(a.getPhlebotomists("L1")); },
-         "GET", "/svc/user/getPhlebotomists/L1", nullptr, true},
-        {"getTechnicians", [](const UserApi &a) { return listed(a.getTechnicians("L1")); },
-         "GET", "/svc/user/getTechnicians/L1", nullptr, true},
-        {"getOptions", [](const UserApi &a) { return listed(a.getOptions()); },
-         "GET", "/user/data/v1/options/user", nullptr, true},
+        {"deleteProviderUser", [](const UserApi &a) { return ok(a.deleteProviderUser("u3")); }, "DELETE",
+         "/svc/user/deleteProviderUser/u3", nullptr, true},
+        {"getPhlebotomists", [](const UserApi &a) { return listed(a.getPhlebotomists("L1")); }, "GET",
+         "/svc/user/getPhlebotomists/L1", nullptr, true},
+        {"getTechnicians", [](const UserApi &a) { return listed(a.getTechnicians("L1")); }, "GET",
+         "/svc/user/getTechnicians/L1", nullptr, true},
+        {"getOptions", [](const UserApi &a) { return listed(a.getOptions()); }, "GET", "/user/data/v1/options/user",
+         nullptr, true},
     };
     return table;
 }
@@ -192,7 +221,8 @@ private slots:
 
     void unreadableSignInRecordFails()
     {
-        m_stub.on("POST", "/user/auth/v1/signin", StubReply::envelope(R"({"token":"t","type":"B","refreshToken":"r","id":"u","name":"n"})"));
+        m_stub.on("POST", "/user/auth/v1/signin",
+                  StubReply::envelope(R"({"token":"t","type":"B","refreshToken":"r","id":"u","name":"n"})"));
         const auto login = test::await(UserApi(ApiService(), &m_config).login(Json::object()));
         QVERIFY(!login.success);
         QCOMPARE(login.message, QStringLiteral("Error posting data"));

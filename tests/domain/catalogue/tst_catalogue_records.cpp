@@ -94,61 +94,61 @@ private slots:
                                                  << false << QByteArray("a required value is absent or null");
         QTest::newRow("test without iconName") << "LabTest" << QByteArray("iconName") << QByteArray("null") << false
                                                << QByteArray("a required value is absent or null");
-        QTest::newRow("test without slug") << "LabTest" << QByteArray("slug") << QByteArray(R"("<absent>")") << true
-                                           << QByteArray("null");
-        QTest::newRow("duration 45.5 truncates") << "LabTest" << QByteArray("estimatedDurationMinutes")
-                                                 << QByteArray("45.5") << true << QByteArray("45");
-        QTest::newRow("validity 30.0 is 30") << "LabTest" << QByteArray("prescriptionValidityDays")
-                                             << QByteArray("30.0") << true << QByteArray("30");
-        QTest::newRow("unknown contraindication") << "LabTest" << QByteArray("contraindications")
-                                                  << QByteArray(R"(["ASTHMA", "GOUT"])") << false
-                                                  << QByteArray("`GOUT` is not one of the supported values: PREGNANCY, ");
-        QTest::newRow("skin allergy wire") << "LabTest" << QByteArray("contraindications")
-                                           << QByteArray(R"(["SKIN_ALLERGY_TO_ELECTRODES"])") << true
-                                           << QByteArray(R"(["SKIN_ALLERGY_TO_ELECTRODES"])");
-        QTest::newRow("null contrast type") << "LabTest" << QByteArray("contrastType") << QByteArray("null") << true
-                                            << QByteArray("null");
+        QTest::newRow("test without slug")
+            << "LabTest" << QByteArray("slug") << QByteArray(R"("<absent>")") << true << QByteArray("null");
+        QTest::newRow("duration 45.5 truncates")
+            << "LabTest" << QByteArray("estimatedDurationMinutes") << QByteArray("45.5") << true << QByteArray("45");
+        QTest::newRow("validity 30.0 is 30")
+            << "LabTest" << QByteArray("prescriptionValidityDays") << QByteArray("30.0") << true << QByteArray("30");
+        QTest::newRow("unknown contraindication")
+            << "LabTest" << QByteArray("contraindications") << QByteArray(R"(["ASTHMA", "GOUT"])") << false
+            << QByteArray("`GOUT` is not one of the supported values: PREGNANCY, ");
+        QTest::newRow("skin allergy wire")
+            << "LabTest" << QByteArray("contraindications") << QByteArray(R"(["SKIN_ALLERGY_TO_ELECTRODES"])") << true
+            << QByteArray(R"(["SKIN_ALLERGY_TO_ELECTRODES"])");
+        QTest::newRow("null contrast type")
+            << "LabTest" << QByteArray("contrastType") << QByteArray("null") << true << QByteArray("null");
         QTest::newRow("unknown contrast type") << "LabTest" << QByteArray("contrastType") << QByteArray(R"("AIR")")
                                                << false << QByteArray("`AIR` is not one of the supported values: ");
-        QTest::newRow("lower-case department") << "LabTest" << QByteArray("department") << QByteArray(R"("pathology")")
-                                               << false
-                                               << QByteArray("`pathology` is not one of the supported values: PATHOLOGY, "
-                                                             "RADIOLOGY, CARDIOLOGY, NEUROLOGY, PULMONOLOGY, GASTROENTEROLOGY");
-        QTest::newRow("consent template number") << "LabTest" << QByteArray("consentFormTemplates")
-                                                 << QByteArray(R"({"A": "text", "B": 2})") << false
-                                                 << QByteArray("expected a text, got a number");
-        QTest::newRow("consent templates kept in order") << "LabTest" << QByteArray("consentFormTemplates")
-                                                         << QByteArray(R"({"Z": "z", "A": "a"})") << true
-                                                         << QByteArray(R"({"Z":"z","A":"a"})");
+        QTest::newRow("lower-case department")
+            << "LabTest" << QByteArray("department") << QByteArray(R"("pathology")") << false
+            << QByteArray("`pathology` is not one of the supported values: PATHOLOGY, "
+                          "RADIOLOGY, CARDIOLOGY, NEUROLOGY, PULMONOLOGY, GASTROENTEROLOGY");
+        QTest::newRow("consent template number")
+            << "LabTest" << QByteArray("consentFormTemplates") << QByteArray(R"({"A": "text", "B": 2})") << false
+            << QByteArray("expected a text, got a number");
+        QTest::newRow("consent templates kept in order")
+            << "LabTest" << QByteArray("consentFormTemplates") << QByteArray(R"({"Z": "z", "A": "a"})") << true
+            << QByteArray(R"({"Z":"z","A":"a"})");
         QTest::newRow("faq without answer") << "LabTest" << QByteArray("faq") << QByteArray(R"([{"question": "Q"}])")
                                             << false << QByteArray("a required value is absent or null");
-        QTest::newRow("only fasting required") << "LabTest" << QByteArray("fastingDetails")
-                                               << QByteArray(R"({"required": true})") << true
-                                               << QByteArray(R"({"required":true,"durationHours":null,"instructions":null,"allowsWater":null})");
-        QTest::newRow("unknown pricing key fails the test") << "LabTest" << QByteArray("mapping")
-                                                            << QByteArray(R"({"pricing": {"LAB_VISIT": {}, "CLINIC": {}}})")
-                                                            << false
-                                                            << (QByteArray("`CLINIC` is not one of the supported values: ") + kServiceTypes);
-        QTest::newRow("row without mapping") << "LabTestList" << QByteArray("mapping") << QByteArray(R"("<absent>")")
-                                             << true << QByteArray("null");
-        QTest::newRow("row without category") << "LabTestList" << QByteArray("category") << QByteArray("null") << true
-                                              << QByteArray("null");
+        QTest::newRow("only fasting required")
+            << "LabTest" << QByteArray("fastingDetails") << QByteArray(R"({"required": true})") << true
+            << QByteArray(R"({"required":true,"durationHours":null,"instructions":null,"allowsWater":null})");
+        QTest::newRow("unknown pricing key fails the test")
+            << "LabTest" << QByteArray("mapping") << QByteArray(R"({"pricing": {"LAB_VISIT": {}, "CLINIC": {}}})")
+            << false << (QByteArray("`CLINIC` is not one of the supported values: ") + kServiceTypes);
+        QTest::newRow("row without mapping")
+            << "LabTestList" << QByteArray("mapping") << QByteArray(R"("<absent>")") << true << QByteArray("null");
+        QTest::newRow("row without category")
+            << "LabTestList" << QByteArray("category") << QByteArray("null") << true << QByteArray("null");
         QTest::newRow("row without iconName") << "LabTestList" << QByteArray("iconName") << QByteArray(R"("<absent>")")
                                               << false << QByteArray("a required value is absent or null");
-        QTest::newRow("unknown pricing key fails the row") << "LabTestList" << QByteArray("mapping")
-                                                           << QByteArray(R"({"pricing": {"lab_visit": {"basePrice": 1}}})")
-                                                           << false
-                                                           << (QByteArray("`lab_visit` is not one of the supported values: ") + kServiceTypes);
-        QTest::newRow("pricing order kept") << "LabTestList" << QByteArray("mapping")
-                                            << QByteArray(R"({"pricing": {"LAB_VISIT": {"basePrice": 1}, "HOME_COLLECTION": {"basePrice": 2}}})")
-                                            << true
-                                            << QByteArray(R"({"id":null,"testId":null,"labId":null,"testName":null,"labTestName":null,"active":null,"instructions":null,)"
-                                                          R"("pricing":{"LAB_VISIT":{"basePrice":1.0,"offerPrice":null,"effectivePrice":null,"available":null,"serviceTypePriority":null},)"
-                                                          R"("HOME_COLLECTION":{"basePrice":2.0,"offerPrice":null,"effectivePrice":null,"available":null,"serviceTypePriority":null}},)"
-                                                          R"("reportingTimeInHours":null,"parameters":null})");
-        QTest::newRow("pricing entry not an object") << "LabTestList" << QByteArray("mapping")
-                                                     << QByteArray(R"({"pricing": {"LAB_VISIT": 5}})") << false
-                                                     << QByteArray("expected an object, got a number");
+        QTest::newRow("unknown pricing key fails the row")
+            << "LabTestList" << QByteArray("mapping") << QByteArray(R"({"pricing": {"lab_visit": {"basePrice": 1}}})")
+            << false << (QByteArray("`lab_visit` is not one of the supported values: ") + kServiceTypes);
+        QTest::newRow("pricing order kept")
+            << "LabTestList" << QByteArray("mapping")
+            << QByteArray(R"({"pricing": {"LAB_VISIT": {"basePrice": 1}, "HOME_COLLECTION": {"basePrice": 2}}})")
+            << true
+            << QByteArray(
+                   R"({"id":null,"testId":null,"labId":null,"testName":null,"labTestName":null,"active":null,"instructions":null,)"
+                   R"("pricing":{"LAB_VISIT":{"basePrice":1.0,"offerPrice":null,"effectivePrice":null,"available":null,"serviceTypePriority":null},)"
+                   R"("HOME_COLLECTION":{"basePrice":2.0,"offerPrice":null,"effectivePrice":null,"available":null,"serviceTypePriority":null}},)"
+                   R"("reportingTimeInHours":null,"parameters":null})");
+        QTest::newRow("pricing entry not an object")
+            << "LabTestList" << QByteArray("mapping") << QByteArray(R"({"pricing": {"LAB_VISIT": 5}})") << false
+            << QByteArray("expected an object, got a number");
         QTest::newRow("row service types") << "LabTestList" << QByteArray("serviceTypes")
                                            << QByteArray(R"(["HOME_VISIT_WITH_EQUIPMENT", "LAB_VISIT"])") << true
                                            << QByteArray(R"(["HOME_VISIT_WITH_EQUIPMENT","LAB_VISIT"])");
@@ -214,7 +214,8 @@ private slots:
         QCOMPARE(q.serviceTypePriority, std::optional<qint64>(2));
         QCOMPARE(q.basePrice, std::optional<double>(120.0));
         QVERIFY(p == p.with<&ServicePricing::offerPrice>(80.0));
-        const LabTestParameter t = LabTestParameter{QStringLiteral("Hb"), std::nullopt, false}.with<&LabTestParameter::calculated>(true);
+        const LabTestParameter t =
+            LabTestParameter{QStringLiteral("Hb"), std::nullopt, false}.with<&LabTestParameter::calculated>(true);
         QCOMPARE(t.calculated, std::optional<bool>(true));
     }
 
@@ -222,19 +223,21 @@ private slots:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("summary"); // counters and sheets, or the read error's path
-        QTest::newRow("full") << QByteArray(
-            R"({"success": true, "message": "ok", "totalRecords": 3, "validationFailedCount": 1, "validationPassedCount": 2,)"
-            R"( "createdCount": 1, "updatedCount": 1, "skippedCount": 0, "results": [{"sheet": "PATHOLOGY", "totalRecords": 3,)"
-            R"( "validationFailedCount": 1, "errors": [{"row": 4, "masterTestId": "T9", "errorMessage": "Unknown test"},)"
-            R"( {"errorMessage": "No price"}]}]})")
-                              << "3 1 2 1 1 0 | PATHOLOGY 3 1 0 0 0 0 [4 Unknown test] [N/A No price]";
+        QTest::newRow("full")
+            << QByteArray(
+                   R"({"success": true, "message": "ok", "totalRecords": 3, "validationFailedCount": 1, "validationPassedCount": 2,)"
+                   R"( "createdCount": 1, "updatedCount": 1, "skippedCount": 0, "results": [{"sheet": "PATHOLOGY", "totalRecords": 3,)"
+                   R"( "validationFailedCount": 1, "errors": [{"row": 4, "masterTestId": "T9", "errorMessage": "Unknown test"},)"
+                   R"( {"errorMessage": "No price"}]}]})")
+            << "3 1 2 1 1 0 | PATHOLOGY 3 1 0 0 0 0 [4 Unknown test] [N/A No price]";
         QTest::newRow("empty object") << QByteArray("{}") << "0 0 0 0 0 0 |";
-        QTest::newRow("nulls give defaults") << QByteArray(R"({"createdCount": null, "results": null, "success": null})")
-                                             << "0 0 0 0 0 0 |";
-        QTest::newRow("sheet without name") << QByteArray(R"({"results": [{"errors": null}]})") << "0 0 0 0 0 0 |  0 0 0 0 0 0";
+        QTest::newRow("nulls give defaults")
+            << QByteArray(R"({"createdCount": null, "results": null, "success": null})") << "0 0 0 0 0 0 |";
+        QTest::newRow("sheet without name")
+            << QByteArray(R"({"results": [{"errors": null}]})") << "0 0 0 0 0 0 |  0 0 0 0 0 0";
         QTest::newRow("real counter fails") << QByteArray(R"({"createdCount": 2.0})") << "error createdCount";
-        QTest::newRow("real counter in a sheet fails") << QByteArray(R"({"results": [{"skippedCount": 1.0}]})")
-                                                       << "error results[0].skippedCount";
+        QTest::newRow("real counter in a sheet fails")
+            << QByteArray(R"({"results": [{"skippedCount": 1.0}]})") << "error results[0].skippedCount";
         QTest::newRow("text counter fails") << QByteArray(R"({"totalRecords": "3"})") << "error totalRecords";
         QTest::newRow("success as text fails") << QByteArray(R"({"success": "true"})") << "error success";
         QTest::newRow("message as number fails") << QByteArray(R"({"message": 5})") << "error message";
@@ -250,8 +253,12 @@ private slots:
         QFETCH(QString, summary);
         const auto counts = [](const ImportCounts &c) {
             return QStringLiteral("%1 %2 %3 %4 %5 %6")
-                .arg(c.totalRecords).arg(c.validationFailedCount).arg(c.validationPassedCount)
-                .arg(c.createdCount).arg(c.updatedCount).arg(c.skippedCount);
+                .arg(c.totalRecords)
+                .arg(c.validationFailedCount)
+                .arg(c.validationPassedCount)
+                .arg(c.createdCount)
+                .arg(c.updatedCount)
+                .arg(c.skippedCount);
         };
         QString got;
         try {
@@ -260,7 +267,8 @@ private slots:
             for (const SheetResult &s : r.results) {
                 got += u' ' + s.sheet + u' ' + counts(s);
                 for (const ImportError &e : s.errors)
-                    got += QStringLiteral(" [%1 %2]").arg(e.row ? QString::number(*e.row) : QStringLiteral("N/A"), e.errorMessage);
+                    got += QStringLiteral(" [%1 %2]")
+                               .arg(e.row ? QString::number(*e.row) : QStringLiteral("N/A"), e.errorMessage);
             }
         } catch (const ReadError &e) {
             got = QStringLiteral("error ") + QString::fromStdString(e.path());

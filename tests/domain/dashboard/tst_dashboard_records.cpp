@@ -59,7 +59,10 @@ Json entries(int n, const Json &entry)
 template <class L>
 QString sizes(const char *key, const std::optional<L> &list, qsizetype total)
 {
-    return QStringLiteral("%1 %2/%3").arg(QLatin1String(key)).arg(list ? list->size() : -1).arg(entryCount(list, total));
+    return QStringLiteral("%1 %2/%3")
+        .arg(QLatin1String(key))
+        .arg(list ? list->size() : -1)
+        .arg(entryCount(list, total));
 }
 
 QStringList listSizes(const DashboardData &data)
@@ -99,10 +102,23 @@ QStringList listSizes(const DashboardData &data)
 Json longLists(const char *role, int n)
 {
     const Json stat{{"id", "s"}, {"title", "S"}, {"count", 1}};
-    const Json order{{"id", "o1"}, {"orderNumber", "N1"}, {"patientName", "P"}, {"orderDate", "2026-03-05T09:07:00"},
-                     {"status", "CONFIRMED"}, {"stage", "S"}, {"amount", 450}};
-    Json task{{"id", "t"},         {"orderId", "o"}, {"patientName", "P"}, {"address", "A"}, {"appointmentDate", "2026-03-05"},
-              {"slot", "09:00"},   {"stage", "S"},   {"label", "L"},       {"colorToken", "INFO"}, {"iconName", "clock"}};
+    const Json order{{"id", "o1"},
+                     {"orderNumber", "N1"},
+                     {"patientName", "P"},
+                     {"orderDate", "2026-03-05T09:07:00"},
+                     {"status", "CONFIRMED"},
+                     {"stage", "S"},
+                     {"amount", 450}};
+    Json task{{"id", "t"},
+              {"orderId", "o"},
+              {"patientName", "P"},
+              {"address", "A"},
+              {"appointmentDate", "2026-03-05"},
+              {"slot", "09:00"},
+              {"stage", "S"},
+              {"label", "L"},
+              {"colorToken", "INFO"},
+              {"iconName", "clock"}};
     const std::string r = role;
     Json data;
     if (r == "LAB_ADMIN" || r == "LAB_ASSISTANT") {
@@ -118,8 +134,12 @@ Json longLists(const char *role, int n)
             data[std::string(when) + (tech ? "Tasks" : "Collections")] = entries(n, task);
     } else {
         Json report{{"id", "r"}, {"orderId", "o"}, {"patientName", "P"}, {"tests", {"CBC"}}, {"dueDate", "2026-03-08"}};
-        data["pendingInvestigations"] = entries(n, {{"id", "i"}, {"orderId", "o"}, {"patientName", "P"}, {"testName", "CBC"},
-                                                    {"priority", "HIGH"}, {"assignedAt", "2026-03-05T09:07:00"}});
+        data["pendingInvestigations"] = entries(n, {{"id", "i"},
+                                                    {"orderId", "o"},
+                                                    {"patientName", "P"},
+                                                    {"testName", "CBC"},
+                                                    {"priority", "HIGH"},
+                                                    {"assignedAt", "2026-03-05T09:07:00"}});
         data["pendingReports"] = entries(n, report);
         data["pendingReports"][0]["tests"] = entries(n, "CBC");
     }
@@ -141,31 +161,46 @@ private slots:
         };
         // The key table, in its order, whatever the role.
         const std::pair<const char *, const char *> keys[] = {
-            {"todayCollections", "PhlebotomistDashboardData"}, {"upcomingCollections", "PhlebotomistDashboardData"},
-            {"recentCollections", "PhlebotomistDashboardData"}, {"todayTasks", "FieldTechnicianDashboardData"},
-            {"upcomingTasks", "FieldTechnicianDashboardData"}, {"recentTasks", "FieldTechnicianDashboardData"},
-            {"pendingInvestigations", "ClinicianDashboardData"}, {"pendingReports", "ClinicianDashboardData"},
-            {"pendingTasks", "ClinicianDashboardData"},        {"salesStats", "LabAdminDashboardData"},
-            {"userStats", "LabAdminDashboardData"},            {"orderStats", "LabAssistantDashboardData"},
-            {"testStats", "LabAssistantDashboardData"},        {"recentOrders", "LabAssistantDashboardData"},
+            {"todayCollections", "PhlebotomistDashboardData"},
+            {"upcomingCollections", "PhlebotomistDashboardData"},
+            {"recentCollections", "PhlebotomistDashboardData"},
+            {"todayTasks", "FieldTechnicianDashboardData"},
+            {"upcomingTasks", "FieldTechnicianDashboardData"},
+            {"recentTasks", "FieldTechnicianDashboardData"},
+            {"pendingInvestigations", "ClinicianDashboardData"},
+            {"pendingReports", "ClinicianDashboardData"},
+            {"pendingTasks", "ClinicianDashboardData"},
+            {"salesStats", "LabAdminDashboardData"},
+            {"userStats", "LabAdminDashboardData"},
+            {"orderStats", "LabAssistantDashboardData"},
+            {"testStats", "LabAssistantDashboardData"},
+            {"recentOrders", "LabAssistantDashboardData"},
             {"quickActions", "LabAssistantDashboardData"},
         };
         for (const auto &[key, kind] : keys)
             row((std::string("key ") + key).c_str(), answer(withKey(key), "PATHOLOGIST"), kind);
-        row("sales before orders", answer({{"orderStats", {{"totalOrders", 3}}}, {"salesStats", {{"revenue", 5}}}}, "X"),
+        row("sales before orders",
+            answer({{"orderStats", {{"totalOrders", 3}}}, {"salesStats", {{"revenue", 5}}}}, "X"),
             "LabAdminDashboardData");
-        row("orders and quick actions", answer({{"orderStats", Json::object()}, {"quickActions", Json::array()}}, "LAB_ADMIN"),
+        row("orders and quick actions",
+            answer({{"orderStats", Json::object()}, {"quickActions", Json::array()}}, "LAB_ADMIN"),
             "LabAssistantDashboardData");
         row("tasks before clinical keys", answer({{"pendingReports", nullptr}, {"todayTasks", nullptr}}, "X"),
             "FieldTechnicianDashboardData");
         // The role map, compared exactly.
         const std::pair<const char *, const char *> roles[] = {
-            {"PROVIDER", "LabAdminDashboardData"},          {"LAB_ADMIN", "LabAdminDashboardData"},
-            {"LAB_ASSISTANT", "LabAssistantDashboardData"}, {"PHLEBOTOMIST", "PhlebotomistDashboardData"},
-            {"FIELD_TECHNICIAN", "FieldTechnicianDashboardData"}, {"PATHOLOGIST", "ClinicianDashboardData"},
-            {"RADIOLOGIST", "ClinicianDashboardData"},      {"CARDIOLOGIST", "ClinicianDashboardData"},
-            {"NEUROLOGIST", "ClinicianDashboardData"},      {"PULMONOLOGIST", "ClinicianDashboardData"},
-            {"GASTROENTEROLOGIST", "ClinicianDashboardData"}, {"lab_admin", "json"},
+            {"PROVIDER", "LabAdminDashboardData"},
+            {"LAB_ADMIN", "LabAdminDashboardData"},
+            {"LAB_ASSISTANT", "LabAssistantDashboardData"},
+            {"PHLEBOTOMIST", "PhlebotomistDashboardData"},
+            {"FIELD_TECHNICIAN", "FieldTechnicianDashboardData"},
+            {"PATHOLOGIST", "ClinicianDashboardData"},
+            {"RADIOLOGIST", "ClinicianDashboardData"},
+            {"CARDIOLOGIST", "ClinicianDashboardData"},
+            {"NEUROLOGIST", "ClinicianDashboardData"},
+            {"PULMONOLOGIST", "ClinicianDashboardData"},
+            {"GASTROENTEROLOGIST", "ClinicianDashboardData"},
+            {"lab_admin", "json"},
             {"RECEPTIONIST", "json"},
         };
         for (const auto &[role, kind] : roles)
@@ -173,9 +208,11 @@ private slots:
         row("role with no data keeps it absent", answer(Json(Json::value_t::discarded), "PHLEBOTOMIST"), "absent");
         row("a list stays as it came", answer(Json::array({1}), "LAB_ADMIN"), "json");
         // A given type alone decides, in any case; one that names no type keeps the JSON.
-        row("given lower case", answer({{"salesStats", Json::object()}}, "LAB_ADMIN", "clinician"), "ClinicianDashboardData");
+        row("given lower case", answer({{"salesStats", Json::object()}}, "LAB_ADMIN", "clinician"),
+            "ClinicianDashboardData");
         row("given unknown", answer({{"salesStats", Json::object()}}, "LAB_ADMIN", "MANAGER"), "json");
-        row("given null infers", answer({{"todayTasks", Json::array()}}, "LAB_ADMIN", nullptr), "FieldTechnicianDashboardData");
+        row("given null infers", answer({{"todayTasks", Json::array()}}, "LAB_ADMIN", nullptr),
+            "FieldTechnicianDashboardData");
     }
     void dataBlockKind()
     {
@@ -189,8 +226,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("json");
         const auto admin = [](const Json &data) { return answer(data, "LAB_ADMIN"); };
-        const Json order{{"id", "o1"}, {"orderNumber", "N1"}, {"patientName", "P"}, {"orderDate", "2026-03-05T09:07:00"},
-                         {"status", "CONFIRMED"}, {"stage", "S"}, {"amount", 450}};
+        const Json order{{"id", "o1"},
+                         {"orderNumber", "N1"},
+                         {"patientName", "P"},
+                         {"orderDate", "2026-03-05T09:07:00"},
+                         {"status", "CONFIRMED"},
+                         {"stage", "S"},
+                         {"amount", 450}};
         Json noLabInfo = admin(Json::object());
         noLabInfo.erase("labInfo");
         Json noRole = admin(Json::object());
@@ -219,9 +261,10 @@ private slots:
         longTask["dashboardData"]["upcomingCollections"].back().erase("slot");
         QTest::newRow("last task of a long list incomplete") << QByteArray::fromStdString(longTask.dump());
         QTest::newRow("report test not a text") << QByteArray::fromStdString(
-            answer({{"pendingReports", {{{"id", "r"}, {"orderId", "o"}, {"patientName", "p"}, {"tests", {1}},
-                                          {"dueDate", "2026-03-05"}}}}},
-                   "PATHOLOGIST")
+            answer(
+                {{"pendingReports",
+                  {{{"id", "r"}, {"orderId", "o"}, {"patientName", "p"}, {"tests", {1}}, {"dueDate", "2026-03-05"}}}}},
+                "PATHOLOGIST")
                 .dump());
     }
     void failuresFailTheWholeAnswer()
@@ -271,17 +314,30 @@ private slots:
         const auto assistant = LabAssistantDashboardData::fromJson(Json::object());
         QVERIFY(!assistant.orderStats && !assistant.testStats && !assistant.recentOrders && !assistant.quickActions);
 
-        const Json task{{"id", "t"}, {"orderId", "o"}, {"patientName", "p"}, {"address", "a"},
-                        {"appointmentDate", "2026-03-05"}, {"slot", "9-10"}, {"stage", "S"}, {"label", "L"},
-                        {"colorToken", "info"}, {"iconName", "clock"}};
+        const Json task{{"id", "t"},
+                        {"orderId", "o"},
+                        {"patientName", "p"},
+                        {"address", "a"},
+                        {"appointmentDate", "2026-03-05"},
+                        {"slot", "9-10"},
+                        {"stage", "S"},
+                        {"label", "L"},
+                        {"colorToken", "info"},
+                        {"iconName", "clock"}};
         QCOMPARE(FieldTask::fromJson(task).taskType, QStringLiteral("SERVICE"));
-        const Json report{{"id", "r"}, {"orderId", "o"}, {"patientName", "p"}, {"tests", {"CBC"}}, {"dueDate", "2026-03-05"}};
+        const Json report{
+            {"id", "r"}, {"orderId", "o"}, {"patientName", "p"}, {"tests", {"CBC"}}, {"dueDate", "2026-03-05"}};
         QCOMPARE(ClinicalReport::fromJson(report).status, QStringLiteral("PENDING"));
-        const Json investigation{{"id", "i"}, {"orderId", "o"}, {"patientName", "p"}, {"testName", "T"},
-                                 {"priority", "HIGH"}, {"assignedAt", "2026-03-05T10:00:00Z"}};
+        const Json investigation{{"id", "i"},       {"orderId", "o"},     {"patientName", "p"},
+                                 {"testName", "T"}, {"priority", "HIGH"}, {"assignedAt", "2026-03-05T10:00:00Z"}};
         QCOMPARE(ClinicalInvestigation::fromJson(investigation).testCategory, QStringLiteral("GENERAL"));
-        QCOMPARE(RecentOrder::fromJson({{"id", "o1"}, {"orderNumber", "N"}, {"patientName", "P"},
-                                        {"orderDate", "2026-03-05"}, {"status", "S"}, {"stage", "T"}, {"amount", 450}})
+        QCOMPARE(RecentOrder::fromJson({{"id", "o1"},
+                                        {"orderNumber", "N"},
+                                        {"patientName", "P"},
+                                        {"orderDate", "2026-03-05"},
+                                        {"status", "S"},
+                                        {"stage", "T"},
+                                        {"amount", 450}})
                      .amount,
                  450.0);
     }
@@ -290,12 +346,14 @@ private slots:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("specialization");
-        QTest::newRow("from the role") << QByteArray::fromStdString(answer({{"pendingTasks", Json::object()}}, "RADIOLOGIST").dump())
+        QTest::newRow("from the role") << QByteArray::fromStdString(
+                                              answer({{"pendingTasks", Json::object()}}, "RADIOLOGIST").dump())
                                        << "Radiology";
         QTest::newRow("given type, other role")
             << QByteArray::fromStdString(answer(Json::object(), "LAB_ADMIN", "CLINICIAN").dump()) << "Clinical";
         QTest::newRow("the answer's own")
-            << QByteArray::fromStdString(answer({{"specialization", "PATHOLOGY"}}, "RADIOLOGIST").dump()) << "PATHOLOGY";
+            << QByteArray::fromStdString(answer({{"specialization", "PATHOLOGY"}}, "RADIOLOGIST").dump())
+            << "PATHOLOGY";
         QTest::newRow("an empty one stays empty")
             << QByteArray::fromStdString(answer({{"specialization", ""}}, "RADIOLOGIST").dump()) << "";
     }

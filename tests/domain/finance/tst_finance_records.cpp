@@ -81,78 +81,89 @@ private slots:
             R"("notes":null,"createdAt":null,"settlementPeriodDaysUsed":null,"orders":[],"transferDetails":null,)"
             R"("invoiceSent":null,"reportSent":null,"gstOnCommission":null,"labGstin":null,"veltoGstin":null,)"
             R"("gstRate":null,"totalWithGst":null})";
-        QTest::newRow("SettlementResponse: empty object") << "SettlementResponse" << QByteArray("{}") << emptySettlement;
-        QTest::newRow("SettlementResponse: orders null") << "SettlementResponse" << QByteArray(R"({"orders":null})")
-                                                         << emptySettlement;
-        QTest::newRow("SettlementResponse: unknown status fails") << "SettlementResponse"
-            << QByteArray(R"({"status":"SETTLED"})") << QByteArray();
-        QTest::newRow("SettlementResponse: bad order fails the whole") << "SettlementResponse"
-            << QByteArray(R"({"orders":[{"netImpact":"12"}]})") << QByteArray();
-        QTest::newRow("SettlementResponse: real count, integer rate") << "SettlementResponse"
-            << QByteArray(R"({"veltoCollectedOrderCount":4.0,"gstRate":18})")
-            << QByteArray(emptySettlement).replace(R"("veltoCollectedOrderCount":null)", R"("veltoCollectedOrderCount":4)")
+        QTest::newRow("SettlementResponse: empty object")
+            << "SettlementResponse" << QByteArray("{}") << emptySettlement;
+        QTest::newRow("SettlementResponse: orders null")
+            << "SettlementResponse" << QByteArray(R"({"orders":null})") << emptySettlement;
+        QTest::newRow("SettlementResponse: unknown status fails")
+            << "SettlementResponse" << QByteArray(R"({"status":"SETTLED"})") << QByteArray();
+        QTest::newRow("SettlementResponse: bad order fails the whole")
+            << "SettlementResponse" << QByteArray(R"({"orders":[{"netImpact":"12"}]})") << QByteArray();
+        QTest::newRow("SettlementResponse: real count, integer rate")
+            << "SettlementResponse" << QByteArray(R"({"veltoCollectedOrderCount":4.0,"gstRate":18})")
+            << QByteArray(emptySettlement)
+                   .replace(R"("veltoCollectedOrderCount":null)", R"("veltoCollectedOrderCount":4)")
                    .replace(R"("gstRate":null)", R"("gstRate":18.0)");
-        QTest::newRow("VeltoTransferDetails: lower-case i is another key") << "VeltoTransferDetails"
-            << QByteArray("{\"paymentLink\":\"https://x\",\"upiId\":\"a@b\"}")
+        QTest::newRow("VeltoTransferDetails: lower-case i is another key")
+            << "VeltoTransferDetails" << QByteArray("{\"paymentLink\":\"https://x\",\"upiId\":\"a@b\"}")
             << QByteArray(R"({"paymentLInk":null,"bankTransfer":null,"upiId":"a@b"})");
-        QTest::newRow("SettlementStatistics: empty object") << "SettlementStatistics" << QByteArray("{}")
-            << QByteArray(R"({"pendingCount":0,"processingCount":0,"completedCount":0,"failedCount":0,"totalSettledAmount":0.0})");
-        QTest::newRow("SettlementListItem: direction outside table") << "SettlementListItem"
-            << QByteArray(R"({"settlementDirection":"BOTH"})") << QByteArray();
+        QTest::newRow("SettlementStatistics: empty object")
+            << "SettlementStatistics" << QByteArray("{}")
+            << QByteArray(
+                   R"({"pendingCount":0,"processingCount":0,"completedCount":0,"failedCount":0,"totalSettledAmount":0.0})");
+        QTest::newRow("SettlementListItem: direction outside table")
+            << "SettlementListItem" << QByteArray(R"({"settlementDirection":"BOTH"})") << QByteArray();
 
-        QTest::newRow("DiscountLogPage: empty object") << "DiscountLogPage" << QByteArray("{}")
+        QTest::newRow("DiscountLogPage: empty object")
+            << "DiscountLogPage" << QByteArray("{}")
             << QByteArray(R"({"logs":null,"page":null,"pageSize":null,"totalItems":null,"totalPages":null})");
-        QTest::newRow("DiscountLogPage: bad service type fails the page") << "DiscountLogPage"
-            << QByteArray(R"({"logs":[{"serviceTypes":["LAB_VISIT","WALK_IN"]}]})") << QByteArray();
-        QTest::newRow("DiscountLogPage: real page") << "DiscountLogPage" << QByteArray(R"({"page":2.0})")
+        QTest::newRow("DiscountLogPage: bad service type fails the page")
+            << "DiscountLogPage" << QByteArray(R"({"logs":[{"serviceTypes":["LAB_VISIT","WALK_IN"]}]})")
+            << QByteArray();
+        QTest::newRow("DiscountLogPage: real page")
+            << "DiscountLogPage" << QByteArray(R"({"page":2.0})")
             << QByteArray(R"({"logs":null,"page":2,"pageSize":null,"totalItems":null,"totalPages":null})");
         const QByteArray summaryNulls =
             R"({"id":null,"labId":null,"providerId":null,"discountType":null,"department":null,"serviceTypes":null,)"
             R"("testSubTypes":null,"testIds":null,"mappingIds":null,"appliedDiscounts":%1,"totalMappings":null,)"
             R"("updatedMappings":null,"skippedMappings":null,"errors":null,"dateCreated":%2})";
-        QTest::newRow("DiscountLogSummary: integer discount, foreign key kept") << "DiscountLogSummary"
-            << QByteArray(R"({"appliedDiscounts":{"HOME_COLLECTION":10,"WEEKEND":2.5}})")
+        QTest::newRow("DiscountLogSummary: integer discount, foreign key kept")
+            << "DiscountLogSummary" << QByteArray(R"({"appliedDiscounts":{"HOME_COLLECTION":10,"WEEKEND":2.5}})")
             << QString::fromLatin1(summaryNulls).arg(R"({"HOME_COLLECTION":10.0,"WEEKEND":2.5})", "null").toLatin1();
-        QTest::newRow("DiscountLogSummary: null discount fails") << "DiscountLogSummary"
-            << QByteArray(R"({"appliedDiscounts":{"LAB_VISIT":null}})") << QByteArray();
-        QTest::newRow("DiscountLogSummary: text discount fails") << "DiscountLogSummary"
-            << QByteArray(R"({"appliedDiscounts":{"LAB_VISIT":"10"}})") << QByteArray();
-        QTest::newRow("DiscountLogSummary: local date stays local") << "DiscountLogSummary"
-            << QByteArray(R"({"dateCreated":"2026-12-10 09:30"})")
+        QTest::newRow("DiscountLogSummary: null discount fails")
+            << "DiscountLogSummary" << QByteArray(R"({"appliedDiscounts":{"LAB_VISIT":null}})") << QByteArray();
+        QTest::newRow("DiscountLogSummary: text discount fails")
+            << "DiscountLogSummary" << QByteArray(R"({"appliedDiscounts":{"LAB_VISIT":"10"}})") << QByteArray();
+        QTest::newRow("DiscountLogSummary: local date stays local")
+            << "DiscountLogSummary" << QByteArray(R"({"dateCreated":"2026-12-10 09:30"})")
             << QString::fromLatin1(summaryNulls).arg("null", R"("2026-12-10T09:30:00.000")").toLatin1();
-        QTest::newRow("DiscountLogItem: integer price") << "DiscountLogItem" << QByteArray(R"({"basePrice":500})")
+        QTest::newRow("DiscountLogItem: integer price")
+            << "DiscountLogItem" << QByteArray(R"({"basePrice":500})")
             << QByteArray(R"({"mappingId":null,"testId":null,"testName":null,"serviceType":null,"basePrice":500.0,)"
                           R"("previousOfferPrice":null,"newOfferPrice":null,"previousEffectivePrice":null,)"
                           R"("newEffectivePrice":null,"discountPercent":null,"discount":null})");
 
         QTest::newRow("LabSalesReport: empty object") << "LabSalesReport" << QByteArray("{}") << QByteArray("{}");
-        QTest::newRow("LabSalesReport: null daily entry is an empty entry") << "LabSalesReport"
-            << QByteArray(R"({"dailySales":[null,{"revenue":100}]})")
+        QTest::newRow("LabSalesReport: null daily entry is an empty entry")
+            << "LabSalesReport" << QByteArray(R"({"dailySales":[null,{"revenue":100}]})")
             << QByteArray(R"({"dailySales":[{},{"revenue":100.0}]})");
-        QTest::newRow("LabSalesReport: real order count fails") << "LabSalesReport"
-            << QByteArray(R"({"summary":{"totalOrders":12.0}})") << QByteArray();
-        QTest::newRow("LabSalesReport: integer revenue is real") << "LabSalesReport"
-            << QByteArray(R"({"summary":{"totalRevenue":12}})") << QByteArray(R"({"summary":{"totalRevenue":12.0}})");
-        QTest::newRow("LabSalesReport: unparsable date is none") << "LabSalesReport"
-            << QByteArray(R"({"generatedAt":"yesterday"})") << QByteArray("{}");
-        QTest::newRow("LabSalesReport: number date fails") << "LabSalesReport" << QByteArray(R"({"generatedAt":5})")
-                                                           << QByteArray();
-        QTest::newRow("LabSalesReport: list element not an object fails") << "LabSalesReport"
-            << QByteArray(R"({"topTests":["CBC"]})") << QByteArray();
-        QTest::newRow("TestSales: defaults written back") << "TestSales" << QByteArray(R"({"testName":"CBC"})")
+        QTest::newRow("LabSalesReport: real order count fails")
+            << "LabSalesReport" << QByteArray(R"({"summary":{"totalOrders":12.0}})") << QByteArray();
+        QTest::newRow("LabSalesReport: integer revenue is real")
+            << "LabSalesReport" << QByteArray(R"({"summary":{"totalRevenue":12}})")
+            << QByteArray(R"({"summary":{"totalRevenue":12.0}})");
+        QTest::newRow("LabSalesReport: unparsable date is none")
+            << "LabSalesReport" << QByteArray(R"({"generatedAt":"yesterday"})") << QByteArray("{}");
+        QTest::newRow("LabSalesReport: number date fails")
+            << "LabSalesReport" << QByteArray(R"({"generatedAt":5})") << QByteArray();
+        QTest::newRow("LabSalesReport: list element not an object fails")
+            << "LabSalesReport" << QByteArray(R"({"topTests":["CBC"]})") << QByteArray();
+        QTest::newRow("TestSales: defaults written back")
+            << "TestSales" << QByteArray(R"({"testName":"CBC"})")
             << QByteArray(R"({"testName":"CBC","colorToken":"VIBRANT_GREEN","testLink":"","orderLink":""})");
-        QTest::newRow("PaymentMethodSales: UPI") << "PaymentMethodSales" << QByteArray(R"({"method":"UPI"})")
+        QTest::newRow("PaymentMethodSales: UPI")
+            << "PaymentMethodSales" << QByteArray(R"({"method":"UPI"})")
             << QByteArray(R"({"method":"UPI","colorToken":"WARNING","link":"","iconName":"qrcode"})");
-        QTest::newRow("PaymentMethodSales: given icon kept") << "PaymentMethodSales"
-            << QByteArray(R"({"method":"cash","iconName":"wallet"})")
+        QTest::newRow("PaymentMethodSales: given icon kept")
+            << "PaymentMethodSales" << QByteArray(R"({"method":"cash","iconName":"wallet"})")
             << QByteArray(R"({"method":"cash","colorToken":"WARNING","link":"","iconName":"wallet"})");
-        QTest::newRow("ReportPeriod: only a label") << "ReportPeriod" << QByteArray(R"({"label":"Today"})")
-            << QByteArray(R"({"label":"Today"})");
-        QTest::newRow("ReportPeriod: bad date is none") << "ReportPeriod"
-            << QByteArray(R"({"startDate":"soon","endDate":null,"type":"ReportPeriodType.today"})")
+        QTest::newRow("ReportPeriod: only a label")
+            << "ReportPeriod" << QByteArray(R"({"label":"Today"})") << QByteArray(R"({"label":"Today"})");
+        QTest::newRow("ReportPeriod: bad date is none")
+            << "ReportPeriod" << QByteArray(R"({"startDate":"soon","endDate":null,"type":"ReportPeriodType.today"})")
             << QByteArray(R"({"type":"ReportPeriodType.today"})");
-        QTest::newRow("ReportPeriod: label must be text") << "ReportPeriod" << QByteArray(R"({"label":1})")
-                                                          << QByteArray();
+        QTest::newRow("ReportPeriod: label must be text")
+            << "ReportPeriod" << QByteArray(R"({"label":1})") << QByteArray();
     }
     void singledOutCases()
     {
@@ -178,11 +189,16 @@ private slots:
     {
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("cash") << "Cash" << "banknote";
-        QTest::newRow("card") << "CARD" << "credit-card";
-        QTest::newRow("upi") << "upi" << "qrcode";
-        QTest::newRow("online") << "Online" << "smartphone";
-        QTest::newRow("wallet") << "wallet" << "credit-card";
+        QTest::newRow("cash") << "Cash"
+                              << "banknote";
+        QTest::newRow("card") << "CARD"
+                              << "credit-card";
+        QTest::newRow("upi") << "upi"
+                             << "qrcode";
+        QTest::newRow("online") << "Online"
+                                << "smartphone";
+        QTest::newRow("wallet") << "wallet"
+                                << "credit-card";
         QTest::newRow("no method") << QString() << "credit-card";
     }
     void paymentIcons()
@@ -217,20 +233,34 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("read"); // the ISO text read, "" for none
-        QTest::newRow("plain day") << "2026-12-01" << "2026-12-01T00:00:00.000";
-        QTest::newRow("without hyphens") << "20261201" << "2026-12-01T00:00:00.000";
-        QTest::newRow("first year") << "0001-01-01" << "0001-01-01T00:00:00.000";
-        QTest::newRow("last day") << "9999-12-31T23:59:59Z" << "9999-12-31T23:59:59.000Z";
-        QTest::newRow("leap day") << "2024-02-29" << "2024-02-29T00:00:00.000";
-        QTest::newRow("signed, no hyphens (fuzzed)") << "-31061001" << "";
-        QTest::newRow("negative year") << "-3106-10-01" << "";
-        QTest::newRow("plus sign, six digits") << "+012026-12-01" << "";
-        QTest::newRow("year 0") << "0000-06-01" << "";
-        QTest::newRow("year 10000") << "10000-01-01" << "";
-        QTest::newRow("past 9999 once in UTC") << "9999-12-31T23:00:00-05:00" << "";
-        QTest::newRow("no such day") << "2025-02-29" << "";
-        QTest::newRow("month 13") << "2026-13-01" << "";
-        QTest::newRow("not a date") << "soon" << "";
+        QTest::newRow("plain day") << "2026-12-01"
+                                   << "2026-12-01T00:00:00.000";
+        QTest::newRow("without hyphens") << "20261201"
+                                         << "2026-12-01T00:00:00.000";
+        QTest::newRow("first year") << "0001-01-01"
+                                    << "0001-01-01T00:00:00.000";
+        QTest::newRow("last day") << "9999-12-31T23:59:59Z"
+                                  << "9999-12-31T23:59:59.000Z";
+        QTest::newRow("leap day") << "2024-02-29"
+                                  << "2024-02-29T00:00:00.000";
+        QTest::newRow("signed, no hyphens (fuzzed)") << "-31061001"
+                                                     << "";
+        QTest::newRow("negative year") << "-3106-10-01"
+                                       << "";
+        QTest::newRow("plus sign, six digits") << "+012026-12-01"
+                                               << "";
+        QTest::newRow("year 0") << "0000-06-01"
+                                << "";
+        QTest::newRow("year 10000") << "10000-01-01"
+                                    << "";
+        QTest::newRow("past 9999 once in UTC") << "9999-12-31T23:00:00-05:00"
+                                               << "";
+        QTest::newRow("no such day") << "2025-02-29"
+                                     << "";
+        QTest::newRow("month 13") << "2026-13-01"
+                                  << "";
+        QTest::newRow("not a date") << "soon"
+                                    << "";
     }
     void reportDates()
     {
@@ -280,9 +310,10 @@ private slots:
         request.labVisitDiscount = 10;
         request.testIds = JsonValue(Json::array({"t1"}));
         QCOMPARE(QByteArray::fromStdString(request.toJsonText()),
-                 QByteArray(R"({"labId":"LAB-001","discountType":"PERCENTAGE","mappingIds":null,"testIds":null,)"
-                            R"("department":null,"serviceTypes":null,"testSubTypes":null,)"
-                            R"("homeCollectionDiscount":0.0,"labVisitDiscount":10.0,"homeVisitWithEquipmentDiscount":0.0})"));
+                 QByteArray(
+                     R"({"labId":"LAB-001","discountType":"PERCENTAGE","mappingIds":null,"testIds":null,)"
+                     R"("department":null,"serviceTypes":null,"testSubTypes":null,)"
+                     R"("homeCollectionDiscount":0.0,"labVisitDiscount":10.0,"homeVisitWithEquipmentDiscount":0.0})"));
         request.discountType = EDiscountType::FIXED;
         request.mappingIds = QList<QString>{"map-2", "map-1"};
         request.serviceTypes = QList<QString>{"LAB_VISIT"};
@@ -322,11 +353,13 @@ private slots:
             << QByteArray(R"({"summary":{"id":"dl-2","discountType":"FIXED","errors":null,)"
                           R"("dateCreated":"2026-12-10"},"items":null,"page":null,"pageSize":null,)"
                           R"("totalItems":null,"totalPages":null})");
-        QTest::newRow("summary null is folded") << QByteArray(R"({"summary":null,"labId":"L1"})")
+        QTest::newRow("summary null is folded")
+            << QByteArray(R"({"summary":null,"labId":"L1"})")
             << QByteArray(R"({"summary":{"labId":"L1"},"items":null,"page":null,"pageSize":null,)"
                           R"("totalItems":null,"totalPages":null})");
         QTest::newRow("summary set, even empty, passes unchanged")
-            << QByteArray(R"({"summary":{},"labId":"L1","page":1})") << QByteArray(R"({"summary":{},"labId":"L1","page":1})");
+            << QByteArray(R"({"summary":{},"labId":"L1","page":1})")
+            << QByteArray(R"({"summary":{},"labId":"L1","page":1})");
     }
     void folding()
     {
@@ -343,34 +376,38 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QByteArray>("data"); // written data, empty for none
 
-        QTest::newRow("page: no data is an empty page") << false << QByteArray(R"({"success":true,"message":"ok"})")
-            << true << "ok" << QByteArray(R"({"logs":null,"page":null,"pageSize":null,"totalItems":null,"totalPages":null})");
-        QTest::newRow("page: null success and message") << false
-            << QByteArray(R"({"success":null,"message":null,"data":{"page":1}})") << false << ""
+        QTest::newRow("page: no data is an empty page")
+            << false << QByteArray(R"({"success":true,"message":"ok"})") << true << "ok"
+            << QByteArray(R"({"logs":null,"page":null,"pageSize":null,"totalItems":null,"totalPages":null})");
+        QTest::newRow("page: null success and message")
+            << false << QByteArray(R"({"success":null,"message":null,"data":{"page":1}})") << false << ""
             << QByteArray(R"({"logs":null,"page":1,"pageSize":null,"totalItems":null,"totalPages":null})");
         QTest::newRow("page: data a list") << false << QByteArray(R"({"success":true,"data":[]})") << false
                                            << "Failed to load discount logs" << QByteArray();
         QTest::newRow("page: message a number") << false << QByteArray(R"({"success":true,"message":3})") << false
                                                 << "Failed to load discount logs" << QByteArray();
         QTest::newRow("page: a bad log") << false
-            << QByteArray(R"({"success":true,"data":{"logs":[{"discountType":"HALF"}]}})") << false
-            << "Failed to load discount logs" << QByteArray();
-        QTest::newRow("page: not an object") << false << QByteArray("[]") << false << "Failed to load discount logs"
-                                             << QByteArray();
-        QTest::newRow("detail: no data") << true << QByteArray(R"({"success":true})") << true << "No data" << QByteArray();
-        QTest::newRow("detail: no data, own message") << true << QByteArray(R"({"success":false,"message":"Gone"})")
-                                                      << false << "Gone" << QByteArray();
-        QTest::newRow("detail: flat data folded") << true
+                                         << QByteArray(R"({"success":true,"data":{"logs":[{"discountType":"HALF"}]}})")
+                                         << false << "Failed to load discount logs" << QByteArray();
+        QTest::newRow("page: not an object")
+            << false << QByteArray("[]") << false << "Failed to load discount logs" << QByteArray();
+        QTest::newRow("detail: no data") << true << QByteArray(R"({"success":true})") << true << "No data"
+                                         << QByteArray();
+        QTest::newRow("detail: no data, own message")
+            << true << QByteArray(R"({"success":false,"message":"Gone"})") << false << "Gone" << QByteArray();
+        QTest::newRow("detail: flat data folded")
+            << true
             << QByteArray(R"({"success":true,"message":"","data":{"id":"dl-1","items":[],"page":0,"totalPages":3}})")
             << true << ""
-            << QByteArray(R"({"summary":{"id":"dl-1","labId":null,"providerId":null,"discountType":null,)"
-                          R"("department":null,"serviceTypes":null,"testSubTypes":null,"testIds":null,"mappingIds":null,)"
-                          R"("appliedDiscounts":null,"totalMappings":null,"updatedMappings":null,"skippedMappings":null,)"
-                          R"("errors":null,"dateCreated":null},"items":[],"page":0,"pageSize":null,"totalItems":null,)"
-                          R"("totalPages":3})");
-        QTest::newRow("detail: a bad item") << true
-            << QByteArray(R"({"success":true,"data":{"summary":{},"items":[{"serviceType":"WALK_IN"}]}})") << false
-            << "Failed to load discount log" << QByteArray();
+            << QByteArray(
+                   R"({"summary":{"id":"dl-1","labId":null,"providerId":null,"discountType":null,)"
+                   R"("department":null,"serviceTypes":null,"testSubTypes":null,"testIds":null,"mappingIds":null,)"
+                   R"("appliedDiscounts":null,"totalMappings":null,"updatedMappings":null,"skippedMappings":null,)"
+                   R"("errors":null,"dateCreated":null},"items":[],"page":0,"pageSize":null,"totalItems":null,)"
+                   R"("totalPages":3})");
+        QTest::newRow("detail: a bad item")
+            << true << QByteArray(R"({"success":true,"data":{"summary":{},"items":[{"serviceType":"WALK_IN"}]}})")
+            << false << "Failed to load discount log" << QByteArray();
     }
     void discountLogEnvelopes()
     {
@@ -412,53 +449,98 @@ private slots:
         // of a common year: week presets keep now's time of day; month and year presets end
         // now or at midnight of the last day.
         static const Row rows[] = {
-            {"Wednesday 10:15", "2026-12-16T10:15:00.000", ReportPeriodType::today, "2026-12-16T00:00:00.000", "2026-12-16T23:59:59.000"},
-            {"Wednesday 10:15", "2026-12-16T10:15:00.000", ReportPeriodType::yesterday, "2026-12-15T00:00:00.000", "2026-12-15T23:59:59.000"},
-            {"Wednesday 10:15", "2026-12-16T10:15:00.000", ReportPeriodType::thisWeek, "2026-12-14T10:15:00.000", "2026-12-16T10:15:00.000"},
-            {"Wednesday 10:15", "2026-12-16T10:15:00.000", ReportPeriodType::lastWeek, "2026-12-07T10:15:00.000", "2026-12-13T10:15:00.000"},
-            {"Wednesday 10:15", "2026-12-16T10:15:00.000", ReportPeriodType::thisMonth, "2026-12-01T00:00:00.000", "2026-12-16T10:15:00.000"},
-            {"Wednesday 10:15", "2026-12-16T10:15:00.000", ReportPeriodType::lastMonth, "2026-11-01T00:00:00.000", "2026-11-30T00:00:00.000"},
-            {"Wednesday 10:15", "2026-12-16T10:15:00.000", ReportPeriodType::thisYear, "2026-01-01T00:00:00.000", "2026-12-16T10:15:00.000"},
-            {"Wednesday 10:15", "2026-12-16T10:15:00.000", ReportPeriodType::lastYear, "2025-01-01T00:00:00.000", "2025-12-31T00:00:00.000"},
-            {"Wednesday 10:15", "2026-12-16T10:15:00.000", ReportPeriodType::custom, "2026-12-09T00:00:00.000", "2026-12-16T10:15:00.000"},
-            {"Monday", "2026-12-14T08:05:30.250", ReportPeriodType::today, "2026-12-14T00:00:00.000", "2026-12-14T23:59:59.000"},
-            {"Monday", "2026-12-14T08:05:30.250", ReportPeriodType::yesterday, "2026-12-13T00:00:00.000", "2026-12-13T23:59:59.000"},
-            {"Monday", "2026-12-14T08:05:30.250", ReportPeriodType::thisWeek, "2026-12-14T08:05:30.250", "2026-12-14T08:05:30.250"},
-            {"Monday", "2026-12-14T08:05:30.250", ReportPeriodType::lastWeek, "2026-12-07T08:05:30.250", "2026-12-13T08:05:30.250"},
-            {"Monday", "2026-12-14T08:05:30.250", ReportPeriodType::thisMonth, "2026-12-01T00:00:00.000", "2026-12-14T08:05:30.250"},
-            {"Monday", "2026-12-14T08:05:30.250", ReportPeriodType::lastMonth, "2026-11-01T00:00:00.000", "2026-11-30T00:00:00.000"},
-            {"Monday", "2026-12-14T08:05:30.250", ReportPeriodType::thisYear, "2026-01-01T00:00:00.000", "2026-12-14T08:05:30.250"},
-            {"Monday", "2026-12-14T08:05:30.250", ReportPeriodType::lastYear, "2025-01-01T00:00:00.000", "2025-12-31T00:00:00.000"},
-            {"Monday", "2026-12-14T08:05:30.250", ReportPeriodType::custom, "2026-12-07T00:00:00.000", "2026-12-14T08:05:30.250"},
-            {"1 January", "2027-01-01T09:00:00.000", ReportPeriodType::today, "2027-01-01T00:00:00.000", "2027-01-01T23:59:59.000"},
-            {"1 January", "2027-01-01T09:00:00.000", ReportPeriodType::yesterday, "2026-12-31T00:00:00.000", "2026-12-31T23:59:59.000"},
-            {"1 January", "2027-01-01T09:00:00.000", ReportPeriodType::thisWeek, "2026-12-28T09:00:00.000", "2027-01-01T09:00:00.000"},
-            {"1 January", "2027-01-01T09:00:00.000", ReportPeriodType::lastWeek, "2026-12-21T09:00:00.000", "2026-12-27T09:00:00.000"},
-            {"1 January", "2027-01-01T09:00:00.000", ReportPeriodType::thisMonth, "2027-01-01T00:00:00.000", "2027-01-01T09:00:00.000"},
-            {"1 January", "2027-01-01T09:00:00.000", ReportPeriodType::lastMonth, "2026-12-01T00:00:00.000", "2026-12-31T00:00:00.000"},
-            {"1 January", "2027-01-01T09:00:00.000", ReportPeriodType::thisYear, "2027-01-01T00:00:00.000", "2027-01-01T09:00:00.000"},
-            {"1 January", "2027-01-01T09:00:00.000", ReportPeriodType::lastYear, "2026-01-01T00:00:00.000", "2026-12-31T00:00:00.000"},
-            {"1 January", "2027-01-01T09:00:00.000", ReportPeriodType::custom, "2026-12-25T00:00:00.000", "2027-01-01T09:00:00.000"},
-            {"10 March", "2027-03-10T12:00:00.000", ReportPeriodType::today, "2027-03-10T00:00:00.000", "2027-03-10T23:59:59.000"},
-            {"10 March", "2027-03-10T12:00:00.000", ReportPeriodType::yesterday, "2027-03-09T00:00:00.000", "2027-03-09T23:59:59.000"},
-            {"10 March", "2027-03-10T12:00:00.000", ReportPeriodType::thisWeek, "2027-03-08T12:00:00.000", "2027-03-10T12:00:00.000"},
-            {"10 March", "2027-03-10T12:00:00.000", ReportPeriodType::lastWeek, "2027-03-01T12:00:00.000", "2027-03-07T12:00:00.000"},
-            {"10 March", "2027-03-10T12:00:00.000", ReportPeriodType::thisMonth, "2027-03-01T00:00:00.000", "2027-03-10T12:00:00.000"},
-            {"10 March", "2027-03-10T12:00:00.000", ReportPeriodType::lastMonth, "2027-02-01T00:00:00.000", "2027-02-28T00:00:00.000"},
-            {"10 March", "2027-03-10T12:00:00.000", ReportPeriodType::thisYear, "2027-01-01T00:00:00.000", "2027-03-10T12:00:00.000"},
-            {"10 March", "2027-03-10T12:00:00.000", ReportPeriodType::lastYear, "2026-01-01T00:00:00.000", "2026-12-31T00:00:00.000"},
-            {"10 March", "2027-03-10T12:00:00.000", ReportPeriodType::custom, "2027-03-03T00:00:00.000", "2027-03-10T12:00:00.000"},
-            {"5 March", "2027-03-05T18:45:00.000", ReportPeriodType::today, "2027-03-05T00:00:00.000", "2027-03-05T23:59:59.000"},
-            {"5 March", "2027-03-05T18:45:00.000", ReportPeriodType::yesterday, "2027-03-04T00:00:00.000", "2027-03-04T23:59:59.000"},
-            {"5 March", "2027-03-05T18:45:00.000", ReportPeriodType::thisWeek, "2027-03-01T18:45:00.000", "2027-03-05T18:45:00.000"},
-            {"5 March", "2027-03-05T18:45:00.000", ReportPeriodType::lastWeek, "2027-02-22T18:45:00.000", "2027-02-28T18:45:00.000"},
-            {"5 March", "2027-03-05T18:45:00.000", ReportPeriodType::thisMonth, "2027-03-01T00:00:00.000", "2027-03-05T18:45:00.000"},
-            {"5 March", "2027-03-05T18:45:00.000", ReportPeriodType::lastMonth, "2027-02-01T00:00:00.000", "2027-02-28T00:00:00.000"},
-            {"5 March", "2027-03-05T18:45:00.000", ReportPeriodType::thisYear, "2027-01-01T00:00:00.000", "2027-03-05T18:45:00.000"},
-            {"5 March", "2027-03-05T18:45:00.000", ReportPeriodType::lastYear, "2026-01-01T00:00:00.000", "2026-12-31T00:00:00.000"},
-            {"5 March", "2027-03-05T18:45:00.000", ReportPeriodType::custom, "2027-02-26T00:00:00.000", "2027-03-05T18:45:00.000"},
+            {"Wednesday 10:15", "2026-12-16T10:15:00.000", ReportPeriodType::today, "2026-12-16T00:00:00.000",
+             "2026-12-16T23:59:59.000"},
+            {"Wednesday 10:15", "2026-12-16T10:15:00.000", ReportPeriodType::yesterday, "2026-12-15T00:00:00.000",
+             "2026-12-15T23:59:59.000"},
+            {"Wednesday 10:15", "2026-12-16T10:15:00.000", ReportPeriodType::thisWeek, "2026-12-14T10:15:00.000",
+             "2026-12-16T10:15:00.000"},
+            {"Wednesday 10:15", "2026-12-16T10:15:00.000", ReportPeriodType::lastWeek, "2026-12-07T10:15:00.000",
+             "2026-12-13T10:15:00.000"},
+            {"Wednesday 10:15", "2026-12-16T10:15:00.000", ReportPeriodType::thisMonth, "2026-12-01T00:00:00.000",
+             "2026-12-16T10:15:00.000"},
+            {"Wednesday 10:15", "2026-12-16T10:15:00.000", ReportPeriodType::lastMonth, "2026-11-01T00:00:00.000",
+             "2026-11-30T00:00:00.000"},
+            {"Wednesday 10:15", "2026-12-16T10:15:00.000", ReportPeriodType::thisYear, "2026-01-01T00:00:00.000",
+             "2026-12-16T10:15:00.000"},
+            {"Wednesday 10:15", "2026-12-16T10:15:00.000", ReportPeriodType::lastYear, "2025-01-01T00:00:00.000",
+             "2025-12-31T00:00:00.000"},
+            {"Wednesday 10:15", "2026-12-16T10:15:00.000", ReportPeriodType::custom, "2026-12-09T00:00:00.000",
+             "2026-12-16T10:15:00.000"},
+            {"Monday", "2026-12-14T08:05:30.250", ReportPeriodType::today, "2026-12-14T00:00:00.000",
+             "2026-12-14T23:59:59.000"},
+            {"Monday", "2026-12-14T08:05:30.250", ReportPeriodType::yesterday, "2026-12-13T00:00:00.000",
+             "2026-12-13T23:59:59.000"},
+            {"Monday", "2026-12-14T08:05:30.250", ReportPeriodType::thisWeek, "2026-12-14T08:05:30.250",
+             "2026-12-14T08:05:30.250"},
+            {"Monday", "2026-12-14T08:05:30.250", ReportPeriodType::lastWeek, "2026-12-07T08:05:30.250",
+             "2026-12-13T08:05:30.250"},
+            {"Monday", "2026-12-14T08:05:30.250", ReportPeriodType::thisMonth, "2026-12-01T00:00:00.000",
+             "2026-12-14T08:05:30.250"},
+            {"Monday", "2026-12-14T08:05:30.250", ReportPeriodType::lastMonth, "2026-11-01T00:00:00.000",
+             "2026-11-30T00:00:00.000"},
+            {"Monday", "2026-12-14T08:05:30.250", ReportPeriodType::thisYear, "2026-01-01T00:00:00.000",
+             "2026-12-14T08:05:30.250"},
+            {"Monday", "2026-12-14T08:05:30.250", ReportPeriodType::lastYear, "2025-01-01T00:00:00.000",
+             "2025-12-31T00:00:00.000"},
+            {"Monday", "2026-12-14T08:05:30.250", ReportPeriodType::custom, "2026-12-07T00:00:00.000",
+             "2026-12-14T08:05:30.250"},
+            {"1 January", "2027-01-01T09:00:00.000", ReportPeriodType::today, "2027-01-01T00:00:00.000",
+             "2027-01-01T23:59:59.000"},
+            {"1 January", "2027-01-01T09:00:00.000", ReportPeriodType::yesterday, "2026-12-31T00:00:00.000",
+             "2026-12-31T23:59:59.000"},
+            {"1 January", "2027-01-01T09:00:00.000", ReportPeriodType::thisWeek, "2026-12-28T09:00:00.000",
+             "2027-01-01T09:00:00.000"},
+            {"1 January", "2027-01-01T09:00:00.000", ReportPeriodType::lastWeek, "2026-12-21T09:00:00.000",
+             "2026-12-27T09:00:00.000"},
+            {"1 January", "2027-01-01T09:00:00.000", ReportPeriodType::thisMonth, "2027-01-01T00:00:00.000",
+             "2027-01-01T09:00:00.000"},
+            {"1 January", "2027-01-01T09:00:00.000", ReportPeriodType::lastMonth, "2026-12-01T00:00:00.000",
+             "2026-12-31T00:00:00.000"},
+            {"1 January", "2027-01-01T09:00:00.000", ReportPeriodType::thisYear, "2027-01-01T00:00:00.000",
+             "2027-01-01T09:00:00.000"},
+            {"1 January", "2027-01-01T09:00:00.000", ReportPeriodType::lastYear, "2026-01-01T00:00:00.000",
+             "2026-12-31T00:00:00.000"},
+            {"1 January", "2027-01-01T09:00:00.000", ReportPeriodType::custom, "2026-12-25T00:00:00.000",
+             "2027-01-01T09:00:00.000"},
+            {"10 March", "2027-03-10T12:00:00.000", ReportPeriodType::today, "2027-03-10T00:00:00.000",
+             "2027-03-10T23:59:59.000"},
+            {"10 March", "2027-03-10T12:00:00.000", ReportPeriodType::yesterday, "2027-03-09T00:00:00.000",
+             "2027-03-09T23:59:59.000"},
+            {"10 March", "2027-03-10T12:00:00.000", ReportPeriodType::thisWeek, "2027-03-08T12:00:00.000",
+             "2027-03-10T12:00:00.000"},
+            {"10 March", "2027-03-10T12:00:00.000", ReportPeriodType::lastWeek, "2027-03-01T12:00:00.000",
+             "2027-03-07T12:00:00.000"},
+            {"10 March", "2027-03-10T12:00:00.000", ReportPeriodType::thisMonth, "2027-03-01T00:00:00.000",
+             "2027-03-10T12:00:00.000"},
+            {"10 March", "2027-03-10T12:00:00.000", ReportPeriodType::lastMonth, "2027-02-01T00:00:00.000",
+             "2027-02-28T00:00:00.000"},
+            {"10 March", "2027-03-10T12:00:00.000", ReportPeriodType::thisYear, "2027-01-01T00:00:00.000",
+             "2027-03-10T12:00:00.000"},
+            {"10 March", "2027-03-10T12:00:00.000", ReportPeriodType::lastYear, "2026-01-01T00:00:00.000",
+             "2026-12-31T00:00:00.000"},
+            {"10 March", "2027-03-10T12:00:00.000", ReportPeriodType::custom, "2027-03-03T00:00:00.000",
+             "2027-03-10T12:00:00.000"},
+            {"5 March", "2027-03-05T18:45:00.000", ReportPeriodType::today, "2027-03-05T00:00:00.000",
+             "2027-03-05T23:59:59.000"},
+            {"5 March", "2027-03-05T18:45:00.000", ReportPeriodType::yesterday, "2027-03-04T00:00:00.000",
+             "2027-03-04T23:59:59.000"},
+            {"5 March", "2027-03-05T18:45:00.000", ReportPeriodType::thisWeek, "2027-03-01T18:45:00.000",
+             "2027-03-05T18:45:00.000"},
+            {"5 March", "2027-03-05T18:45:00.000", ReportPeriodType::lastWeek, "2027-02-22T18:45:00.000",
+             "2027-02-28T18:45:00.000"},
+            {"5 March", "2027-03-05T18:45:00.000", ReportPeriodType::thisMonth, "2027-03-01T00:00:00.000",
+             "2027-03-05T18:45:00.000"},
+            {"5 March", "2027-03-05T18:45:00.000", ReportPeriodType::lastMonth, "2027-02-01T00:00:00.000",
+             "2027-02-28T00:00:00.000"},
+            {"5 March", "2027-03-05T18:45:00.000", ReportPeriodType::thisYear, "2027-01-01T00:00:00.000",
+             "2027-03-05T18:45:00.000"},
+            {"5 March", "2027-03-05T18:45:00.000", ReportPeriodType::lastYear, "2026-01-01T00:00:00.000",
+             "2026-12-31T00:00:00.000"},
+            {"5 March", "2027-03-05T18:45:00.000", ReportPeriodType::custom, "2027-02-26T00:00:00.000",
+             "2027-03-05T18:45:00.000"},
         };
-        static const char *labels[] = {"Today", "Yesterday", "This Week", "Last Week", "This Month",
+        static const char *labels[] = {"Today",      "Yesterday", "This Week", "Last Week",    "This Month",
                                        "Last Month", "This Year", "Last Year", "Custom Period"};
         for (const Row &r : rows) {
             const auto name = QStringLiteral("%1, %2").arg(QLatin1String(r.clock), enumText(r.type));

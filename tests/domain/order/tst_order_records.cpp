@@ -142,36 +142,43 @@ void TestOrderRecords::minimalOrder()
 
 void TestOrderRecords::badValueFailsTheWholeOrder_data()
 {
-    QTest::addColumn<QString>("pointer"); // where in the full order
+    QTest::addColumn<QString>("pointer");  // where in the full order
     QTest::addColumn<QByteArray>("value"); // "-" removes the key
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("unknown prescriber type") << "/prescriberType" << QByteArray(R"("PATIENT")")
+    QTest::newRow("unknown prescriber type")
+        << "/prescriberType" << QByteArray(R"("PATIENT")")
         << "LabOrderItem.prescriberType: `PATIENT` is not one of the supported values: SELF, DOCTOR";
-    QTest::newRow("prescriber type in lower case") << "/prescriberType" << QByteArray(R"("doctor")")
+    QTest::newRow("prescriber type in lower case")
+        << "/prescriberType" << QByteArray(R"("doctor")")
         << "LabOrderItem.prescriberType: `doctor` is not one of the supported values: SELF, DOCTOR";
-    QTest::newRow("patient without whatsappOptedIn") << "/patient/whatsappOptedIn" << QByteArray("-")
+    QTest::newRow("patient without whatsappOptedIn")
+        << "/patient/whatsappOptedIn" << QByteArray("-")
         << "LabOrderItem.patient.whatsappOptedIn: a required value is absent or null";
     QTest::newRow("patient primary as text") << "/patient/primary" << QByteArray(R"("yes")")
-        << "LabOrderItem.patient.primary: expected true or false, got a text";
+                                             << "LabOrderItem.patient.primary: expected true or false, got a text";
     QTest::newRow("line without testName") << "/items/1/testName" << QByteArray("-")
-        << "LabOrderItem.items[1].testName: a required value is absent or null";
+                                           << "LabOrderItem.items[1].testName: a required value is absent or null";
     QTest::newRow("report without file") << "/reports/0/file" << QByteArray("-")
-        << "LabOrderItem.reports[0].file: a required value is absent or null";
-    QTest::newRow("report date not ISO") << "/reports/0/dateCreated" << QByteArray(R"("14/12/2026")")
+                                         << "LabOrderItem.reports[0].file: a required value is absent or null";
+    QTest::newRow("report date not ISO")
+        << "/reports/0/dateCreated" << QByteArray(R"("14/12/2026")")
         << "LabOrderItem.reports[0].dateCreated: `14/12/2026` is not an ISO 8601 date-time";
-    QTest::newRow("event without requiresRemarks") << "/allowedEvents/2/requiresRemarks" << QByteArray("-")
+    QTest::newRow("event without requiresRemarks")
+        << "/allowedEvents/2/requiresRemarks" << QByteArray("-")
         << "LabOrderItem.allowedEvents[2].requiresRemarks: a required value is absent or null";
-    QTest::newRow("action without category") << "/allowedActions/0/category" << QByteArray("-")
+    QTest::newRow("action without category")
+        << "/allowedActions/0/category" << QByteArray("-")
         << "LabOrderItem.allowedActions[0].category: a required value is absent or null";
-    QTest::newRow("slot without available") << "/slot/available" << QByteArray("-")
-        << "LabOrderItem.slot.available: a required value is absent or null";
-    QTest::newRow("address without countryCode") << "/address/countryCode" << QByteArray("-")
+    QTest::newRow("slot without available")
+        << "/slot/available" << QByteArray("-") << "LabOrderItem.slot.available: a required value is absent or null";
+    QTest::newRow("address without countryCode")
+        << "/address/countryCode" << QByteArray("-")
         << "LabOrderItem.address.countryCode: a required value is absent or null";
     QTest::newRow("technician without phone") << "/technician/phone" << QByteArray("-")
-        << "LabOrderItem.technician.phone: a required value is absent or null";
+                                              << "LabOrderItem.technician.phone: a required value is absent or null";
     QTest::newRow("total as text") << "/total" << QByteArray(R"("999")")
-        << "LabOrderItem.total: expected a number, got a text";
+                                   << "LabOrderItem.total: expected a number, got a text";
 }
 
 void TestOrderRecords::badValueFailsTheWholeOrder()
@@ -204,8 +211,9 @@ void TestOrderRecords::listPageRows()
         SearchResponse::fromJson(bad).rowsAs<LabOrderListItem>();
         QFAIL("the page should not read");
     } catch (const ReadError &e) {
-        QCOMPARE(QString::fromStdString(e.what()),
-                 QString("SearchResponse.rows[1].prescriberType: `NURSE` is not one of the supported values: SELF, DOCTOR"));
+        QCOMPARE(
+            QString::fromStdString(e.what()),
+            QString("SearchResponse.rows[1].prescriberType: `NURSE` is not one of the supported values: SELF, DOCTOR"));
     }
 }
 
@@ -278,84 +286,109 @@ void TestOrderRecords::singledOutCases_data()
 
     const QByteArray eventKeys = R"("event":"E","targetScope":"PROVIDER","label":"L","description":null,"icon":"i",)"
                                  R"("color":"PRIMARY","actionType":"T","requiresRemarks":false,"remarksPrompt":null,)";
-    QTest::newRow("event: real display order truncated") << "LabOrderEvent"
+    QTest::newRow("event: real display order truncated")
+        << "LabOrderEvent"
         << QByteArray(R"({"event": "E", "targetScope": "PROVIDER", "label": "L", "icon": "i", "color": "PRIMARY",
                           "actionType": "T", "requiresRemarks": false, "displayOrder": 2.7, "requiresConfirmation": true})")
-        << QByteArray("{" + eventKeys + R"("displayOrder":2,"requiresConfirmation":true,"confirmationTitle":null,"confirmationMessage":null})");
-    QTest::newRow("event: no displayOrder") << "LabOrderEvent"
-        << QByteArray(R"({"event": "E", "targetScope": "P", "label": "L", "icon": "i", "color": "c",
+        << QByteArray(
+               "{" + eventKeys +
+               R"("displayOrder":2,"requiresConfirmation":true,"confirmationTitle":null,"confirmationMessage":null})");
+    QTest::newRow("event: no displayOrder")
+        << "LabOrderEvent" << QByteArray(R"({"event": "E", "targetScope": "P", "label": "L", "icon": "i", "color": "c",
                           "actionType": "T", "requiresRemarks": false, "requiresConfirmation": true})")
         << QByteArray();
-    QTest::newRow("action: no enabled") << "LabOrderAction"
+    QTest::newRow("action: no enabled")
+        << "LabOrderAction"
         << QByteArray(R"({"action": "A", "targetScope": "P", "label": "L", "icon": "i", "color": "c",
                           "actionType": "T", "category": "C", "displayOrder": 1})")
         << QByteArray();
-    QTest::newRow("action: no payload") << "LabOrderAction"
+    QTest::newRow("action: no payload")
+        << "LabOrderAction"
         << QByteArray(R"({"action": "A", "targetScope": "P", "label": "L", "icon": "i", "color": "c",
                           "actionType": "T", "category": "C", "enabled": true, "displayOrder": 1})")
-        << QByteArray(R"({"action":"A","targetScope":"P","label":"L","description":null,"icon":"i","color":"c",)"
-                      R"("actionType":"T","category":"C","payload":null,"enabled":true,"disabledReason":null,"displayOrder":1})");
-    QTest::newRow("timeline: key order is not orderSequence") << "OrderTimelineEntry"
+        << QByteArray(
+               R"({"action":"A","targetScope":"P","label":"L","description":null,"icon":"i","color":"c",)"
+               R"("actionType":"T","category":"C","payload":null,"enabled":true,"disabledReason":null,"displayOrder":1})");
+    QTest::newRow("timeline: key order is not orderSequence")
+        << "OrderTimelineEntry"
         << QByteArray(R"({"title": "T", "status": "ACTIVE", "order": 3, "timestamp": "2026-12-14T10:00:00Z"})")
         << QByteArray(R"({"title":"T","subtitle":null,"status":"ACTIVE","timestamp":"2026-12-14T10:00:00.000Z",)"
                       R"("icon":null,"iconFamily":null,"color":null,"orderSequence":null,"metadata":null})");
-    QTest::newRow("patient: nulls filled") << "ConsumerProfile"
+    QTest::newRow("patient: nulls filled")
+        << "ConsumerProfile"
         << QByteArray(R"({"id": "p", "name": "N", "phone": "", "whatsappOptedIn": true, "primary": null})")
         << QByteArray(R"({"id":"p","name":"N","email":null,"gender":null,"age":null,"dob":null,"phone":"",)"
                       R"("primary":false,"default":false,"whatsappOptedIn":true})");
-    QTest::newRow("patient: whatsappOptedIn null") << "ConsumerProfile"
-        << QByteArray(R"({"id": "p", "name": "N", "phone": "1", "whatsappOptedIn": null})") << QByteArray();
-    QTest::newRow("address: only the required") << "ConsumerAddress"
-        << QByteArray(R"({"areaLocality": "A", "formattedAddress": "F", "countryCode": "IN"})")
-        << QByteArray(R"({"flatHouseBuilding":null,"floorFlatNo":null,"areaLocality":"A","subLocality":null,)"
-                      R"("landmark":null,"formattedAddress":"F","streetName":null,"streetNumber":null,"pinCode":null,"countryCode":"IN"})");
+    QTest::newRow("patient: whatsappOptedIn null")
+        << "ConsumerProfile" << QByteArray(R"({"id": "p", "name": "N", "phone": "1", "whatsappOptedIn": null})")
+        << QByteArray();
+    QTest::newRow("address: only the required")
+        << "ConsumerAddress" << QByteArray(R"({"areaLocality": "A", "formattedAddress": "F", "countryCode": "IN"})")
+        << QByteArray(
+               R"({"flatHouseBuilding":null,"floorFlatNo":null,"areaLocality":"A","subLocality":null,)"
+               R"("landmark":null,"formattedAddress":"F","streetName":null,"streetNumber":null,"pinCode":null,"countryCode":"IN"})");
     QTest::newRow("doctor: only the name") << "PrescribedDoctor" << QByteArray(R"({"name": "Dr. X"})")
-        << QByteArray(R"({"id":null,"name":"Dr. X","speciality":null})");
+                                           << QByteArray(R"({"id":null,"name":"Dr. X","speciality":null})");
     QTest::newRow("doctor: no name") << "PrescribedDoctor" << QByteArray(R"({"id": "D"})") << QByteArray();
-    QTest::newRow("line: whole prices are reals") << "LabOrderLineItem"
+    QTest::newRow("line: whole prices are reals")
+        << "LabOrderLineItem"
         << QByteArray(R"({"labTestId": "M", "testId": "T", "testName": "N", "basePrice": 500, "effectivePrice": 450})")
         << QByteArray(R"({"labTestId":"M","testId":"T","testName":"N","basePrice":500.0,"offerPrice":null,)"
                       R"("effectivePrice":450.0,"taxRate":null,"taxAmount":null,"taxExempted":null,)"
                       R"("fastingRequired":null,"sampleType":null,"reportingTimeInHours":null})");
-    QTest::newRow("line: no effectivePrice") << "LabOrderLineItem"
-        << QByteArray(R"({"labTestId": "M", "testId": "T", "testName": "N", "basePrice": 500})") << QByteArray();
-    const QByteArray file = R"({"id":"f","mime":"application/pdf","name":"r.pdf","path":"p","provider":null,"url":null,)"
-                            R"("ext":"pdf","size":10,"formats":null,"width":null,"height":null})";
-    QTest::newRow("report: partial without items") << "LabReport"
-        << QByteArray(R"({"id": "R", "partial": true, "file": )" + file + "}")
+    QTest::newRow("line: no effectivePrice")
+        << "LabOrderLineItem" << QByteArray(R"({"labTestId": "M", "testId": "T", "testName": "N", "basePrice": 500})")
+        << QByteArray();
+    const QByteArray file =
+        R"({"id":"f","mime":"application/pdf","name":"r.pdf","path":"p","provider":null,"url":null,)"
+        R"("ext":"pdf","size":10,"formats":null,"width":null,"height":null})";
+    QTest::newRow("report: partial without items")
+        << "LabReport" << QByteArray(R"({"id": "R", "partial": true, "file": )" + file + "}")
         << QByteArray(R"({"id":"R","file":)" + file + R"(,"items":null,"partial":true,"dateCreated":null})");
-    QTest::newRow("report: empty items, offset date") << "LabReport"
-        << QByteArray(R"({"id": "R", "partial": false, "items": [], "dateCreated": "2026-12-14T15:30:00+05:30", "file": )" + file + "}")
-        << QByteArray(R"({"id":"R","file":)" + file + R"(,"items":[],"partial":false,"dateCreated":"2026-12-14T10:00:00.000Z"})");
-    QTest::newRow("SLA: empty object") << "SLAStatus" << QByteArray("{}")
+    QTest::newRow("report: empty items, offset date")
+        << "LabReport"
+        << QByteArray(
+               R"({"id": "R", "partial": false, "items": [], "dateCreated": "2026-12-14T15:30:00+05:30", "file": )" +
+               file + "}")
+        << QByteArray(R"({"id":"R","file":)" + file +
+                      R"(,"items":[],"partial":false,"dateCreated":"2026-12-14T10:00:00.000Z"})");
+    QTest::newRow("SLA: empty object")
+        << "SLAStatus" << QByteArray("{}")
         << QByteArray(R"({"orderId":null,"slaBreached":null,"slaBreachReason":null,"lastSlaCheckAt":null,)"
                       R"("summary":null,"activeSlas":null,"slaHistory":null})");
-    QTest::newRow("SLA: unknown status, real progress, whole rate") << "SLAStatus"
-        << QByteArray(R"({"orderId": "O", "activeSlas": [{"status": "PAUSED", "breachSeverity": "MEDIUM", "progressPercentage": 66.7}],
+    QTest::newRow("SLA: unknown status, real progress, whole rate")
+        << "SLAStatus"
+        << QByteArray(
+               R"({"orderId": "O", "activeSlas": [{"status": "PAUSED", "breachSeverity": "MEDIUM", "progressPercentage": 66.7}],
                           "summary": {"complianceRate": 100}})")
-        << QByteArray(R"({"orderId":"O","slaBreached":null,"slaBreachReason":null,"lastSlaCheckAt":null,)"
-                      R"("summary":{"activeSlaCount":null,"achievedSlaCount":null,"breachedSlaCount":null,"complianceRate":100.0,)"
-                      R"("currentStageSla":null,"nearBreach":null,"nearBreachMinutesRemaining":null},)"
-                      R"("activeSlas":[{"id":null,"slaName":null,"slaKey":null,"fromStage":null,"toStage":null,)"
-                      R"("stageEnteredAt":null,"expectedCompletionTime":null,"actualCompletionTime":null,"breachedAt":null,)"
-                      R"("targetDurationMinutes":null,"actualDurationMinutes":null,"exceededDurationMinutes":null,)"
-                      R"("status":"PAUSED","breachSeverity":"MEDIUM","breachReason":null,"serviceType":null,"department":null,)"
-                      R"("progressPercentage":66,"remainingTimeMinutes":null}],"slaHistory":null})");
+        << QByteArray(
+               R"({"orderId":"O","slaBreached":null,"slaBreachReason":null,"lastSlaCheckAt":null,)"
+               R"("summary":{"activeSlaCount":null,"achievedSlaCount":null,"breachedSlaCount":null,"complianceRate":100.0,)"
+               R"("currentStageSla":null,"nearBreach":null,"nearBreachMinutesRemaining":null},)"
+               R"("activeSlas":[{"id":null,"slaName":null,"slaKey":null,"fromStage":null,"toStage":null,)"
+               R"("stageEnteredAt":null,"expectedCompletionTime":null,"actualCompletionTime":null,"breachedAt":null,)"
+               R"("targetDurationMinutes":null,"actualDurationMinutes":null,"exceededDurationMinutes":null,)"
+               R"("status":"PAUSED","breachSeverity":"MEDIUM","breachReason":null,"serviceType":null,"department":null,)"
+               R"("progressPercentage":66,"remainingTimeMinutes":null}],"slaHistory":null})");
     QTest::newRow("SLA: bad deadline") << "SLAStatus"
-        << QByteArray(R"({"slaHistory": [{"expectedCompletionTime": "tomorrow"}]})") << QByteArray();
-    QTest::newRow("row: no items") << "LabOrderListItem"
+                                       << QByteArray(R"({"slaHistory": [{"expectedCompletionTime": "tomorrow"}]})")
+                                       << QByteArray();
+    QTest::newRow("row: no items")
+        << "LabOrderListItem"
         << QByteArray(R"({"id": "O", "labName": "L", "labId": "LAB", "department": {"label": "a", "value": "b"},
                           "serviceType": {"label": "a", "value": "b"}, "patientName": "P", "status": "S", "stage": "S",
                           "statusLabel": "S", "total": 1, "paid": 0, "balance": 1, "paymentOption": {"label": "a", "value": "b"},
                           "createdAt": "c", "archived": false})")
         << QByteArray();
-    QTest::newRow("row: an item that is not a text") << "LabOrderListItem"
+    QTest::newRow("row: an item that is not a text")
+        << "LabOrderListItem"
         << QByteArray(R"({"id": "O", "labName": "L", "labId": "LAB", "department": {"label": "a", "value": "b"},
                           "serviceType": {"label": "a", "value": "b"}, "patientName": "P", "status": "S", "stage": "S",
                           "statusLabel": "S", "total": 1, "paid": 0, "balance": 1, "paymentOption": {"label": "a", "value": "b"},
                           "createdAt": "c", "archived": false, "items": ["CBC", 5]})")
         << QByteArray();
-    QTest::newRow("row: no archived") << "LabOrderListItem"
+    QTest::newRow("row: no archived")
+        << "LabOrderListItem"
         << QByteArray(R"({"id": "O", "labName": "L", "labId": "LAB", "department": {"label": "a", "value": "b"},
                           "serviceType": {"label": "a", "value": "b"}, "patientName": "P", "status": "S", "stage": "S",
                           "statusLabel": "S", "total": 1, "paid": 0, "balance": 1, "paymentOption": {"label": "a", "value": "b"},

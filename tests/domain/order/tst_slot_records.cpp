@@ -27,34 +27,41 @@ void TestSlotRecords::readAndWrite_data()
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QByteArray>("written"); // empty: the read fails
 
-    QTest::newRow("slot: nulls kept, every key in order") << "AppointmentSlot"
+    QTest::newRow("slot: nulls kept, every key in order")
+        << "AppointmentSlot"
         << QByteArray(R"({"available": true, "endAt": "08:30 AM", "startAt": "08:00 AM", "shift": "Morning",
                           "slotId": "S-0800", "vertical": "LAB_TEST", "id": "slot-1",
                           "orderThreshold": null, "collectionFee": null})")
-        << QByteArray(R"({"id":"slot-1","vertical":"LAB_TEST","slotId":"S-0800","orderThreshold":null,)"
-                      R"("shift":"Morning","startAt":"08:00 AM","endAt":"08:30 AM","collectionFee":null,"available":true})");
-    QTest::newRow("slot: whole fee is real, real threshold truncated") << "AppointmentSlot"
+        << QByteArray(
+               R"({"id":"slot-1","vertical":"LAB_TEST","slotId":"S-0800","orderThreshold":null,)"
+               R"("shift":"Morning","startAt":"08:00 AM","endAt":"08:30 AM","collectionFee":null,"available":true})");
+    QTest::newRow("slot: whole fee is real, real threshold truncated")
+        << "AppointmentSlot"
         << QByteArray(R"({"id": "s", "vertical": "LAB_TEST", "slotId": "x", "orderThreshold": 4.8, "shift": "Evening",
                           "startAt": "6", "endAt": "7", "collectionFee": 50, "available": false})")
         << QByteArray(R"({"id":"s","vertical":"LAB_TEST","slotId":"x","orderThreshold":4,"shift":"Evening",)"
                       R"("startAt":"6","endAt":"7","collectionFee":50.0,"available":false})");
-    QTest::newRow("slot: no available") << "AppointmentSlot"
+    QTest::newRow("slot: no available")
+        << "AppointmentSlot"
         << QByteArray(R"({"id": "s", "vertical": "v", "slotId": "x", "shift": "M", "startAt": "a", "endAt": "b"})")
         << QByteArray();
     QTest::newRow("shift: empty slots") << "AppointmentShift" << QByteArray(R"({"shift": "Night", "slots": []})")
-        << QByteArray(R"({"shift":"Night","slots":[]})");
+                                        << QByteArray(R"({"shift":"Night","slots":[]})");
     QTest::newRow("shift: no slots") << "AppointmentShift" << QByteArray(R"({"shift": "Night"})") << QByteArray();
     QTest::newRow("shift: null slots") << "AppointmentShift" << QByteArray(R"({"shift": "Night", "slots": null})")
-        << QByteArray();
+                                       << QByteArray();
     QTest::newRow("holiday: none") << "Holiday" << QByteArray(R"({"weekly": [], "schedule": []})")
-        << QByteArray(R"({"weekly":[],"schedule":[]})");
-    QTest::newRow("holiday: null schedule") << "Holiday" << QByteArray(R"({"weekly": ["SUNDAY"], "schedule": null})")
-        << QByteArray();
-    QTest::newRow("holiday: null weekly element") << "Holiday"
-        << QByteArray(R"({"weekly": ["SUNDAY", null], "schedule": []})") << QByteArray();
-    QTest::newRow("scheduled holiday: real id written as integer") << "ScheduleHoliday"
-        << QByteArray(R"({"id": 12.0, "vertical": "LAB_TEST", "entityId": "LAB-001", "start": "2026-12-25", "end": "2026-12-26"})")
-        << QByteArray(R"({"id":12,"vertical":"LAB_TEST","entityId":"LAB-001","start":"2026-12-25","end":"2026-12-26"})");
+                                   << QByteArray(R"({"weekly":[],"schedule":[]})");
+    QTest::newRow("holiday: null schedule")
+        << "Holiday" << QByteArray(R"({"weekly": ["SUNDAY"], "schedule": null})") << QByteArray();
+    QTest::newRow("holiday: null weekly element")
+        << "Holiday" << QByteArray(R"({"weekly": ["SUNDAY", null], "schedule": []})") << QByteArray();
+    QTest::newRow("scheduled holiday: real id written as integer")
+        << "ScheduleHoliday"
+        << QByteArray(
+               R"({"id": 12.0, "vertical": "LAB_TEST", "entityId": "LAB-001", "start": "2026-12-25", "end": "2026-12-26"})")
+        << QByteArray(
+               R"({"id":12,"vertical":"LAB_TEST","entityId":"LAB-001","start":"2026-12-25","end":"2026-12-26"})");
 }
 
 void TestSlotRecords::readAndWrite()
@@ -95,7 +102,8 @@ void TestSlotRecords::slotCopyKeepsTheOtherFields()
     QCOMPARE(noFee.orderThreshold, slot.orderThreshold);
 
     // A shift takes back one edited slot through a copy with a new slot list.
-    const AppointmentShift shift{QStringLiteral("Morning"), {slot, slot.with<&AppointmentSlot::id>(QStringLiteral("s2"))}};
+    const AppointmentShift shift{QStringLiteral("Morning"),
+                                 {slot, slot.with<&AppointmentSlot::id>(QStringLiteral("s2"))}};
     QList<AppointmentSlot> edited = shift.slotList;
     edited[1] = edited[1].with<&AppointmentSlot::orderThreshold>(qint64(3));
     const auto changed = shift.with<&AppointmentShift::slotList>(edited);

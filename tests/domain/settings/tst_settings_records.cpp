@@ -55,49 +55,60 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QByteArray>("written"); // empty: the read fails
 
-        QTest::newRow("cart slab: integer fee, no active, no priority") << "LabCartValueFee"
-            << QByteArray(R"({"slabName":"Any","fromAmount":0,"toAmount":999,"fee":0})")
+        QTest::newRow("cart slab: integer fee, no active, no priority")
+            << "LabCartValueFee" << QByteArray(R"({"slabName":"Any","fromAmount":0,"toAmount":999,"fee":0})")
             << QByteArray(R"({"id":null,"labId":null,"slabName":"Any","fromAmount":0.0,"toAmount":999.0,"fee":0.0,)"
                           R"("priority":null,"active":true,"serviceType":null})");
-        QTest::newRow("cart slab: active null is true") << "LabCartValueFee"
+        QTest::newRow("cart slab: active null is true")
+            << "LabCartValueFee"
             << QByteArray(R"({"slabName":"Any","fromAmount":0,"toAmount":1,"fee":1,"active":null,"priority":2.0})")
             << QByteArray(R"({"id":null,"labId":null,"slabName":"Any","fromAmount":0.0,"toAmount":1.0,"fee":1.0,)"
                           R"("priority":2,"active":true,"serviceType":null})");
-        QTest::newRow("cart slab: no slab name") << "LabCartValueFee"
-            << QByteArray(R"({"fromAmount":0,"toAmount":1,"fee":1})") << QByteArray();
-        QTest::newRow("cart slab: no upper end") << "LabCartValueFee"
-            << QByteArray(R"({"slabName":"A","fromAmount":0,"fee":1})") << QByteArray();
-        QTest::newRow("cart slab: active as text") << "LabCartValueFee"
+        QTest::newRow("cart slab: no slab name")
+            << "LabCartValueFee" << QByteArray(R"({"fromAmount":0,"toAmount":1,"fee":1})") << QByteArray();
+        QTest::newRow("cart slab: no upper end")
+            << "LabCartValueFee" << QByteArray(R"({"slabName":"A","fromAmount":0,"fee":1})") << QByteArray();
+        QTest::newRow("cart slab: active as text")
+            << "LabCartValueFee"
             << QByteArray(R"({"slabName":"A","fromAmount":0,"toAmount":1,"fee":1,"active":"true"})") << QByteArray();
-        QTest::newRow("distance slab: active false kept") << "LabDistanceSlab"
+        QTest::newRow("distance slab: active false kept")
+            << "LabDistanceSlab"
             << QByteArray(R"({"slabName":"Far","fromDistance":10,"toDistance":25.5,"fee":99,"active":false})")
-            << QByteArray(R"({"id":null,"labId":null,"slabName":"Far","fromDistance":10.0,"toDistance":25.5,"fee":99.0,)"
-                          R"("priority":null,"active":false})");
-        QTest::newRow("distance slab: no fee") << "LabDistanceSlab"
-            << QByteArray(R"({"slabName":"Far","fromDistance":10,"toDistance":25})") << QByteArray();
-        QTest::newRow("provider config: no configValue") << "ProviderConfig"
+            << QByteArray(
+                   R"({"id":null,"labId":null,"slabName":"Far","fromDistance":10.0,"toDistance":25.5,"fee":99.0,)"
+                   R"("priority":null,"active":false})");
+        QTest::newRow("distance slab: no fee")
+            << "LabDistanceSlab" << QByteArray(R"({"slabName":"Far","fromDistance":10,"toDistance":25})")
+            << QByteArray();
+        QTest::newRow("provider config: no configValue")
+            << "ProviderConfig"
             << QByteArray(R"({"id":"1","providerId":"p","configKey":"k","configLabel":"K","valueType":"NUMERIC"})")
             << QByteArray();
-        QTest::newRow("provider config: number value") << "ProviderConfig"
-            << QByteArray(R"({"id":"1","providerId":"p","configKey":"k","configLabel":"K","configValue":6,"valueType":"NUMERIC"})")
+        QTest::newRow("provider config: number value")
+            << "ProviderConfig"
+            << QByteArray(
+                   R"({"id":"1","providerId":"p","configKey":"k","configLabel":"K","configValue":6,"valueType":"NUMERIC"})")
             << QByteArray();
-        QTest::newRow("notification: no entityId") << "NotificationConfig"
+        QTest::newRow("notification: no entityId")
+            << "NotificationConfig"
             << QByteArray(R"({"id":"n","notificationChannel":"SMS","event":"E","providerId":"p","userRole":"R",)"
                           R"("userScope":"S","vertical":"LAB_TEST","active":true,"disabled":false})")
             << QByteArray(R"({"id":"n","notificationChannel":"SMS","event":"E","entityId":null,"providerId":"p",)"
                           R"("userRole":"R","userScope":"S","vertical":"LAB_TEST","active":true,"disabled":false})");
-        QTest::newRow("notification: no disabled") << "NotificationConfig"
+        QTest::newRow("notification: no disabled")
+            << "NotificationConfig"
             << QByteArray(R"({"id":"n","notificationChannel":"SMS","event":"E","providerId":"p","userRole":"R",)"
                           R"("userScope":"S","vertical":"LAB_TEST","active":true})")
             << QByteArray();
-        QTest::newRow("channel: no notifications") << "NotificationChannelConfig" << QByteArray(R"({"channel":"SMS"})")
-                                                   << QByteArray();
-        QTest::newRow("channel: notifications not objects") << "NotificationChannelConfig"
-            << QByteArray(R"({"channel":"SMS","notifications":["n"]})") << QByteArray();
-        QTest::newRow("channel: empty list") << "NotificationChannelConfig"
-            << QByteArray(R"({"channel":"SMS","notifications":[]})") << QByteArray(R"({"channel":"SMS","notifications":[]})");
-        QTest::newRow("config response: no value") << "ConfigResponse" << QByteArray(R"({"configKey":"k"})")
-                                                   << QByteArray();
+        QTest::newRow("channel: no notifications")
+            << "NotificationChannelConfig" << QByteArray(R"({"channel":"SMS"})") << QByteArray();
+        QTest::newRow("channel: notifications not objects")
+            << "NotificationChannelConfig" << QByteArray(R"({"channel":"SMS","notifications":["n"]})") << QByteArray();
+        QTest::newRow("channel: empty list")
+            << "NotificationChannelConfig" << QByteArray(R"({"channel":"SMS","notifications":[]})")
+            << QByteArray(R"({"channel":"SMS","notifications":[]})");
+        QTest::newRow("config response: no value")
+            << "ConfigResponse" << QByteArray(R"({"configKey":"k"})") << QByteArray();
     }
     void singledOutCases()
     {
@@ -130,7 +141,8 @@ private slots:
     {
         const auto slab = LabDistanceSlab::fromJson(settingsFixtures()["LabDistanceSlab"]);
         LabDistanceFeeUpdateRequest request;
-        request.slabs = {slab, slab.with<&LabDistanceSlab::fromDistance>(5.0), slab.with<&LabDistanceSlab::fromDistance>(10.0)};
+        request.slabs = {slab, slab.with<&LabDistanceSlab::fromDistance>(5.0),
+                         slab.with<&LabDistanceSlab::fromDistance>(10.0)};
         const Json body = request.toJson();
         QCOMPARE(body.size(), size_t(1));
         QCOMPARE(body["slabs"].size(), size_t(3));

@@ -65,10 +65,7 @@ class TestBulkDiscountApply : public QObject
         c.form()->setValue(QStringLiteral("labVisitDiscount"), lab);
         c.form()->setValue(QStringLiteral("homeVisitWithEquipmentDiscount"), visit);
     }
-    static void settle(ApplyDiscountTabController &c)
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(!c.submitting(), 10000);
-    }
+    static void settle(ApplyDiscountTabController &c) { QTRY_VERIFY_WITH_TIMEOUT(!c.submitting(), 10000); }
     qsizetype applications() const { return m_h.stub.requestsTo(DiscountHarness::applyPath()).size(); }
 
     std::unique_ptr<MappedTestSelectorController> selector()
@@ -100,17 +97,39 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("blank is 0") << "PERCENTAGE" << "  " << "";
-        QTest::newRow("a decimal") << "PERCENTAGE" << "12.5" << "";
-        QTest::newRow("100 itself") << "PERCENTAGE" << "100" << "";
-        QTest::newRow("above 100") << "PERCENTAGE" << "100.5" << "Max 100%";
-        QTest::newRow("above 100, fixed") << "FIXED" << "100.5" << "";
-        QTest::newRow("negative") << "PERCENTAGE" << "-1" << "Cannot be negative";
-        QTest::newRow("negative, fixed") << "FIXED" << "-0.5" << "Cannot be negative";
-        QTest::newRow("not a number") << "PERCENTAGE" << "abc" << "Enter a valid number";
-        QTest::newRow("not finite") << "FIXED" << "inf" << "Enter a valid number";
-        QTest::newRow("nan") << "PERCENTAGE" << "nan" << "Enter a valid number";
-        QTest::newRow("blanks around") << "PERCENTAGE" << " 7 " << "";
+        QTest::newRow("blank is 0") << "PERCENTAGE"
+                                    << "  "
+                                    << "";
+        QTest::newRow("a decimal") << "PERCENTAGE"
+                                   << "12.5"
+                                   << "";
+        QTest::newRow("100 itself") << "PERCENTAGE"
+                                    << "100"
+                                    << "";
+        QTest::newRow("above 100") << "PERCENTAGE"
+                                   << "100.5"
+                                   << "Max 100%";
+        QTest::newRow("above 100, fixed") << "FIXED"
+                                          << "100.5"
+                                          << "";
+        QTest::newRow("negative") << "PERCENTAGE"
+                                  << "-1"
+                                  << "Cannot be negative";
+        QTest::newRow("negative, fixed") << "FIXED"
+                                         << "-0.5"
+                                         << "Cannot be negative";
+        QTest::newRow("not a number") << "PERCENTAGE"
+                                      << "abc"
+                                      << "Enter a valid number";
+        QTest::newRow("not finite") << "FIXED"
+                                    << "inf"
+                                    << "Enter a valid number";
+        QTest::newRow("nan") << "PERCENTAGE"
+                             << "nan"
+                             << "Enter a valid number";
+        QTest::newRow("blanks around") << "PERCENTAGE"
+                                       << " 7 "
+                                       << "";
     }
     // The rules hold when "Apply Discount" is pressed; a failing field sends nothing.
     void fieldRules()
@@ -170,11 +189,13 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<bool>("scoped");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("no scope") << "PERCENTAGE" << false
+        QTest::newRow("no scope")
+            << "PERCENTAGE" << false
             << QByteArray(R"({"labId":"LAB-001","discountType":"PERCENTAGE","mappingIds":null,"testIds":null,)"
                           R"("department":null,"serviceTypes":null,"testSubTypes":null,"homeCollectionDiscount":0.0,)"
                           R"("labVisitDiscount":12.5,"homeVisitWithEquipmentDiscount":7.0})");
-        QTest::newRow("scope, in the order chosen") << "FIXED" << true
+        QTest::newRow("scope, in the order chosen")
+            << "FIXED" << true
             << QByteArray(R"({"labId":"LAB-001","discountType":"FIXED","mappingIds":["map-2","map-1"],"testIds":null,)"
                           R"("department":"RADIOLOGY","serviceTypes":["LAB_VISIT","HOME_COLLECTION"],)"
                           R"("testSubTypes":["xray"],"homeCollectionDiscount":0.0,"labVisitDiscount":12.5,)"
@@ -230,12 +251,12 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
-        QTest::newRow("refused without a message") << QByteArray(R"({"success":false,"message":"","data":null})") << 200
-                                                   << "Failed to apply discount";
-        QTest::newRow("refused with a message") << QByteArray(R"({"success":false,"message":"Lab is locked","data":null})")
-                                                << 200 << "Lab is locked";
-        QTest::newRow("success without a result") << QByteArray(R"({"success":true,"data":null})") << 200
-                                                  << "Failed to apply discount";
+        QTest::newRow("refused without a message")
+            << QByteArray(R"({"success":false,"message":"","data":null})") << 200 << "Failed to apply discount";
+        QTest::newRow("refused with a message")
+            << QByteArray(R"({"success":false,"message":"Lab is locked","data":null})") << 200 << "Lab is locked";
+        QTest::newRow("success without a result")
+            << QByteArray(R"({"success":true,"data":null})") << 200 << "Failed to apply discount";
         QTest::newRow("server error") << QByteArray("oops") << 500 << "Error posting data";
     }
     // A refusal keeps the form and the result shown before.
@@ -307,10 +328,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("as typed") << "Blood" << QByteArray(
-            R"({"labId":"LAB-001","pageNumber":1,"pageSize":12,"mapped":true,"queryString":"Blood"})");
-        QTest::newRow("blanks are a text") << "  " << QByteArray(
-            R"({"labId":"LAB-001","pageNumber":1,"pageSize":12,"mapped":true,"queryString":"  "})");
+        QTest::newRow("as typed")
+            << "Blood"
+            << QByteArray(R"({"labId":"LAB-001","pageNumber":1,"pageSize":12,"mapped":true,"queryString":"Blood"})");
+        QTest::newRow("blanks are a text")
+            << "  "
+            << QByteArray(R"({"labId":"LAB-001","pageNumber":1,"pageSize":12,"mapped":true,"queryString":"  "})");
     }
     // One search per pause in typing, with the text at that moment.
     void searchBody()
@@ -348,8 +371,8 @@ private slots:
         unreadable["department"] = "ASTROLOGY";
         m_h.stub.on("POST", DiscountHarness::searchPath(),
                     searchPage(Json::array({searchRow("CBC", "map-1", "Complete Blood Count"), unreadable,
-                                            searchRow("Lipid", nullptr), searchRow("Sugar", nullptr, "Glucose"),
-                                            42, searchRow("TSH", "map-4")})));
+                                            searchRow("Lipid", nullptr), searchRow("Sugar", nullptr, "Glucose"), 42,
+                                            searchRow("TSH", "map-4")})));
         auto s = selector();
         s->setSearchText(QStringLiteral("a"));
         QTRY_VERIFY_WITH_TIMEOUT(!s->results().isEmpty(), 10000);

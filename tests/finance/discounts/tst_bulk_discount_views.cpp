@@ -20,7 +20,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 using namespace velto;
 using Json = nlohmann::ordered_json;
 using test::DiscountHarness;
@@ -107,9 +106,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(item("discountPages")->property("currentIndex").toInt(), 1, 15000);
         QCOMPARE(m_view.shownText("logsCount"), QStringLiteral("3 logs"));
         QCOMPARE(m_h.lastBodyTo(DiscountHarness::applyPath()),
-                 QByteArray(R"({"labId":"LAB-001","discountType":"FIXED","mappingIds":["M-102"],"testIds":null,)"
-                            R"("department":null,"serviceTypes":["LAB_VISIT"],"testSubTypes":null,)"
-                            R"("homeCollectionDiscount":0.0,"labVisitDiscount":50.0,"homeVisitWithEquipmentDiscount":0.0})"));
+                 QByteArray(
+                     R"({"labId":"LAB-001","discountType":"FIXED","mappingIds":["M-102"],"testIds":null,)"
+                     R"("department":null,"serviceTypes":["LAB_VISIT"],"testSubTypes":null,)"
+                     R"("homeCollectionDiscount":0.0,"labVisitDiscount":50.0,"homeVisitWithEquipmentDiscount":0.0})"));
         QCOMPARE(pagesAsked(DiscountHarness::logsPath()), QList<int>{1});
         save("bulk-discount-logs-after-apply-1280-light");
         click("applyTab");
@@ -128,7 +128,12 @@ private slots:
         box->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(m_view.window(), Qt::Key_Down);
         QTRY_COMPARE_WITH_TIMEOUT(box->property("displayText").toString(), QStringLiteral("Pathology"), 5000);
-        QCOMPARE(find(QStringLiteral("applyDiscountTab"))->property("controller").value<QObject *>()->property("departmentIndex").toInt(), 1);
+        QCOMPARE(find(QStringLiteral("applyDiscountTab"))
+                     ->property("controller")
+                     .value<QObject *>()
+                     ->property("departmentIndex")
+                     .toInt(),
+                 1);
     }
 
     void fieldMessages_data()

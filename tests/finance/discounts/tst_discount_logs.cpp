@@ -32,7 +32,8 @@ class TestDiscountLogs : public QObject
     template <class C>
     static void settle(C &c)
     {
-        QVERIFY(QTest::qWaitFor([&] { return !c.list()->loading() && !c.list()->loadingMore() && !c.list()->refreshing(); }, 10000));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !c.list()->loading() && !c.list()->loadingMore() && !c.list()->refreshing(); }, 10000));
     }
     std::unique_ptr<DiscountLogsTabController> logsTab()
     {
@@ -64,7 +65,11 @@ class TestDiscountLogs : public QObject
     {
         QStringList out;
         for (int row = 0; row < c.model()->count(); ++row)
-            out << c.model()->data(c.model()->index(row), DiscountLogItemModel::ItemRole).toMap().value("title").toString();
+            out << c.model()
+                       ->data(c.model()->index(row), DiscountLogItemModel::ItemRole)
+                       .toMap()
+                       .value("title")
+                       .toString();
         return out;
     }
     // Scrolls to the end until no further page comes.
@@ -240,8 +245,10 @@ private slots:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("message");
-        QTest::newRow("refused without a message") << "dl-x" << "Failed to load discount log";
-        QTest::newRow("an unknown log") << "dl-none" << "Discount log not found";
+        QTest::newRow("refused without a message") << "dl-x"
+                                                   << "Failed to load discount log";
+        QTest::newRow("an unknown log") << "dl-none"
+                                        << "Discount log not found";
     }
     // A failed first page shows its message; "Retry" asks for page 0 again and shows the log.
     void failedFirstPage()

@@ -68,7 +68,8 @@ private slots:
         QTest::newRow("percentage") << "LAB_VISIT" << 15.0 << percent << "Lab Visit: 15.0%";
         QTest::newRow("not the exact name") << "lab_visit" << 15.0 << percent << "lab_visit: 15.0%";
         QTest::newRow("fixed") << "LAB_VISIT" << 15.0 << fixed << "Lab Visit: 15.0";
-        QTest::newRow("no type") << "HOME_COLLECTION" << 12.5 << std::optional<EDiscountType>() << "Home Collection: 12.5";
+        QTest::newRow("no type") << "HOME_COLLECTION" << 12.5 << std::optional<EDiscountType>()
+                                 << "Home Collection: 12.5";
         QTest::newRow("long title") << "HOME_VISIT_WITH_EQUIPMENT" << 0.0 << percent
                                     << "Home Visit with Equipment: 0.0%";
     }
@@ -88,8 +89,11 @@ private slots:
         QTest::newRow("full") << QByteArray(R"({"id":"dl-1","discountType":"PERCENTAGE","totalMappings":4,
             "updatedMappings":3,"skippedMappings":1,"dateCreated":"2025-03-05T09:07:40Z",
             "appliedDiscounts":{"LAB_VISIT":15,"lab_visit":2.5}})")
-                              << QVariantMap{{"typeTitle", "Percentage"}, {"date", "05/03/2025 09:07"},
-                                             {"total", 4}, {"updated", 3}, {"skipped", 1},
+                              << QVariantMap{{"typeTitle", "Percentage"},
+                                             {"date", "05/03/2025 09:07"},
+                                             {"total", 4},
+                                             {"updated", 3},
+                                             {"skipped", 1},
                                              {"chips", QStringList{"Lab Visit: 15.0%", "lab_visit: 2.5%"}}};
         // A log that names thousands of values draws twelve and says how many more.
         QString many = QStringLiteral(R"({"id":"dl-3","discountType":"FIXED","appliedDiscounts":{)");
@@ -101,11 +105,11 @@ private slots:
         }
         many += QStringLiteral("}}");
         chips << QStringLiteral("+4988 more");
-        QTest::newRow("thousands of values") << many.toUtf8()
-                                             << QVariantMap{{"typeTitle", "Fixed Amount"}, {"chips", chips}};
+        QTest::newRow("thousands of values")
+            << many.toUtf8() << QVariantMap{{"typeTitle", "Fixed Amount"}, {"chips", chips}};
         QTest::newRow("bare") << QByteArray(R"({"id":"dl-2"})")
-                              << QVariantMap{{"typeTitle", "N/A"}, {"date", ""}, {"total", 0}, {"updated", 0},
-                                             {"skipped", 0}, {"chips", QStringList()}};
+                              << QVariantMap{{"typeTitle", "N/A"}, {"date", ""},   {"total", 0},
+                                             {"updated", 0},       {"skipped", 0}, {"chips", QStringList()}};
     }
     void summaries()
     {
@@ -136,19 +140,28 @@ private slots:
         QTest::newRow("changed prices") << QByteArray(R"({"testId":"t-cbc","testName":"CBC","serviceType":"LAB_VISIT",
             "previousOfferPrice":450,"newOfferPrice":405,"previousEffectivePrice":500,"newEffectivePrice":455,
             "discountPercent":10})")
-            << QVariantMap{{"title", "CBC"}, {"pills", QStringList{"Lab Visit", "t-cbc"}}, {"percent", "10% off"},
-                           {"offer", "Offer ₹405.00"}, {"offerWas", "was ₹450.00"},
-                           {"effective", "Eff ₹455.00"}, {"effectiveWas", "was ₹500.00"}};
-        QTest::newRow("unchanged prices show no was line") << QByteArray(R"({"testId":"t-1","previousOfferPrice":99.5,
+                                        << QVariantMap{{"title", "CBC"},
+                                                       {"pills", QStringList{"Lab Visit", "t-cbc"}},
+                                                       {"percent", "10% off"},
+                                                       {"offer", "Offer ₹405.00"},
+                                                       {"offerWas", "was ₹450.00"},
+                                                       {"effective", "Eff ₹455.00"},
+                                                       {"effectiveWas", "was ₹500.00"}};
+        QTest::newRow("unchanged prices show no was line")
+            << QByteArray(R"({"testId":"t-1","previousOfferPrice":99.5,
             "newOfferPrice":99.5,"previousEffectivePrice":80,"newEffectivePrice":80,"discountPercent":12.5})")
-            << QVariantMap{{"title", "t-1"}, {"pills", QStringList{"t-1"}}, {"percent", "12.5% off"},
-                           {"offer", "Offer ₹99.50"}, {"offerWas", ""}, {"effective", "Eff ₹80.00"},
-                           {"effectiveWas", ""}};
+            << QVariantMap{
+                   {"title", "t-1"}, {"pills", QStringList{"t-1"}}, {"percent", "12.5% off"}, {"offer", "Offer ₹99.50"},
+                   {"offerWas", ""}, {"effective", "Eff ₹80.00"},   {"effectiveWas", ""}};
         QTest::newRow("a price gone counts as changed") << QByteArray(R"({"serviceType":"HOME_COLLECTION",
             "previousOfferPrice":300})")
-            << QVariantMap{{"title", "Unknown test"}, {"pills", QStringList{"Home Collection"}}, {"percent", ""},
-                           {"offer", "Offer —"}, {"offerWas", "was ₹300.00"}, {"effective", "Eff —"},
-                           {"effectiveWas", ""}};
+                                                        << QVariantMap{{"title", "Unknown test"},
+                                                                       {"pills", QStringList{"Home Collection"}},
+                                                                       {"percent", ""},
+                                                                       {"offer", "Offer —"},
+                                                                       {"offerWas", "was ₹300.00"},
+                                                                       {"effective", "Eff —"},
+                                                                       {"effectiveWas", ""}};
     }
     void items()
     {

@@ -84,22 +84,32 @@ void TestComponentRules::requiredField_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("validatorAsked");
 
-    QTest::newRow("spaces in a required field, validator would accept")
-        << QVariant("   ") << true << true << "" << "Email *" << "Email is required" << false;
-    QTest::newRow("absent value, required") << QVariant() << true << true << "" << "Email *"
+    QTest::newRow("spaces in a required field, validator would accept") << QVariant("   ") << true << true << ""
+                                                                        << "Email *"
+                                                                        << "Email is required" << false;
+    QTest::newRow("absent value, required") << QVariant() << true << true << ""
+                                            << "Email *"
                                             << "Email is required" << false;
-    QTest::newRow("required without the marker still rejects blank")
-        << QVariant("") << true << false << "-" << "Email" << "Email is required" << false;
+    QTest::newRow("required without the marker still rejects blank") << QVariant("") << true << false << "-"
+                                                                     << "Email"
+                                                                     << "Email is required" << false;
     QTest::newRow("not required, empty: valid without the validator")
-        << QVariant("") << false << true << "Invalid email" << "Email" << "" << false;
+        << QVariant("") << false << true << "Invalid email"
+        << "Email"
+        << "" << false;
     QTest::newRow("not required, blank: valid without the validator")
-        << QVariant(" \t") << false << true << "Invalid email" << "Email" << "" << false;
-    QTest::newRow("filled: the validator's answer") << QVariant("a@b") << true << true
-                                                    << "Invalid email" << "Email *" << "Invalid email" << true;
+        << QVariant(" \t") << false << true << "Invalid email"
+        << "Email"
+        << "" << false;
+    QTest::newRow("filled: the validator's answer") << QVariant("a@b") << true << true << "Invalid email"
+                                                    << "Email *"
+                                                    << "Invalid email" << true;
     QTest::newRow("filled, validator accepts") << QVariant("a@b.com") << false << true << ""
-                                               << "Email" << "" << true;
-    QTest::newRow("filled, no validator") << QVariant("x") << true << true << "-" << "Email *" << ""
-                                          << false;
+                                               << "Email"
+                                               << "" << true;
+    QTest::newRow("filled, no validator") << QVariant("x") << true << true << "-"
+                                          << "Email *"
+                                          << "" << false;
 }
 
 void TestComponentRules::requiredField()
@@ -175,8 +185,8 @@ void TestComponentRules::notificationColours_data()
     QTest::newRow("INFO") << "INFO" << QRgb(0xFFD7E8FF) << QRgb(0xFF1976D2) << QRgb(0xFF0D47A1);
     QTest::newRow("WARNING") << "WARNING" << QRgb(0xFFFFF4D6) << QRgb(0xFFF57C00) << QRgb(0xFFE65100);
     QTest::newRow("ERROR") << "ERROR" << QRgb(0xFFFFD7D7) << QRgb(0xFFD32F2F) << QRgb(0xFFB71C1C);
-    QTest::newRow("lower case is another type") << "success" << QRgb(0xFFEEEEEE) << QRgb(0xFFBDBDBD)
-                                                << QRgb(0xDD000000);
+    QTest::newRow("lower case is another type")
+        << "success" << QRgb(0xFFEEEEEE) << QRgb(0xFFBDBDBD) << QRgb(0xDD000000);
     QTest::newRow("other") << "ALERT" << QRgb(0xFFEEEEEE) << QRgb(0xFFBDBDBD) << QRgb(0xDD000000);
     QTest::newRow("empty") << "" << QRgb(0xFFEEEEEE) << QRgb(0xFFBDBDBD) << QRgb(0xDD000000);
 }

@@ -39,21 +39,36 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("compact");
-        QTest::newRow("zero") << 0.0 << "₹0" << "0";
-        QTest::newRow("half rounds up") << 1234.5 << "₹1,235" << "1.2K";
-        QTest::newRow("1250.5") << 1250.5 << "₹1,251" << "1.3K";
-        QTest::newRow("999") << 999.0 << "₹999" << "999";
-        QTest::newRow("999.4") << 999.4 << "₹999" << "999";
-        QTest::newRow("1,000") << 1000.0 << "₹1,000" << "1.0K";
-        QTest::newRow("1,500") << 1500.0 << "₹1,500" << "1.5K";
-        QTest::newRow("999,999") << 999999.0 << "₹999,999" << "1000.0K";
-        QTest::newRow("a million") << 1000000.0 << "₹1,000,000" << "1.0M";
-        QTest::newRow("2.5 million") << 2500000.0 << "₹2,500,000" << "2.5M";
-        QTest::newRow("negative") << -250.0 << "-₹250" << "-250";
-        QTest::newRow("negative half") << -1500.5 << "-₹1,501" << "-1501";
-        QTest::newRow("negative thousands") << -2500.0 << "-₹2,500" << "-2500";
-        QTest::newRow("negative that rounds to nothing") << -0.4 << "₹0" << "0";
-        QTest::newRow("negative half a rupee") << -0.5 << "-₹1" << "-1";
+        QTest::newRow("zero") << 0.0 << "₹0"
+                              << "0";
+        QTest::newRow("half rounds up") << 1234.5 << "₹1,235"
+                                        << "1.2K";
+        QTest::newRow("1250.5") << 1250.5 << "₹1,251"
+                                << "1.3K";
+        QTest::newRow("999") << 999.0 << "₹999"
+                             << "999";
+        QTest::newRow("999.4") << 999.4 << "₹999"
+                               << "999";
+        QTest::newRow("1,000") << 1000.0 << "₹1,000"
+                               << "1.0K";
+        QTest::newRow("1,500") << 1500.0 << "₹1,500"
+                               << "1.5K";
+        QTest::newRow("999,999") << 999999.0 << "₹999,999"
+                                 << "1000.0K";
+        QTest::newRow("a million") << 1000000.0 << "₹1,000,000"
+                                   << "1.0M";
+        QTest::newRow("2.5 million") << 2500000.0 << "₹2,500,000"
+                                     << "2.5M";
+        QTest::newRow("negative") << -250.0 << "-₹250"
+                                  << "-250";
+        QTest::newRow("negative half") << -1500.5 << "-₹1,501"
+                                       << "-1501";
+        QTest::newRow("negative thousands") << -2500.0 << "-₹2,500"
+                                            << "-2500";
+        QTest::newRow("negative that rounds to nothing") << -0.4 << "₹0"
+                                                         << "0";
+        QTest::newRow("negative half a rupee") << -0.5 << "-₹1"
+                                               << "-1";
     }
     void amounts()
     {
@@ -161,7 +176,8 @@ private slots:
         QTest::addColumn<QList<double>>("amounts");
         QTest::addColumn<QList<double>>("shares");
         QTest::newRow("plain") << QList<double>{300, 100} << QList<double>{0.75, 0.25};
-        QTest::newRow("a negative amount weighs nothing") << QList<double>{300, -200, 100} << QList<double>{0.75, 0, 0.25};
+        QTest::newRow("a negative amount weighs nothing")
+            << QList<double>{300, -200, 100} << QList<double>{0.75, 0, 0.25};
         QTest::newRow("nothing in the pipeline") << QList<double>{0, 0} << QList<double>{0, 0};
         QTest::newRow("only negative") << QList<double>{-5} << QList<double>{0};
     }

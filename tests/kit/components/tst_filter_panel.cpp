@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
-
 using namespace velto;
 
 namespace {
@@ -162,7 +161,8 @@ void TestFilterPanel::closing_data()
         const char *kind = width < 600 ? "sheet" : "panel";
         QTest::addRow("%s: header close", kind) << width << "header" << QVariant();
         QTest::addRow("%s: Esc", kind) << width << "escape" << QVariant();
-        QTest::addRow("%s: closed with a value", kind) << width << "apply" << QVariant(QVariantMap{{"status", "PENDING"}});
+        QTest::addRow("%s: closed with a value", kind)
+            << width << "apply" << QVariant(QVariantMap{{"status", "PENDING"}});
     }
     QTest::newRow("panel: tap on the dimmed area") << 1280 << "barrier" << QVariant();
     QTest::newRow("sheet: tap above it") << 500 << "barrier" << QVariant();
@@ -209,7 +209,8 @@ void TestFilterPanel::headerCloseOutsideAPanelDoesNothing()
 {
     load(R"(
     FilterPanelHeader { objectName: "header"; width: 400; title: "A very long title that does not fit on one line of four hundred pixels"; icon: IconHelper.lucide(57661) }
-    )", 600, 300);
+    )",
+         600, 300);
     QQuickItem *header = one("header");
     QVERIFY(header);
     QVERIFY(!SheetPresenter::close(header));
@@ -228,11 +229,21 @@ void TestFilterPanel::textFormField_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("validatorCalls");
 
-    QTest::newRow("required, spaces only, validator would accept") << true << true << "   " << "Email *" << "Email is required" << 0;
-    QTest::newRow("required, no marker, empty") << true << false << "" << "Email" << "Email is required" << 0;
-    QTest::newRow("not required, empty: valid, validator not asked") << false << true << "" << "Email" << "" << 0;
-    QTest::newRow("filled, validator rejects") << true << true << "not-an-email" << "Email *" << "Enter a valid email" << 1;
-    QTest::newRow("filled, validator accepts") << false << true << "a@b.com" << "Email" << "" << 1;
+    QTest::newRow("required, spaces only, validator would accept") << true << true << "   "
+                                                                   << "Email *"
+                                                                   << "Email is required" << 0;
+    QTest::newRow("required, no marker, empty") << true << false << ""
+                                                << "Email"
+                                                << "Email is required" << 0;
+    QTest::newRow("not required, empty: valid, validator not asked") << false << true << ""
+                                                                     << "Email"
+                                                                     << "" << 0;
+    QTest::newRow("filled, validator rejects") << true << true << "not-an-email"
+                                               << "Email *"
+                                               << "Enter a valid email" << 1;
+    QTest::newRow("filled, validator accepts") << false << true << "a@b.com"
+                                               << "Email"
+                                               << "" << 1;
 }
 
 void TestFilterPanel::textFormField()
@@ -253,7 +264,8 @@ void TestFilterPanel::textFormField()
         helperText: "We send the receipt here"
         validator: function(v) { window.calls++; return v.indexOf("@") > 0 ? null : "Enter a valid email" }
     }
-    )", 600, 300);
+    )",
+         600, 300);
     QQuickItem *field = one("field");
     field->setProperty("isRequired", required);
     field->setProperty("showRequiredMarker", marker);
@@ -285,7 +297,8 @@ void TestFilterPanel::digitsOnlyFilter()
         inputMethodHints: Qt.ImhDigitsOnly
         inputFilter: RegularExpressionValidator { regularExpression: /[0-9]*/ }
     }
-    )", 600, 300);
+    )",
+         600, 300);
     QQuickItem *input = one("formFieldInput");
     input->forceActiveFocus();
     type(m_inline.window(), "98a76-5 4");

@@ -19,7 +19,6 @@
 
 #include <memory>
 
-
 using namespace velto;
 
 namespace {
@@ -134,7 +133,8 @@ void TestNotificationOverlay::drawnAboveAnOpenDialogAndTakesNoInput()
 
     // A press on the card goes to what lies below: here the dialog's outside, which
     // closes it. A card that took the press would have left it open.
-    QTest::mouseClick(m_window, Qt::LeftButton, {}, (topLeft + QPointF(body->width() / 2, body->height() / 2)).toPoint());
+    QTest::mouseClick(m_window, Qt::LeftButton, {},
+                      (topLeft + QPointF(body->width() / 2, body->height() / 2)).toPoint());
     QTRY_VERIFY(!dialog->property("visible").toBool());
     QCOMPARE(cards().size(), 1); // nothing here removes a notification
 }
@@ -147,12 +147,16 @@ void TestNotificationOverlay::cardByType_data()
     QTest::addColumn<bool>("titleShown");
     QTest::addColumn<QString>("messageText");
 
-    QTest::newRow("SUCCESS") << "SUCCESS" << QVariant("Paid") << QVariant("Payment received") << true << "Payment received";
-    QTest::newRow("WARNING") << "WARNING" << QVariant("Slot") << QVariant("Slot almost full") << true << "Slot almost full";
-    QTest::newRow("ERROR") << "ERROR" << QVariant("Upload") << QVariant("Report upload failed") << true << "Report upload failed";
+    QTest::newRow("SUCCESS") << "SUCCESS" << QVariant("Paid") << QVariant("Payment received") << true
+                             << "Payment received";
+    QTest::newRow("WARNING") << "WARNING" << QVariant("Slot") << QVariant("Slot almost full") << true
+                             << "Slot almost full";
+    QTest::newRow("ERROR") << "ERROR" << QVariant("Upload") << QVariant("Report upload failed") << true
+                           << "Report upload failed";
     QTest::newRow("lower-case type in grey") << "success" << QVariant("Paid") << QVariant("m") << true << "m";
     QTest::newRow("no title: only the message") << "INFO" << QVariant() << QVariant("Order 42") << false << "Order 42";
-    QTest::newRow("empty title: only the message") << "INFO" << QVariant("") << QVariant("Order 43") << false << "Order 43";
+    QTest::newRow("empty title: only the message")
+        << "INFO" << QVariant("") << QVariant("Order 43") << false << "Order 43";
     QTest::newRow("no message: an empty second line") << "INFO" << QVariant("Heads up") << QVariant() << true << "";
 }
 
@@ -215,10 +219,14 @@ void TestNotificationOverlay::screenshots()
         loadWindow();
         openExitDialog();
         notificationProvider().addNotification(note("SUCCESS", "Payment received", "Order LAB-1042 was paid in full."));
-        notificationProvider().addNotification(note("INFO", "New order", "Order LAB-1043 is waiting for confirmation."));
-        notificationProvider().addNotification(note("WARNING", "Slot almost full", "Only two places are left at 10:00."));
-        notificationProvider().addNotification(note("ERROR", "Upload failed", "The report of LAB-1040 could not be sent."));
-        notificationProvider().addNotification(note("NOTICE", std::nullopt, "A notice of another type, without a title."));
+        notificationProvider().addNotification(
+            note("INFO", "New order", "Order LAB-1043 is waiting for confirmation."));
+        notificationProvider().addNotification(
+            note("WARNING", "Slot almost full", "Only two places are left at 10:00."));
+        notificationProvider().addNotification(
+            note("ERROR", "Upload failed", "The report of LAB-1040 could not be sent."));
+        notificationProvider().addNotification(
+            note("NOTICE", std::nullopt, "A notice of another type, without a title."));
         QTRY_COMPARE(cards().size(), 5);
         QTest::qWait(300);
         QVERIFY(m_window->grabWindow().save(

@@ -10,7 +10,6 @@
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
-
 using namespace velto;
 
 class TestPickers : public QObject
@@ -33,24 +32,42 @@ private slots:
     {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::addColumn<QString>("start");   // the chosen day before ("" for none)
-        QTest::addColumn<int>("move");        // days, 0 for none
-        QTest::addColumn<QString>("press");   // "yyyy-MM-dd" pressed after the move, "" for none
+        QTest::addColumn<QString>("start"); // the chosen day before ("" for none)
+        QTest::addColumn<int>("move");      // days, 0 for none
+        QTest::addColumn<QString>("press"); // "yyyy-MM-dd" pressed after the move, "" for none
         QTest::addColumn<QString>("chosen");
-        QTest::addColumn<QString>("page");    // "year-month(0-11) previous next"
+        QTest::addColumn<QString>("page"); // "year-month(0-11) previous next"
 
-        QTest::newRow("yesterday or today: a move back stops at the first day")
-            << "2025-03-04" << "2025-03-05" << "2025-03-05" << -7 << "" << "2025-03-04" << "2025-2 0 0";
-        QTest::newRow("across a month end")
-            << "2025-02-28" << "2025-03-01" << "2025-03-01" << -1 << "" << "2025-02-28" << "2025-1 0 1";
-        QTest::newRow("a press outside the range is ignored")
-            << "2025-03-04" << "2025-03-05" << "2025-03-05" << 0 << "2025-03-03" << "2025-03-05" << "2025-2 0 0";
-        QTest::newRow("a press inside it chooses")
-            << "2025-03-04" << "2025-03-05" << "2025-03-05" << 0 << "2025-03-04" << "2025-03-04" << "2025-2 0 0";
-        QTest::newRow("no choice yet: the first move picks the range's end")
-            << "2024-01-01" << "2024-06-10" << "" << 7 << "" << "2024-06-10" << "2024-5 1 0";
-        QTest::newRow("open ended: a move forward goes on")
-            << "2026-01-01" << "" << "2026-01-30" << 7 << "" << "2026-02-06" << "2026-1 1 1";
+        QTest::newRow("yesterday or today: a move back stops at the first day") << "2025-03-04"
+                                                                                << "2025-03-05"
+                                                                                << "2025-03-05" << -7 << ""
+                                                                                << "2025-03-04"
+                                                                                << "2025-2 0 0";
+        QTest::newRow("across a month end") << "2025-02-28"
+                                            << "2025-03-01"
+                                            << "2025-03-01" << -1 << ""
+                                            << "2025-02-28"
+                                            << "2025-1 0 1";
+        QTest::newRow("a press outside the range is ignored") << "2025-03-04"
+                                                              << "2025-03-05"
+                                                              << "2025-03-05" << 0 << "2025-03-03"
+                                                              << "2025-03-05"
+                                                              << "2025-2 0 0";
+        QTest::newRow("a press inside it chooses") << "2025-03-04"
+                                                   << "2025-03-05"
+                                                   << "2025-03-05" << 0 << "2025-03-04"
+                                                   << "2025-03-04"
+                                                   << "2025-2 0 0";
+        QTest::newRow("no choice yet: the first move picks the range's end") << "2024-01-01"
+                                                                             << "2024-06-10"
+                                                                             << "" << 7 << ""
+                                                                             << "2024-06-10"
+                                                                             << "2024-5 1 0";
+        QTest::newRow("open ended: a move forward goes on") << "2026-01-01"
+                                                            << ""
+                                                            << "2026-01-30" << 7 << ""
+                                                            << "2026-02-06"
+                                                            << "2026-1 1 1";
     }
 
     void range()
@@ -106,10 +123,11 @@ private slots:
     void datePickerDialog()
     {
         QString error;
-        QVERIFY2(m_view.openInline("DatePickerDialog { id: picker; objectName: \"picker\"\n"
-                             " firstDate: \"2025-03-04\"; lastDate: \"2025-03-05\"; selectedDate: \"2025-03-05\" }",
-                             {420, 640}, &error),
-                 qPrintable(error));
+        QVERIFY2(
+            m_view.openInline("DatePickerDialog { id: picker; objectName: \"picker\"\n"
+                              " firstDate: \"2025-03-04\"; lastDate: \"2025-03-05\"; selectedDate: \"2025-03-05\" }",
+                              {420, 640}, &error),
+            qPrintable(error));
         QVERIFY(QTest::qWaitForWindowExposed(m_view.window()));
         QObject *picker = findNamed(m_view.window(), QStringLiteral("picker"));
         QVERIFY(picker);
@@ -144,11 +162,12 @@ private slots:
     void timePickerDialog()
     {
         QString error;
-        QVERIFY2(m_view.openInline("TimePickerDialog { objectName: \"picker\"; hour: 9; minute: 7 }", {420, 640}, &error),
-                 qPrintable(error));
+        QVERIFY2(
+            m_view.openInline("TimePickerDialog { objectName: \"picker\"; hour: 9; minute: 7 }", {420, 640}, &error),
+            qPrintable(error));
         QVERIFY(QTest::qWaitForWindowExposed(m_view.window()));
         QObject *picker = findNamed(m_view.window(), QStringLiteral("picker"));
-        QSignalSpy picked(picker, SIGNAL(picked(int,int)));
+        QSignalSpy picked(picker, SIGNAL(picked(int, int)));
         QMetaObject::invokeMethod(picker, "open");
         QTRY_VERIFY(picker->property("opened").toBool());
         QCOMPARE(item(QStringLiteral("timePickerHours"))->property("currentIndex").toInt(), 9);

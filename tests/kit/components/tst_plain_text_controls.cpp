@@ -90,7 +90,10 @@ class TestPlainTextControls : public QObject
     test::SessionHarness m_h;
 #endif
 
-    QString port() const { return QString::number(m_listener.server.serverPort()); }
+    QString port() const
+    {
+        return QString::number(m_listener.server.serverPort());
+    }
     // The label of row `row`: bold markup and an image of its own at the listener.
     QString labelOf(int row) const
     {
@@ -120,8 +123,8 @@ class TestPlainTextControls : public QObject
         // the labels started would have been heard before it.
         const QString sentinel = QStringLiteral("/sentinel%1").arg(m_row);
         QQmlComponent component(m_view.engine());
-        component.setData("import QtQuick\nImage { source: \"http://127.0.0.1:" + port().toUtf8() + sentinel.toUtf8()
-                              + "\" }",
+        component.setData("import QtQuick\nImage { source: \"http://127.0.0.1:" + port().toUtf8() + sentinel.toUtf8() +
+                              "\" }",
                           QUrl());
         std::unique_ptr<QObject> probe(component.create());
         QVERIFY2(probe, qPrintable(component.errorString()));
@@ -142,14 +145,24 @@ private slots:
             using Json = nlohmann::ordered_json;
             const int first = 100;
             stub.on("GET", QStringLiteral("/svc/orderConfig/notificationEvents"),
-                    test::StubReply::json(QByteArray::fromStdString(
-                        Json::array({Json{{"label", labelOf(first).toStdString()}, {"value", "A"}},
-                                     Json{{"label", "Report ready"}, {"value", "B"}}})
-                            .dump())));
+                    test::StubReply::json(
+                        QByteArray::fromStdString(Json::array({Json{{"label", labelOf(first).toStdString()},
+                                                                    { "value",
+                                                                      "A" }},
+                                                               Json {
+                                                                   {"label", "Report ready"},
+                                                                   { "value",
+                                                                     "B" }
+                                                               }})
+                                                      .dump())));
             stub.on("GET", QStringLiteral("/svc/orderConfig/notificationChannels"), test::StubReply::json("[]"));
-            const Json departments{
-                {"name", "labDepartments"},
-                {"options", Json::array({Json{{"label", labelOf(first + 1).toStdString()}, {"value", "PATHOLOGY"}}})}};
+            const Json departments{{"name", "labDepartments"},
+                                   { "options",
+                                     Json::array({Json {
+                                         {"label", labelOf(first + 1).toStdString()},
+                                         { "value",
+                                           "PATHOLOGY" }
+                                     }}) }};
             stub.on("GET", QStringLiteral("/svc/catalog/data/options/labTest"),
                     test::StubReply::json(QByteArray::fromStdString(Json::array({departments}).dump())));
         });
@@ -160,22 +173,28 @@ private slots:
         Theme::instance()->setTransitionDuration(0);
 #endif
     }
-    void cleanup() { m_view.close(); }
+    void cleanup()
+    {
+        m_view.close();
+    }
 #ifdef VELTO_PLAIN_TEXT_SCREENS
-    void cleanupTestCase() { m_h.finish(); }
+    void cleanupTestCase()
+    {
+        m_h.finish();
+    }
 #endif
 
     void labelShownAsItIs_data()
     {
-        QTest::addColumn<QByteArray>("body");   // the window's items; `window.label` is the label
-        QTest::addColumn<QString>("opener");    // clicked to show the label, or ""
-        QTest::addColumn<int>("shown");         // text items that show the label once open
+        QTest::addColumn<QByteArray>("body");  // the window's items; `window.label` is the label
+        QTest::addColumn<QString>("opener");   // clicked to show the label, or ""
+        QTest::addColumn<int>("shown");        // text items that show the label once open
         QTest::addColumn<bool>("readsMarkup"); // the control row: a label that reads markup
 
         QTest::newRow("drop-down box") << QByteArray("OutlinedDropdown { model: [window.label] }") << "" << 1 << false;
         QTest::newRow("drop-down list")
-            << QByteArray("OutlinedDropdown { objectName: 'open'; width: 300; model: ['Any', window.label] }")
-            << "open" << 1 << false;
+            << QByteArray("OutlinedDropdown { objectName: 'open'; width: 300; model: ['Any', window.label] }") << "open"
+            << 1 << false;
         QTest::newRow("drop-down with a text role")
             << QByteArray("OutlinedDropdown { objectName: 'open'; width: 300; textRole: 'label'; valueRole: 'value'\n"
                           " model: [{ label: window.label, value: 'A' }]; currentIndex: 0 }")
@@ -186,11 +205,11 @@ private slots:
                           "PlainComboBox { objectName: 'open'; width: 300; textRole: 'label'; model: entries\n"
                           " currentIndex: count - 1 }")
             << "open" << 2 << false;
-        QTest::newRow("menu entry")
-            << QByteArray("AppButton { objectName: 'open'; text: 'Open'; onClicked: menu.open()\n"
-                          " Menu { id: menu; PlainMenuItem { text: window.label }\n"
-                          "  PlainMenuItem { text: window.label; checkable: true } } }")
-            << "open" << 2 << false;
+        QTest::newRow("menu entry") << QByteArray(
+                                           "AppButton { objectName: 'open'; text: 'Open'; onClicked: menu.open()\n"
+                                           " Menu { id: menu; PlainMenuItem { text: window.label }\n"
+                                           "  PlainMenuItem { text: window.label; checkable: true } } }")
+                                    << "open" << 2 << false;
         QTest::newRow("tab") << QByteArray("TabBar { width: 300; PlainTabButton { text: window.label }\n"
                                            " PlainTabButton { text: window.label } }")
                              << "" << 2 << false;
@@ -199,17 +218,16 @@ private slots:
         QTest::newRow("tool tip") << QByteArray("Item { width: 200; height: 40; y: 100\n"
                                                 " PlainToolTip { visible: true; text: window.label } }")
                                   << "" << 1 << false;
-        QTest::newRow("confirmation message")
-            << QByteArray("ConfirmDialog { title: 'Delete user'; text: window.label\n"
-                          " Component.onCompleted: open() }")
-            << "" << 1 << false;
+        QTest::newRow("confirmation message") << QByteArray("ConfirmDialog { title: 'Delete user'; text: window.label\n"
+                                                            " Component.onCompleted: open() }")
+                                              << "" << 1 << false;
         QTest::newRow("confirmation title and answer")
             << QByteArray("ConfirmDialog { title: window.label; text: 'Sure?'; acceptText: window.label\n"
                           " Component.onCompleted: open() }")
             << "" << 2 << false;
         QTest::newRow("sheet title")
-            << QByteArray("SheetFrame { width: 400; height: 300; title: window.label; subtitle: window.label }")
-            << "" << 2 << false;
+            << QByteArray("SheetFrame { width: 400; height: 300; title: window.label; subtitle: window.label }") << ""
+            << 2 << false;
         QTest::newRow("a label that reads markup is heard")
             << QByteArray("Text { text: window.label }") << "" << 1 << true;
     }

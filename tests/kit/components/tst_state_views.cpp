@@ -23,7 +23,6 @@
 
 #include <memory>
 
-
 using namespace velto;
 
 // The state views, skeletons, refresh overlay and capability guard, loaded offscreen.
@@ -106,12 +105,13 @@ void TestStateViews::skeletonBoxShimmers()
     bool grew = false;
     bool wrapped = false;
     QTRY_VERIFY_WITH_TIMEOUT(([&] {
-        const qreal now = box->phase();
-        grew = grew || now > last;
-        wrapped = wrapped || (grew && now < last);
-        last = now;
-        return wrapped;
-    }()), 4000);
+                                 const qreal now = box->phase();
+                                 grew = grew || now > last;
+                                 wrapped = wrapped || (grew && now < last);
+                                 last = now;
+                                 return wrapped;
+                             }()),
+                             4000);
     // Hidden, it stops; shown again, it runs.
     box->setVisible(false);
     QVERIFY(!box->shimmering());
@@ -160,8 +160,8 @@ void TestStateViews::skeletonBoxSweep()
     for (const int x : {1, 50, 100, 150, 198}) {
         const QColor got = picture.pixelColor(10 + x, 20);
         const QColor want = expected(x + 0.5);
-        const bool close = std::abs(got.red() - want.red()) <= 2 && std::abs(got.green() - want.green()) <= 2
-                           && std::abs(got.blue() - want.blue()) <= 2;
+        const bool close = std::abs(got.red() - want.red()) <= 2 && std::abs(got.green() - want.green()) <= 2 &&
+                           std::abs(got.blue() - want.blue()) <= 2;
         QVERIFY2(close, qPrintable(QStringLiteral("x %1: %2, expected %3").arg(x).arg(got.name(), want.name())));
     }
 }
@@ -173,10 +173,10 @@ void TestStateViews::skeletonFamily_data()
     QTest::addColumn<int>("cards");
     QTest::addColumn<int>("boxes"); // shimmering boxes in the whole view
 
-    QTest::newRow("order list: 5 cards") << QByteArray("OrderListSkeleton { width: 600 }")
-                                         << "orderCardSkeleton" << 5 << 5 * 7;
-    QTest::newRow("test list: 6 cards") << QByteArray("LabTestListSkeleton { width: 600 }")
-                                        << "labTestCardSkeleton" << 6 << 6 * 6;
+    QTest::newRow("order list: 5 cards") << QByteArray("OrderListSkeleton { width: 600 }") << "orderCardSkeleton" << 5
+                                         << 5 * 7;
+    QTest::newRow("test list: 6 cards") << QByteArray("LabTestListSkeleton { width: 600 }") << "labTestCardSkeleton"
+                                        << 6 << 6 * 6;
     QTest::newRow("dashboard: 4 tiles") << QByteArray("DashboardSkeleton { width: 600; height: 600; wide: true }")
                                         << "statTileSkeleton" << 4 << 3 + 4 * 3 + 2;
     QTest::newRow("lab card") << QByteArray("LabCardSkeleton { width: 400 }") << "labCardSkeleton" << 1 << 6;
@@ -239,7 +239,8 @@ void TestStateViews::emptyStateButton_data()
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<bool>("button");
 
-    QTest::newRow("label and action") << QByteArray("actionLabel: 'Add test'; action: function() { window.actions++ }") << true;
+    QTest::newRow("label and action") << QByteArray("actionLabel: 'Add test'; action: function() { window.actions++ }")
+                                      << true;
     QTest::newRow("label without action") << QByteArray("actionLabel: 'Add test'") << false;
     QTest::newRow("action without label") << QByteArray("action: function() { window.actions++ }") << false;
     QTest::newRow("neither") << QByteArray() << false;

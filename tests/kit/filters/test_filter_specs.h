@@ -88,10 +88,12 @@ inline QString describe(const FilterValues &v)
             continue;
         const QVariant value = v.value(spec.key);
         parts << spec.key + QLatin1Char('=') +
-                     (spec.kind == FilterSpec::Kind::Flag ? (value.toBool() ? QStringLiteral("true") : QStringLiteral("false"))
-                                                          : value.toStringList().join(QLatin1Char(',')));
+                     (spec.kind == FilterSpec::Kind::Flag
+                          ? (value.toBool() ? QStringLiteral("true") : QStringLiteral("false"))
+                          : value.toStringList().join(QLatin1Char(',')));
     }
-    parts << QStringLiteral("sort=") + v.sortField().value_or(QStringLiteral("null")) + QLatin1Char('/') + v.sortOrder();
+    parts << QStringLiteral("sort=") + v.sortField().value_or(QStringLiteral("null")) + QLatin1Char('/') +
+                 v.sortOrder();
     return parts.join(QLatin1Char(' '));
 }
 

@@ -18,7 +18,6 @@
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
-
 using namespace velto;
 using velto::test::describe;
 using velto::test::kitSpecs;
@@ -128,10 +127,7 @@ private slots:
         QVERIFY(loadApplicationFonts());
         Theme::instance()->setTransitionDuration(0);
     }
-    void cleanup()
-    {
-        m_inline.close();
-    }
+    void cleanup() { m_inline.close(); }
 
     void workingCopies_data()
     {
@@ -157,8 +153,8 @@ private slots:
                                                      << QStringList{"Status: Active"} << "status=ACTIVE sort=null/asc";
         QTest::newRow("the same codes in another order are no change")
             << QVariantMap{{"serviceTypes", QStringList{"LAB_VISIT", "HOME_COLLECTION"}}}
-            << "serviceTypes:LAB_VISIT serviceTypes:LAB_VISIT" << false
-            << QStringList{"Home Collection", "Lab Visit"} << "serviceTypes=HOME_COLLECTION,LAB_VISIT sort=null/asc";
+            << "serviceTypes:LAB_VISIT serviceTypes:LAB_VISIT" << false << QStringList{"Home Collection", "Lab Visit"}
+            << "serviceTypes=HOME_COLLECTION,LAB_VISIT sort=null/asc";
         QTest::newRow("a list tapped empty is handed over absent")
             << none << "serviceTypes:LAB_VISIT serviceTypes:LAB_VISIT" << false << QStringList() << "sort=null/asc";
         QTest::newRow("a chip removes one code")
@@ -172,11 +168,14 @@ private slots:
             << QVariantMap{{"sortField", "name"}} << "sortField:name order:desc" << true << QStringList{"Sort: Name"}
             << "sort=name/desc";
         QTest::newRow("Reset All: the kept filter stays, no field, ascending")
-            << QVariantMap{{"mapped", true}, {"role", "ADMIN"}, {"status", "SUSPENDED"}, {"sortField", "createdAt"},
+            << QVariantMap{{"mapped", true},
+                           {"role", "ADMIN"},
+                           {"status", "SUSPENDED"},
+                           {"sortField", "createdAt"},
                            {"sortOrder", "desc"}}
             << "reset" << true << QStringList{"Status: Suspended"} << "status=SUSPENDED sort=null/asc";
-        QTest::newRow("a removed chip of a single") << QVariantMap{{"role", "ADMIN"}} << "remove:role:" << true
-                                                    << QStringList() << "sort=null/asc";
+        QTest::newRow("a removed chip of a single")
+            << QVariantMap{{"role", "ADMIN"}} << "remove:role:" << true << QStringList() << "sort=null/asc";
     }
     void workingCopies()
     {

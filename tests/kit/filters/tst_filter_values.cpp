@@ -26,18 +26,24 @@ private slots:
         QTest::addColumn<int>("count");
         const QString base = QStringLiteral("/labs/LAB-001/tests");
         QTest::newRow("no query") << base << "sort=null/asc" << 0;
-        QTest::newRow("a flag that does not count") << base + "?mapped=true" << "mapped=true sort=null/asc" << 0;
-        QTest::newRow("a strict flag ignores other words") << base + "?mapped=TRUE&other=1" << "sort=null/asc" << 0;
+        QTest::newRow("a flag that does not count") << base + "?mapped=true"
+                                                    << "mapped=true sort=null/asc" << 0;
+        QTest::newRow("a strict flag ignores other words") << base + "?mapped=TRUE&other=1"
+                                                           << "sort=null/asc" << 0;
         QTest::newRow("two single filters") << base + "?role=ADMIN&status=active"
                                             << "role=ADMIN status=ACTIVE sort=null/asc" << 2;
-        QTest::newRow("a value the list does not accept") << base + "?status=PENDING" << "sort=null/asc" << 0;
-        QTest::newRow("the first key wins and keeps its comma")
-            << base + "?serviceTypes=A,B&serviceType=LAB_VISIT,X" << "serviceTypes=LAB_VISIT,X sort=null/asc" << 1;
+        QTest::newRow("a value the list does not accept") << base + "?status=PENDING"
+                                                          << "sort=null/asc" << 0;
+        QTest::newRow("the first key wins and keeps its comma") << base + "?serviceTypes=A,B&serviceType=LAB_VISIT,X"
+                                                                << "serviceTypes=LAB_VISIT,X sort=null/asc" << 1;
         QTest::newRow("the list key is split") << base + "?serviceTypes=LAB_VISIT,HOME_COLLECTION"
                                                << "serviceTypes=LAB_VISIT,HOME_COLLECTION sort=null/asc" << 1;
-        QTest::newRow("decoded") << base + "?role=LAB%20ADMIN" << "role=LAB ADMIN sort=null/asc" << 1;
-        QTest::newRow("a bare query") << "role=X" << "role=X sort=null/asc" << 1;
-        QTest::newRow("a path without a query") << "/labs/role=X/tests" << "sort=null/asc" << 0;
+        QTest::newRow("decoded") << base + "?role=LAB%20ADMIN"
+                                 << "role=LAB ADMIN sort=null/asc" << 1;
+        QTest::newRow("a bare query") << "role=X"
+                                      << "role=X sort=null/asc" << 1;
+        QTest::newRow("a path without a query") << "/labs/role=X/tests"
+                                                << "sort=null/asc" << 0;
     }
     void presetsFromTheQuery()
     {
@@ -101,13 +107,16 @@ private slots:
 
     void bodyParts()
     {
-        FilterValues v = FilterValues::fromMap(kitSpecs(), {{"mapped", true}, {"status", "ACTIVE"}, {"sortField", "name"}});
+        FilterValues v = FilterValues::fromMap(kitSpecs(),
+                                               {{"mapped", true}, {"status", "ACTIVE"}, {"sortField", "name"}});
         Json body{{"pageNumber", 1}};
         v.writeBody(body, FilterValues::Part::Sort);
         body["queryString"] = "x";
         v.writeBody(body, QStringList{"status", "mapped", "unknown"});
-        QCOMPARE(QString::fromStdString(body.dump()),
-                 QString(R"({"pageNumber":1,"sortOn":"name","sortOrder":"asc","queryString":"x","status":"ACTIVE","mapped":true})"));
+        QCOMPARE(
+            QString::fromStdString(body.dump()),
+            QString(
+                R"({"pageNumber":1,"sortOn":"name","sortOrder":"asc","queryString":"x","status":"ACTIVE","mapped":true})"));
         Json filters = Json::object();
         v.writeBody(filters, FilterValues::Part::Filters);
         QVERIFY(!filters.contains("sortOn"));
@@ -174,8 +183,10 @@ private slots:
         QCOMPARE(list.sheetValues().value("sortField").toString(), QString("createdAt"));
         Json body = Json::object();
         list.addTo(body);
-        QCOMPARE(QString::fromStdString(body.dump()),
-                 QString(R"({"mapped":null,"department":null,"serviceTypes":null,"status":null,"sortOn":"createdAt","sortOrder":"desc"})"));
+        QCOMPARE(
+            QString::fromStdString(body.dump()),
+            QString(
+                R"({"mapped":null,"department":null,"serviceTypes":null,"status":null,"sortOn":"createdAt","sortOrder":"desc"})"));
     }
 };
 

@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
-
 using namespace velto;
 
 namespace {
@@ -157,7 +156,8 @@ private slots:
         // It moves with the list, and is cut where the list cuts the button.
         auto *view = m_view.item("view");
         view->setProperty("contentY", 20);
-        QTRY_COMPARE(frame->mapRectToScene(frame->boundingRect()).top(), view->mapRectToScene(view->boundingRect()).top() - 3);
+        QTRY_COMPARE(frame->mapRectToScene(frame->boundingRect()).top(),
+                     view->mapRectToScene(view->boundingRect()).top() - 3);
 
         // Focus from a click shows no ring.
         m_view.item("start")->forceActiveFocus(Qt::MouseFocusReason);
@@ -179,7 +179,8 @@ private slots:
                 activeFocusOnTab: true
                 color: activeFocus ? "lightblue" : "white"
             }
-        )", {400, 260}));
+        )",
+                                  {400, 260}));
         QVERIFY(QTest::qWaitForWindowActive(window()));
         QQuickItem *frame = m_view.item("focusRingFrame");
         QQuickItem *tile = m_view.item("tile");

@@ -24,7 +24,6 @@
 
 #include <memory>
 
-
 using velto::AppIconData;
 using velto::IconHelper;
 using velto::VeltoIcon;
@@ -159,28 +158,67 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("family");
-        QTest::addColumn<QString>("drawing");  // a health answer's drawing
+        QTest::addColumn<QString>("drawing");     // a health answer's drawing
         QTest::addColumn<QString>("glyphFamily"); // else a glyph
         QTest::addColumn<int>("codePoint");
         const QString lucide = IconHelper::lucideFamily();
         const QString material = IconHelper::materialFamily();
-        QTest::newRow("health droplet") << "droplet" << "Health" << "blood_drop" << "" << 0;
-        QTest::newRow("health blood") << "blood" << "Health" << "blood_drop" << "" << 0;
-        QTest::newRow("health leukemia") << "leukemia" << "Health" << "blood_drop" << "" << 0;
-        QTest::newRow("health activity: running") << "activity" << "Health" << "running" << "" << 0;
-        QTest::newRow("health gastroenterology: stomach") << "gastroenterology" << "Health" << "stomach" << "" << 0;
-        QTest::newRow("health gi-tract: the drawing gastroenterology")
-            << "gi-tract" << "Health" << "gastroenterology" << "" << 0;
-        QTest::newRow("health shield") << "shield" << "Health" << "health" << "" << 0;
-        QTest::newRow("health vaccine") << "vaccine" << "Health" << "syringe_vaccine" << "" << 0;
-        QTest::newRow("lucide activity: glyph") << "activity" << "Lucide" << "" << lucide << 0xE038;
-        QTest::newRow("health x: Lucide glyph") << "x" << "Health" << "" << lucide << 0xE1B2;
-        QTest::newRow("health unknown: Lucide fallback") << "no-such-icon" << "Health" << "" << lucide << 0xE082;
-        QTest::newRow("health with capital: Lucide fallback") << "Droplet" << "Health" << "" << lucide << 0xE082;
-        QTest::newRow("no family: help") << "droplet" << "" << "" << material << 0xE887;
-        QTest::newRow("lower-case health: help") << "droplet" << "health" << "" << material << 0xE887;
-        QTest::newRow("material shopping_cart") << "shopping_cart" << "Material" << "" << material << 0xE8CC;
-        QTest::newRow("material shopping-cart: help") << "shopping-cart" << "Material" << "" << material << 0xE887;
+        QTest::newRow("health droplet") << "droplet"
+                                        << "Health"
+                                        << "blood_drop"
+                                        << "" << 0;
+        QTest::newRow("health blood") << "blood"
+                                      << "Health"
+                                      << "blood_drop"
+                                      << "" << 0;
+        QTest::newRow("health leukemia") << "leukemia"
+                                         << "Health"
+                                         << "blood_drop"
+                                         << "" << 0;
+        QTest::newRow("health activity: running") << "activity"
+                                                  << "Health"
+                                                  << "running"
+                                                  << "" << 0;
+        QTest::newRow("health gastroenterology: stomach") << "gastroenterology"
+                                                          << "Health"
+                                                          << "stomach"
+                                                          << "" << 0;
+        QTest::newRow("health gi-tract: the drawing gastroenterology") << "gi-tract"
+                                                                       << "Health"
+                                                                       << "gastroenterology"
+                                                                       << "" << 0;
+        QTest::newRow("health shield") << "shield"
+                                       << "Health"
+                                       << "health"
+                                       << "" << 0;
+        QTest::newRow("health vaccine") << "vaccine"
+                                        << "Health"
+                                        << "syringe_vaccine"
+                                        << "" << 0;
+        QTest::newRow("lucide activity: glyph") << "activity"
+                                                << "Lucide"
+                                                << "" << lucide << 0xE038;
+        QTest::newRow("health x: Lucide glyph") << "x"
+                                                << "Health"
+                                                << "" << lucide << 0xE1B2;
+        QTest::newRow("health unknown: Lucide fallback") << "no-such-icon"
+                                                         << "Health"
+                                                         << "" << lucide << 0xE082;
+        QTest::newRow("health with capital: Lucide fallback") << "Droplet"
+                                                              << "Health"
+                                                              << "" << lucide << 0xE082;
+        QTest::newRow("no family: help") << "droplet"
+                                         << ""
+                                         << "" << material << 0xE887;
+        QTest::newRow("lower-case health: help") << "droplet"
+                                                 << "health"
+                                                 << "" << material << 0xE887;
+        QTest::newRow("material shopping_cart") << "shopping_cart"
+                                                << "Material"
+                                                << "" << material << 0xE8CC;
+        QTest::newRow("material shopping-cart: help") << "shopping-cart"
+                                                      << "Material"
+                                                      << "" << material << 0xE887;
     }
     void getAppIconData()
     {
@@ -197,7 +235,8 @@ private slots:
         velto::CustomIcon icon;
         icon.name = name;
         icon.iconFamily = family.isEmpty() ? std::nullopt : std::optional<QString>(family);
-        QCOMPARE(IconHelper::getAppIconData(icon), data.isWidget() || !family.isEmpty() ? data : IconHelper::getAppIconData(name, QString()));
+        QCOMPARE(IconHelper::getAppIconData(icon),
+                 data.isWidget() || !family.isEmpty() ? data : IconHelper::getAppIconData(name, QString()));
     }
 
     void healthAnswersAreTheMapsOwn()
@@ -239,8 +278,9 @@ private slots:
     {
         for (const QString &name : VeltoIconData::drawingNames()) {
             const VeltoIconData &icon = VeltoIconData::named(name);
-            const std::pair<QString, QStringList> documents[] = {
-                {icon.mono, {"black"}}, {icon.alternateMono, {"black"}}, {icon.twoColour, {"__PRIMARY__", "__SECONDARY__"}}};
+            const std::pair<QString, QStringList> documents[] = {{icon.mono, {"black"}},
+                                                                 {icon.alternateMono, {"black"}},
+                                                                 {icon.twoColour, {"__PRIMARY__", "__SECONDARY__"}}};
             for (const auto &[svg, fills] : documents) {
                 QXmlStreamReader xml(svg);
                 QVERIFY2(xml.readNextStartElement(), qPrintable(name));
@@ -304,8 +344,10 @@ private slots:
         const VeltoIconData &icon = VeltoIconData::named("blood_drop");
         const auto document = VeltoIcon::document(icon, primary, secondary);
         QCOMPARE(document.twoColour, shown.size() == 2);
-        QCOMPARE(document.svg, shown.size() == 2 ? QString(icon.twoColour).replace("__PRIMARY__", "#00ff00").replace("__SECONDARY__", "#0000ff")
-                                                 : icon.mono);
+        QCOMPARE(document.svg,
+                 shown.size() == 2
+                     ? QString(icon.twoColour).replace("__PRIMARY__", "#00ff00").replace("__SECONDARY__", "#0000ff")
+                     : icon.mono);
         const auto colours = opaqueColours(VeltoIcon::render(icon, colour, primary, secondary, 96));
         if (shown.size() == 1) {
             QCOMPARE(colours.keys(), shown);
@@ -332,7 +374,8 @@ private slots:
         QQmlEngine engine;
         engine.addImportPath("qrc:/qt/qml");
         QQmlComponent component(&engine);
-        component.setData(QByteArray(gridQml).replace("import Velto.Shell", "import Velto.Kit\nimport Velto.Shell\nimport VeltoTestHelpers"),
+        component.setData(QByteArray(gridQml).replace("import Velto.Shell",
+                                                      "import Velto.Kit\nimport Velto.Shell\nimport VeltoTestHelpers"),
                           QUrl("qrc:/test/Grid.qml"));
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
@@ -352,7 +395,8 @@ private slots:
         // the system makes of an empty family (a font loaded for nothing).
         const auto glyphText = named("noGlyph")->childItems().constFirst();
         QVERIFY(glyphText->inherits("QQuickText"));
-        QCOMPARE(QFontInfo(glyphText->property("font").value<QFont>()).family().toLower(), IconHelper::lucideFamily().toLower());
+        QCOMPARE(QFontInfo(glyphText->property("font").value<QFont>()).family().toLower(),
+                 IconHelper::lucideFamily().toLower());
         // The shipped images load; a missing one shows the drawn fallback.
         QTRY_VERIFY(!named("logo40")->property("showsFallback").toBool());
         QVERIFY(!named("logo60")->property("showsFallback").toBool());

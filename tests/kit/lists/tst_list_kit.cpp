@@ -11,8 +11,8 @@
 #include "test_main.h"
 
 #include <QAbstractItemModelTester>
-#include <QPromise>
 #include <QPointer>
+#include <QPromise>
 #include <QSignalSpy>
 #include <QUrlQuery>
 #include <QtTest>
@@ -68,8 +68,10 @@ public:
         Json rows = Json::array();
         for (int k = 0; k < n; ++k)
             rows.push_back(Json{{"id", "s" + std::to_string(first + k)}, {"name", "n" + std::to_string(first + k)}});
-        pages.answer(i, {true, {}, SearchResponse::fromJson(Json{
-                                       {"pageNo", 1}, {"totalCount", total}, {"totalPages", totalPages}, {"rows", rows}})});
+        pages.answer(i, {true,
+                         {},
+                         SearchResponse::fromJson(
+                             Json{{"pageNo", 1}, {"totalCount", total}, {"totalPages", totalPages}, {"rows", rows}})});
     }
 
 protected:

@@ -52,10 +52,11 @@ public:
         Json rows = Json::array();
         for (int k = 0; k < n; ++k)
             rows.push_back(Json{{"n", first + k}});
-        answerWith(i, {true, {}, SearchResponse::fromJson(Json{{"pageNo", requests.at(i).page},
-                                                               {"totalCount", total},
-                                                               {"totalPages", pages},
-                                                               {"rows", rows}})});
+        answerWith(
+            i, {true,
+                {},
+                SearchResponse::fromJson(Json{
+                    {"pageNo", requests.at(i).page}, {"totalCount", total}, {"totalPages", pages}, {"rows", rows}})});
     }
     void answerWith(qsizetype i, const ApiResponse<SearchResponse> &answer)
     {
@@ -110,7 +111,11 @@ class TestPagedListModel : public QObject
     std::unique_ptr<QAbstractItemModelTester> m_tester;
 
     // Lets the answer's continuation run.
-    static void settle() { QCoreApplication::processEvents(); QCoreApplication::processEvents(); }
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
 
 private slots:
     void init()
@@ -170,14 +175,14 @@ private slots:
         m_list->reload();
         m_list->answer(0, 0, 10, 5, 50);
         QTRY_COMPARE(m_list->count(), 10);
-        m_list->loadMore();                 // request 1: page 2 of the old list
-        m_list->reload();                   // request 2: the new first page
+        m_list->loadMore(); // request 1: page 2 of the old list
+        m_list->reload();   // request 2: the new first page
         QCOMPARE(m_list->count(), 0);
         QVERIFY(m_list->loading());
         QVERIFY(!m_list->loadingMore());
-        m_list->reload();                   // request 3: superseding request 2
-        m_list->answer(1, 10, 10, 5, 50);   // the old page 2
-        m_list->answer(2, 100, 3, 1, 3);    // the superseded first page
+        m_list->reload();                 // request 3: superseding request 2
+        m_list->answer(1, 10, 10, 5, 50); // the old page 2
+        m_list->answer(2, 100, 3, 1, 3);  // the superseded first page
         settle();
         QCOMPARE(m_list->count(), 0);
         QVERIFY(m_list->loading());
@@ -192,9 +197,12 @@ private slots:
         QTest::addColumn<int>("kind"); // 0 envelope, 1 thrown, 2 a row that does not read
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("message");
-        QTest::newRow("envelope") << 0 << "Error fetching data" << "Error fetching data";
-        QTest::newRow("thrown") << 1 << "connection lost" << "Failed: connection lost";
-        QTest::newRow("bad row") << 2 << "row without a number" << "Failed: row without a number";
+        QTest::newRow("envelope") << 0 << "Error fetching data"
+                                  << "Error fetching data";
+        QTest::newRow("thrown") << 1 << "connection lost"
+                                << "Failed: connection lost";
+        QTest::newRow("bad row") << 2 << "row without a number"
+                                 << "Failed: row without a number";
     }
     void failuresKeepTheRows()
     {
@@ -211,9 +219,12 @@ private slots:
         else if (kind == 1)
             m_list->answerThrown(1, "connection lost");
         else
-            m_list->answerWith(1, {true, {}, SearchResponse::fromJson(Json{
-                                                 {"pageNo", 2}, {"totalCount", 20}, {"totalPages", 2},
-                                                 {"rows", {Json{{"n", 10}}, Json{{"x", 1}}}}})});
+            m_list->answerWith(1, {true,
+                                   {},
+                                   SearchResponse::fromJson(Json{{"pageNo", 2},
+                                                                 {"totalCount", 20},
+                                                                 {"totalPages", 2},
+                                                                 {"rows", {Json{{"n", 10}}, Json{{"x", 1}}}}})});
         QTRY_COMPARE(failed.size(), 1);
         QCOMPARE(failed.at(0).at(0).toString(), message);
         QCOMPARE(m_list->error(), error);

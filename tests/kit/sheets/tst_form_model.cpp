@@ -14,7 +14,6 @@
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
-
 using namespace velto;
 
 class TestFormModel : public QObject
@@ -51,17 +50,39 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("required: blank") << "required" << "  \n" << "Required";
-        QTest::newRow("required: filled") << "required" << " x " << "";
-        QTest::newRow("min length: blank") << "minLength" << "   " << "Please enter a subject";
-        QTest::newRow("min length: four after trimming") << "minLength" << "  Late  " << "Too short";
-        QTest::newRow("min length: five") << "minLength" << "Later" << "";
-        QTest::newRow("labelled: blank and required") << "labelled" << " " << "Email is required";
-        QTest::newRow("labelled: the validator answers") << "labelled" << "a@" << "Enter a valid email";
-        QTest::newRow("labelled: valid") << "labelled" << "a@b.in" << "";
-        QTest::newRow("labelled, not required: blank is valid") << "optional" << " " << "";
-        QTest::newRow("when: applies") << "when" << "" << "Required";
-        QTest::newRow("when: does not apply") << "whenNot" << "" << "";
+        QTest::newRow("required: blank") << "required"
+                                         << "  \n"
+                                         << "Required";
+        QTest::newRow("required: filled") << "required"
+                                          << " x "
+                                          << "";
+        QTest::newRow("min length: blank") << "minLength"
+                                           << "   "
+                                           << "Please enter a subject";
+        QTest::newRow("min length: four after trimming") << "minLength"
+                                                         << "  Late  "
+                                                         << "Too short";
+        QTest::newRow("min length: five") << "minLength"
+                                          << "Later"
+                                          << "";
+        QTest::newRow("labelled: blank and required") << "labelled"
+                                                      << " "
+                                                      << "Email is required";
+        QTest::newRow("labelled: the validator answers") << "labelled"
+                                                         << "a@"
+                                                         << "Enter a valid email";
+        QTest::newRow("labelled: valid") << "labelled"
+                                         << "a@b.in"
+                                         << "";
+        QTest::newRow("labelled, not required: blank is valid") << "optional"
+                                                                << " "
+                                                                << "";
+        QTest::newRow("when: applies") << "when"
+                                       << ""
+                                       << "Required";
+        QTest::newRow("when: does not apply") << "whenNot"
+                                              << ""
+                                              << "";
     }
 
     void rules()
@@ -75,8 +96,10 @@ private slots:
             {"minLength", FormRules::minLength(5, "Please enter a subject", "Too short")},
             {"labelled", FormRules::labelled("Email", true, &ValidationHelper::validateEmail)},
             {"optional", FormRules::labelled("Email", false, [](const QString &) { return QStringLiteral("asked"); })},
-            {"when", FormRules::when([](const QVariantMap &v) { return v.value("on").toBool(); }, FormRules::required())},
-            {"whenNot", FormRules::when([](const QVariantMap &v) { return !v.value("on").toBool(); }, FormRules::required())},
+            {"when",
+             FormRules::when([](const QVariantMap &v) { return v.value("on").toBool(); }, FormRules::required())},
+            {"whenNot",
+             FormRules::when([](const QVariantMap &v) { return !v.value("on").toBool(); }, FormRules::required())},
         };
         QCOMPARE(rules.value(rule)(text, {{"on", true}}), message);
     }
@@ -127,7 +150,8 @@ private slots:
                                       helperText: "We send the receipt here"; form: window.form; fieldKey: "email" }
                 TextAreaFormField { objectName: "note"; width: 400; label: "Note"; form: window.form; fieldKey: "note" }
             }
-        )", {500, 400}, &error);
+        )",
+                                                   {500, 400}, &error);
         QVERIFY2(window, qPrintable(error));
         window->setProperty("form", QVariant::fromValue(&form));
         QQuickItem *email = one("email");

@@ -14,7 +14,6 @@
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
-
 using namespace velto;
 
 namespace {

@@ -11,14 +11,13 @@
 #include "theme.h"
 #include "widget_helper.h"
 
-#include "../order_views.h"
 #include "../order_harness.h"
+#include "../order_views.h"
 #include "recording_launcher.h"
 
 #include <QSignalSpy>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
-
 
 using namespace velto;
 using Json = nlohmann::ordered_json;
@@ -91,9 +90,12 @@ private slots:
         QTest::addColumn<QString>("agent"); // phlebotomist, technician or none
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("equipment");
-        QTest::newRow("phlebotomist") << "phlebotomist" << "Phlebotomist" << false;
-        QTest::newRow("technician") << "technician" << "Field Technician" << true;
-        QTest::newRow("none") << "none" << "" << false;
+        QTest::newRow("phlebotomist") << "phlebotomist"
+                                      << "Phlebotomist" << false;
+        QTest::newRow("technician") << "technician"
+                                    << "Field Technician" << true;
+        QTest::newRow("none") << "none"
+                              << "" << false;
     }
     void card()
     {
@@ -159,12 +161,17 @@ private slots:
         QTest::addColumn<QString>("agentId");
         QTest::addColumn<QString>("agentName");
         QTest::addColumn<bool>("byKeys");
-        QTest::newRow("phlebotomist") << false << "PhlebotomistSelector" << "USR-PHL-205" << "Meena Joseph" << false;
-        QTest::newRow("technician") << true << "TechnicianSelector" << "USR-TEC-312" << "Farah Khan" << false;
+        QTest::newRow("phlebotomist") << false << "PhlebotomistSelector"
+                                      << "USR-PHL-205"
+                                      << "Meena Joseph" << false;
+        QTest::newRow("technician") << true << "TechnicianSelector"
+                                    << "USR-TEC-312"
+                                    << "Farah Khan" << false;
         // Keys only: Tab to "Reassign", Enter; the list has the focus, the arrows mark,
         // Enter assigns.
-        QTest::newRow("phlebotomist by keys") << false << "PhlebotomistSelector" << "USR-PHL-205" << "Meena Joseph"
-                                              << true;
+        QTest::newRow("phlebotomist by keys") << false << "PhlebotomistSelector"
+                                              << "USR-PHL-205"
+                                              << "Meena Joseph" << true;
     }
     void reassignThroughTheSelector()
     {
@@ -173,7 +180,8 @@ private slots:
         QFETCH(QString, agentId);
         QFETCH(QString, agentName);
         QFETCH(bool, byKeys);
-        QVERIFY(test::showOrderCard(m_w, kCard, orders::toVariant(asTechnician ? technicianOrder() : fetch(kOrder)), 560, 700));
+        QVERIFY(test::showOrderCard(m_w, kCard, orders::toVariant(asTechnician ? technicianOrder() : fetch(kOrder)),
+                                    560, 700));
         QSignalSpy updated(m_w.item(QStringLiteral("card")), SIGNAL(updated(QVariant)));
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         m_h.prompter.confirmAnswers = {true};
@@ -227,9 +235,11 @@ private slots:
     void assignFromTheActionsCard()
     {
         const QString orderId = QStringLiteral("ORD-2026-001045"); // a visit with equipment, no agent yet
-        QVERIFY(test::showOrderCard(m_w, "OrderActionsCard { objectName: 'actions'; width: parent.width; order: window.order\n"
-                         " orderData: ({ labId: 'LAB-001', id: 'ORD-2026-001045' }) }",
-                         orders::toVariant(fetch(orderId)), 900, 700));
+        QVERIFY(
+            test::showOrderCard(m_w,
+                                "OrderActionsCard { objectName: 'actions'; width: parent.width; order: window.order\n"
+                                " orderData: ({ labId: 'LAB-001', id: 'ORD-2026-001045' }) }",
+                                orders::toVariant(fetch(orderId)), 900, 700));
         QSignalSpy updated(m_w.item(QStringLiteral("actions")), SIGNAL(updated(QVariant)));
         QVERIFY(m_w.click(QStringLiteral("event:ASSIGN_AGENT")));
         QTRY_VERIFY(m_w.shown(QStringLiteral("TechnicianSelector")));
@@ -239,8 +249,9 @@ private slots:
         QTRY_VERIFY(!m_w.find(QStringLiteral("TechnicianSelector")));
         const Json body = Json::parse(
             m_h.lastBodyTo(QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001045/assign-agent")).toStdString());
-        QCOMPARE(QString::fromStdString(body.dump()),
-                 QString(R"({"agentId":"USR-TEC-312","agentName":"Farah Khan","agentType":"HOME_VISIT_WITH_EQUIPMENT"})"));
+        QCOMPARE(
+            QString::fromStdString(body.dump()),
+            QString(R"({"agentId":"USR-TEC-312","agentName":"Farah Khan","agentType":"HOME_VISIT_WITH_EQUIPMENT"})"));
         QCOMPARE(updated.first().first().value<LabOrderItem>().technician->name, QString("Farah Khan"));
     }
 
@@ -253,10 +264,14 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("empty");
         QTest::addColumn<int>("count");
-        QTest::newRow("phlebotomists") << "PhlebotomistSelector" << "/svc/user/getPhlebotomists/LAB-001"
-                                       << "Failed to load phlebotomists" << "No phlebotomists available" << 3;
-        QTest::newRow("technicians") << "TechnicianSelector" << "/svc/user/getTechnicians/LAB-001"
-                                     << "Failed to load technicians" << "No technicians available" << 2;
+        QTest::newRow("phlebotomists") << "PhlebotomistSelector"
+                                       << "/svc/user/getPhlebotomists/LAB-001"
+                                       << "Failed to load phlebotomists"
+                                       << "No phlebotomists available" << 3;
+        QTest::newRow("technicians") << "TechnicianSelector"
+                                     << "/svc/user/getTechnicians/LAB-001"
+                                     << "Failed to load technicians"
+                                     << "No technicians available" << 2;
     }
     void selectorStates()
     {
@@ -279,7 +294,7 @@ private slots:
         QTRY_COMPARE(m_w.item(QStringLiteral("selectorList"))->property("count").toInt(), count);
 
         // By keyboard: Tab reaches the list, Down marks the first agent, Enter assigns it.
-        QSignalSpy chosen(m_w.item(sheet), SIGNAL(chosen(QString,QString)));
+        QSignalSpy chosen(m_w.item(sheet), SIGNAL(chosen(QString, QString)));
         QQuickItem *list = m_w.item(QStringLiteral("selectorList"));
         for (int tabs = 0; tabs < 5 && !list->hasActiveFocus(); ++tabs)
             QTest::keyClick(m_w.window(), Qt::Key_Tab);
@@ -314,9 +329,10 @@ private slots:
         QFETCH(int, width);
         QFETCH(bool, widthFirst);
         QFETCH(bool, oneLine);
-        QVERIFY(test::showOrderCard(m_w, "Item { objectName: 'box'; width: 0\n"
-                         " OrderAgentCard { width: parent.width; order: window.order } }",
-                         {}, 900, 600));
+        QVERIFY(test::showOrderCard(m_w,
+                                    "Item { objectName: 'box'; width: 0\n"
+                                    " OrderAgentCard { width: parent.width; order: window.order } }",
+                                    {}, 900, 600));
         if (widthFirst)
             m_w.item(QStringLiteral("box"))->setWidth(width);
         m_w.window()->setProperty("order", orders::toVariant(fetch(kOrder)));

@@ -40,8 +40,9 @@ class TestOrderAgents : public QObject
         Json order = fetch(kOrder).toJson();
         const Json agent{{"id", "USR-A"}, {"name", "Asha"}, {"phone", phone.toStdString()}, {"location", nullptr}};
         order["phlebotomist"] = phlebotomist ? agent : Json(nullptr);
-        order["technician"] = technician ? Json{{"id", "USR-T"}, {"name", "Tarun"}, {"phone", "+91777"}, {"location", nullptr}}
-                                         : Json(nullptr);
+        order["technician"] = technician
+                                  ? Json{{"id", "USR-T"}, {"name", "Tarun"}, {"phone", "+91777"}, {"location", nullptr}}
+                                  : Json(nullptr);
         order["equipmentDetails"] = "ECG machine";
         for (Json &a : order["allowedActions"])
             if (a["action"] == "CALL_AGENT")
@@ -76,27 +77,36 @@ private slots:
         QTest::addColumn<bool>("callEnabled");
         QTest::addColumn<QString>("userId");
         QTest::addColumn<bool>("tracking");
-        QTest::addColumn<QString>("title");   // "" when nothing is drawn
+        QTest::addColumn<QString>("title"); // "" when nothing is drawn
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("equipment");
         QTest::addColumn<bool>("call");
-        QTest::addColumn<QString>("track");   // "" when the chip is hidden
+        QTest::addColumn<QString>("track"); // "" when the chip is hidden
 
-        QTest::newRow("both: the phlebotomist wins") << true << true << "+91555" << true << "" << false << "Phlebotomist"
-                                                     << "Asha" << "" << true << "";
+        QTest::newRow("both: the phlebotomist wins")
+            << true << true << "+91555" << true << "" << false << "Phlebotomist"
+            << "Asha"
+            << "" << true << "";
         QTest::newRow("technician with equipment") << false << true << "" << true << "" << false << "Field Technician"
-                                                   << "Tarun" << "Equipment: ECG machine" << true << "";
-        QTest::newRow("no agent draws nothing") << false << false << "" << true << "" << false << "" << "Agent" << ""
-                                                << false << "";
-        QTest::newRow("call disabled") << true << false << "+91555" << false << "" << false << "Phlebotomist" << "Asha"
+                                                   << "Tarun"
+                                                   << "Equipment: ECG machine" << true << "";
+        QTest::newRow("no agent draws nothing") << false << false << "" << true << "" << false << ""
+                                                << "Agent"
+                                                << "" << false << "";
+        QTest::newRow("call disabled") << true << false << "+91555" << false << "" << false << "Phlebotomist"
+                                       << "Asha"
                                        << "" << false << "";
-        QTest::newRow("agent without phone") << true << false << "" << true << "" << false << "Phlebotomist" << "Asha"
+        QTest::newRow("agent without phone") << true << false << "" << true << "" << false << "Phlebotomist"
+                                             << "Asha"
                                              << "" << false << "";
         QTest::newRow("another user's agent") << true << false << "+91555" << true << "USR-B" << true << "Phlebotomist"
-                                              << "Asha" << "" << true << "";
+                                              << "Asha"
+                                              << "" << true << "";
         QTest::newRow("me, not tracking") << true << false << "+91555" << true << "USR-A" << false << "Phlebotomist"
-                                          << "Asha" << "" << true << "Track";
-        QTest::newRow("me, tracking") << true << false << "+91555" << true << "USR-A" << true << "Phlebotomist" << "Asha"
+                                          << "Asha"
+                                          << "" << true << "Track";
+        QTest::newRow("me, tracking") << true << false << "+91555" << true << "USR-A" << true << "Phlebotomist"
+                                      << "Asha"
                                       << "" << true << "Live";
     }
 
@@ -159,10 +169,14 @@ private slots:
         QTest::addColumn<QString>("confirmTitle");
         QTest::addColumn<QString>("agentType"); // "" when nothing is sent
 
-        QTest::newRow("phlebotomist") << false << 1 << "Reassign Phlebotomist" << "PHLEBOTOMIST";
-        QTest::newRow("technician") << true << 1 << "Reassign Field Technician" << "TECHNICIAN";
-        QTest::newRow("declined") << false << 0 << "Reassign Phlebotomist" << "";
-        QTest::newRow("dismissed") << false << -1 << "Reassign Phlebotomist" << "";
+        QTest::newRow("phlebotomist") << false << 1 << "Reassign Phlebotomist"
+                                      << "PHLEBOTOMIST";
+        QTest::newRow("technician") << true << 1 << "Reassign Field Technician"
+                                    << "TECHNICIAN";
+        QTest::newRow("declined") << false << 0 << "Reassign Phlebotomist"
+                                  << "";
+        QTest::newRow("dismissed") << false << -1 << "Reassign Phlebotomist"
+                                   << "";
     }
 
     void reassign()
@@ -223,7 +237,8 @@ private slots:
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         card.reassignTo(QStringLiteral("USR-PHL-206"), QStringLiteral("Imran Sheikh"));
         QTRY_COMPARE(toasts.size(), 1);
-        QCOMPARE(toasts.first().at(1).toString() + u':' + toasts.first().at(0).toString(), QString("error:Agent is off duty"));
+        QCOMPARE(toasts.first().at(1).toString() + u':' + toasts.first().at(0).toString(),
+                 QString("error:Agent is off duty"));
         // A refusal may still come from a server that applied it: the page fetches the order.
         QCOMPARE(updated.size(), 1);
         QVERIFY(!updated.first().first().isValid());
@@ -237,10 +252,13 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("firstLabel");
         QTest::addColumn<QString>("loadError");
-        QTest::newRow("phlebotomists") << int(AgentSelectorController::Phlebotomist) << "/svc/user/getPhlebotomists/LAB-001"
-                                       << "Ravi Kumar" << "Failed to load phlebotomists";
+        QTest::newRow("phlebotomists") << int(AgentSelectorController::Phlebotomist)
+                                       << "/svc/user/getPhlebotomists/LAB-001"
+                                       << "Ravi Kumar"
+                                       << "Failed to load phlebotomists";
         QTest::newRow("technicians") << int(AgentSelectorController::Technician) << "/svc/user/getTechnicians/LAB-001"
-                                     << "Suresh Naik" << "Failed to load technicians";
+                                     << "Suresh Naik"
+                                     << "Failed to load technicians";
     }
 
     void selector()

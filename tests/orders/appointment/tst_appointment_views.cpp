@@ -10,13 +10,12 @@
 #include "theme.h"
 #include "widget_helper.h"
 
-#include "../order_views.h"
 #include "../order_harness.h"
+#include "../order_views.h"
 
 #include <QSignalSpy>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
-
 
 using namespace velto;
 using Json = nlohmann::ordered_json;
@@ -25,10 +24,11 @@ namespace {
 const QString kOrderInAppointmentViews = QStringLiteral("ORD-2026-001044"); // slot-0800 on 2026-12-15, reschedulable
 const QString kTransitionInAppointmentViews = QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001044/transition");
 const QString kSlotsInAppointmentViews = QStringLiteral("/svc/labOrder/getSlots/LAB-001/ORD-2026-001044");
-const QByteArray kCardInAppointmentViews = "Flickable { anchors.fill: parent; contentHeight: card.height + 32\n"
-                         " OrderAppointmentCard { id: card; objectName: 'card'; x: 16; y: 16; width: parent.width - 32\n"
-                         "  order: window.order; orderData: window.orderData } }\n"
-                         "property var orderData: ({ labId: 'LAB-001', id: 'ORD-2026-001044' })\n";
+const QByteArray kCardInAppointmentViews =
+    "Flickable { anchors.fill: parent; contentHeight: card.height + 32\n"
+    " OrderAppointmentCard { id: card; objectName: 'card'; x: 16; y: 16; width: parent.width - 32\n"
+    "  order: window.order; orderData: window.orderData } }\n"
+    "property var orderData: ({ labId: 'LAB-001', id: 'ORD-2026-001044' })\n";
 const QByteArray kPanel = "SlotWidget { objectName: 'panel'; anchors.fill: parent\n"
                           " orderData: ({ labId: 'LAB-001', id: 'ORD-2026-001044' }); initialDate: '2030-01-01'\n"
                           " slotId: 'slot-0800' }\n";
@@ -82,12 +82,14 @@ private slots:
         QTest::addColumn<QString>("time"); // "" when the row is hidden
         QTest::addColumn<QStringList>("badges");
         QTest::addColumn<bool>("pending");
-        QTest::newRow("demo order") << "{}" << "15 Dec 2026" << "08:00 AM \u2013 09:00 AM"
-                                    << QStringList{"Slot selected by patient"} << false;
+        QTest::newRow("demo order") << "{}"
+                                    << "15 Dec 2026"
+                                    << "08:00 AM \u2013 09:00 AM" << QStringList{"Slot selected by patient"} << false;
         QTest::newRow("moved twice, pending")
             << R"({"appointmentDate":null,"slot":null,"slotBookedByConsumer":false,"reScheduleCount":2,
                    "rescheduleReason":"Patient travelling","stage":"RESCHEDULE_PENDING"})"
-            << "Not scheduled" << "" << QStringList{"Rescheduled 2 times", "Reason: Patient travelling"} << true;
+            << "Not scheduled"
+            << "" << QStringList{"Rescheduled 2 times", "Reason: Patient travelling"} << true;
     }
     void card()
     {
@@ -98,7 +100,8 @@ private slots:
         QFETCH(bool, pending);
         Json order = fetch(kOrderInAppointmentViews).toJson();
         order.merge_patch(Json::parse(patch.toStdString()));
-        QVERIFY(test::showOrderCard(m_w, kCardInAppointmentViews, orders::toVariant(LabOrderItem::fromJson(order)), 560, 600));
+        QVERIFY(test::showOrderCard(m_w, kCardInAppointmentViews, orders::toVariant(LabOrderItem::fromJson(order)), 560,
+                                    600));
         QTRY_VERIFY(m_w.shown(QStringLiteral("appointmentDate")));
         QCOMPARE(m_w.item(QStringLiteral("appointmentDate"))->property("value").toString(), date);
         QCOMPARE(m_w.shown(QStringLiteral("appointmentTime")), !time.isEmpty());
@@ -117,7 +120,8 @@ private slots:
 
     void remind()
     {
-        QVERIFY(test::showOrderCard(m_w, kCardInAppointmentViews, orders::toVariant(fetch(kOrderInAppointmentViews)), 560, 600));
+        QVERIFY(test::showOrderCard(m_w, kCardInAppointmentViews, orders::toVariant(fetch(kOrderInAppointmentViews)),
+                                    560, 600));
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         QVERIFY(m_w.click(QStringLiteral("remindChip")));
         QTRY_COMPARE(toasts.size(), 1);
@@ -134,12 +138,14 @@ private slots:
     void rescheduleThroughThePanel()
     {
         // A desktop window: the panel opens as a dialog with every slot in sight.
-        QVERIFY(test::showOrderCard(m_w, kCardInAppointmentViews, orders::toVariant(fetch(kOrderInAppointmentViews)), 1000, 800));
+        QVERIFY(test::showOrderCard(m_w, kCardInAppointmentViews, orders::toVariant(fetch(kOrderInAppointmentViews)),
+                                    1000, 800));
         QSignalSpy updated(m_w.item(QStringLiteral("card")), SIGNAL(updated(QVariant)));
         QVERIFY(m_w.click(QStringLiteral("rescheduleChip")));
         QTRY_VERIFY(m_w.shown(QStringLiteral("slot:slot-0800")));
         QVERIFY(chosen(QStringLiteral("slot-0800")));
-        QCOMPARE(m_h.stub.requestsTo(kSlotsInAppointmentViews).last().query.queryItemValue(QStringLiteral("date")), QString("2026-12-15"));
+        QCOMPARE(m_h.stub.requestsTo(kSlotsInAppointmentViews).last().query.queryItemValue(QStringLiteral("date")),
+                 QString("2026-12-15"));
 
         QVERIFY(!m_w.item(QStringLiteral("slot:slot-0900"))->isEnabled());
         QVERIFY(m_w.click(QStringLiteral("slot:slot-0900")));
@@ -176,10 +182,12 @@ private slots:
     {
         const QString orderId = QStringLiteral("ORD-2026-001045");
         // The page hands the sheets the order as a map: its date and slot open the panel.
-        QVERIFY(test::showOrderCard(m_w, "OrderActionsCard { objectName: 'actions'; width: parent.width; order: window.order\n"
-                         " orderData: ({ labId: 'LAB-001', id: 'ORD-2026-001045', appointmentDate: '2026-12-15',\n"
-                         "               slot: { id: 'slot-1700' } }) }",
-                         orders::toVariant(fetch(orderId)), 1000, 800));
+        QVERIFY(test::showOrderCard(
+            m_w,
+            "OrderActionsCard { objectName: 'actions'; width: parent.width; order: window.order\n"
+            " orderData: ({ labId: 'LAB-001', id: 'ORD-2026-001045', appointmentDate: '2026-12-15',\n"
+            "               slot: { id: 'slot-1700' } }) }",
+            orders::toVariant(fetch(orderId)), 1000, 800));
         QSignalSpy updated(m_w.item(QStringLiteral("actions")), SIGNAL(updated(QVariant)));
         QVERIFY(m_w.click(QStringLiteral("event:RESCHEDULED")));
         QTRY_VERIFY(m_w.shown(QStringLiteral("slot:slot-1800")));
@@ -187,7 +195,8 @@ private slots:
         const QString date = QDate::currentDate().addDays(2).toString(Qt::ISODate);
         QVERIFY(m_w.click(QStringLiteral("date:") + date));
         QTRY_COMPARE(m_h.stub.requestsTo(QStringLiteral("/svc/labOrder/getSlots/LAB-001/ORD-2026-001045"))
-                         .last().query.queryItemValue(QStringLiteral("date")),
+                         .last()
+                         .query.queryItemValue(QStringLiteral("date")),
                      date);
         QTRY_VERIFY(m_w.shown(QStringLiteral("slot:slot-1800")));
         QVERIFY(m_w.click(QStringLiteral("slot:slot-1800")));
@@ -227,12 +236,13 @@ private slots:
 
         const QString tomorrow = QDate::currentDate().addDays(1).toString(Qt::ISODate);
         QVERIFY(m_w.click(QStringLiteral("date:") + tomorrow));
-        QTRY_COMPARE(m_h.stub.requestsTo(kSlotsInAppointmentViews).last().query.queryItemValue(QStringLiteral("date")), tomorrow);
+        QTRY_COMPARE(m_h.stub.requestsTo(kSlotsInAppointmentViews).last().query.queryItemValue(QStringLiteral("date")),
+                     tomorrow);
         QTRY_VERIFY(m_w.shown(QStringLiteral("slot:slot-0800")));
         QVERIFY(!chosen(QStringLiteral("slot-0800")));
 
         // Enter picks the focused slot and marks it.
-        QSignalSpy picked(m_w.item(QStringLiteral("panel")), SIGNAL(chosen(QString,QVariant)));
+        QSignalSpy picked(m_w.item(QStringLiteral("panel")), SIGNAL(chosen(QString, QVariant)));
         m_w.item(QStringLiteral("slot:slot-1700"))->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(m_w.window(), Qt::Key_Return);
         QCOMPARE(picked.size(), 1);

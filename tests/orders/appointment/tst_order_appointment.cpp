@@ -18,7 +18,8 @@ using namespace velto;
 using Json = nlohmann::ordered_json;
 
 namespace {
-const QString kOrderInOrderAppointment = QStringLiteral("ORD-2026-001044"); // phlebotomist assigned, slot-0800 on 2026-12-15
+const QString kOrderInOrderAppointment = QStringLiteral(
+    "ORD-2026-001044"); // phlebotomist assigned, slot-0800 on 2026-12-15
 const QString kSlots = QStringLiteral("/svc/labOrder/getSlots/LAB-001/ORD-2026-001044");
 } // namespace
 
@@ -65,15 +66,25 @@ private slots:
         QTest::addColumn<QString>("badges"); // patient | reschedule | reason
         QTest::addColumn<bool>("pending");
 
-        QTest::newRow("demo order") << "{}" << "15 Dec 2026" << "08:00 AM \u2013 09:00 AM" << "Slot selected by patient||"
-                                    << false;
-        QTest::newRow("not scheduled, no slot") << R"({"appointmentDate":null,"slot":null,"slotBookedByConsumer":false})"
-                                                << "Not scheduled" << "" << "||" << false;
-        QTest::newRow("rescheduled once") << R"({"slotBookedByConsumer":null,"reScheduleCount":1,"rescheduleReason":""})"
-                                          << "15 Dec 2026" << "08:00 AM \u2013 09:00 AM" << "|Rescheduled 1 time|" << false;
+        QTest::newRow("demo order") << "{}"
+                                    << "15 Dec 2026"
+                                    << "08:00 AM \u2013 09:00 AM"
+                                    << "Slot selected by patient||" << false;
+        QTest::newRow("not scheduled, no slot")
+            << R"({"appointmentDate":null,"slot":null,"slotBookedByConsumer":false})"
+            << "Not scheduled"
+            << ""
+            << "||" << false;
+        QTest::newRow("rescheduled once")
+            << R"({"slotBookedByConsumer":null,"reScheduleCount":1,"rescheduleReason":""})"
+            << "15 Dec 2026"
+            << "08:00 AM \u2013 09:00 AM"
+            << "|Rescheduled 1 time|" << false;
         QTest::newRow("rescheduled twice, pending")
             << R"({"slotBookedByConsumer":false,"reScheduleCount":2,"rescheduleReason":"Patient travelling","stage":"RESCHEDULE_PENDING","appointmentDate":"tomorrow"})"
-            << "tomorrow" << "08:00 AM \u2013 09:00 AM" << "|Rescheduled 2 times|Reason: Patient travelling" << true;
+            << "tomorrow"
+            << "08:00 AM \u2013 09:00 AM"
+            << "|Rescheduled 2 times|Reason: Patient travelling" << true;
     }
 
     void texts()
@@ -109,7 +120,8 @@ private slots:
         QFETCH(QString, toast);
         const QString path = QStringLiteral("/svc/labOrder/LAB-001/%1/utility").arg(kOrderInOrderAppointment);
         if (refused)
-            m_h.stub.on("POST", path, test::StubReply::envelope("null", false, QStringLiteral("Reminders are switched off")));
+            m_h.stub.on("POST", path,
+                        test::StubReply::envelope("null", false, QStringLiteral("Reminders are switched off")));
         OrderAppointmentCardController card;
         card.setOrder(fetch(kOrderInOrderAppointment));
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
@@ -126,7 +138,7 @@ private slots:
 
     void reschedule_data()
     {
-        QTest::addColumn<int>("confirm"); // 1 yes, 0 no
+        QTest::addColumn<int>("confirm");     // 1 yes, 0 no
         QTest::addColumn<QString>("remarks"); // "-" cancels the remarks dialog
         QTest::addColumn<bool>("closes");
         QTest::addColumn<QString>("sentRemarks"); // "-" when nothing is sent
@@ -200,7 +212,8 @@ private slots:
         QCOMPARE(panel.selectedDate(), QString("2026-12-15"));
         QTRY_VERIFY(!panel.loadingSlots());
         QCOMPARE(panel.shiftList().size(), 2);
-        QCOMPARE(m_h.stub.requestsTo(kSlots).last().query.queryItemValue(QStringLiteral("date")), QString("2026-12-15"));
+        QCOMPARE(m_h.stub.requestsTo(kSlots).last().query.queryItemValue(QStringLiteral("date")),
+                 QString("2026-12-15"));
         const QVariantList morning = panel.shifts().first().toMap().value(QStringLiteral("slots")).toList();
         QCOMPARE(morning.at(0).toMap().value(QStringLiteral("fee")).toString(), QString()); // fee 0
         QCOMPARE(morning.at(1).toMap().value(QStringLiteral("fee")).toString(), QString("\u20b949"));

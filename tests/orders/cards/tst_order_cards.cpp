@@ -35,7 +35,6 @@
 
 #include <memory>
 
-
 using namespace velto;
 using Json = nlohmann::ordered_json;
 
@@ -56,9 +55,16 @@ LabOrderItem orderWith(const Json &patch)
 
 Json action(const char *code, bool enabled, Json payload = nullptr)
 {
-    return Json{{"action", code},   {"targetScope", "PROVIDER"}, {"label", code},         {"icon", "phone"},
-                {"color", "PRIMARY"}, {"actionType", "CALL"},    {"category", "COMMUNICATION"},
-                {"payload", payload}, {"enabled", enabled},      {"displayOrder", 1}};
+    return Json{{"action", code},
+                {"targetScope", "PROVIDER"},
+                {"label", code},
+                {"icon", "phone"},
+                {"color", "PRIMARY"},
+                {"actionType", "CALL"},
+                {"category", "COMMUNICATION"},
+                {"payload", payload},
+                {"enabled", enabled},
+                {"displayOrder", 1}};
 }
 
 QString glyphOf(const QVariant &icon)
@@ -143,18 +149,30 @@ private slots:
     {
         QTest::addColumn<QString>("created");
         QTest::addColumn<QString>("wording");
-        QTest::newRow("23 h, the previous calendar day") << "2025-03-04T11:30:00Z" << "Today, 11:30";
-        QTest::newRow("25 h") << "2025-03-04T09:07:00Z" << "Yesterday, 09:07";
-        QTest::newRow("49 h") << "2025-03-03T09:00:00Z" << "2 days ago";
-        QTest::newRow("3 d") << "2025-03-02T10:30:00Z" << "3 days ago";
-        QTest::newRow("6 d 23 h") << "2025-02-26T11:00:00Z" << "6 days ago";
-        QTest::newRow("8 d: day/month/year") << "2025-02-25T09:07:00Z" << "25/2/2025, 09:07";
-        QTest::newRow("no leading zeros") << "2024-03-05T09:07:00Z" << "5/3/2024, 09:07";
-        QTest::newRow("an offset is read") << "2025-03-05T08:00:00+05:30" << "Today, 02:30";
-        QTest::newRow("an hour ahead") << "2025-03-05T11:30:00Z" << "Today, 11:30";
-        QTest::newRow("two days ahead") << "2025-03-07T10:30:00Z" << "Today, 10:30";
-        QTest::newRow("unreadable: as received") << "yesterday-ish" << "yesterday-ish";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("23 h, the previous calendar day") << "2025-03-04T11:30:00Z"
+                                                         << "Today, 11:30";
+        QTest::newRow("25 h") << "2025-03-04T09:07:00Z"
+                              << "Yesterday, 09:07";
+        QTest::newRow("49 h") << "2025-03-03T09:00:00Z"
+                              << "2 days ago";
+        QTest::newRow("3 d") << "2025-03-02T10:30:00Z"
+                             << "3 days ago";
+        QTest::newRow("6 d 23 h") << "2025-02-26T11:00:00Z"
+                                  << "6 days ago";
+        QTest::newRow("8 d: day/month/year") << "2025-02-25T09:07:00Z"
+                                             << "25/2/2025, 09:07";
+        QTest::newRow("no leading zeros") << "2024-03-05T09:07:00Z"
+                                          << "5/3/2024, 09:07";
+        QTest::newRow("an offset is read") << "2025-03-05T08:00:00+05:30"
+                                           << "Today, 02:30";
+        QTest::newRow("an hour ahead") << "2025-03-05T11:30:00Z"
+                                       << "Today, 11:30";
+        QTest::newRow("two days ahead") << "2025-03-07T10:30:00Z"
+                                        << "Today, 10:30";
+        QTest::newRow("unreadable: as received") << "yesterday-ish"
+                                                 << "yesterday-ish";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void createdAt()
     {
@@ -172,24 +190,67 @@ private slots:
         QTest::addColumn<QString>("color");
         QTest::addColumn<QString>("icon"); // code point in hex
         const auto lucide = [](const char *name) { return hex(IconHelper::getLucideIcon(QString::fromLatin1(name))); };
-        QTest::newRow("channel CONSUMER") << "channel" << "CONSUMER" << "Consumer" << "primary" << lucide("user");
-        QTest::newRow("channel PARTNER") << "channel" << "PARTNER" << "Partner" << "primary" << lucide("users");
-        QTest::newRow("channel DIRECT") << "channel" << "DIRECT" << "Direct" << "primary" << lucide("building-2");
-        QTest::newRow("channel WALK_IN") << "channel" << "WALK_IN" << "Walk In" << "primary" << "e0e2";
-        QTest::newRow("source CONSUMER_APP") << "checkoutSource" << "CONSUMER_APP" << "Consumer App" << "info" << "e163";
-        QTest::newRow("source PARTNER_APP") << "checkoutSource" << "PARTNER_APP" << "Partner App" << "info"
-                                            << lucide("users");
-        QTest::newRow("source WHATSAPP_FLOW") << "checkoutSource" << "WHATSAPP_FLOW" << "Whatsapp Flow" << "info"
-                                              << lucide("message-circle");
-        QTest::newRow("source DASHBOARD") << "checkoutSource" << "DASHBOARD" << "Dashboard" << "info" << "e11d";
-        QTest::newRow("source other") << "checkoutSource" << "KIOSK" << "Kiosk" << "info" << "e0e8";
-        QTest::newRow("partner AGENT") << "partnerType" << "AGENT" << "Agent" << "accent" << lucide("user-check");
-        QTest::newRow("partner CORPORATE") << "partnerType" << "CORPORATE" << "Corporate" << "accent"
-                                           << lucide("building-2");
-        QTest::newRow("partner REFERRER") << "partnerType" << "REFERRER" << "Referrer" << "accent" << lucide("share-2");
-        QTest::newRow("partner other") << "partnerType" << "HOSPITAL_DESK" << "Hospital Desk" << "accent"
-                                       << lucide("users");
-        QTest::newRow("codes compare exactly") << "channel" << "consumer" << "Consumer" << "primary" << "e0e2";
+        QTest::newRow("channel CONSUMER") << "channel"
+                                          << "CONSUMER"
+                                          << "Consumer"
+                                          << "primary" << lucide("user");
+        QTest::newRow("channel PARTNER") << "channel"
+                                         << "PARTNER"
+                                         << "Partner"
+                                         << "primary" << lucide("users");
+        QTest::newRow("channel DIRECT") << "channel"
+                                        << "DIRECT"
+                                        << "Direct"
+                                        << "primary" << lucide("building-2");
+        QTest::newRow("channel WALK_IN") << "channel"
+                                         << "WALK_IN"
+                                         << "Walk In"
+                                         << "primary"
+                                         << "e0e2";
+        QTest::newRow("source CONSUMER_APP") << "checkoutSource"
+                                             << "CONSUMER_APP"
+                                             << "Consumer App"
+                                             << "info"
+                                             << "e163";
+        QTest::newRow("source PARTNER_APP") << "checkoutSource"
+                                            << "PARTNER_APP"
+                                            << "Partner App"
+                                            << "info" << lucide("users");
+        QTest::newRow("source WHATSAPP_FLOW") << "checkoutSource"
+                                              << "WHATSAPP_FLOW"
+                                              << "Whatsapp Flow"
+                                              << "info" << lucide("message-circle");
+        QTest::newRow("source DASHBOARD") << "checkoutSource"
+                                          << "DASHBOARD"
+                                          << "Dashboard"
+                                          << "info"
+                                          << "e11d";
+        QTest::newRow("source other") << "checkoutSource"
+                                      << "KIOSK"
+                                      << "Kiosk"
+                                      << "info"
+                                      << "e0e8";
+        QTest::newRow("partner AGENT") << "partnerType"
+                                       << "AGENT"
+                                       << "Agent"
+                                       << "accent" << lucide("user-check");
+        QTest::newRow("partner CORPORATE") << "partnerType"
+                                           << "CORPORATE"
+                                           << "Corporate"
+                                           << "accent" << lucide("building-2");
+        QTest::newRow("partner REFERRER") << "partnerType"
+                                          << "REFERRER"
+                                          << "Referrer"
+                                          << "accent" << lucide("share-2");
+        QTest::newRow("partner other") << "partnerType"
+                                       << "HOSPITAL_DESK"
+                                       << "Hospital Desk"
+                                       << "accent" << lucide("users");
+        QTest::newRow("codes compare exactly") << "channel"
+                                               << "consumer"
+                                               << "Consumer"
+                                               << "primary"
+                                               << "e0e2";
     }
     void originChips()
     {
@@ -205,7 +266,9 @@ private slots:
         QCOMPARE(chips.size(), 1);
         QCOMPARE(chips.first().field, field);
         QCOMPARE(chips.first().label, label);
-        QCOMPARE(chips.first().color, color == u"primary" ? colors.primary : color == u"info" ? colors.info : colors.accent);
+        QCOMPARE(chips.first().color, color == u"primary" ? colors.primary
+                                      : color == u"info"  ? colors.info
+                                                          : colors.accent);
         QCOMPARE(hex(chips.first().icon), icon);
     }
     void originChipsInFieldOrder()
@@ -223,17 +286,29 @@ private slots:
         QTest::addColumn<QString>("patch");
         QTest::addColumn<QString>("prescriber"); // text|icon name, or ""
         QTest::addColumn<QString>("reason");     // text|icon name, or ""
-        QTest::newRow("nothing extra") << "{}" << "" << "";
+        QTest::newRow("nothing extra") << "{}"
+                                       << ""
+                                       << "";
         QTest::newRow("doctor") << R"({"prescriberType":"DOCTOR","prescribedDoctor":{"name":"Dr. Rao"}})"
-                                << "Prescribed by: Dr. Rao|stethoscope" << "";
-        QTest::newRow("self with a doctor named") << R"({"prescriberType":"SELF","prescribedDoctor":{"name":"Dr. Rao"}})"
-                                                  << "Prescribed by: Dr. Rao|user" << "";
-        QTest::newRow("no type") << R"({"prescribedDoctor":{"name":"Dr. Rao"}})" << "Prescribed by: Dr. Rao|user" << "";
-        QTest::newRow("type without a doctor") << R"({"prescriberType":"DOCTOR"})" << "" << "";
+                                << "Prescribed by: Dr. Rao|stethoscope"
+                                << "";
+        QTest::newRow("self with a doctor named")
+            << R"({"prescriberType":"SELF","prescribedDoctor":{"name":"Dr. Rao"}})"
+            << "Prescribed by: Dr. Rao|user"
+            << "";
+        QTest::newRow("no type") << R"({"prescribedDoctor":{"name":"Dr. Rao"}})"
+                                 << "Prescribed by: Dr. Rao|user"
+                                 << "";
+        QTest::newRow("type without a doctor") << R"({"prescriberType":"DOCTOR"})"
+                                               << ""
+                                               << "";
         QTest::newRow("both reasons: reschedule wins")
-            << R"({"rescheduleReason":"Patient travelling","cancellationReason":"Duplicate"})" << ""
+            << R"({"rescheduleReason":"Patient travelling","cancellationReason":"Duplicate"})"
+            << ""
             << "Patient travelling|calendar-clock";
-        QTest::newRow("cancellation only") << R"({"cancellationReason":"Duplicate"})" << "" << "Duplicate|circle-x";
+        QTest::newRow("cancellation only") << R"({"cancellationReason":"Duplicate"})"
+                                           << ""
+                                           << "Duplicate|circle-x";
     }
     void header()
     {
@@ -289,7 +364,8 @@ private slots:
         const auto configured = OrderHeaderWidgetController::looksOf(order, &resolver, colors);
         QCOMPARE(configured.stage, resolver.getStageColor(order.stage, Theme::instance()->data()));
         QCOMPARE(configured.departmentIcon, resolver.getDepartmentIcon(order.department.value));
-        QCOMPARE(configured.serviceType, resolver.getServiceTypeColor(order.serviceType.value, Theme::instance()->data()));
+        QCOMPARE(configured.serviceType,
+                 resolver.getServiceTypeColor(order.serviceType.value, Theme::instance()->data()));
     }
 
     void patientRows_data()
@@ -299,10 +375,11 @@ private slots:
         QTest::newRow("name only") << R"({"name":"Arjun","phone":""})" << QStringList{"Name=Arjun"};
         QTest::newRow("gender without age") << R"({"name":"A","phone":"+9198","gender":"MALE"})"
                                             << QStringList{"Name=A", "Phone=+9198", "Details=MALE"};
-        QTest::newRow("age without gender") << R"({"name":"A","phone":"","age":34,"email":""})"
-                                            << QStringList{"Name=A", "Details=34 yrs"};
+        QTest::newRow("age without gender")
+            << R"({"name":"A","phone":"","age":34,"email":""})" << QStringList{"Name=A", "Details=34 yrs"};
         QTest::newRow("everything") << R"({"name":"A","phone":"+9198","email":"a@x.in","gender":"FEMALE","age":0})"
-                                    << QStringList{"Name=A", "Phone=+9198", "Email=a@x.in", "Details=FEMALE \u2022 0 yrs"};
+                                    << QStringList{"Name=A", "Phone=+9198", "Email=a@x.in",
+                                                   "Details=FEMALE \u2022 0 yrs"};
     }
     void patientRows()
     {
@@ -325,16 +402,18 @@ private slots:
         QTest::addColumn<bool>("canCall");
         QTest::addColumn<bool>("canMessage");
         QTest::addColumn<QString>("number"); // "" for none
-        QTest::newRow("none offered") << "[]" << "+9111" << false << false << "+9111";
+        QTest::newRow("none offered") << "[]"
+                                      << "+9111" << false << false << "+9111";
         QTest::newRow("call disabled, message enabled")
-            << R"([{"c":"CALL_CUSTOMER","on":false,"phone":"+9122"},{"c":"MESSAGE_CUSTOMER","on":true}])" << "+9111"
-            << false << true << "+9111";
+            << R"([{"c":"CALL_CUSTOMER","on":false,"phone":"+9122"},{"c":"MESSAGE_CUSTOMER","on":true}])"
+            << "+9111" << false << true << "+9111";
         QTest::newRow("message takes the call payload's number")
-            << R"([{"c":"CALL_CUSTOMER","on":true,"phone":"+9122"},{"c":"MESSAGE_CUSTOMER","on":true}])" << "+9111"
-            << true << true << "+9122";
-        QTest::newRow("empty payload number: the patient's")
-            << R"([{"c":"CALL_CUSTOMER","on":true,"phone":""}])" << "+9111" << true << false << "+9111";
-        QTest::newRow("no number at all") << R"([{"c":"CALL_CUSTOMER","on":true}])" << "" << true << false << "";
+            << R"([{"c":"CALL_CUSTOMER","on":true,"phone":"+9122"},{"c":"MESSAGE_CUSTOMER","on":true}])"
+            << "+9111" << true << true << "+9122";
+        QTest::newRow("empty payload number: the patient's") << R"([{"c":"CALL_CUSTOMER","on":true,"phone":""}])"
+                                                             << "+9111" << true << false << "+9111";
+        QTest::newRow("no number at all") << R"([{"c":"CALL_CUSTOMER","on":true}])"
+                                          << "" << true << false << "";
     }
     void patientContact()
     {
@@ -347,8 +426,8 @@ private slots:
         for (const Json &a : Json::parse(actions.toStdString()))
             list.push_back(action(a["c"].get<std::string>().c_str(), a["on"],
                                   a.contains("phone") ? Json{{"phone", a["phone"]}} : Json(nullptr)));
-        const LabOrderItem order = orderWith(Json{{"allowedActions", list},
-                                                  {"patient", {{"name", "P"}, {"phone", patientPhone.toStdString()}}}});
+        const LabOrderItem order = orderWith(
+            Json{{"allowedActions", list}, {"patient", {{"name", "P"}, {"phone", patientPhone.toStdString()}}}});
         OrderPatientCardController card;
         card.setOrder(order);
         QCOMPARE(card.canCall(), canCall);
@@ -450,7 +529,8 @@ private slots:
         QCOMPARE(link.path(), QString("/maps/dir/"));
         const QUrlQuery query(QUrl(link.toString(QUrl::FullyEncoded)));
         QCOMPARE(query.queryItems(QUrl::FullyDecoded),
-                 (QList<std::pair<QString, QString>>{{"api", "1"}, {"destination", destination}, {"travelmode", "driving"}}));
+                 (QList<std::pair<QString, QString>>{
+                     {"api", "1"}, {"destination", destination}, {"travelmode", "driving"}}));
     }
 
     void navigate()
@@ -465,8 +545,8 @@ private slots:
         QCOMPARE(toasts.takeFirst().at(0).toString(), QString("Location not available"));
         QVERIFY(m_launcher.offered.isEmpty());
 
-        card.setOrder(orderWith(Json{{"address", kAddress},
-                                     {"customerLocation", {{"latitude", 12.5}, {"longitude", 77.0}}}}));
+        card.setOrder(
+            orderWith(Json{{"address", kAddress}, {"customerLocation", {{"latitude", 12.5}, {"longitude", 77.0}}}}));
         m_launcher.accepts = false;
         card.navigate();
         QCOMPARE(toasts.size(), 1);
@@ -489,7 +569,8 @@ private slots:
         QTest::addColumn<QString>("items");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("none") << "[]" << "Tests Booked (0)" << QStringList{};
+        QTest::newRow("none") << "[]"
+                              << "Tests Booked (0)" << QStringList{};
         QTest::newRow("halves go up, list order kept")
             << R"([{"testName":"Lipid Profile","effectivePrice":498.5},{"testName":"CBC","effectivePrice":299.49}])"
             << "Tests Booked (2)" << QStringList{"Lipid Profile=₹499", "CBC=₹299"};
@@ -533,7 +614,8 @@ private slots:
         QCOMPARE(find("serviceTypeChip")->property("label").toString(), order.serviceType.label);
         QCOMPARE(find("statusChip")->property("label").toString(), order.statusLabel);
         QVERIFY(shown("slaBadge"));
-        QCOMPARE(find("originChip:channel")->property("label").toString(), orders::OrderOriginHelper::pretty(*order.channel));
+        QCOMPARE(find("originChip:channel")->property("label").toString(),
+                 orders::OrderOriginHelper::pretty(*order.channel));
         QCOMPARE(text("createdText"), orders::formatCreatedAt(order.createdAt));
         QCOMPARE(text("prescriberText"), QStringLiteral("Prescribed by: ") + order.prescribedDoctor->name);
 

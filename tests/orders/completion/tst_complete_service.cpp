@@ -52,16 +52,24 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("fieldSet");
         QTest::addColumn<QString>("texts"); // title | subtitle | submit
-        QTest::newRow("sample") << "SAMPLE_BASED" << "SAMPLE_BASED"
-                                << "Complete Sample Collection|Record the collected sample details.|Mark Sample Collected";
-        QTest::newRow("imaging, lower case") << "imaging" << "IMAGING"
-                                             << "Complete Scan|Record the scan reference and details.|Mark Scan Complete";
-        QTest::newRow("device") << "DEVICE_BASED" << "DEVICE_BASED"
+        QTest::newRow("sample")
+            << "SAMPLE_BASED"
+            << "SAMPLE_BASED"
+            << "Complete Sample Collection|Record the collected sample details.|Mark Sample Collected";
+        QTest::newRow("imaging, lower case")
+            << "imaging"
+            << "IMAGING"
+            << "Complete Scan|Record the scan reference and details.|Mark Scan Complete";
+        QTest::newRow("device") << "DEVICE_BASED"
+                                << "DEVICE_BASED"
                                 << "Complete Test|Record device readings for this test.|Mark Test Complete";
-        QTest::newRow("procedure") << "Procedure" << "PROCEDURE"
+        QTest::newRow("procedure") << "Procedure"
+                                   << "PROCEDURE"
                                    << "Complete Procedure|Record the procedure outcome.|Mark Procedure Complete";
-        QTest::newRow("unknown: the sample form") << "TELECONSULT" << "SAMPLE_BASED"
-                                                  << "Complete Service|Record service completion details.|Complete Service";
+        QTest::newRow("unknown: the sample form")
+            << "TELECONSULT"
+            << "SAMPLE_BASED"
+            << "Complete Service|Record service completion details.|Complete Service";
     }
 
     void texts()
@@ -110,8 +118,8 @@ private slots:
             << "PROCEDURE" << biopsyOff << R"({"procedureNotes":"Done","biopsyTaken":false})";
         CompletionForm biopsyOn = biopsyOff;
         biopsyOn.biopsyTaken = true;
-        QTest::newRow("procedure, biopsy on") << "PROCEDURE" << biopsyOn
-                                              << R"({"procedureNotes":"Done","biopsyTaken":true,"biopsySite":"Left arm"})";
+        QTest::newRow("procedure, biopsy on")
+            << "PROCEDURE" << biopsyOn << R"({"procedureNotes":"Done","biopsyTaken":true,"biopsySite":"Left arm"})";
     }
 
     void payload()
@@ -142,7 +150,8 @@ private slots:
     {
         CompleteServiceController sheet;
         QCOMPARE(sheet.collectionTimeText(), QString("Tap to select"));
-        QCOMPARE(CompleteServiceController::lastCollectionDate().addDays(-1), CompleteServiceController::firstCollectionDate());
+        QCOMPARE(CompleteServiceController::lastCollectionDate().addDays(-1),
+                 CompleteServiceController::firstCollectionDate());
         sheet.setCollectionTime(QDate(2025, 3, 5), 9, 7);
         QCOMPARE(sheet.collectionTimeText(), QString("5/3/2025  09:07"));
         sheet.setCollectionTime(QDate(2025, 3, 6), 24, 0); // not a time: unchanged
@@ -158,16 +167,21 @@ private slots:
         QTest::addColumn<QString>("errors"); // the keys that fail, "" when it goes out
         QTest::addColumn<QString>("body");
 
-        QTest::newRow("sample, missing type") << "SAMPLE_BASED" << QVariantMap{{"sampleId", "S-1"}} << "sampleType" << "";
+        QTest::newRow("sample, missing type") << "SAMPLE_BASED" << QVariantMap{{"sampleId", "S-1"}} << "sampleType"
+                                              << "";
         QTest::newRow("sample") << "SAMPLE_BASED"
                                 << QVariantMap{{"sampleId", "S-1"}, {"sampleType", "Blood"}, {"remarks", "  Fasting  "}}
-                                << "" << R"({"sampleId":"S-1","sampleType":"Blood","remarks":"Fasting"})";
-        QTest::newRow("imaging, blank remarks") << "IMAGING"
-                                                << QVariantMap{{"scanReferenceId", "R"}, {"scanType", "CT"},
-                                                               {"scanRegion", "Chest"}, {"remarks", "  "}}
-                                                << "" << R"({"scanReferenceId":"R","scanType":"CT","scanRegion":"Chest"})";
-        QTest::newRow("device, blank id") << "DEVICE_BASED" << QVariantMap{{"deviceId", "  "}} << "deviceId" << "";
-        QTest::newRow("device") << "DEVICE_BASED" << QVariantMap{{"deviceId", "D-7"}} << "" << R"({"deviceId":"D-7"})";
+                                << ""
+                                << R"({"sampleId":"S-1","sampleType":"Blood","remarks":"Fasting"})";
+        QTest::newRow("imaging, blank remarks")
+            << "IMAGING"
+            << QVariantMap{{"scanReferenceId", "R"}, {"scanType", "CT"}, {"scanRegion", "Chest"}, {"remarks", "  "}}
+            << ""
+            << R"({"scanReferenceId":"R","scanType":"CT","scanRegion":"Chest"})";
+        QTest::newRow("device, blank id") << "DEVICE_BASED" << QVariantMap{{"deviceId", "  "}} << "deviceId"
+                                          << "";
+        QTest::newRow("device") << "DEVICE_BASED" << QVariantMap{{"deviceId", "D-7"}} << ""
+                                << R"({"deviceId":"D-7"})";
         QTest::newRow("procedure") << "PROCEDURE" << QVariantMap{{"procedureNotes", "Biopsy of the left arm"}} << ""
                                    << R"({"procedureNotes":"Biopsy of the left arm","biopsyTaken":false})";
         QTest::newRow("unknown type sends what it shows")
@@ -186,7 +200,8 @@ private slots:
         Json answer = order.toJson();
         answer["status"] = "SERVICE_COMPLETED";
         m_h.stub.on("POST", kComplete,
-                    test::StubReply::envelope(QByteArray::fromStdString(answer.dump()), true, QStringLiteral("Service completed")));
+                    test::StubReply::envelope(QByteArray::fromStdString(answer.dump()), true,
+                                              QStringLiteral("Service completed")));
         m_h.stub.clearRequests();
         CompleteServiceController sheet;
         sheet.setOrder(order);
@@ -214,7 +229,8 @@ private slots:
 
     void submitRefused()
     {
-        m_h.stub.on("POST", kComplete, test::StubReply::envelope("null", false, QStringLiteral("Sample already logged")));
+        m_h.stub.on("POST", kComplete,
+                    test::StubReply::envelope("null", false, QStringLiteral("Sample already logged")));
         CompleteServiceController sheet;
         sheet.setOrder(orderOf(QStringLiteral("SAMPLE_BASED")));
         sheet.setText(QStringLiteral("sampleId"), QStringLiteral("S"));
@@ -223,7 +239,8 @@ private slots:
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         QVERIFY(sheet.submit());
         QTRY_COMPARE(toasts.size(), 1);
-        QCOMPARE(toasts.first().at(1).toString() + u':' + toasts.first().at(0).toString(), QString("error:Sample already logged"));
+        QCOMPARE(toasts.first().at(1).toString() + u':' + toasts.first().at(0).toString(),
+                 QString("error:Sample already logged"));
         QCOMPARE(completed.size(), 0);
         QVERIFY(!sheet.submitting());
         QCOMPARE(sheet.texts().value(QStringLiteral("sampleId")).toString(), QString("S")); // the form stays

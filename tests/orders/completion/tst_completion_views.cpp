@@ -12,11 +12,10 @@
 
 #include <QDir>
 
-#include <string_view>
 #include <QSignalSpy>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
-
+#include <string_view>
 
 using namespace velto;
 using Json = nlohmann::ordered_json;
@@ -53,7 +52,8 @@ class TestCompletionViews : public QObject, protected test::ViewTestBase
         Json answer = order.toJson();
         answer["status"] = "SERVICE_COMPLETED";
         m_h.stub.on("POST", path,
-                    test::StubReply::envelope(QByteArray::fromStdString(answer.dump()), true, QStringLiteral("Service completed")));
+                    test::StubReply::envelope(QByteArray::fromStdString(answer.dump()), true,
+                                              QStringLiteral("Service completed")));
     }
 
 private slots:
@@ -82,7 +82,8 @@ private slots:
         QSignalSpy done(sheet, SIGNAL(done(QVariant)));
         QCOMPARE(item(QStringLiteral("completeServiceHeader"))->property("title").toString(),
                  QString("Complete Sample Collection"));
-        QCOMPARE(item(QStringLiteral("submitCompletion"))->property("text").toString(), QString("Mark Sample Collected"));
+        QCOMPARE(item(QStringLiteral("submitCompletion"))->property("text").toString(),
+                 QString("Mark Sample Collected"));
         QVERIFY(!item(QStringLiteral("field:scanType"))->isVisible());
         QCOMPARE(item(QStringLiteral("collectionTimeText"))->property("text").toString(), QString("Tap to select"));
 
@@ -138,9 +139,11 @@ private slots:
         click(item(QStringLiteral("addReading")));
         QTRY_VERIFY(item(QStringLiteral("reading:1")));
         QTRY_VERIFY(item(QStringLiteral("removeReading"), item(QStringLiteral("reading:1")))->isVisible());
-        typeInto(item(QStringLiteral("formFieldInput"), item(QStringLiteral("readingKey"), item(QStringLiteral("reading:0")))),
+        typeInto(item(QStringLiteral("formFieldInput"),
+                      item(QStringLiteral("readingKey"), item(QStringLiteral("reading:0")))),
                  QStringLiteral("Pulse"));
-        typeInto(item(QStringLiteral("formFieldInput"), item(QStringLiteral("readingValue"), item(QStringLiteral("reading:0")))),
+        typeInto(item(QStringLiteral("formFieldInput"),
+                      item(QStringLiteral("readingValue"), item(QStringLiteral("reading:0")))),
                  QStringLiteral("72 bpm"));
         click(item(QStringLiteral("removeReading"), item(QStringLiteral("reading:1"))));
         QTRY_VERIFY(!item(QStringLiteral("reading:1")));
@@ -151,7 +154,8 @@ private slots:
         typeInto(input(QStringLiteral("deviceId")), QStringLiteral("D-7"));
         QTest::keyClick(m_view.window(), Qt::Key_Return); // Enter in a one-line field submits
         QTRY_COMPARE(done.size(), 1);
-        QCOMPARE(QString::fromUtf8(m_h.lastBodyTo(path)), QString(R"({"deviceId":"D-7","deviceReadings":{"Pulse":"72 bpm"}})"));
+        QCOMPARE(QString::fromUtf8(m_h.lastBodyTo(path)),
+                 QString(R"({"deviceId":"D-7","deviceReadings":{"Pulse":"72 bpm"}})"));
         m_h.stub.remove("POST", path);
     }
 
@@ -170,8 +174,9 @@ private slots:
         const QString path = QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001044/complete");
         answerWith(order, path);
         test::ViewWindow card;
-        QVERIFY(test::showOrderCard(card, "OrderActionsCard { objectName: 'actions'; width: parent.width; order: window.order }",
-                          orders::toVariant(order), 900, 760));
+        QVERIFY(test::showOrderCard(
+            card, "OrderActionsCard { objectName: 'actions'; width: parent.width; order: window.order }",
+            orders::toVariant(order), 900, 760));
         QSignalSpy updated(card.item(QStringLiteral("actions")), SIGNAL(updated(QVariant)));
         QVERIFY(card.click(QStringLiteral("event:COMPLETE_SERVICE")));
         QTRY_VERIFY(card.shown(QStringLiteral("CompleteServiceBottomSheet")));
@@ -220,7 +225,8 @@ private slots:
                      {"order-complete-procedure-phone.png", "ORD-2026-001045", "PROCEDURE", 390, 760, false}};
         for (const auto &shot : shots) {
             Theme::instance()->setTheme(shot.dark ? Theme::Dark : Theme::Light);
-            QVERIFY(show(orderOf(QString::fromLatin1(shot.id), QString::fromLatin1(shot.type)), shot.width, shot.height));
+            QVERIFY(
+                show(orderOf(QString::fromLatin1(shot.id), QString::fromLatin1(shot.type)), shot.width, shot.height));
             if (QString::fromLatin1(shot.type) == u"DEVICE_BASED")
                 click(item(QStringLiteral("addReading")));
             if (QString::fromLatin1(shot.type) == u"PROCEDURE")
@@ -236,11 +242,13 @@ private slots:
         click(item(QStringLiteral("collectionTime")));
         QTRY_VERIFY(findNamed(m_view.window(), QStringLiteral("datePicker"))->property("opened").toBool());
         QTest::qWait(200);
-        QVERIFY(m_view.window()->grabWindow().save(QDir(dir).filePath(QStringLiteral("order-complete-date-picker.png"))));
+        QVERIFY(
+            m_view.window()->grabWindow().save(QDir(dir).filePath(QStringLiteral("order-complete-date-picker.png"))));
         click(item(QStringLiteral("datePickerOk")));
         QTRY_VERIFY(findNamed(m_view.window(), QStringLiteral("timePicker"))->property("opened").toBool());
         QTest::qWait(1500); // the wheels turn to the time of day
-        QVERIFY(m_view.window()->grabWindow().save(QDir(dir).filePath(QStringLiteral("order-complete-time-picker.png"))));
+        QVERIFY(
+            m_view.window()->grabWindow().save(QDir(dir).filePath(QStringLiteral("order-complete-time-picker.png"))));
     }
 };
 

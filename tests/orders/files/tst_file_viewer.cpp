@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QWheelEvent>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfWriter>
@@ -21,10 +20,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <nlohmann/json.hpp>
-
 
 using namespace velto;
 using velto::test::StubReply;
@@ -137,11 +136,11 @@ void TestFileViewer::serve(const QString &id, const QString &mime, const QString
 QQuickWindow *TestFileViewer::open(const QString &fileId, const QString &fileName, int width, int height)
 {
     QString error;
-    QQuickWindow *window = m_view.openInline(" property string fileId\n property string fileName\n"
-                                             " FileViewer { id: viewer; fileId: window.fileId; fileName: window.fileName }\n"
-                                             " Component.onCompleted: viewer.open()",
-                                             {width, height}, &error, "import Velto.Orders\n",
-                                             {{"fileId", fileId}, {"fileName", fileName}});
+    QQuickWindow *window = m_view.openInline(
+        " property string fileId\n property string fileName\n"
+        " FileViewer { id: viewer; fileId: window.fileId; fileName: window.fileName }\n"
+        " Component.onCompleted: viewer.open()",
+        {width, height}, &error, "import Velto.Orders\n", {{"fileId", fileId}, {"fileName", fileName}});
     if (!window) {
         qWarning().noquote() << error;
         return nullptr;
@@ -154,28 +153,64 @@ void TestFileViewer::saveName_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("mime");
     QTest::addColumn<QString>("suggested");
-    QTest::newRow("extension replaced") << "Report.final.pdf" << "image/jpeg" << "Report.final.jpg";
-    QTest::newRow("no dot") << "report" << "application/pdf" << "report.pdf";
-    QTest::newRow("only dot first") << ".hidden" << "image/png" << ".hidden.png";
-    QTest::newRow("gif") << "scan.jpeg" << "image/gif" << "scan.gif";
-    QTest::newRow("type outside the table") << "notes.txt" << "text/plain" << "notes.txt";
-    QTest::newRow("no type") << "notes.txt" << "" << "notes.txt";
+    QTest::newRow("extension replaced") << "Report.final.pdf"
+                                        << "image/jpeg"
+                                        << "Report.final.jpg";
+    QTest::newRow("no dot") << "report"
+                            << "application/pdf"
+                            << "report.pdf";
+    QTest::newRow("only dot first") << ".hidden"
+                                    << "image/png"
+                                    << ".hidden.png";
+    QTest::newRow("gif") << "scan.jpeg"
+                         << "image/gif"
+                         << "scan.gif";
+    QTest::newRow("type outside the table") << "notes.txt"
+                                            << "text/plain"
+                                            << "notes.txt";
+    QTest::newRow("no type") << "notes.txt"
+                             << ""
+                             << "notes.txt";
     // The server's name never picks the folder nor carries characters Windows refuses.
-    QTest::newRow("path separators") << "../../etc/passwd.pdf" << "application/pdf" << "....etcpasswd.pdf";
-    QTest::newRow("windows path") << "C:\\Users\\lab\\cbc.pdf" << "application/pdf" << "CUserslabcbc.pdf";
-    QTest::newRow("forbidden characters") << "a<b>|c*?\"d\t.png" << "image/png" << "abcd.png";
-    QTest::newRow("trailing dots and spaces") << "report. . " << "text/plain" << "report";
-    QTest::newRow("nothing left") << "/\\:" << "application/pdf" << "file.pdf";
-    QTest::newRow("a Windows device") << "CON.pdf" << "application/pdf" << "file.pdf";
-    QTest::newRow("a Windows device behind blanks") << " nul .txt" << "text/plain" << "file";
+    QTest::newRow("path separators") << "../../etc/passwd.pdf"
+                                     << "application/pdf"
+                                     << "....etcpasswd.pdf";
+    QTest::newRow("windows path") << "C:\\Users\\lab\\cbc.pdf"
+                                  << "application/pdf"
+                                  << "CUserslabcbc.pdf";
+    QTest::newRow("forbidden characters") << "a<b>|c*?\"d\t.png"
+                                          << "image/png"
+                                          << "abcd.png";
+    QTest::newRow("trailing dots and spaces") << "report. . "
+                                              << "text/plain"
+                                              << "report";
+    QTest::newRow("nothing left") << "/\\:"
+                                  << "application/pdf"
+                                  << "file.pdf";
+    QTest::newRow("a Windows device") << "CON.pdf"
+                                      << "application/pdf"
+                                      << "file.pdf";
+    QTest::newRow("a Windows device behind blanks") << " nul .txt"
+                                                    << "text/plain"
+                                                    << "file";
     // Control and format characters of any range go: a DEL, C1 controls, a right-to-left
     // override that would show "fdp.exe" as "exe.pdf", zero-width and tag characters.
-    QTest::newRow("DEL and C1 controls") << "lab\x7f\u0085\u009breport.pdf" << "application/pdf" << "labreport.pdf";
-    QTest::newRow("format characters") << "cbc\u202eexe.pdf\u200b\ufeff" << "application/pdf" << "cbcexe.pdf";
-    QTest::newRow("a tag character") << "x\U000E0041.png" << "image/png" << "x.png";
-    QTest::newRow("NUL") << QString("cbc") + QChar(0) + "x.pdf" << "application/pdf" << "cbcx.pdf";
+    QTest::newRow("DEL and C1 controls") << "lab\x7f\u0085\u009breport.pdf"
+                                         << "application/pdf"
+                                         << "labreport.pdf";
+    QTest::newRow("format characters") << "cbc\u202eexe.pdf\u200b\ufeff"
+                                       << "application/pdf"
+                                       << "cbcexe.pdf";
+    QTest::newRow("a tag character") << "x\U000E0041.png"
+                                     << "image/png"
+                                     << "x.png";
+    QTest::newRow("NUL") << QString("cbc") + QChar(0) + "x.pdf"
+                         << "application/pdf"
+                         << "cbcx.pdf";
     // Cleaned once to the end: a blank a trailing dot hid is removed as well.
-    QTest::newRow("blank behind a dot") << "report. \u00a0." << "text/plain" << "report";
+    QTest::newRow("blank behind a dot") << "report. \u00a0."
+                                        << "text/plain"
+                                        << "report";
 }
 
 void TestFileViewer::saveName()
@@ -238,9 +273,12 @@ void TestFileViewer::contentByType_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("content");
     QTest::addColumn<QString>("error");
-    QTest::newRow("pdf") << "application/pdf" << QByteArray() << "pdf" << "";
-    QTest::newRow("pdf with parameters") << "application/pdf; charset=binary" << QByteArray() << "unsupported" << "";
-    QTest::newRow("text") << "text/plain" << QByteArray("hello") << "unsupported" << "";
+    QTest::newRow("pdf") << "application/pdf" << QByteArray() << "pdf"
+                         << "";
+    QTest::newRow("pdf with parameters") << "application/pdf; charset=binary" << QByteArray() << "unsupported"
+                                         << "";
+    QTest::newRow("text") << "text/plain" << QByteArray("hello") << "unsupported"
+                          << "";
     QTest::newRow("image that does not decode") << "image/png" << QByteArray("not a png") << "error"
                                                 << "Failed to load image";
 }
@@ -273,7 +311,8 @@ void TestFileViewer::pdfShownAndSaved()
     QCOMPARE(viewer->pdf()->status(), QPdfDocument::Status::Ready);
     QVERIFY(item(QStringLiteral("filePdfView"))->isVisible());
     QTRY_VERIFY(item(QStringLiteral("pdfPage")) && item(QStringLiteral("pdfPage"))->height() > 100);
-    QCOMPARE(item(QStringLiteral("fileViewerTitle"))->property("text").toString(), QStringLiteral("Lipid Profile.final"));
+    QCOMPARE(item(QStringLiteral("fileViewerTitle"))->property("text").toString(),
+             QStringLiteral("Lipid Profile.final"));
 
     // Cancelled: no snack bar, the button comes back.
     QSignalSpy messages(viewer, &FileViewerController::message);
@@ -315,8 +354,8 @@ void TestFileViewer::imageShownWithPanAndZoom()
     QVERIFY(before > 0);
     const QPoint centre = view->mapToScene(QPointF(view->width() / 2, view->height() / 2)).toPoint();
     for (int i = 0; i < 5; ++i) {
-        QWheelEvent wheel(centre, m_view.window()->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent wheel(centre, m_view.window()->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QGuiApplication::sendEvent(m_view.window(), &wheel);
     }
     QTRY_VERIFY(image->width() > before * 1.4);
@@ -410,7 +449,8 @@ void TestFileViewer::screenshots()
         QVERIFY(open(QString::fromLatin1(s.id), QString::fromLatin1(s.name), s.width, s.width > 600 ? 760 : 844));
         QTRY_VERIFY(!viewerController()->loading());
         QTest::qWait(700); // the fade
-        QVERIFY(m_view.window()->grabWindow().save(QDir(dir).filePath(QString::fromLatin1(s.shot) + QStringLiteral(".png"))));
+        QVERIFY(m_view.window()->grabWindow().save(
+            QDir(dir).filePath(QString::fromLatin1(s.shot) + QStringLiteral(".png"))));
         m_view.close();
     }
 }

@@ -25,7 +25,6 @@
 
 #include <memory>
 
-
 Q_DECLARE_METATYPE(velto::test::StubReply)
 
 using namespace velto;
@@ -54,19 +53,32 @@ void play(LabOrderFilterController &c, const QString &steps)
         const QStringList p = step.split(QLatin1Char(':'));
         const QString what = p.value(0);
         const QString value = p.value(1);
-        if (what == u"archived") c.chooseArchived(value);
-        else if (what == u"sla") c.chooseSlaBreached(value);
-        else if (what == u"appointment") c.chooseAppointment(value);
-        else if (what == u"status") c.toggleStatusSelection(value);
-        else if (what == u"stage") c.toggleStageSelection(value);
-        else if (what == u"dept") c.chooseDepartment(value);
-        else if (what == u"service") c.chooseServiceType(value);
-        else if (what == u"payment") c.choosePaymentOption(value);
-        else if (what == u"field") c.setSortField(value);
-        else if (what == u"order") c.setSortOrder(value);
-        else if (what == u"remove") c.removeChip(value, p.value(2));
-        else if (what == u"reset") c.resetFilters();
-        else QFAIL(qPrintable("unknown step " + step));
+        if (what == u"archived")
+            c.chooseArchived(value);
+        else if (what == u"sla")
+            c.chooseSlaBreached(value);
+        else if (what == u"appointment")
+            c.chooseAppointment(value);
+        else if (what == u"status")
+            c.toggleStatusSelection(value);
+        else if (what == u"stage")
+            c.toggleStageSelection(value);
+        else if (what == u"dept")
+            c.chooseDepartment(value);
+        else if (what == u"service")
+            c.chooseServiceType(value);
+        else if (what == u"payment")
+            c.choosePaymentOption(value);
+        else if (what == u"field")
+            c.setSortField(value);
+        else if (what == u"order")
+            c.setSortOrder(value);
+        else if (what == u"remove")
+            c.removeChip(value, p.value(2));
+        else if (what == u"reset")
+            c.resetFilters();
+        else
+            QFAIL(qPrintable("unknown step " + step));
     }
 }
 
@@ -99,7 +111,10 @@ QStringList field(const QVariantList &rows, const char *key, bool selectedOnly =
     return out;
 }
 
-QByteArray served(const Json &collections) { return QByteArray::fromStdString(collections.dump()); }
+QByteArray served(const Json &collections)
+{
+    return QByteArray::fromStdString(collections.dump());
+}
 
 Json collection(const char *name, std::initializer_list<std::pair<const char *, const char *>> options)
 {
@@ -164,10 +179,7 @@ class TestOrderFilter : public QObject, protected test::ViewTestBase
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_h.startPages(test::kDemoOlderOrders);
-    }
+    void initTestCase() { m_h.startPages(test::kDemoOlderOrders); }
     void cleanupTestCase()
     {
         m_view.close();
@@ -201,16 +213,16 @@ private slots:
         QTest::newRow("only the sort order: the box without chips")
             << listDefaults() << "order:asc" << true << QStringList() << "sort=dateCreated/asc";
         QTest::newRow("the same statuses in another order")
-            << listDefaults({{"statuses", QStringList{"CANCELLED", "COMPLETED"}}}) << "status:CANCELLED status:CANCELLED"
-            << false << QStringList{"Status: COMPLETED", "Status: Cancelled"}
+            << listDefaults({{"statuses", QStringList{"CANCELLED", "COMPLETED"}}})
+            << "status:CANCELLED status:CANCELLED" << false << QStringList{"Status: COMPLETED", "Status: Cancelled"}
             << "statuses=COMPLETED,CANCELLED " + sorted;
         QTest::newRow("All Orders clears the breach filter")
             << listDefaults({{"slaBreached", true}}) << "sla:all" << true << QStringList() << sorted;
-        QTest::newRow("deselecting SLA Breached Only") << listDefaults() << "sla:true sla:true" << false
-                                                       << QStringList() << sorted;
+        QTest::newRow("deselecting SLA Breached Only")
+            << listDefaults() << "sla:true sla:true" << false << QStringList() << sorted;
         QTest::newRow("archive and breach")
-            << listDefaults() << "archived:false sla:true" << true
-            << QStringList{"Archived: No", "SLA Breached: Yes"} << "archived=false slaBreached=true " + sorted;
+            << listDefaults() << "archived:false sla:true" << true << QStringList{"Archived: No", "SLA Breached: Yes"}
+            << "archived=false slaBreached=true " + sorted;
         QTest::newRow("every chip by its server label")
             << listDefaults() << "payment:ONLINE service:LAB_VISIT dept:PATHOLOGY stage:COMPLETED status:CANCELLED"
             << true
@@ -228,9 +240,14 @@ private slots:
         QTest::newRow("the selected department tapped again")
             << listDefaults({{"department", "PATHOLOGY"}}) << "dept:PATHOLOGY" << true << QStringList() << sorted;
         QTest::newRow("Reset All keeps the appointment, no sort field, ascending")
-            << listDefaults({{"archived", true}, {"slaBreached", false}, {"statuses", QStringList{"CANCELLED"}},
-                             {"stages", QStringList{"COMPLETED"}}, {"department", "PATHOLOGY"},
-                             {"serviceType", "LAB_VISIT"}, {"paymentOption", "ONLINE"}, {"appointment", "TODAY"},
+            << listDefaults({{"archived", true},
+                             {"slaBreached", false},
+                             {"statuses", QStringList{"CANCELLED"}},
+                             {"stages", QStringList{"COMPLETED"}},
+                             {"department", "PATHOLOGY"},
+                             {"serviceType", "LAB_VISIT"},
+                             {"paymentOption", "ONLINE"},
+                             {"appointment", "TODAY"},
                              {"sortField", "total"}})
             << "reset" << true << QStringList() << "appointment=TODAY sort=null/asc";
         QTest::newRow("Reset All from nothing set still changes the order")
@@ -261,27 +278,30 @@ private slots:
         QTest::addColumn<QString>("choices");
         QTest::addColumn<QStringList>("selected");
         QTest::addColumn<QString>("summary");
-        QTest::newRow("nothing set: All Orders") << listDefaults() << "" << "archivedChoices" << QStringList{"all"}
-                                                 << "Sorting by Order Placed (DESC)";
-        QTest::newRow("active only") << listDefaults({{"archived", false}}) << "" << "archivedChoices"
-                                     << QStringList{"false"} << "";
-        QTest::newRow("no appointment: All Appointments") << listDefaults() << "" << "appointmentChoices"
-                                                          << QStringList{"all"} << "";
+        QTest::newRow("nothing set: All Orders")
+            << listDefaults() << ""
+            << "archivedChoices" << QStringList{"all"} << "Sorting by Order Placed (DESC)";
+        QTest::newRow("active only") << listDefaults({{"archived", false}}) << ""
+                                     << "archivedChoices" << QStringList{"false"} << "";
+        QTest::newRow("no appointment: All Appointments") << listDefaults() << ""
+                                                          << "appointmentChoices" << QStringList{"all"} << "";
         QTest::newRow("an appointment from the location that the sheet does not list")
-            << listDefaults({{"appointment", "PENDING"}}) << "" << "appointmentChoices" << QStringList() << "";
-        QTest::newRow("statuses in the grid") << listDefaults() << "status:CANCELLED status:PROCESSING_IN_PROGRESS"
-                                              << "statusTiles" << QStringList{"PROCESSING_IN_PROGRESS", "CANCELLED"}
-                                              << "";
-        QTest::newRow("the chosen sort field") << listDefaults() << "field:total order:asc" << "sortFieldChoices"
-                                               << QStringList{"total"} << "Sorting by Amount (ASC)";
+            << listDefaults({{"appointment", "PENDING"}}) << ""
+            << "appointmentChoices" << QStringList() << "";
+        QTest::newRow("statuses in the grid")
+            << listDefaults() << "status:CANCELLED status:PROCESSING_IN_PROGRESS"
+            << "statusTiles" << QStringList{"PROCESSING_IN_PROGRESS", "CANCELLED"} << "";
+        QTest::newRow("the chosen sort field")
+            << listDefaults() << "field:total order:asc"
+            << "sortFieldChoices" << QStringList{"total"} << "Sorting by Amount (ASC)";
         QTest::newRow("after Reset All no field is chosen")
-            << listDefaults({{"sortField", "stage"}}) << "reset" << "sortFieldChoices" << QStringList()
-            << "Sorting by Order Placed (ASC)";
+            << listDefaults({{"sortField", "stage"}}) << "reset"
+            << "sortFieldChoices" << QStringList() << "Sorting by Order Placed (ASC)";
         QTest::newRow("an unknown sort field reads as Order Placed")
-            << listDefaults({{"sortField", "patientName"}}) << "" << "sortFieldChoices" << QStringList()
-            << "Sorting by Order Placed (DESC)";
-        QTest::newRow("payment") << listDefaults() << "payment:PAY_AT_LAB" << "paymentChoices"
-                                 << QStringList{"PAY_AT_LAB"} << "";
+            << listDefaults({{"sortField", "patientName"}}) << ""
+            << "sortFieldChoices" << QStringList() << "Sorting by Order Placed (DESC)";
+        QTest::newRow("payment") << listDefaults() << "payment:PAY_AT_LAB"
+                                 << "paymentChoices" << QStringList{"PAY_AT_LAB"} << "";
     }
     void selectedChoices()
     {
@@ -305,9 +325,9 @@ private slots:
         QTest::newRow("the demo lab's sets") << StubReply() << QList<int>{12, 7, 3, 3, 3} << "";
         QTest::newRow("without departments")
             << StubReply::json(served(Json::array({collection("paymentOptions", {{"Online", "ONLINE"}}),
-                                                        collection("labOrderStatuses", {{"Cancelled", "CANCELLED"}}),
-                                                        collection("labOrderStages", {{"Completed", "COMPLETED"}}),
-                                                        collection("labServiceTypes", {{"Lab Visit", "LAB_VISIT"}})})))
+                                                   collection("labOrderStatuses", {{"Cancelled", "CANCELLED"}}),
+                                                   collection("labOrderStages", {{"Completed", "COMPLETED"}}),
+                                                   collection("labServiceTypes", {{"Lab Visit", "LAB_VISIT"}})})))
             << QList<int>{1, 1, 0, 1, 1} << "";
         QTest::newRow("an empty answer") << StubReply::json("[]") << QList<int>{0, 0, 0, 0, 0} << "";
         QTest::newRow("a server error") << StubReply::json(R"({"message":"down"})", 500) << QList<int>{0, 0, 0, 0, 0}
@@ -332,10 +352,10 @@ private slots:
         c.start();
         QTRY_VERIFY(!c.isLoadingOptions());
         QCOMPARE(m_h.stub.requestsTo(kOptionsPath).size(), 1);
-        QCOMPARE((QList<int>{int(c.statusOptions().size()), int(c.stageOptions().size()),
-                             int(c.departmentOptions().size()), int(c.serviceTypeOptions().size()),
-                             int(c.paymentOptions().size())}),
-                 sizes);
+        QCOMPARE(
+            (QList<int>{int(c.statusOptions().size()), int(c.stageOptions().size()), int(c.departmentOptions().size()),
+                        int(c.serviceTypeOptions().size()), int(c.paymentOptions().size())}),
+            sizes);
         QCOMPARE(c.statusTiles().size(), sizes[0]);
         // The built-in sections stay whatever the server said.
         QCOMPARE(c.archivedChoices().size(), 3);
@@ -367,12 +387,18 @@ private slots:
         QTest::addColumn<QColor>("chip");
         const SemanticColors semantic = Theme::instance()->colors();
         const QColor grey(0xFF9E9E9E);
-        QTest::newRow("listed status") << "status" << "CANCELLED" << QColor(0xFFF44336) << QColor(0xFFF44336);
-        QTest::newRow("unlisted status") << "status" << "ON_HOLD" << semantic.primary << grey;
-        QTest::newRow("unlisted stage") << "stage" << "WAITING" << semantic.primary << grey;
-        QTest::newRow("listed department") << "department" << "NEUROLOGY" << QColor(0xFF3F51B5) << QColor(0xFF3F51B5);
-        QTest::newRow("unlisted department") << "department" << "DERMATOLOGY" << semantic.info << grey;
-        QTest::newRow("unlisted service type") << "serviceType" << "TELE_CONSULT" << semantic.warning << grey;
+        QTest::newRow("listed status") << "status"
+                                       << "CANCELLED" << QColor(0xFFF44336) << QColor(0xFFF44336);
+        QTest::newRow("unlisted status") << "status"
+                                         << "ON_HOLD" << semantic.primary << grey;
+        QTest::newRow("unlisted stage") << "stage"
+                                        << "WAITING" << semantic.primary << grey;
+        QTest::newRow("listed department") << "department"
+                                           << "NEUROLOGY" << QColor(0xFF3F51B5) << QColor(0xFF3F51B5);
+        QTest::newRow("unlisted department") << "department"
+                                             << "DERMATOLOGY" << semantic.info << grey;
+        QTest::newRow("unlisted service type") << "serviceType"
+                                               << "TELE_CONSULT" << semantic.warning << grey;
     }
     void tileAndChipColours()
     {
@@ -382,14 +408,13 @@ private slots:
         QFETCH(QColor, chip);
         const QByteArray c8 = code.toUtf8();
         m_h.stub.on("GET", kOptionsPath,
-                    StubReply::json(served(Json::array(
-                        {collection("labOrderStatuses", {{"Code", c8.constData()}}),
-                         collection("labOrderStages", {{"Code", c8.constData()}}),
-                         collection("labDepartments", {{"Code", c8.constData()}}),
-                         collection("labServiceTypes", {{"Code", c8.constData()}})}))));
+                    StubReply::json(served(Json::array({collection("labOrderStatuses", {{"Code", c8.constData()}}),
+                                                        collection("labOrderStages", {{"Code", c8.constData()}}),
+                                                        collection("labDepartments", {{"Code", c8.constData()}}),
+                                                        collection("labServiceTypes", {{"Code", c8.constData()}})}))));
         auto c = sheet(listDefaults());
-        const QHash<QString, QString> step{{"status", "status:"}, {"stage", "stage:"}, {"department", "dept:"},
-                                           {"serviceType", "service:"}};
+        const QHash<QString, QString> step{
+            {"status", "status:"}, {"stage", "stage:"}, {"department", "dept:"}, {"serviceType", "service:"}};
         play(*c, step.value(section) + code);
         const QVariantMap shownTile = c->property(qPrintable(section + "Tiles")).toList().value(0).toMap();
         QCOMPARE(shownTile.value("color").value<QColor>(), tile);
@@ -428,7 +453,8 @@ private slots:
 
         // Opened again with what the list now holds: nothing has changed yet.
         auto again = sheet(orders->filters());
-        connect(again.get(), &LabOrderFilterController::applied, orders.get(), &LabOrdersScreenController::applyFilters);
+        connect(again.get(), &LabOrderFilterController::applied, orders.get(),
+                &LabOrdersScreenController::applyFilters);
         QVERIFY(!again->hasChanges());
         QCOMPARE(field(again->chips(), "text"),
                  (QStringList{"SLA Breached: No", "Status: Report delivered", "Status: Cancelled", "Dept: Pathology"}));
@@ -438,8 +464,8 @@ private slots:
         QTRY_COMPARE(searches().size(), 1);
         QTRY_VERIFY(!orders->model()->loading());
         body = bodyOf(searches().first());
-        for (const char *gone : {"statuses", "currentStages", "department", "serviceType", "paymentOption", "archived",
-                                 "slaBreached"})
+        for (const char *gone :
+             {"statuses", "currentStages", "department", "serviceType", "paymentOption", "archived", "slaBreached"})
             QVERIFY2(!body.contains(gone), gone);
         QCOMPARE(body["appointment"], "COMPLETED");
         QCOMPARE(body["sortOn"], nullptr);

@@ -44,10 +44,14 @@ LabOrderListItem row()
 
 Json eventJson(const QString &code, const QString &actionType, bool remarks = false, bool confirmation = false)
 {
-    return Json{{"event", code.toStdString()},       {"targetScope", "PROVIDER"},
-                {"label", "Label of " + code.toStdString()}, {"icon", "check"},
-                {"color", "PRIMARY"},                {"actionType", actionType.toStdString()},
-                {"requiresRemarks", remarks},        {"displayOrder", 0},
+    return Json{{"event", code.toStdString()},
+                {"targetScope", "PROVIDER"},
+                {"label", "Label of " + code.toStdString()},
+                {"icon", "check"},
+                {"color", "PRIMARY"},
+                {"actionType", actionType.toStdString()},
+                {"requiresRemarks", remarks},
+                {"displayOrder", 0},
                 {"requiresConfirmation", confirmation}};
 }
 
@@ -106,7 +110,8 @@ class TestOrderListCard : public QObject
         screen->list.setLocation(QStringLiteral("/labs/LAB-001/orders"));
         screen->list.setSearchDelay(10);
         screen->cards.setModel(screen->model());
-        connect(&screen->cards, &LabOrderCardController::updated, &screen->list, &LabOrdersScreenController::orderUpdated);
+        connect(&screen->cards, &LabOrderCardController::updated, &screen->list,
+                &LabOrdersScreenController::orderUpdated);
         screen->list.start();
         test::mustCome(QTest::qWaitFor([&] { return screen->model()->rowOf(kOrder) >= 0; }, 10000), "the order's row");
         return screen;
@@ -125,10 +130,7 @@ class TestOrderListCard : public QObject
         return codes;
     }
     static QString pendingStatus() { return QStringLiteral("PENDING_PROVIDER_CONFIRMATION"); }
-    static QString statusOf(LabOrderListModel *model)
-    {
-        return model->at(model->rowOf(kOrder)).status;
-    }
+    static QString statusOf(LabOrderListModel *model) { return model->at(model->rowOf(kOrder)).status; }
     QList<test::RecordedRequest> posts() const
     {
         QList<test::RecordedRequest> out;
@@ -165,7 +167,8 @@ private slots:
         QTest::addColumn<QStringList>("shown"); // title, first, second, more
         QTest::newRow("none") << QStringList{} << QStringList{"0 Test", "", "", ""};
         QTest::newRow("one") << QStringList{"CBC"} << QStringList{"1 Test", "CBC", "", ""};
-        QTest::newRow("two") << QStringList{"CBC", "Lipid Profile"} << QStringList{"2 Tests", "CBC", "Lipid Profile", ""};
+        QTest::newRow("two") << QStringList{"CBC", "Lipid Profile"}
+                             << QStringList{"2 Tests", "CBC", "Lipid Profile", ""};
         QTest::newRow("five") << QStringList{"CBC", "Lipid Profile", "HbA1c", "TSH", "Vitamin D"}
                               << QStringList{"5 Tests", "CBC", "Lipid Profile", "+3 more"};
     }
@@ -185,14 +188,16 @@ private slots:
         QTest::addColumn<QString>("serviceType");
         QTest::addColumn<QString>("department");
         QTest::addColumn<QStringList>("labels"); // department, service type, balance
-        QTest::newRow("paid home collection") << 0.0 << "HOME_COLLECTION" << "Pathology Lab"
-                                              << QStringList{"Pathology", "Home", "Paid"};
-        QTest::newRow("credit reads as paid") << -1.0 << "LAB_VISIT" << "Radiology"
-                                              << QStringList{"Radiology", "Lab", "Paid"};
-        QTest::newRow("owed, rounded") << 249.6 << "HOME_VISIT_WITH_EQUIPMENT" << "Cardiology  Unit"
-                                       << QStringList{"Cardiology", "Lab", "\u20B9250"};
-        QTest::newRow("owed, rounded down") << 249.4 << "LAB_VISIT" << "" << QStringList{"", "Lab", "\u20B9249"};
-        QTest::newRow("half a rupee") << 0.5 << "LAB_VISIT" << "Path" << QStringList{"Path", "Lab", "\u20B91"};
+        QTest::newRow("paid home collection") << 0.0 << "HOME_COLLECTION"
+                                              << "Pathology Lab" << QStringList{"Pathology", "Home", "Paid"};
+        QTest::newRow("credit reads as paid") << -1.0 << "LAB_VISIT"
+                                              << "Radiology" << QStringList{"Radiology", "Lab", "Paid"};
+        QTest::newRow("owed, rounded") << 249.6 << "HOME_VISIT_WITH_EQUIPMENT"
+                                       << "Cardiology  Unit" << QStringList{"Cardiology", "Lab", "\u20B9250"};
+        QTest::newRow("owed, rounded down") << 249.4 << "LAB_VISIT"
+                                            << "" << QStringList{"", "Lab", "\u20B9249"};
+        QTest::newRow("half a rupee") << 0.5 << "LAB_VISIT"
+                                      << "Path" << QStringList{"Path", "Lab", "\u20B91"};
     }
     void chips()
     {
@@ -271,8 +276,8 @@ private slots:
             r.balance = r.balance > 0 ? 0 : 10;
             r.serviceType.value = r.balance > 0 ? QStringLiteral("LAB_VISIT") : QStringLiteral("HOME_COLLECTION");
             card = OrderCardRow::of(r, nullptr, light, now);
-            for (const OrderCardChip &chip : {card.department, card.serviceType, card.balance, card.channel,
-                                              card.checkoutSource, card.partnerType})
+            for (const OrderCardChip &chip :
+                 {card.department, card.serviceType, card.balance, card.channel, card.checkoutSource, card.partnerType})
                 QVERIFY2(chip.glyph != unknown, qPrintable(QString::fromLatin1(code) + ": " + chip.label));
         }
     }
@@ -351,33 +356,51 @@ private slots:
         const QString pending = QStringLiteral("PENDING_PROVIDER_CONFIRMATION");
         const QString sure = QStringLiteral("confirm: Label of PROVIDER_CONFIRM | Are you sure you want to proceed?");
         QTest::newRow("transition patches the row")
-            << "TRANSITION" << "PROVIDER_CONFIRM" << true << QVariant(true) << none << QStringList{sure}
-            << "confirm {}" << "success: Order updated" << "" << "PROVIDER_CONFIRMED";
+            << "TRANSITION"
+            << "PROVIDER_CONFIRM" << true << QVariant(true) << none << QStringList{sure} << "confirm {}"
+            << "success: Order updated"
+            << ""
+            << "PROVIDER_CONFIRMED";
         QTest::newRow("declined confirmation sends nothing")
-            << "TRANSITION" << "PROVIDER_CONFIRM" << true << QVariant(false) << none << QStringList{sure} << "" << ""
+            << "TRANSITION"
+            << "PROVIDER_CONFIRM" << true << QVariant(false) << none << QStringList{sure} << ""
+            << ""
             << "" << pending;
         QTest::newRow("dismissed confirmation sends nothing")
-            << "PRIMARY_BUTTON" << "PROVIDER_CONFIRM" << true << none << none << QStringList{sure} << "" << "" << ""
-            << pending;
+            << "PRIMARY_BUTTON"
+            << "PROVIDER_CONFIRM" << true << none << none << QStringList{sure} << ""
+            << ""
+            << "" << pending;
         QTest::newRow("remarks by the code's rule")
-            << "DANGER_BUTTON" << "PROVIDER_REJECT" << false << none << QVariant("Lab closed today")
+            << "DANGER_BUTTON"
+            << "PROVIDER_REJECT" << false << none << QVariant("Lab closed today")
             << QStringList{"text: Label of PROVIDER_REJECT | Add a reason\u2026"}
-            << R"(reject {"remarks":"Lab closed today"})" << "success: Order updated" << "" << "CANCELLED";
+            << R"(reject {"remarks":"Lab closed today"})"
+            << "success: Order updated"
+            << ""
+            << "CANCELLED";
         QTest::newRow("CANCEL asks for remarks; a refusal fetches the order again")
-            << "TRANSITION" << "CANCEL" << false << none << QVariant("Patient travelling")
+            << "TRANSITION"
+            << "CANCEL" << false << none << QVariant("Patient travelling")
             << QStringList{"text: Label of CANCEL | Add a reason\u2026"} << R"(cancel {"remarks":"Patient travelling"})"
-            << "error: The order does not allow CANCEL now" << "" << pending;
+            << "error: The order does not allow CANCEL now"
+            << "" << pending;
         QTest::newRow("cancelled remarks send nothing")
-            << "TRANSITION" << "CANCEL" << false << none << none
-            << QStringList{"text: Label of CANCEL | Add a reason\u2026"} << "" << "" << "" << pending;
+            << "TRANSITION"
+            << "CANCEL" << false << none << none << QStringList{"text: Label of CANCEL | Add a reason\u2026"} << ""
+            << ""
+            << "" << pending;
         QTest::newRow("PAYMENT_SHEET opens the order, sends nothing")
-            << "PAYMENT_SHEET" << "COLLECT_PAYMENT" << true << none << none << QStringList{} << "" << "" << order
-            << pending;
+            << "PAYMENT_SHEET"
+            << "COLLECT_PAYMENT" << true << none << none << QStringList{} << ""
+            << "" << order << pending;
         QTest::newRow("BOTTOM_SHEET opens the order")
-            << "BOTTOM_SHEET" << "PROVIDER_CONFIRM" << true << none << none << QStringList{} << "" << "" << order
-            << pending;
-        QTest::newRow("NAVIGATE_TO_DETAIL opens the order")
-            << "NAVIGATE_TO_DETAIL" << "CANCEL" << false << none << none << QStringList{} << "" << "" << order << pending;
+            << "BOTTOM_SHEET"
+            << "PROVIDER_CONFIRM" << true << none << none << QStringList{} << ""
+            << "" << order << pending;
+        QTest::newRow("NAVIGATE_TO_DETAIL opens the order") << "NAVIGATE_TO_DETAIL"
+                                                            << "CANCEL" << false << none << none << QStringList{} << ""
+                                                            << "" << order << pending;
     }
     void eventPress()
     {
@@ -399,7 +422,8 @@ private slots:
         QSignalSpy finished(&cards, &LabOrderCardController::finished);
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         const LabOrderListItem before = list->model()->at(list->model()->rowOf(kOrder));
-        m_h.prompter.confirmAnswers = {confirmAnswer.isNull() ? std::nullopt : std::optional<bool>(confirmAnswer.toBool())};
+        m_h.prompter.confirmAnswers = {confirmAnswer.isNull() ? std::nullopt
+                                                              : std::optional<bool>(confirmAnswer.toBool())};
         m_h.prompter.textAnswers = {remarksAnswer.isNull() ? std::nullopt
                                                            : std::optional<QString>(remarksAnswer.toString())};
         m_h.stub.clearRequests();
@@ -422,7 +446,8 @@ private slots:
         QCOMPARE(requests.size(), sent.isEmpty() ? 0 : 1);
         if (!sent.isEmpty())
             QCOMPARE(requests.first().path.section(u'/', -1) + u' ' + QString::fromUtf8(requests.first().body), sent);
-        QCOMPARE(toasts.isEmpty() ? QString() : toasts.first().at(1).toString() + ": " + toasts.first().at(0).toString(),
+        QCOMPARE(toasts.isEmpty() ? QString()
+                                  : toasts.first().at(1).toString() + ": " + toasts.first().at(0).toString(),
                  toast);
         QCOMPARE(Router::instance()->currentLocation(), location.isEmpty() ? from : location);
         // The row takes the order's state in place; its other fields stay.
@@ -450,7 +475,8 @@ private slots:
     // by then, only says so.
     void severalInFlight()
     {
-        rowEvents(Json::array({eventJson("PROVIDER_CONFIRM", "PRIMARY_BUTTON"), eventJson("PROVIDER_REJECT", "DANGER_BUTTON", true)}));
+        rowEvents(Json::array(
+            {eventJson("PROVIDER_CONFIRM", "PRIMARY_BUTTON"), eventJson("PROVIDER_REJECT", "DANGER_BUTTON", true)}));
         slowPath(QStringLiteral("confirm"), 400);
         slowPath(QStringLiteral("reject"), 800);
         const auto screen = openList();

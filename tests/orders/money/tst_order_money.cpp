@@ -26,7 +26,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 using namespace velto;
 using velto::test::StubReply;
 using Json = nlohmann::ordered_json;
@@ -51,16 +50,24 @@ LabOrderItem orderWith(const Json &patch)
 
 Json eventJson(const char *code, Json title = nullptr, Json message = nullptr)
 {
-    return Json{{"event", code}, {"targetScope", "PROVIDER"}, {"label", code}, {"icon", "banknote"},
-                {"color", "WARNING"}, {"actionType", "TRANSITION"}, {"requiresRemarks", false}, {"displayOrder", 1},
+    return Json{{"event", code},
+                {"targetScope", "PROVIDER"},
+                {"label", code},
+                {"icon", "banknote"},
+                {"color", "WARNING"},
+                {"actionType", "TRANSITION"},
+                {"requiresRemarks", false},
+                {"displayOrder", 1},
                 {"requiresConfirmation", !title.is_null()},
-                {"confirmationTitle", title}, {"confirmationMessage", message}};
+                {"confirmationTitle", title},
+                {"confirmationMessage", message}};
 }
 
 Json action(const char *code, bool enabled = true)
 {
-    return Json{{"action", code}, {"targetScope", "PROVIDER"}, {"label", code}, {"icon", "file"}, {"color", "PRIMARY"},
-                {"actionType", "BOTTOM_SHEET"}, {"category", "PAYMENT"}, {"enabled", enabled}, {"displayOrder", 1}};
+    return Json{{"action", code},        {"targetScope", "PROVIDER"}, {"label", code},
+                {"icon", "file"},        {"color", "PRIMARY"},        {"actionType", "BOTTOM_SHEET"},
+                {"category", "PAYMENT"}, {"enabled", enabled},        {"displayOrder", 1}};
 }
 
 QStringList texts(const QVariantList &rows, const char *key, const char *value)
@@ -162,21 +169,36 @@ void TestOrderMoney::formatting_data()
     // Halves go up, judged on the exact stored value: 498.5 and 248.5 would go down to
     // the even figure under banker's rounding; 2.675 and 0.995 are stored just below
     // their halves and so go down.
-    QTest::newRow("249.6") << 249.6 << "₹249.60" << "₹250";
-    QTest::newRow("498.5") << 498.5 << "₹498.50" << "₹499";
-    QTest::newRow("87.5") << 87.5 << "₹87.50" << "₹88";
-    QTest::newRow("499.5") << 499.5 << "₹499.50" << "₹500";
-    QTest::newRow("150.6") << 150.6 << "₹150.60" << "₹151";
-    QTest::newRow("248.5") << 248.5 << "₹248.50" << "₹249";
-    QTest::newRow("12.125") << 12.125 << "₹12.13" << "₹12";
-    QTest::newRow("2.675 stored below") << 2.675 << "₹2.67" << "₹3";
-    QTest::newRow("0.995 stored below") << 0.995 << "₹0.99" << "₹1";
-    QTest::newRow("carry") << 99.999 << "₹100.00" << "₹100";
-    QTest::newRow("zero") << 0.0 << "₹0.00" << "₹0";
-    QTest::newRow("no separator") << 1234567.5 << "₹1234567.50" << "₹1234568";
-    QTest::newRow("negative") << -50.0 << "-₹50.00" << "-₹50";
-    QTest::newRow("negative half") << -12.125 << "-₹12.13" << "-₹12";
-    QTest::newRow("negative whole half") << -87.5 << "-₹87.50" << "-₹88";
+    QTest::newRow("249.6") << 249.6 << "₹249.60"
+                           << "₹250";
+    QTest::newRow("498.5") << 498.5 << "₹498.50"
+                           << "₹499";
+    QTest::newRow("87.5") << 87.5 << "₹87.50"
+                          << "₹88";
+    QTest::newRow("499.5") << 499.5 << "₹499.50"
+                           << "₹500";
+    QTest::newRow("150.6") << 150.6 << "₹150.60"
+                           << "₹151";
+    QTest::newRow("248.5") << 248.5 << "₹248.50"
+                           << "₹249";
+    QTest::newRow("12.125") << 12.125 << "₹12.13"
+                            << "₹12";
+    QTest::newRow("2.675 stored below") << 2.675 << "₹2.67"
+                                        << "₹3";
+    QTest::newRow("0.995 stored below") << 0.995 << "₹0.99"
+                                        << "₹1";
+    QTest::newRow("carry") << 99.999 << "₹100.00"
+                           << "₹100";
+    QTest::newRow("zero") << 0.0 << "₹0.00"
+                          << "₹0";
+    QTest::newRow("no separator") << 1234567.5 << "₹1234567.50"
+                                  << "₹1234568";
+    QTest::newRow("negative") << -50.0 << "-₹50.00"
+                              << "-₹50";
+    QTest::newRow("negative half") << -12.125 << "-₹12.13"
+                                   << "-₹12";
+    QTest::newRow("negative whole half") << -87.5 << "-₹87.50"
+                                         << "-₹88";
 }
 
 void TestOrderMoney::formatting()
@@ -199,10 +221,11 @@ void TestOrderMoney::breakdownRows_data()
         << QByteArray(R"({"totalTax": 18, "collectionFees": 50, "valueBasedFee": 25, "distanceFee": 40, "slotFee": 49,
                          "loyaltyPointsRedeemed": 120, "referralDiscount": 10, "promoDiscount": 20, "itemDiscount": 50,
                          "subTotal": 1100})")
-        << QStringList{"Subtotal=₹1100.00",       "Item Discount=-₹50.00", "Promo Discount=-₹20.00",
-                       "Referral Discount=-₹10.00", "Loyalty Points=-₹120.00", "Slot Fee=₹49.00",
-                       "Distance Fee=₹40.00",     "Value Based Fee=₹25.00", "Collection Fee=₹50.00",
-                       "Tax=₹18.00"};
+        << QStringList{"Subtotal=₹1100.00",       "Item Discount=-₹50.00",
+                       "Promo Discount=-₹20.00",  "Referral Discount=-₹10.00",
+                       "Loyalty Points=-₹120.00", "Slot Fee=₹49.00",
+                       "Distance Fee=₹40.00",     "Value Based Fee=₹25.00",
+                       "Collection Fee=₹50.00",   "Tax=₹18.00"};
     QTest::newRow("negative discount is no row") << QByteArray(R"({"promoDiscount": -5})") << QStringList();
 }
 
@@ -225,8 +248,11 @@ void TestOrderMoney::payoutAndCustomerBlock()
     QCOMPARE(card.refundedText(), QString());
     QCOMPARE(card.paymentText(), QStringLiteral("Payment: Pay at Lab"));
 
-    card.setOrder(orderWith({{"total", 1250.0}, {"providerOrderAmount", 1093.75}, {"platformDiscount", 30.0},
-                             {"totalRefunded", 100.0}, {"paymentOption", {{"label", ""}, {"value", ""}}}}));
+    card.setOrder(orderWith({{"total", 1250.0},
+                             {"providerOrderAmount", 1093.75},
+                             {"platformDiscount", 30.0},
+                             {"totalRefunded", 100.0},
+                             {"paymentOption", {{"label", ""}, {"value", ""}}}}));
     QCOMPARE(card.payoutText(), QStringLiteral("₹1093.75"));
     QCOMPARE(card.commissionText(), QString());
     QCOMPARE(card.platformDiscount().toDouble(), -30.0);
@@ -242,21 +268,34 @@ void TestOrderMoney::collectChoice_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("button");
-    QTest::newRow("receive payment only")
-        << QByteArray(R"({"balance": 499.5, "allowedActions": [ACTION_RECEIVE]})") << true
-        << "PAYMENT_COLLECTED_AT_COUNTER" << "Confirm Payment" << "Mark ₹500 as received?" << "Collect  ₹500";
+    QTest::newRow("receive payment only") << QByteArray(R"({"balance": 499.5, "allowedActions": [ACTION_RECEIVE]})")
+                                          << true << "PAYMENT_COLLECTED_AT_COUNTER"
+                                          << "Confirm Payment"
+                                          << "Mark ₹500 as received?"
+                                          << "Collect  ₹500";
     QTest::newRow("receive payment disabled")
         << QByteArray(R"({"balance": 499.5, "allowedActions": [ACTION_RECEIVE_OFF]})") << false
-        << "PAYMENT_COLLECTED_AT_COUNTER" << "Confirm Payment" << "Mark ₹500 as received?" << "Collect  ₹500";
+        << "PAYMENT_COLLECTED_AT_COUNTER"
+        << "Confirm Payment"
+        << "Mark ₹500 as received?"
+        << "Collect  ₹500";
     QTest::newRow("home wins over counter")
         << QByteArray(R"({"balance": 248.5, "allowedEvents": [EVENT_COUNTER, EVENT_HOME]})") << true
-        << "PAYMENT_COLLECTED_AT_HOME" << "Cash at home?" << "Agent took the cash" << "Collect  ₹249";
+        << "PAYMENT_COLLECTED_AT_HOME"
+        << "Cash at home?"
+        << "Agent took the cash"
+        << "Collect  ₹249";
     QTest::newRow("counter event without texts")
         << QByteArray(R"({"balance": 150.6, "allowedEvents": [EVENT_COUNTER]})") << true
-        << "PAYMENT_COLLECTED_AT_COUNTER" << "Confirm Payment" << "Mark ₹151 as received?" << "Collect  ₹151";
-    QTest::newRow("nothing due")
-        << QByteArray(R"({"balance": 0, "allowedEvents": [EVENT_HOME]})") << false << "PAYMENT_COLLECTED_AT_HOME"
-        << "Cash at home?" << "Agent took the cash" << "Collect  ₹0";
+        << "PAYMENT_COLLECTED_AT_COUNTER"
+        << "Confirm Payment"
+        << "Mark ₹151 as received?"
+        << "Collect  ₹151";
+    QTest::newRow("nothing due") << QByteArray(R"({"balance": 0, "allowedEvents": [EVENT_HOME]})") << false
+                                 << "PAYMENT_COLLECTED_AT_HOME"
+                                 << "Cash at home?"
+                                 << "Agent took the cash"
+                                 << "Collect  ₹0";
 }
 
 void TestOrderMoney::collectChoice()
@@ -269,8 +308,9 @@ void TestOrderMoney::collectChoice()
     QFETCH(QString, button);
     patch.replace("ACTION_RECEIVE_OFF", QByteArray::fromStdString(action("RECEIVE_PAYMENT", false).dump()));
     patch.replace("ACTION_RECEIVE", QByteArray::fromStdString(action("RECEIVE_PAYMENT").dump()));
-    patch.replace("EVENT_HOME", QByteArray::fromStdString(
-                                    eventJson("PAYMENT_COLLECTED_AT_HOME", "Cash at home?", "Agent took the cash").dump()));
+    patch.replace("EVENT_HOME",
+                  QByteArray::fromStdString(
+                      eventJson("PAYMENT_COLLECTED_AT_HOME", "Cash at home?", "Agent took the cash").dump()));
     patch.replace("EVENT_COUNTER", QByteArray::fromStdString(eventJson("PAYMENT_COLLECTED_AT_COUNTER").dump()));
     OrderPaymentBreakdownCardController card;
     card.setOrder(orderWith(Json::parse(patch.toStdString())));
@@ -390,7 +430,8 @@ void TestOrderMoney::collectDeclinedOrRefused()
     const int before = int(toasts.size());
     gone->collect();
     gone.reset();
-    QTRY_VERIFY(!m_harness.stub.requestsTo(QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001044/transition")).isEmpty());
+    QTRY_VERIFY(
+        !m_harness.stub.requestsTo(QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001044/transition")).isEmpty());
     QTest::qWait(50);
     QCOMPARE(int(toasts.size()), before);
 }
@@ -418,8 +459,10 @@ void TestOrderMoney::invoiceAndReceipt()
     QVERIFY(toasts.wait());
     QCOMPARE(toasts.last().at(0).toString(), QStringLiteral("Invoice queued"));
     m_harness.stub.remove("POST", path);
-    QCOMPARE(m_harness.stub.requestsTo(QStringLiteral("/svc/invoice/generateInvoice/LAB_ORDER/ORD-2026-001042")).size(), 2);
-    QCOMPARE(m_harness.stub.requestsTo(QStringLiteral("/svc/receipt/generateReceipt/LAB_ORDER/ORD-2026-001042")).size(), 1);
+    QCOMPARE(m_harness.stub.requestsTo(QStringLiteral("/svc/invoice/generateInvoice/LAB_ORDER/ORD-2026-001042")).size(),
+             2);
+    QCOMPARE(m_harness.stub.requestsTo(QStringLiteral("/svc/receipt/generateReceipt/LAB_ORDER/ORD-2026-001042")).size(),
+             1);
     QCOMPARE(updated.size(), 0);
 }
 
@@ -431,18 +474,17 @@ void TestOrderMoney::collectSheet_data()
     QTest::newRow("payload amount") << QByteArray(R"({"amount":300,"paymentMode":"UPI"})") << "₹300.00"
                                     << QByteArray(R"({"amount":300,"paymentMode":"UPI"})");
     QTest::newRow("no payload") << QByteArray() << "₹500.00" << QByteArray("{}");
-    QTest::newRow("payload without amount") << QByteArray(R"({"paymentMode":"CASH"})") << "₹500.00"
-                                            << QByteArray(R"({"paymentMode":"CASH"})");
+    QTest::newRow("payload without amount")
+        << QByteArray(R"({"paymentMode":"CASH"})") << "₹500.00" << QByteArray(R"({"paymentMode":"CASH"})");
     // What is shown is what is sent: a number written as text is that number; an amount
     // that does not read as one goes out as the amount shown.
     QTest::newRow("amount as text") << QByteArray(R"({"amount":"300","paymentMode":"UPI"})") << "₹300.00"
                                     << QByteArray(R"({"amount":"300","paymentMode":"UPI"})");
-    QTest::newRow("amount as text with blanks") << QByteArray(R"({"amount":" 299.5 "})") << "₹299.50"
-                                                << QByteArray(R"({"amount":" 299.5 "})");
-    QTest::newRow("amount that is no number") << QByteArray(R"({"amount":"300 only","paymentMode":"UPI"})")
-                                              << "₹500.00" << QByteArray(R"({"amount":500.0,"paymentMode":"UPI"})");
-    QTest::newRow("amount null") << QByteArray(R"({"amount":null})") << "₹500.00"
-                                 << QByteArray(R"({"amount":500.0})");
+    QTest::newRow("amount as text with blanks")
+        << QByteArray(R"({"amount":" 299.5 "})") << "₹299.50" << QByteArray(R"({"amount":" 299.5 "})");
+    QTest::newRow("amount that is no number") << QByteArray(R"({"amount":"300 only","paymentMode":"UPI"})") << "₹500.00"
+                                              << QByteArray(R"({"amount":500.0,"paymentMode":"UPI"})");
+    QTest::newRow("amount null") << QByteArray(R"({"amount":null})") << "₹500.00" << QByteArray(R"({"amount":500.0})");
 }
 
 void TestOrderMoney::collectSheet()
@@ -502,12 +544,12 @@ void TestOrderMoney::collectSheetClosedWhileSubmitting()
     item.balance = 500;
     Json recorded = item.toJson();
     recorded["balance"] = 0.0;
-    const QByteArray body =
-        answer == u"unreadable" ? QByteArray(R"({"success":true,"message":)")
-        : QByteArray::fromStdString(Json{{"success", true},
-                                         {"message", "Payment recorded"},
-                                         {"data", answer == u"order" ? recorded : Json()}}
-                                        .dump());
+    const QByteArray body = answer == u"unreadable"
+                                ? QByteArray(R"({"success":true,"message":)")
+                                : QByteArray::fromStdString(Json{{"success", true},
+                                                                 {"message", "Payment recorded"},
+                                                                 {"data", answer == u"order" ? recorded : Json()}}
+                                                                .dump());
     StubReply reply = StubReply::json(body);
     reply.delayMs = 300;
     m_harness.stub.on("POST", path, reply);
@@ -557,10 +599,16 @@ void TestOrderMoney::collectSheetFailureKeepsItOpen()
 
 void TestOrderMoney::financialAndCommissionFigures()
 {
-    const LabOrderItem order = orderWith({{"subTotal", 1100.0}, {"slotFee", 0.0}, {"itemDiscount", 151.0},
-                                          {"total", 949.0}, {"paid", 500.0}, {"balance", 449.0},
-                                          {"commissionPercentage", 12.5}, {"veltoCommission", 118.625},
-                                          {"referralCommissionApplicable", true}, {"providerOrderAmount", 830.38}});
+    const LabOrderItem order = orderWith({{"subTotal", 1100.0},
+                                          {"slotFee", 0.0},
+                                          {"itemDiscount", 151.0},
+                                          {"total", 949.0},
+                                          {"paid", 500.0},
+                                          {"balance", 449.0},
+                                          {"commissionPercentage", 12.5},
+                                          {"veltoCommission", 118.625},
+                                          {"referralCommissionApplicable", true},
+                                          {"providerOrderAmount", 830.38}});
     FinancialSummaryController summary;
     summary.setOrder(orders::toVariant(order));
     QCOMPARE(summary.grandTotalText(), QStringLiteral("₹949.00"));
@@ -654,9 +702,11 @@ void TestOrderMoney::sheetViews()
                           Json{{"success", true}, {"message", "Payment recorded"}, {"data", order.toJson()}}.dump())));
     QSignalSpy close(item("sheet"), SIGNAL(close()));
     QSignalSpy done(item("sheet"), SIGNAL(done(QVariant)));
-    QTest::mouseClick(m_view.window(), Qt::LeftButton, {}, item("collectCancel")->mapToScene(QPointF(10, 10)).toPoint());
+    QTest::mouseClick(m_view.window(), Qt::LeftButton, {},
+                      item("collectCancel")->mapToScene(QPointF(10, 10)).toPoint());
     QCOMPARE(close.size(), 1);
-    QTest::mouseClick(m_view.window(), Qt::LeftButton, {}, item("collectConfirm")->mapToScene(QPointF(10, 10)).toPoint());
+    QTest::mouseClick(m_view.window(), Qt::LeftButton, {},
+                      item("collectConfirm")->mapToScene(QPointF(10, 10)).toPoint());
     QVERIFY(!item("collectCancel")->isEnabled()); // while the request runs
     QVERIFY(done.wait());
     QVERIFY(item("collectCancel")->isEnabled());
@@ -665,7 +715,8 @@ void TestOrderMoney::sheetViews()
     QVERIFY(show("FinancialSummaryBottomSheet { width: parent.width; height: parent.height; order: window.order }",
                  orders::toVariant(order)));
     QCOMPARE(item("grandTotal")->property("value").toString(), money::format(order.total));
-    QVERIFY(show("CommissionDetailsBottomSheet { width: parent.width; order: window.order }", orders::toVariant(order)));
+    QVERIFY(
+        show("CommissionDetailsBottomSheet { width: parent.width; order: window.order }", orders::toVariant(order)));
     QCOMPARE(item("commissionTotal")->property("value").toString(), money::format(*order.veltoCommission));
 }
 
@@ -693,11 +744,10 @@ void TestOrderMoney::screenshots()
     for (const bool dark : {false, true}) {
         Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
         for (const auto &shot : shots) {
-            const QByteArray body = QByteArray(
-                "Row { anchors.fill: parent; anchors.margins: 16; spacing: 16\n"
-                " OrderPaymentBreakdownCard { width: 440; order: window.order }\n"
-                " AppCard { width: 480; height: parent.height; padding: 0\n  ") +
-                shot.sheet + " { anchors.fill: parent; order: window.order } } }";
+            const QByteArray body = QByteArray("Row { anchors.fill: parent; anchors.margins: 16; spacing: 16\n"
+                                               " OrderPaymentBreakdownCard { width: 440; order: window.order }\n"
+                                               " AppCard { width: 480; height: parent.height; padding: 0\n  ") +
+                                    shot.sheet + " { anchors.fill: parent; order: window.order } } }";
             QVERIFY(show(body, orders::toVariant(order), 980, 860));
             QTest::qWait(200);
             QVERIFY(m_view.window()->grabWindow().save(QDir(dir).filePath(

@@ -14,7 +14,6 @@
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
-
 using namespace velto;
 using Json = nlohmann::ordered_json;
 
@@ -60,9 +59,11 @@ private slots:
     void instructions_data()
     {
         QTest::addColumn<QString>("instructions");
-        QTest::addColumn<QString>("text");  // the text shown, "" when the empty line shows
-        QTest::newRow("trimmed") << "\n  Fasting for 10 hours \n" << "Fasting for 10 hours";
-        QTest::newRow("blank") << "   " << "";
+        QTest::addColumn<QString>("text"); // the text shown, "" when the empty line shows
+        QTest::newRow("trimmed") << "\n  Fasting for 10 hours \n"
+                                 << "Fasting for 10 hours";
+        QTest::newRow("blank") << "   "
+                               << "";
     }
 
     void instructions()
@@ -73,7 +74,8 @@ private slots:
         order.specialInstructions = instructions;
         QVERIFY(show("InstructionsBottomSheet", order));
         QCOMPARE(shownText(QStringLiteral("instructionsText")), text);
-        QCOMPARE(shownText(QStringLiteral("instructionsEmpty")), text.isEmpty() ? QString("No instructions available") : QString());
+        QCOMPARE(shownText(QStringLiteral("instructionsEmpty")),
+                 text.isEmpty() ? QString("No instructions available") : QString());
     }
 
     // The note opens ready to edit; cleared it cannot be saved; a new text is saved.
@@ -89,12 +91,14 @@ private slots:
 
         typeInto(note, QStringLiteral("  "));
         click(item(QStringLiteral("saveNote")));
-        QTRY_COMPARE(shownText(QStringLiteral("formFieldMessage"), item(QStringLiteral("noteField"))), QString("Required"));
+        QTRY_COMPARE(shownText(QStringLiteral("formFieldMessage"), item(QStringLiteral("noteField"))),
+                     QString("Required"));
         QVERIFY(m_h.stub.requestsTo(kNoteInNoteViews).isEmpty());
         typeInto(note, QStringLiteral("L"));
         typeInto(note, QStringLiteral(" "));
         click(item(QStringLiteral("saveNote"))); // the message comes back after typing
-        QTRY_COMPARE(shownText(QStringLiteral("formFieldMessage"), item(QStringLiteral("noteField"))), QString("Required"));
+        QTRY_COMPARE(shownText(QStringLiteral("formFieldMessage"), item(QStringLiteral("noteField"))),
+                     QString("Required"));
 
         typeInto(note, QStringLiteral("Left arm "));
         click(item(QStringLiteral("saveNote")));
@@ -144,7 +148,8 @@ private slots:
         QTest::addColumn<QSize>("size");
         for (const QSize size : {QSize(1000, 520), QSize(1280, 800), QSize(500, 520)}) {
             const QByteArray at = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
-            QTest::addRow("dispute %s", at.constData()) << QByteArray("RaiseDisputeBottomSheet") << "submitDispute" << size;
+            QTest::addRow("dispute %s", at.constData())
+                << QByteArray("RaiseDisputeBottomSheet") << "submitDispute" << size;
             QTest::addRow("note %s", at.constData()) << QByteArray("InternalNoteBottomSheet") << "saveNote" << size;
             QTest::addRow("collect payment %s", at.constData())
                 << QByteArray("CollectPaymentBottomSheet") << "collectConfirm" << size;
@@ -157,12 +162,14 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QSize, size);
 
-        QQuickWindow *window = test::showOrderCard(m_card, " property var orderData: ({})\n"
-                                           " function present() { presenter.present(sheet, { heightFactor: 1 }, null) }\n"
-                                           " SheetLayer { id: presenter; anchors.fill: parent }\n"
-                                           " Component { id: sheet\n " + sheet +
-                                               " { objectName: 'sheet'; order: window.order; orderData: window.orderData } }",
-                                           orders::toVariant(fetch(kOrderInNoteViews)), size.width(), size.height());
+        QQuickWindow *window = test::showOrderCard(
+            m_card,
+            " property var orderData: ({})\n"
+            " function present() { presenter.present(sheet, { heightFactor: 1 }, null) }\n"
+            " SheetLayer { id: presenter; anchors.fill: parent }\n"
+            " Component { id: sheet\n " +
+                sheet + " { objectName: 'sheet'; order: window.order; orderData: window.orderData } }",
+            orders::toVariant(fetch(kOrderInNoteViews)), size.width(), size.height());
         QVERIFY(window);
         QMetaObject::invokeMethod(window, "present");
         const QString frameName = size.width() < 600 ? QStringLiteral("presentSheet") : QStringLiteral("presentDialog");
@@ -177,8 +184,11 @@ private slots:
                                frame->property("width").toReal(), frame->property("height").toReal());
         const QRectF buttonRect = pressable->mapRectToScene(QRectF(0, 0, pressable->width(), pressable->height()));
         QVERIFY2(QRectF(0, 0, size.width(), size.height()).contains(buttonRect),
-                 qPrintable(QStringLiteral("button %1,%2 %3x%4").arg(buttonRect.x()).arg(buttonRect.y())
-                                .arg(buttonRect.width()).arg(buttonRect.height())));
+                 qPrintable(QStringLiteral("button %1,%2 %3x%4")
+                                .arg(buttonRect.x())
+                                .arg(buttonRect.y())
+                                .arg(buttonRect.width())
+                                .arg(buttonRect.height())));
         QVERIFY(frameRect.contains(buttonRect));
         // The host fits the sheet: on a tall window it gets the height it asks for, and
         // that is less than the window's.
@@ -187,8 +197,8 @@ private slots:
             QVERIFY(frameRect.height() < size.height() - 100);
         }
 
-        if (size == QSize(1000, 520) && sheet == "RaiseDisputeBottomSheet"
-            && !qEnvironmentVariable("VELTO_SCREENSHOT_DIR").isEmpty()) {
+        if (size == QSize(1000, 520) && sheet == "RaiseDisputeBottomSheet" &&
+            !qEnvironmentVariable("VELTO_SCREENSHOT_DIR").isEmpty()) {
             QVERIFY(m_card.save(QStringLiteral("sheet-1000x520-light")));
             Theme::instance()->setTheme(Theme::Dark);
             QVERIFY(m_card.save(QStringLiteral("sheet-1000x520-dark")));
@@ -214,13 +224,15 @@ private slots:
         QVERIFY(m_view.window()->grabWindow().save(QDir(dir).filePath(QStringLiteral("order-dispute-sheet-dark.png"))));
         Theme::instance()->setTheme(Theme::Light);
         QVERIFY(show("RaiseDisputeBottomSheet", order, 390, 640));
-        typeInto(item(QStringLiteral("formFieldInput"), item(QStringLiteral("disputeSubject"))), QStringLiteral("Late sample"));
+        typeInto(item(QStringLiteral("formFieldInput"), item(QStringLiteral("disputeSubject"))),
+                 QStringLiteral("Late sample"));
         typeInto(item(QStringLiteral("formFieldInput"), item(QStringLiteral("disputeDescription"))),
                  QStringLiteral("Agent came late"));
         click(item(QStringLiteral("submitDispute")));
         QTRY_VERIFY(item(QStringLiteral("ticketId"))->isVisible());
         QTest::qWait(200);
-        QVERIFY(m_view.window()->grabWindow().save(QDir(dir).filePath(QStringLiteral("order-dispute-ticket-phone.png"))));
+        QVERIFY(
+            m_view.window()->grabWindow().save(QDir(dir).filePath(QStringLiteral("order-dispute-ticket-phone.png"))));
     }
 };
 

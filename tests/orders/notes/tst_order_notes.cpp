@@ -79,7 +79,8 @@ private slots:
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         QVERIFY(sheet.submit());
         QTRY_COMPARE(toasts.size(), 1);
-        QCOMPARE(toasts.first().at(1).toString() + u':' + toasts.first().at(0).toString(), QString("error:Notes are locked"));
+        QCOMPARE(toasts.first().at(1).toString() + u':' + toasts.first().at(0).toString(),
+                 QString("error:Notes are locked"));
         QCOMPARE(saved.size(), 0);
         QCOMPARE(sheet.note(), QString("Second visit"));
         m_h.stub.remove("POST", kNote);
@@ -89,9 +90,12 @@ private slots:
     {
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("shown"); // "" when the empty text shows
-        QTest::newRow("blank") << "  \n " << "";
-        QTest::newRow("absent") << "" << "";
-        QTest::newRow("trimmed") << "\n\nRing the bell twice\n  " << "Ring the bell twice";
+        QTest::newRow("blank") << "  \n "
+                               << "";
+        QTest::newRow("absent") << ""
+                                << "";
+        QTest::newRow("trimmed") << "\n\nRing the bell twice\n  "
+                                 << "Ring the bell twice";
     }
 
     void instructions()
@@ -111,10 +115,18 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("subjectError");
         QTest::addColumn<QString>("descriptionError");
-        QTest::newRow("empty") << "  " << "" << "Please enter a subject" << "Please enter a description";
-        QTest::newRow("short") << "  Late  " << " too short " << "Subject must be at least 5 characters"
+        QTest::newRow("empty") << "  "
+                               << ""
+                               << "Please enter a subject"
+                               << "Please enter a description";
+        QTest::newRow("short") << "  Late  "
+                               << " too short "
+                               << "Subject must be at least 5 characters"
                                << "Description must be at least 10 characters";
-        QTest::newRow("just long enough") << "Late!" << "  0123456789  " << "" << "";
+        QTest::newRow("just long enough") << "Late!"
+                                          << "  0123456789  "
+                                          << ""
+                                          << "";
     }
 
     void validation()
@@ -131,7 +143,8 @@ private slots:
     {
         QTest::addColumn<QString>("payload"); // "" for none
         QTest::addColumn<QString>("body");
-        QTest::newRow("from an event") << "" << R"({"subject":"S","description":"D","channel":"Provider App"})";
+        QTest::newRow("from an event") << ""
+                                       << R"({"subject":"S","description":"D","channel":"Provider App"})";
         QTest::newRow("with the tool's payload")
             << R"({"orderId":"O-1","labId":"L"})"
             << R"({"subject":"S","description":"D","channel":"Provider App","orderId":"O-1","labId":"L"})";
@@ -145,9 +158,9 @@ private slots:
         QFETCH(QString, payload);
         QFETCH(QString, body);
         const Json p = payload.isEmpty() ? Json() : Json::parse(payload.toStdString());
-        QCOMPARE(QString::fromStdString(
-                     RaiseDisputeController::ticketBody(QStringLiteral(" S "), QStringLiteral("D "), payload.isEmpty() ? nullptr : &p)
-                         .dump()),
+        QCOMPARE(QString::fromStdString(RaiseDisputeController::ticketBody(QStringLiteral(" S "), QStringLiteral("D "),
+                                                                           payload.isEmpty() ? nullptr : &p)
+                                            .dump()),
                  body);
     }
 
@@ -171,8 +184,10 @@ private slots:
         QVERIFY(sheet.ticketId().startsWith(QLatin1String("TCK-")));
         QCOMPARE(sheet.title(), QString("Dispute Submitted"));
         QVERIFY(toasts.isEmpty()); // no snack bar on success
-        QCOMPARE(QString::fromUtf8(m_h.lastBodyTo(kTickets)),
-                 QString(R"({"subject":"Wrong amount charged","description":"The patient was charged twice for the visit.","channel":"Provider App","orderId":"ORD-2026-001042","labId":"LAB-001"})"));
+        QCOMPARE(
+            QString::fromUtf8(m_h.lastBodyTo(kTickets)),
+            QString(
+                R"({"subject":"Wrong amount charged","description":"The patient was charged twice for the visit.","channel":"Provider App","orderId":"ORD-2026-001042","labId":"LAB-001"})"));
     }
 
     void disputeAnswers_data()
@@ -180,10 +195,14 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("ticketId"); // "" when it failed
-        QTest::newRow("no id") << 200 << R"({"ticketNumber":"77","status":"Open"})" << "N/A";
-        QTest::newRow("server error") << 500 << R"({"error":"down"})" << "";
-        QTest::newRow("unreadable") << 200 << "<html>" << "";
-        QTest::newRow("refused in a 2xx answer") << 200 << R"({"success":false,"message":"Disputes are closed"})" << "";
+        QTest::newRow("no id") << 200 << R"({"ticketNumber":"77","status":"Open"})"
+                               << "N/A";
+        QTest::newRow("server error") << 500 << R"({"error":"down"})"
+                                      << "";
+        QTest::newRow("unreadable") << 200 << "<html>"
+                                    << "";
+        QTest::newRow("refused in a 2xx answer") << 200 << R"({"success":false,"message":"Disputes are closed"})"
+                                                 << "";
     }
 
     void disputeAnswers()

@@ -13,11 +13,16 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("label");
-        QTest::newRow("two words") << "WHATSAPP_FLOW" << "Whatsapp Flow";
-        QTest::newRow("one word") << "CONSUMER" << "Consumer";
-        QTest::newRow("empty pieces dropped") << "__PARTNER__APP_" << "Partner App";
-        QTest::newRow("mixed case") << "cOnSuMeR_aPP" << "Consumer App";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("two words") << "WHATSAPP_FLOW"
+                                   << "Whatsapp Flow";
+        QTest::newRow("one word") << "CONSUMER"
+                                  << "Consumer";
+        QTest::newRow("empty pieces dropped") << "__PARTNER__APP_"
+                                              << "Partner App";
+        QTest::newRow("mixed case") << "cOnSuMeR_aPP"
+                                    << "Consumer App";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void pretty()
     {

@@ -26,7 +26,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 using namespace velto;
 using velto::test::StubReply;
 using Json = nlohmann::ordered_json;
@@ -123,15 +122,15 @@ void TestOrderReports::fileName_data()
     QTest::addColumn<QString>("created");
     QTest::addColumn<QString>("name");
     const QStringList two{"Complete Blood Count", "Lipid Profile (Fasting)", "Thyroid"};
-    QTest::newRow("partial, names cleaned")
-        << two << QVariant(QStringList{"T1", "T2"}) << "2026-01-05T10:00:00Z"
-        << "Complete_Blood_Count_Lipid_Profile_Fasting_partial_2026-01-05.pdf";
+    QTest::newRow("partial, names cleaned") << two << QVariant(QStringList{"T1", "T2"}) << "2026-01-05T10:00:00Z"
+                                            << "Complete_Blood_Count_Lipid_Profile_Fasting_partial_2026-01-05.pdf";
     QTest::newRow("all tests") << two << QVariant(QStringList{"T1", "T2", "T3"}) << "2026-01-05T23:30:00-02:00"
                                << "Complete_Blood_Count_Lipid_Profile_Fasting_Thyroid_2026-01-06.pdf";
     QTest::newRow("ids match nothing") << two << QVariant(QStringList{"X9"}) << "2026-01-05T10:00:00Z"
                                        << "report_partial_2026-01-05.pdf";
     // No list says nothing about tests left out: not partial.
-    QTest::newRow("no items list") << two << QVariant() << "2026-01-05T10:00:00Z" << "report_2026-01-05.pdf";
+    QTest::newRow("no items list") << two << QVariant() << "2026-01-05T10:00:00Z"
+                                   << "report_2026-01-05.pdf";
     QTest::newRow("more than three, non-ASCII removed")
         << QStringList{"Vitamin D, 25-OH", "Ferritin", "HbA1c (Glycated)", "Crème Test"}
         << QVariant(QStringList{"T1", "T2", "T3", "T4"}) << "2026-03-01T00:00:00Z"
@@ -187,9 +186,10 @@ void TestOrderReports::payload()
     file.ext = QStringLiteral("pdf");
     file.size = 2048;
     QCOMPARE(QString::fromStdString(GenerateReportSheetController::payload(file, {"T3", "T1"}).dump()),
-             QStringLiteral(R"({"file":{"id":"FILE-9","mime":"application/pdf","name":"cbc.pdf","path":"reports/cbc.pdf",)"
-                            R"("provider":null,"url":null,"ext":"pdf","size":2048,"formats":null,"width":null,"height":null},)"
-                            R"("readyTestIds":["T3","T1"]})"));
+             QStringLiteral(
+                 R"({"file":{"id":"FILE-9","mime":"application/pdf","name":"cbc.pdf","path":"reports/cbc.pdf",)"
+                 R"("provider":null,"url":null,"ext":"pdf","size":2048,"formats":null,"width":null,"height":null},)"
+                 R"("readyTestIds":["T3","T1"]})"));
 }
 
 void TestOrderReports::sheetRules()
@@ -225,7 +225,8 @@ void TestOrderReports::sheetRules()
 // ticked, remarks of spaces left out, and the report submitted to the order.
 void TestOrderReports::uploadAndSubmit()
 {
-    const auto loaded = test::await(LabOrderApi().getLabOrder(QStringLiteral("LAB-001"), QStringLiteral("ORD-2026-001048")));
+    const auto loaded = test::await(
+        LabOrderApi().getLabOrder(QStringLiteral("LAB-001"), QStringLiteral("ORD-2026-001048")));
     QVERIFY(loaded.data);
     GenerateReportSheetController sheet;
     sheet.setOrder(orders::toVariant(*loaded.data));
@@ -247,9 +248,9 @@ void TestOrderReports::uploadAndSubmit()
     const QByteArray body = uploads.first().body;
     QVERIFY(body.contains("name=\"file\"; filename=\"CBC result.pdf\""));
     QVERIFY(body.contains("%PDF-1.4\n% a test report"));
-    for (const QByteArray &field : {QByteArray("name=\"uploadType\"\r\n\r\nLAB_REPORT"),
-                                   QByteArray("name=\"entity\"\r\n\r\nLAB_ORDER"),
-                                   QByteArray("name=\"entityId\"\r\n\r\nORD-2026-001048")})
+    for (const QByteArray &field :
+         {QByteArray("name=\"uploadType\"\r\n\r\nLAB_REPORT"), QByteArray("name=\"entity\"\r\n\r\nLAB_ORDER"),
+          QByteArray("name=\"entityId\"\r\n\r\nORD-2026-001048")})
         QVERIFY2(body.contains(field), field.constData());
     QCOMPARE(sheet.hint(), QStringLiteral("Please select at least one test"));
 
@@ -280,12 +281,15 @@ void TestOrderReports::uploadAnswers_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("error");
     const QByteArray file = R"({"id":"F1","mime":"application/pdf","name":"bare.pdf","path":"p","ext":"pdf","size":1})";
-    QTest::newRow("bare file") << file << "bare.pdf" << "";
+    QTest::newRow("bare file") << file << "bare.pdf"
+                               << "";
     QTest::newRow("envelope") << QByteArray(R"({"success":true,"message":"ok","data":)" + file + "}") << "bare.pdf"
                               << "";
     QTest::newRow("envelope without a name")
-        << QByteArray(R"({"success":true,"message":"ok","data":{"id":"F1","mime":"m","name":"","path":"p","ext":"pdf","size":1}})")
-        << "Report uploaded" << "";
+        << QByteArray(
+               R"({"success":true,"message":"ok","data":{"id":"F1","mime":"m","name":"","path":"p","ext":"pdf","size":1}})")
+        << "Report uploaded"
+        << "";
     QTest::newRow("refused") << QByteArray(R"({"success":false,"message":"File too large","data":null})") << ""
                              << "File too large";
     QTest::newRow("refused without a message") << QByteArray(R"({"success":false,"message":"","data":null})") << ""
@@ -340,8 +344,9 @@ void TestOrderReports::sheetView()
         tests << QStringLiteral("Test %1").arg(i);
     const LabOrderItem order = orderOf(tests);
     const QString path = QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001043/report");
-    m_harness.stub.on("POST", path,
-                      StubReply::envelope(QByteArray::fromStdString(order.toJson().dump()), true, QStringLiteral("Report saved")));
+    m_harness.stub.on(
+        "POST", path,
+        StubReply::envelope(QByteArray::fromStdString(order.toJson().dump()), true, QStringLiteral("Report saved")));
     test::ViewWindow view;
     QString error;
     QQuickWindow *window = view.openInline(
@@ -408,39 +413,44 @@ void TestOrderReports::screenshots()
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport QtQuick.Controls\nimport Velto.Kit\nimport Velto.Shell\nimport Velto.Orders\n"
-                      "ApplicationWindow { id: window; visible: true; property var order; property var sheetOrder\n"
-                      " color: Theme.colors.scaffoldBackground\n"
-                      " Row { anchors.fill: parent; anchors.margins: 16; spacing: 16\n"
-                      "  LabOrderReportsCard { width: 440; order: window.order }\n"
-                      "  AppCard { width: 520; height: parent.height; padding: 0\n"
-                      "   GenerateReportBottomSheet { anchors.fill: parent; order: window.sheetOrder } } } }\n",
-                      QUrl(QStringLiteral("qrc:/test/ReportsWindow.qml")));
-    const auto reportsOrder = test::await(LabOrderApi().getLabOrder(QStringLiteral("LAB-001"), QStringLiteral("ORD-2026-001042")));
+    component.setData(
+        "import QtQuick\nimport QtQuick.Controls\nimport Velto.Kit\nimport Velto.Shell\nimport Velto.Orders\n"
+        "ApplicationWindow { id: window; visible: true; property var order; property var sheetOrder\n"
+        " color: Theme.colors.scaffoldBackground\n"
+        " Row { anchors.fill: parent; anchors.margins: 16; spacing: 16\n"
+        "  LabOrderReportsCard { width: 440; order: window.order }\n"
+        "  AppCard { width: 520; height: parent.height; padding: 0\n"
+        "   GenerateReportBottomSheet { anchors.fill: parent; order: window.sheetOrder } } } }\n",
+        QUrl(QStringLiteral("qrc:/test/ReportsWindow.qml")));
+    const auto reportsOrder = test::await(
+        LabOrderApi().getLabOrder(QStringLiteral("LAB-001"), QStringLiteral("ORD-2026-001042")));
     for (const bool dark : {false, true}) {
         Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
-        std::unique_ptr<QObject> root(component.createWithInitialProperties(
-            {{"width", 1020}, {"height", 720}, {"order", orders::toVariant(order)},
-             {"sheetOrder", orders::toVariant(*reportsOrder.data)}}));
+        std::unique_ptr<QObject> root(
+            component.createWithInitialProperties({{"width", 1020},
+                                                   {"height", 720},
+                                                   {"order", orders::toVariant(order)},
+                                                   {"sheetOrder", orders::toVariant(*reportsOrder.data)}}));
         auto *window = qobject_cast<QQuickWindow *>(root.get());
         QVERIFY2(window, qPrintable(component.errorString()));
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTest::qWait(300);
-        QVERIFY(window->grabWindow().save(
-            QDir(dir).filePath(dark ? QStringLiteral("order-reports-dark.png") : QStringLiteral("order-reports-light.png"))));
+        QVERIFY(window->grabWindow().save(QDir(dir).filePath(dark ? QStringLiteral("order-reports-dark.png")
+                                                                  : QStringLiteral("order-reports-light.png"))));
     }
     Theme::instance()->setTheme(Theme::Light);
 
     // Phone width: the sheet as the bottom sheet shows it.
     QQmlComponent phone(&engine);
-    phone.setData("import QtQuick\nimport QtQuick.Controls\nimport Velto.Kit\nimport Velto.Shell\nimport Velto.Orders\n"
-                  "ApplicationWindow { id: window; visible: true; property var order\n"
-                  " color: Theme.colors.scaffoldBackground\n"
-                  " AppCard { anchors.bottom: parent.bottom; width: parent.width; height: sheet.implicitHeight; padding: 0\n"
-                  "  GenerateReportBottomSheet { id: sheet; anchors.fill: parent; order: window.order } } }\n",
-                  QUrl(QStringLiteral("qrc:/test/ReportPhoneWindow.qml")));
-    std::unique_ptr<QObject> root(
-        phone.createWithInitialProperties({{"width", 390}, {"height", 844}, {"order", orders::toVariant(*reportsOrder.data)}}));
+    phone.setData(
+        "import QtQuick\nimport QtQuick.Controls\nimport Velto.Kit\nimport Velto.Shell\nimport Velto.Orders\n"
+        "ApplicationWindow { id: window; visible: true; property var order\n"
+        " color: Theme.colors.scaffoldBackground\n"
+        " AppCard { anchors.bottom: parent.bottom; width: parent.width; height: sheet.implicitHeight; padding: 0\n"
+        "  GenerateReportBottomSheet { id: sheet; anchors.fill: parent; order: window.order } } }\n",
+        QUrl(QStringLiteral("qrc:/test/ReportPhoneWindow.qml")));
+    std::unique_ptr<QObject> root(phone.createWithInitialProperties(
+        {{"width", 390}, {"height", 844}, {"order", orders::toVariant(*reportsOrder.data)}}));
     auto *window = qobject_cast<QQuickWindow *>(root.get());
     QVERIFY2(window, qPrintable(phone.errorString()));
     QVERIFY(QTest::qWaitForWindowExposed(window));

@@ -26,7 +26,6 @@
 
 #include <memory>
 
-
 using namespace velto;
 using Json = nlohmann::ordered_json;
 using Timeline = OrderTimelineWidgetController;
@@ -41,7 +40,8 @@ QList<OrderTimelineEntry> entries(const QStringList &shapes)
 {
     QList<OrderTimelineEntry> out;
     for (const QString &shape : shapes) {
-        Json e{{"title", std::to_string(out.size())}, {"status", shape.section(u'@', 0, 0).section(u'/', 0, 0).toStdString()}};
+        Json e{{"title", std::to_string(out.size())},
+               {"status", shape.section(u'@', 0, 0).section(u'/', 0, 0).toStdString()}};
         if (shape.contains(u'@'))
             e["timestamp"] = shape.section(u'@', 1).toStdString();
         if (shape.contains(u'/'))
@@ -83,11 +83,14 @@ class TestOrderTimeline : public QObject
         QQuickItem *card = item("currentStepCard");
         if (!card)
             return QString();
-        QTest::mouseClick(m_page.window(), Qt::LeftButton, {}, card->mapToScene(QPointF(card->width() / 2, 12)).toPoint());
+        QTest::mouseClick(m_page.window(), Qt::LeftButton, {},
+                          card->mapToScene(QPointF(card->width() / 2, 12)).toPoint());
         if (!QTest::qWaitFor([&] { return shown("orderTimelinePanel"); }, 5000))
             return QString();
         // The frames are popups, not items.
-        return find("filterSidePanel") ? QStringLiteral("side") : find("filterSheet") ? QStringLiteral("sheet") : QString();
+        return find("filterSidePanel") ? QStringLiteral("side")
+               : find("filterSheet")   ? QStringLiteral("sheet")
+                                       : QString();
     }
     QStringList stepTitles() const
     {
@@ -98,10 +101,7 @@ class TestOrderTimeline : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_h.startPages();
-    }
+    void initTestCase() { m_h.startPages(); }
     void cleanupTestCase()
     {
         m_page.close();
@@ -121,8 +121,8 @@ private slots:
         QTest::addColumn<int>("current");
         QTest::newRow("the active one") << QStringList{"COMPLETED", "COMPLETED", "ACTIVE", "PENDING"} << 2;
         QTest::newRow("the first active") << QStringList{"ACTIVE", "COMPLETED", "ACTIVE"} << 0;
-        QTest::newRow("else the last completed") << QStringList{"COMPLETED", "PENDING", "SKIPPED", "COMPLETED", "PENDING"}
-                                                 << 3;
+        QTest::newRow("else the last completed")
+            << QStringList{"COMPLETED", "PENDING", "SKIPPED", "COMPLETED", "PENDING"} << 3;
         QTest::newRow("else the first") << QStringList{"PENDING", "SKIPPED"} << 0;
         QTest::newRow("codes compare exactly") << QStringList{"PENDING", "active", "completed"} << 0;
         QTest::newRow("no steps") << QStringList{} << -1;
@@ -140,16 +140,16 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("text");
         QTest::newRow("own time, today") << QStringList{"ACTIVE@2025-03-14T14:05:00Z"} << 0 << "Today 2:05 PM";
-        QTest::newRow("pending without a time") << QStringList{"COMPLETED@2025-03-14T09:00:00Z", "PENDING"} << 1
-                                                << "Upcoming";
+        QTest::newRow("pending without a time")
+            << QStringList{"COMPLETED@2025-03-14T09:00:00Z", "PENDING"} << 1 << "Upcoming";
         QTest::newRow("active without a time") << QStringList{"ACTIVE"} << 0 << "Upcoming";
         QTest::newRow("completed takes the nearest earlier time")
             << QStringList{"COMPLETED@2025-03-10T09:30:00Z", "COMPLETED@2025-03-13T20:15:00Z", "PENDING", "COMPLETED"}
             << 3 << "Yesterday 8:15 PM";
-        QTest::newRow("completed first without a time") << QStringList{"COMPLETED", "COMPLETED@2025-03-14T09:00:00Z"} << 0
-                                                        << "Completed";
-        QTest::newRow("never a later time") << QStringList{"COMPLETED", "COMPLETED", "ACTIVE@2025-03-14T09:00:00Z"} << 1
-                                            << "Completed";
+        QTest::newRow("completed first without a time")
+            << QStringList{"COMPLETED", "COMPLETED@2025-03-14T09:00:00Z"} << 0 << "Completed";
+        QTest::newRow("never a later time")
+            << QStringList{"COMPLETED", "COMPLETED", "ACTIVE@2025-03-14T09:00:00Z"} << 1 << "Completed";
     }
     void timestampDisplay()
     {
@@ -163,13 +163,20 @@ private slots:
     {
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("text");
-        QTest::newRow("today afternoon") << "2025-03-14T14:05:00Z" << "Today 2:05 PM";
-        QTest::newRow("today's first minute") << "2025-03-14T00:00:00Z" << "Today 12:00 AM";
-        QTest::newRow("later today") << "2025-03-14T23:59:00Z" << "Today 11:59 PM";
-        QTest::newRow("yesterday's first minute") << "2025-03-13T00:01:00Z" << "Yesterday 12:01 AM";
-        QTest::newRow("two days ago") << "2025-03-12T23:59:00Z" << "12 Mar, 11:59 PM";
-        QTest::newRow("older, two-digit day") << "2025-03-07T09:30:00Z" << "07 Mar, 9:30 AM";
-        QTest::newRow("tomorrow reads as a date") << "2025-03-15T09:30:00Z" << "15 Mar, 9:30 AM";
+        QTest::newRow("today afternoon") << "2025-03-14T14:05:00Z"
+                                         << "Today 2:05 PM";
+        QTest::newRow("today's first minute") << "2025-03-14T00:00:00Z"
+                                              << "Today 12:00 AM";
+        QTest::newRow("later today") << "2025-03-14T23:59:00Z"
+                                     << "Today 11:59 PM";
+        QTest::newRow("yesterday's first minute") << "2025-03-13T00:01:00Z"
+                                                  << "Yesterday 12:01 AM";
+        QTest::newRow("two days ago") << "2025-03-12T23:59:00Z"
+                                      << "12 Mar, 11:59 PM";
+        QTest::newRow("older, two-digit day") << "2025-03-07T09:30:00Z"
+                                              << "07 Mar, 9:30 AM";
+        QTest::newRow("tomorrow reads as a date") << "2025-03-15T09:30:00Z"
+                                                  << "15 Mar, 9:30 AM";
     }
     void formatTime()
     {
@@ -183,13 +190,27 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("token");
         QTest::addColumn<QString>("expected"); // a semantic colour's name, or "accent-argument"
-        QTest::newRow("completed") << "COMPLETED" << "" << "success";
-        QTest::newRow("active") << "ACTIVE" << "" << "accent-argument";
-        QTest::newRow("pending") << "PENDING" << "" << "textHint";
-        QTest::newRow("other code") << "SKIPPED" << "" << "textHint";
-        QTest::newRow("token wins over completed") << "COMPLETED" << "WARNING" << "warning";
-        QTest::newRow("token wins over active") << "ACTIVE" << "warning" << "warning";
-        QTest::newRow("hex token") << "PENDING" << "#FF0000" << "#ff0000";
+        QTest::newRow("completed") << "COMPLETED"
+                                   << ""
+                                   << "success";
+        QTest::newRow("active") << "ACTIVE"
+                                << ""
+                                << "accent-argument";
+        QTest::newRow("pending") << "PENDING"
+                                 << ""
+                                 << "textHint";
+        QTest::newRow("other code") << "SKIPPED"
+                                    << ""
+                                    << "textHint";
+        QTest::newRow("token wins over completed") << "COMPLETED"
+                                                   << "WARNING"
+                                                   << "warning";
+        QTest::newRow("token wins over active") << "ACTIVE"
+                                                << "warning"
+                                                << "warning";
+        QTest::newRow("hex token") << "PENDING"
+                                   << "#FF0000"
+                                   << "#ff0000";
     }
     void stepColor()
     {
@@ -215,13 +236,21 @@ private slots:
         QTest::addColumn<QString>("family"); // "" for absent
         QTest::addColumn<QString>("glyph");  // family:code point, or "" for none
         const auto lucide = [](const char *name) {
-            return QStringLiteral("Lucide:%1").arg(IconHelper::getLucideIcon(QString::fromLatin1(name)).codePoint, 0, 16);
+            return QStringLiteral("Lucide:%1")
+                .arg(IconHelper::getLucideIcon(QString::fromLatin1(name)).codePoint, 0, 16);
         };
-        QTest::newRow("lucide by default") << "clock" << "" << lucide("clock");
-        QTest::newRow("material") << "check" << "Material"
-                                  << QStringLiteral("Material Icons:%1").arg(IconHelper::getIcon("check", "Material").codePoint, 0, 16);
-        QTest::newRow("plain circle: nothing") << "circle" << "" << "";
-        QTest::newRow("empty name: nothing") << "" << "" << "";
+        QTest::newRow("lucide by default") << "clock"
+                                           << "" << lucide("clock");
+        QTest::newRow("material")
+            << "check"
+            << "Material"
+            << QStringLiteral("Material Icons:%1").arg(IconHelper::getIcon("check", "Material").codePoint, 0, 16);
+        QTest::newRow("plain circle: nothing") << "circle"
+                                               << ""
+                                               << "";
+        QTest::newRow("empty name: nothing") << ""
+                                             << ""
+                                             << "";
     }
     void markerIcon()
     {
@@ -240,9 +269,16 @@ private slots:
     {
         Clock::set([] { return kNow; });
         const Json timeline = Json::array({
-            Json{{"title", "Placed"}, {"status", "COMPLETED"}, {"timestamp", "2025-03-14T09:00:00Z"}, {"orderSequence", 3}},
-            Json{{"title", "Collected"}, {"status", "ACTIVE"}, {"orderSequence", 1}, {"icon", "test-tube"},
-                 {"subtitle", "By Ravi"}, {"metadata", {{"date", "15 Mar 2025"}}}},
+            Json{{"title", "Placed"},
+                 {"status", "COMPLETED"},
+                 {"timestamp", "2025-03-14T09:00:00Z"},
+                 {"orderSequence", 3}},
+            Json{{"title", "Collected"},
+                 {"status", "ACTIVE"},
+                 {"orderSequence", 1},
+                 {"icon", "test-tube"},
+                 {"subtitle", "By Ravi"},
+                 {"metadata", {{"date", "15 Mar 2025"}}}},
             Json{{"title", "Report"}, {"status", "PENDING"}, {"icon", "clock"}, {"subtitle", ""}, {"orderSequence", 2}},
         });
         Timeline timelineController;

@@ -70,68 +70,97 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("actionType");
-        QTest::addColumn<QString>("payload");    // JSON, "" for none
-        QTest::addColumn<QString>("patch");      // JSON merged into the order first
+        QTest::addColumn<QString>("payload"); // JSON, "" for none
+        QTest::addColumn<QString>("patch");   // JSON merged into the order first
         QTest::addColumn<bool>("launcherTakes");
-        QTest::addColumn<QString>("opened");     // the link opened, "" for none
-        QTest::addColumn<QString>("location");   // where the router went, "" for unchanged
-        QTest::addColumn<QString>("toast");      // "kind: text", "" for none
+        QTest::addColumn<QString>("opened");   // the link opened, "" for none
+        QTest::addColumn<QString>("location"); // where the router went, "" for unchanged
+        QTest::addColumn<QString>("toast");    // "kind: text", "" for none
         QTest::addColumn<QString>("copied");
 
         const QString none;
-        QTest::newRow("call customer from payload") << "CALL_CUSTOMER" << "CALL" << R"({"phone":"+911234"})" << none << true
-                                                    << "tel:+911234" << none << none << none;
-        QTest::newRow("call customer falls back to the patient") << "CALL_CUSTOMER" << "CALL" << none << none << true
-                                                                 << "tel:+919845011111" << none << none << none;
+        QTest::newRow("call customer from payload")
+            << "CALL_CUSTOMER"
+            << "CALL"
+            << R"({"phone":"+911234"})" << none << true << "tel:+911234" << none << none << none;
+        QTest::newRow("call customer falls back to the patient")
+            << "CALL_CUSTOMER"
+            << "CALL" << none << none << true << "tel:+919845011111" << none << none << none;
         QTest::newRow("a number cannot add a query to the link")
-            << "CALL_CUSTOMER" << "CALL" << R"({"phone":"123?body=x#y"})" << none << true << "tel:123%3Fbody=x%23y"
-            << none << none << none;
-        QTest::newRow("call agent: the phlebotomist") << "CALL_AGENT" << "CALL" << none << none << true
-                                                      << "tel:+919900112233" << none << none << none;
+            << "CALL_CUSTOMER"
+            << "CALL"
+            << R"({"phone":"123?body=x#y"})" << none << true << "tel:123%3Fbody=x%23y" << none << none << none;
+        QTest::newRow("call agent: the phlebotomist")
+            << "CALL_AGENT"
+            << "CALL" << none << none << true << "tel:+919900112233" << none << none << none;
         QTest::newRow("call agent: only a technician")
-            << "CALL_AGENT" << "CALL" << none
+            << "CALL_AGENT"
+            << "CALL" << none
             << R"({"phlebotomist":null,"technician":{"id":"T1","name":"Suresh","phone":"+919900445566","location":null}})"
             << true << "tel:+919900445566" << none << none << none;
-        QTest::newRow("call agent: nobody to call") << "CALL_AGENT" << "CALL" << none << R"({"phlebotomist":null})" << true
-                                                    << none << none << none << none;
-        QTest::newRow("a link the platform refuses is ignored") << "CALL_CUSTOMER" << "CALL" << none << none << false
-                                                                << none << none << none << none;
-        QTest::newRow("message") << "MESSAGE_CUSTOMER" << "MESSAGE" << R"({"phone":"+911234"})" << none << true
-                                 << "sms:+911234" << none << none << none;
-        QTest::newRow("map, numbers as received") << "VIEW_PATIENT_ADDRESS_ON_MAP" << "MAP"
-                                                  << R"({"lat":12.9719,"lng":77.6412})" << none << true
-                                                  << "https://maps.google.com/maps?q=12.9719,77.6412" << none << none << none;
+        QTest::newRow("call agent: nobody to call")
+            << "CALL_AGENT"
+            << "CALL" << none << R"({"phlebotomist":null})" << true << none << none << none << none;
+        QTest::newRow("a link the platform refuses is ignored")
+            << "CALL_CUSTOMER"
+            << "CALL" << none << none << false << none << none << none << none;
+        QTest::newRow("message") << "MESSAGE_CUSTOMER"
+                                 << "MESSAGE"
+                                 << R"({"phone":"+911234"})" << none << true << "sms:+911234" << none << none << none;
+        QTest::newRow("map, numbers as received")
+            << "VIEW_PATIENT_ADDRESS_ON_MAP"
+            << "MAP"
+            << R"({"lat":12.9719,"lng":77.6412})" << none << true << "https://maps.google.com/maps?q=12.9719,77.6412"
+            << none << none << none;
         QTest::newRow("map, texts cannot add parameters")
-            << "VIEW_PATIENT_ADDRESS_ON_MAP" << "MAP" << R"({"lat":"12.9&x=1","lng":"+77"})" << none << true
+            << "VIEW_PATIENT_ADDRESS_ON_MAP"
+            << "MAP"
+            << R"({"lat":"12.9&x=1","lng":"+77"})" << none << true
             << "https://maps.google.com/maps?q=12.9%26x%3D1,%2B77" << none << none << none;
         QTest::newRow("map, a percent sign is a percent sign")
-            << "VIEW_PATIENT_ADDRESS_ON_MAP" << "MAP" << R"({"lat":"12.9%41","lng":"77.5%2C1"})" << none << true
+            << "VIEW_PATIENT_ADDRESS_ON_MAP"
+            << "MAP"
+            << R"({"lat":"12.9%41","lng":"77.5%2C1"})" << none << true
             << "https://maps.google.com/maps?q=12.9%2541,77.5%252C1" << none << none << none;
-        QTest::newRow("map without lng") << "VIEW_PATIENT_ADDRESS_ON_MAP" << "MAP" << R"({"lat":12.9})" << none << true
-                                         << none << none << none << none;
-        QTest::newRow("copy address") << "COPY_PATIENT_ADDRESS" << "COPY" << R"({"address":"  402, Tower B  "})" << none
-                                      << true << none << none << "success: Address copied" << "  402, Tower B  ";
-        QTest::newRow("copy without address") << "COPY_PATIENT_ADDRESS" << "COPY" << none << none << true << none << none
-                                              << none << none;
-        QTest::newRow("order detail") << "VIEW_ORDER_DETAIL" << "NAVIGATE" << none << none << true << none
+        QTest::newRow("map without lng") << "VIEW_PATIENT_ADDRESS_ON_MAP"
+                                         << "MAP"
+                                         << R"({"lat":12.9})" << none << true << none << none << none << none;
+        QTest::newRow("copy address") << "COPY_PATIENT_ADDRESS"
+                                      << "COPY"
+                                      << R"({"address":"  402, Tower B  "})" << none << true << none << none
+                                      << "success: Address copied"
+                                      << "  402, Tower B  ";
+        QTest::newRow("copy without address") << "COPY_PATIENT_ADDRESS"
+                                              << "COPY" << none << none << true << none << none << none << none;
+        QTest::newRow("order detail") << "VIEW_ORDER_DETAIL"
+                                      << "NAVIGATE" << none << none << true << none
                                       << "/labs/LAB-001/orders/ORD-2026-001044" << none << none;
-        QTest::newRow("patient profile") << "VIEW_PATIENT_PROFILE" << "NAVIGATE" << R"({"profileId":"CP/7"})" << none
-                                         << true << none << "/patient/CP%2F7" << none << none;
-        QTest::newRow("agent profile") << "VIEW_AGENT_PROFILE" << "NAVIGATE" << R"({"agentId":"USR-PHL-204"})" << none
-                                       << true << none << "/agent/USR-PHL-204" << none << none;
-        QTest::newRow("agent profile without id") << "VIEW_AGENT_PROFILE" << "NAVIGATE" << none << none << true << none
-                                                  << none << none << none;
-        QTest::newRow("invoice page") << "VIEW_INVOICE" << "NAVIGATE" << none << none << true << none
+        QTest::newRow("patient profile") << "VIEW_PATIENT_PROFILE"
+                                         << "NAVIGATE"
+                                         << R"({"profileId":"CP/7"})" << none << true << none << "/patient/CP%2F7"
+                                         << none << none;
+        QTest::newRow("agent profile") << "VIEW_AGENT_PROFILE"
+                                       << "NAVIGATE"
+                                       << R"({"agentId":"USR-PHL-204"})" << none << true << none << "/agent/USR-PHL-204"
+                                       << none << none;
+        QTest::newRow("agent profile without id") << "VIEW_AGENT_PROFILE"
+                                                  << "NAVIGATE" << none << none << true << none << none << none << none;
+        QTest::newRow("invoice page") << "VIEW_INVOICE"
+                                      << "NAVIGATE" << none << none << true << none
                                       << "/order/LAB-001/ORD-2026-001044/invoice" << none << none;
-        QTest::newRow("escalate page") << "ESCALATE_ORDER" << "NAVIGATE" << none << none << true << none
+        QTest::newRow("escalate page") << "ESCALATE_ORDER"
+                                       << "NAVIGATE" << none << none << true << none
                                        << "/order/LAB-001/ORD-2026-001044/escalate" << none << none;
-        QTest::newRow("prescription over https") << "VIEW_PRESCRIPTION" << "LINK"
+        QTest::newRow("prescription over https") << "VIEW_PRESCRIPTION"
+                                                 << "LINK"
                                                  << R"({"url":"https://files.example.in/rx/1.pdf"})" << none << true
                                                  << "https://files.example.in/rx/1.pdf" << none << none << none;
         QTest::newRow("prescription of another scheme stays in")
-            << "VIEW_PRESCRIPTION" << "LINK" << R"({"url":"file:///etc/passwd"})" << none << true << none << none << none
-            << none;
-        QTest::newRow("unknown tool") << "PRINT_LABEL" << "UTILITY" << none << none << true << none << none
+            << "VIEW_PRESCRIPTION"
+            << "LINK"
+            << R"({"url":"file:///etc/passwd"})" << none << true << none << none << none << none;
+        QTest::newRow("unknown tool") << "PRINT_LABEL"
+                                      << "UTILITY" << none << none << true << none << none
                                       << "info: PRINT_LABEL \u2014 coming soon" << none;
     }
 
@@ -160,11 +189,13 @@ private slots:
 
         tools.dispatchAction(code, actionType, payloadOf(payload));
 
-        QCOMPARE(m_launcher.opened.isEmpty() ? QString() : m_launcher.opened.first().toString(QUrl::FullyEncoded), opened);
+        QCOMPARE(m_launcher.opened.isEmpty() ? QString() : m_launcher.opened.first().toString(QUrl::FullyEncoded),
+                 opened);
         QCOMPARE(Router::instance()->currentLocation() == before ? QString() : Router::instance()->currentLocation(),
                  location);
-        QCOMPARE(toasts.isEmpty() ? QString()
-                                  : toasts.first().at(1).toString() + QStringLiteral(": ") + toasts.first().at(0).toString(),
+        QCOMPARE(toasts.isEmpty()
+                     ? QString()
+                     : toasts.first().at(1).toString() + QStringLiteral(": ") + toasts.first().at(0).toString(),
                  toast);
         QCOMPARE(m_clipboard.content, copied);
         QVERIFY(m_h.stub.requests().isEmpty()); // no tool here talks to the backend
@@ -202,13 +233,19 @@ private slots:
         QTest::addColumn<bool>("fails");
         QTest::addColumn<QString>("toast");
 
-        QTest::newRow("reminder, even as a sheet") << "SEND_APPOINTMENT_REMINDER" << "BOTTOM_SHEET" << ""
-                                                   << R"({"action":"SEND_APPOINTMENT_REMINDER"})" << false
-                                                   << "success: Send Reminder sent";
-        QTest::newRow("en route with its payload") << "NOTIFY_PATIENT_EN_ROUTE" << "UTILITY" << R"({"eta":15})"
+        QTest::newRow("reminder, even as a sheet")
+            << "SEND_APPOINTMENT_REMINDER"
+            << "BOTTOM_SHEET"
+            << ""
+            << R"({"action":"SEND_APPOINTMENT_REMINDER"})" << false << "success: Send Reminder sent";
+        QTest::newRow("en route with its payload") << "NOTIFY_PATIENT_EN_ROUTE"
+                                                   << "UTILITY"
+                                                   << R"({"eta":15})"
                                                    << R"({"action":"NOTIFY_PATIENT_EN_ROUTE","payload":{"eta":15}})"
                                                    << false << "success: NOTIFY_PATIENT_EN_ROUTE sent";
-        QTest::newRow("refused") << "SEND_APPOINTMENT_REMINDER" << "UTILITY" << ""
+        QTest::newRow("refused") << "SEND_APPOINTMENT_REMINDER"
+                                 << "UTILITY"
+                                 << ""
                                  << R"({"action":"SEND_APPOINTMENT_REMINDER"})" << true
                                  << "error: Reminders are switched off";
     }
@@ -224,7 +261,8 @@ private slots:
 
         const QString path = QStringLiteral("/svc/labOrder/LAB-001/%1/utility").arg(kOrderInOrderTools);
         if (fails)
-            m_h.stub.on("POST", path, test::StubReply::envelope("null", false, QStringLiteral("Reminders are switched off")));
+            m_h.stub.on("POST", path,
+                        test::StubReply::envelope("null", false, QStringLiteral("Reminders are switched off")));
         const LabOrderItem order = fetch(kOrderInOrderTools); // PHLEBOTOMIST_ASSIGNED: offers the reminder tool
         OrderToolsController tools;
         tools.setOrder(order);
@@ -249,11 +287,14 @@ private slots:
         QTest::addColumn<QString>("payload");
         QTest::addColumn<QString>("line"); // "" when the file opens
 
-        QTest::newRow("no payload") << "" << "Cannot open file view: payload is null";
-        QTest::newRow("no file name") << R"({"fileId":"F1"})" << "Cannot open file view: fileId or fileName is null";
+        QTest::newRow("no payload") << ""
+                                    << "Cannot open file view: payload is null";
+        QTest::newRow("no file name") << R"({"fileId":"F1"})"
+                                      << "Cannot open file view: fileId or fileName is null";
         QTest::newRow("a number as id") << R"({"fileId":7,"fileName":"a.pdf"})"
                                         << "Cannot open file view: invalid types. Expected String for both";
-        QTest::newRow("opens") << R"({"fileId":"F1","fileName":"report.pdf"})" << "";
+        QTest::newRow("opens") << R"({"fileId":"F1","fileName":"report.pdf"})"
+                               << "";
     }
 
     void fileView()
@@ -287,27 +328,41 @@ private slots:
         QTest::addColumn<QStringList>("outcome");
 
         QTest::newRow("reminder typed as a sheet is a utility request")
-            << "SEND_APPOINTMENT_REMINDER" << "BOTTOM_SHEET" << ""
-            << QStringList{"success SEND_APPOINTMENT_REMINDER sent", "post utility"};
+            << "SEND_APPOINTMENT_REMINDER"
+            << "BOTTOM_SHEET"
+            << "" << QStringList{"success SEND_APPOINTMENT_REMINDER sent", "post utility"};
         QTest::newRow("en-route notice typed as a sheet is a utility request")
-            << "NOTIFY_PATIENT_EN_ROUTE" << "BOTTOM_SHEET" << R"({"eta":15})"
-            << QStringList{"success NOTIFY_PATIENT_EN_ROUTE sent", "post utility"};
+            << "NOTIFY_PATIENT_EN_ROUTE"
+            << "BOTTOM_SHEET"
+            << R"({"eta":15})" << QStringList{"success NOTIFY_PATIENT_EN_ROUTE sent", "post utility"};
         QTest::newRow("dispute sheet with the tool's payload")
-            << "RAISE_DISPUTE" << "BOTTOM_SHEET" << R"({"channel":"Desk"})"
-            << QStringList{R"(sheet RaiseDisputeBottomSheet {"channel":"Desk"})"};
-        QTest::newRow("instructions as a sheet") << "VIEW_SPECIAL_INSTRUCTIONS" << "BOTTOM_SHEET" << ""
-                                                 << QStringList{"sheet InstructionsBottomSheet null"};
-        QTest::newRow("instructions as a dialog") << "VIEW_SPECIAL_INSTRUCTIONS" << "DIALOG" << ""
-                                                  << QStringList{"dialog Special Instructions"};
+            << "RAISE_DISPUTE"
+            << "BOTTOM_SHEET"
+            << R"({"channel":"Desk"})" << QStringList{R"(sheet RaiseDisputeBottomSheet {"channel":"Desk"})"};
+        QTest::newRow("instructions as a sheet") << "VIEW_SPECIAL_INSTRUCTIONS"
+                                                 << "BOTTOM_SHEET"
+                                                 << "" << QStringList{"sheet InstructionsBottomSheet null"};
+        QTest::newRow("instructions as a dialog") << "VIEW_SPECIAL_INSTRUCTIONS"
+                                                  << "DIALOG"
+                                                  << "" << QStringList{"dialog Special Instructions"};
         QTest::newRow("a view tool typed as a sheet opens its page")
-            << "VIEW_INVOICE" << "BOTTOM_SHEET" << "" << QStringList{"go /order/LAB-001/ORD-2026-001044/invoice"};
+            << "VIEW_INVOICE"
+            << "BOTTOM_SHEET"
+            << "" << QStringList{"go /order/LAB-001/ORD-2026-001044/invoice"};
         QTest::newRow("a call tool typed as a sheet calls")
-            << "CALL_CUSTOMER" << "BOTTOM_SHEET" << R"({"phone":"+911234"})" << QStringList{"link tel:+911234"};
+            << "CALL_CUSTOMER"
+            << "BOTTOM_SHEET"
+            << R"({"phone":"+911234"})" << QStringList{"link tel:+911234"};
         QTest::newRow("an event code as a sheet tool is no transition")
-            << "CANCEL" << "BOTTOM_SHEET" << "" << QStringList{"info CANCEL \u2014 coming soon"};
-        QTest::newRow("file view") << "VIEW_REPORT" << "FILE_VIEW" << R"({"fileId":"F1","fileName":"r.pdf"})"
-                                   << QStringList{"file F1"};
-        QTest::newRow("call") << "CALL_CUSTOMER" << "CALL" << R"({"phone":"+911234"})" << QStringList{"link tel:+911234"};
+            << "CANCEL"
+            << "BOTTOM_SHEET"
+            << "" << QStringList{"info CANCEL \u2014 coming soon"};
+        QTest::newRow("file view") << "VIEW_REPORT"
+                                   << "FILE_VIEW"
+                                   << R"({"fileId":"F1","fileName":"r.pdf"})" << QStringList{"file F1"};
+        QTest::newRow("call") << "CALL_CUSTOMER"
+                              << "CALL"
+                              << R"({"phone":"+911234"})" << QStringList{"link tel:+911234"};
     }
 
     void cardRouting()
@@ -344,9 +399,10 @@ private slots:
             QStringList out;
             for (const auto &sheet : sheets) {
                 const QVariant p = sheet.at(2);
-                out << QStringLiteral("sheet %1 %2").arg(
-                    sheet.at(0).toString(),
-                    p.isValid() ? QString::fromStdString(p.value<JsonObject>().json().dump()) : QStringLiteral("null"));
+                out << QStringLiteral("sheet %1 %2")
+                           .arg(sheet.at(0).toString(),
+                                p.isValid() ? QString::fromStdString(p.value<JsonObject>().json().dump())
+                                            : QStringLiteral("null"));
             }
             for (const auto &dialog : dialogs)
                 out << QStringLiteral("dialog ") + dialog.at(0).toString();

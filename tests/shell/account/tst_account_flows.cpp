@@ -114,10 +114,7 @@ private slots:
         m_router->go(QStringLiteral("/"));
         m_stub.clearRequests();
     }
-    void cleanupTestCase()
-    {
-        test::await(LocalStorage::logout());
-    }
+    void cleanupTestCase() { test::await(LocalStorage::logout()); }
 
     // The whole road of a new account: register, signed in on "/auth/verification",
     // a wrong code, a resend with its cooldown, both codes, then signed out on "/login".
@@ -140,8 +137,9 @@ private slots:
 
         const auto registered = m_stub.requestsTo(QStringLiteral("/user/v1/register/provider"));
         QCOMPARE(registered.size(), 1);
-        QCOMPARE(registered[0].body, QByteArray(R"({"firstName":"Meera","lastName":"Iyer","email":"meera@clinic.in",)"
-                                                R"("phone":"9123456780","companyName":"Iyer Diagnostics","password":"Lab@2024x"})"));
+        QCOMPARE(registered[0].body,
+                 QByteArray(R"({"firstName":"Meera","lastName":"Iyer","email":"meera@clinic.in",)"
+                            R"("phone":"9123456780","companyName":"Iyer Diagnostics","password":"Lab@2024x"})"));
         QVERIFY(!registered[0].hasHeader("Authorization"));
         const auto signin = m_stub.requestsTo(QStringLiteral("/user/auth/v1/signin"));
         QCOMPARE(Json::parse(signin.value(0).body.toStdString()).value("username", ""), "meera@clinic.in");
@@ -158,11 +156,13 @@ private slots:
         QTRY_VERIFY(!panel.loading());
         QCOMPARE(panel.cards()->rowCount(), 2);
         QCOMPARE(m_stub.requestsTo(QStringLiteral("/user/auth/v1/pending-verifications")).value(0).rawTarget,
-                 QByteArray("/user/auth/v1/pending-verifications?userId=") + userId.toUtf8() + "&verificationType=SIGNUP");
+                 QByteArray("/user/auth/v1/pending-verifications?userId=") + userId.toUtf8() +
+                     "&verificationType=SIGNUP");
         const int emailRow = rowOfMode(panel, true);
         const qint64 emailId = idAt(panel, emailRow);
         QCOMPARE(roleAt(panel, emailRow, Card::TitleRole).toString(), QStringLiteral("Email Verification"));
-        QCOMPARE(roleAt(panel, emailRow, Card::SubtitleRole).toString(), QStringLiteral("Enter the 6-digit code sent to your email"));
+        QCOMPARE(roleAt(panel, emailRow, Card::SubtitleRole).toString(),
+                 QStringLiteral("Enter the 6-digit code sent to your email"));
         QCOMPARE(roleAt(panel, emailRow, Card::AttemptsTextRole).toString(), QStringLiteral("3 attempts remaining"));
 
         // Five digits: refused before any request.
@@ -174,25 +174,32 @@ private slots:
         // A wrong code: the server's message, the entries emptied, one attempt fewer.
         const QString emailCode = sentCode(QStringLiteral("meera@clinic.in"));
         QCOMPARE(emailCode.size(), 6);
-        const QString wrong = emailCode == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000");
+        const QString wrong = emailCode == QLatin1String("000000") ? QStringLiteral("111111")
+                                                                   : QStringLiteral("000000");
         typeCode(panel, emailId, wrong);
         panel.submitVerification(emailId);
         QVERIFY(roleAt(panel, emailRow, Card::SubmittingRole).toBool());
         QTRY_VERIFY(!roleAt(panel, emailRow, Card::SubmittingRole).toBool());
         QCOMPARE(said.takeLast(), (QVariantList{"Invalid security code", "error", true, 4000}));
         QCOMPARE(panel.getOtp(emailId), QString());
-        QCOMPARE(roleAt(panel, emailRow, Card::AttemptsTextRole).toString(), QStringLiteral("Only 2 attempts remaining"));
+        QCOMPARE(roleAt(panel, emailRow, Card::AttemptsTextRole).toString(),
+                 QStringLiteral("Only 2 attempts remaining"));
         QVERIFY(roleAt(panel, emailRow, Card::AttemptsLowRole).toBool());
-        const Json verifyBody = Json::parse(m_stub.requestsTo(QStringLiteral("/user/auth/v1/verify-security-code")).value(0).body.toStdString());
-        QCOMPARE(verifyBody.dump(), Json({{"code", wrong.toStdString()}, {"userId", userId.toStdString()},
-                                          {"verificationMode", "EMAIL"}, {"verificationType", "SIGNUP"},
-                                          {"scope", "PROVIDER"}}).dump());
+        const Json verifyBody = Json::parse(
+            m_stub.requestsTo(QStringLiteral("/user/auth/v1/verify-security-code")).value(0).body.toStdString());
+        QCOMPARE(verifyBody.dump(), Json({{"code", wrong.toStdString()},
+                                          {"userId", userId.toStdString()},
+                                          {"verificationMode", "EMAIL"},
+                                          {"verificationType", "SIGNUP"},
+                                          {"scope", "PROVIDER"}})
+                                        .dump());
 
         // A resend: one resend fewer at once, 30 seconds of cooldown, then back.
         const int phoneRow = rowOfMode(panel, false);
         const qint64 phoneId = idAt(panel, phoneRow);
         panel.resendCode(phoneId);
-        QCOMPARE(roleAt(panel, phoneRow, Card::ResendTextRole).toString(), QStringLiteral("Resend Code (2 attempts left)"));
+        QCOMPARE(roleAt(panel, phoneRow, Card::ResendTextRole).toString(),
+                 QStringLiteral("Resend Code (2 attempts left)"));
         QVERIFY(!roleAt(panel, phoneRow, Card::ResendEnabledRole).toBool());
         QVERIFY(said.wait());
         QCOMPARE(said.takeLast(), (QVariantList{"Security code sent", "success", true, 4000}));
@@ -200,7 +207,8 @@ private slots:
         QCOMPARE(roleAt(panel, phoneRow, Card::ResendTextRole).toString(), QStringLiteral("Resend Code in 30s"));
         QTRY_COMPARE(roleAt(panel, phoneRow, Card::CooldownRole).toInt(), 0);
         QVERIFY(roleAt(panel, phoneRow, Card::ResendEnabledRole).toBool());
-        QCOMPARE(roleAt(panel, phoneRow, Card::ResendTextRole).toString(), QStringLiteral("Resend Code (2 attempts left)"));
+        QCOMPARE(roleAt(panel, phoneRow, Card::ResendTextRole).toString(),
+                 QStringLiteral("Resend Code (2 attempts left)"));
 
         // The right codes: the first leaves one card, the second none, and the page signs out.
         typeCode(panel, emailId, sentCode(QStringLiteral("meera@clinic.in")));
@@ -218,7 +226,8 @@ private slots:
         QCOMPARE(m_stub.requestsTo(QStringLiteral("/user/auth/v1/logout")).size(), 1);
 
         // Verified: the account signs in as active.
-        const LoginResponse again = test::await(AuthService(m_context->authContext()).login("meera@clinic.in", "Lab@2024x"));
+        const LoginResponse again = test::await(
+            AuthService(m_context->authContext()).login("meera@clinic.in", "Lab@2024x"));
         QCOMPARE(again.status, QStringLiteral("ACTIVE"));
     }
 
@@ -262,8 +271,14 @@ private slots:
         QTest::addColumn<QString>("principal");
         QTest::addColumn<QString>("destination");
         QTest::addColumn<QString>("newPassword");
-        QTest::newRow("email") << "EMAIL" << " admin@velto.demo " << "admin@velto.demo" << "Reset#2025a";
-        QTest::newRow("mobile") << "MOBILE" << "9800000001" << "9800000001" << "Reset#2025b";
+        QTest::newRow("email") << "EMAIL"
+                               << " admin@velto.demo "
+                               << "admin@velto.demo"
+                               << "Reset#2025a";
+        QTest::newRow("mobile") << "MOBILE"
+                                << "9800000001"
+                                << "9800000001"
+                                << "Reset#2025b";
     }
 
     void resetPassword()
@@ -272,8 +287,9 @@ private slots:
         QFETCH(QString, principal);
         QFETCH(QString, destination);
         QFETCH(QString, newPassword);
-        const QString oldPassword = QTest::currentDataTag() == QByteArray("email") ? QString::fromLatin1(test::kDemoPassword)
-                                                                                     : QStringLiteral("Reset#2025a");
+        const QString oldPassword = QTest::currentDataTag() == QByteArray("email")
+                                        ? QString::fromLatin1(test::kDemoPassword)
+                                        : QStringLiteral("Reset#2025a");
 
         ForgotPasswordController forgot;
         QSignalSpy said(WidgetHelper::instance(), &WidgetHelper::toastRequested);
@@ -287,16 +303,21 @@ private slots:
         QVERIFY(forgot.submitting());
         QTRY_COMPARE(m_router->currentLocation(), QStringLiteral("/auth/reset-password/u-admin"));
         QCOMPARE(said.value(0), (QVariantList{"Verification code sent successfully", "success", true, 4000}));
-        const Json asked = Json::parse(m_stub.requestsTo(QStringLiteral("/user/auth/v1/validate-principle")).value(0).body.toStdString());
-        QCOMPARE(asked.dump(), Json({{"principle", principal.trimmed().toStdString()}, {"verificationMode", mode.toStdString()},
-                                     {"verificationType", "PASSWORD_RESET"}, {"scope", "PROVIDER"}}).dump());
+        const Json asked = Json::parse(
+            m_stub.requestsTo(QStringLiteral("/user/auth/v1/validate-principle")).value(0).body.toStdString());
+        QCOMPARE(asked.dump(), Json({{"principle", principal.trimmed().toStdString()},
+                                     {"verificationMode", mode.toStdString()},
+                                     {"verificationType", "PASSWORD_RESET"},
+                                     {"scope", "PROVIDER"}})
+                                   .dump());
 
         ResetPasswordScreenController screen;
         screen.setProperty("userId", "u-admin");
         UserVerificationController panel;
         panel.setUserId(QStringLiteral("u-admin"));
         panel.setVerificationType(QStringLiteral("PASSWORD_RESET"));
-        connect(&panel, &UserVerificationController::success, &screen, &ResetPasswordScreenController::onVerificationSuccess);
+        connect(&panel, &UserVerificationController::success, &screen,
+                &ResetPasswordScreenController::onVerificationSuccess);
         panel.start();
         QTRY_COMPARE(panel.cards()->rowCount(), 1);
         QCOMPARE(roleAt(panel, 0, Card::EmailModeRole).toBool(), mode == QLatin1String("EMAIL"));
@@ -330,7 +351,8 @@ private slots:
         QVERIFY(!updates.last().hasHeader("Authorization"));
 
         // One verified code allows one new password.
-        const ApiResponse<Json> replay = test::await(UserApi().updatePassword(QStringLiteral("Other#2025"), QStringLiteral("u-admin")));
+        const ApiResponse<Json> replay = test::await(
+            UserApi().updatePassword(QStringLiteral("Other#2025"), QStringLiteral("u-admin")));
         QVERIFY(!replay.success);
 
         QCOMPARE(test::errorOf(AuthService(m_context->authContext()).login(test::kDemoUserName, oldPassword)),
@@ -342,7 +364,8 @@ private slots:
     // The open door stays shut: a user id with "otp": null and no verified code.
     void unverifiedUpdateRefused()
     {
-        const ApiResponse<Json> answer = test::await(UserApi().updatePassword(QStringLiteral("Open#2025x"), QStringLiteral("u-admin")));
+        const ApiResponse<Json> answer = test::await(
+            UserApi().updatePassword(QStringLiteral("Open#2025x"), QStringLiteral("u-admin")));
         QVERIFY(!answer.success);
         QCOMPARE(answer.message, QStringLiteral("Verify the security code before setting a new password"));
     }
@@ -413,7 +436,8 @@ private slots:
     // before the first); of a pasted text only the first digit stays.
     void digitEntry()
     {
-        const auto asked = test::await(UserApi().validatePrinciple(QStringLiteral("admin@velto.demo"), QStringLiteral("EMAIL")));
+        const auto asked = test::await(
+            UserApi().validatePrinciple(QStringLiteral("admin@velto.demo"), QStringLiteral("EMAIL")));
         QVERIFY(asked.success);
         UserVerificationController panel;
         panel.setUserId(QStringLiteral("u-admin"));
@@ -430,8 +454,7 @@ private slots:
         QCOMPARE(panel.setDigit(id, 0, QStringLiteral("a")), -1);
         QCOMPARE(panel.getOtp(id), QStringLiteral("19"));
         QCOMPARE(panel.setDigit(id, 6, QStringLiteral("1")), -1);
-        QCOMPARE(roleAt(panel, 0, Card::DigitsRole).toStringList(),
-                 (QStringList{"", "1", "9", "", "", ""}));
+        QCOMPARE(roleAt(panel, 0, Card::DigitsRole).toStringList(), (QStringList{"", "1", "9", "", "", ""}));
     }
 };
 

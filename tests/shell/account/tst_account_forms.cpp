@@ -27,32 +27,82 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("first name: blanks") << "firstName" << "   " << "First Name is required";
-        QTest::newRow("first name: given") << "firstName" << "Asha" << "";
-        QTest::newRow("email: empty") << "email" << "" << "Email is required";
-        QTest::newRow("email: two-letter ending") << "email" << "a@b.in" << "";
-        QTest::newRow("email: four-letter ending") << "email" << "a@b.info" << "";
-        QTest::newRow("email: five-letter ending") << "email" << "a@b.email" << "Enter a valid email";
-        QTest::newRow("email: one-letter ending") << "email" << "a@b.c" << "Enter a valid email";
-        QTest::newRow("email: checked as typed") << "email" << " a@b.in" << "Enter a valid email";
-        QTest::newRow("phone: blanks") << "phone" << "  " << "Phone is required";
-        QTest::newRow("phone: starts with 6") << "phone" << "6123456789" << "";
-        QTest::newRow("phone: starts with 9") << "phone" << "9123456789" << "";
-        QTest::newRow("phone: starts with 5") << "phone" << "5123456789" << "Enter a valid Indian phone number";
-        QTest::newRow("phone: trailing space") << "phone" << "9123456789 " << "Enter a valid Indian phone number";
-        QTest::newRow("phone: nine digits") << "phone" << "912345678" << "Enter a valid Indian phone number";
+        QTest::newRow("first name: blanks") << "firstName"
+                                            << "   "
+                                            << "First Name is required";
+        QTest::newRow("first name: given") << "firstName"
+                                           << "Asha"
+                                           << "";
+        QTest::newRow("email: empty") << "email"
+                                      << ""
+                                      << "Email is required";
+        QTest::newRow("email: two-letter ending") << "email"
+                                                  << "a@b.in"
+                                                  << "";
+        QTest::newRow("email: four-letter ending") << "email"
+                                                   << "a@b.info"
+                                                   << "";
+        QTest::newRow("email: five-letter ending") << "email"
+                                                   << "a@b.email"
+                                                   << "Enter a valid email";
+        QTest::newRow("email: one-letter ending") << "email"
+                                                  << "a@b.c"
+                                                  << "Enter a valid email";
+        QTest::newRow("email: checked as typed") << "email"
+                                                 << " a@b.in"
+                                                 << "Enter a valid email";
+        QTest::newRow("phone: blanks") << "phone"
+                                       << "  "
+                                       << "Phone is required";
+        QTest::newRow("phone: starts with 6") << "phone"
+                                              << "6123456789"
+                                              << "";
+        QTest::newRow("phone: starts with 9") << "phone"
+                                              << "9123456789"
+                                              << "";
+        QTest::newRow("phone: starts with 5") << "phone"
+                                              << "5123456789"
+                                              << "Enter a valid Indian phone number";
+        QTest::newRow("phone: trailing space") << "phone"
+                                               << "9123456789 "
+                                               << "Enter a valid Indian phone number";
+        QTest::newRow("phone: nine digits") << "phone"
+                                            << "912345678"
+                                            << "Enter a valid Indian phone number";
         // The rules in their order: each row passes the rules above it.
-        QTest::newRow("password: blanks") << "password" << "        " << "Password is required";
-        QTest::newRow("password: seven") << "password" << "Abcde1!" << "Password must be at least 8 characters long";
-        QTest::newRow("password: lower case") << "password" << "abcdefgh" << "Must contain at least one uppercase letter";
-        QTest::newRow("password: one capital") << "password" << "Abcdefgh" << "Must contain at least one number";
-        QTest::newRow("password: digit") << "password" << "Abcdefg1" << "Must contain at least one special character";
-        QTest::newRow("password: accepted") << "password" << "Abcdef!1" << "";
-        QTest::newRow("password: trailing space") << "password" << "Abcdef!1 " << "Password must not begin or end with a space";
-        QTest::newRow("password: leading space") << "password" << " Abcdef!1" << "Password must not begin or end with a space";
-        QTest::newRow("confirm: empty") << "confirm" << "" << "Confirm Password is required";
-        QTest::newRow("confirm: trailing space differs") << "confirm" << "Abcdef!1 " << "Passwords do not match";
-        QTest::newRow("confirm: equal") << "confirm" << "Abcdef!1" << "";
+        QTest::newRow("password: blanks") << "password"
+                                          << "        "
+                                          << "Password is required";
+        QTest::newRow("password: seven") << "password"
+                                         << "Abcde1!"
+                                         << "Password must be at least 8 characters long";
+        QTest::newRow("password: lower case") << "password"
+                                              << "abcdefgh"
+                                              << "Must contain at least one uppercase letter";
+        QTest::newRow("password: one capital") << "password"
+                                               << "Abcdefgh"
+                                               << "Must contain at least one number";
+        QTest::newRow("password: digit") << "password"
+                                         << "Abcdefg1"
+                                         << "Must contain at least one special character";
+        QTest::newRow("password: accepted") << "password"
+                                            << "Abcdef!1"
+                                            << "";
+        QTest::newRow("password: trailing space") << "password"
+                                                  << "Abcdef!1 "
+                                                  << "Password must not begin or end with a space";
+        QTest::newRow("password: leading space") << "password"
+                                                 << " Abcdef!1"
+                                                 << "Password must not begin or end with a space";
+        QTest::newRow("confirm: empty") << "confirm"
+                                        << ""
+                                        << "Confirm Password is required";
+        QTest::newRow("confirm: trailing space differs") << "confirm"
+                                                         << "Abcdef!1 "
+                                                         << "Passwords do not match";
+        QTest::newRow("confirm: equal") << "confirm"
+                                        << "Abcdef!1"
+                                        << "";
     }
 
     void signupFields()
@@ -69,7 +119,8 @@ private slots:
         c.setProperty(field == QLatin1String("confirm") ? "confirmPassword" : field.toLatin1().constData(), value);
         QCOMPARE(c.validate(), message.isEmpty());
         const char *error = field == QLatin1String("confirm") ? "confirmPasswordError" : nullptr;
-        const QString shown = c.property(error ? error : (field + QStringLiteral("Error")).toLatin1().constData()).toString();
+        const QString shown =
+            c.property(error ? error : (field + QStringLiteral("Error")).toLatin1().constData()).toString();
         QCOMPARE(shown, message);
     }
 
@@ -105,11 +156,26 @@ private slots:
         QTest::addColumn<QString>("confirm");
         QTest::addColumn<QString>("newError");
         QTest::addColumn<QString>("confirmError");
-        QTest::newRow("both empty") << "" << "" << "New Password is required" << "Confirm Password is required";
-        QTest::newRow("rule") << "abcdefgh" << "abcdefgh" << "Must contain at least one uppercase letter" << "";
-        QTest::newRow("blank at end") << "Abcdef!1 " << "Abcdef!1 " << "Password must not begin or end with a space" << "";
-        QTest::newRow("differ by a trailing space") << "Abcdef!1" << "Abcdef!1 " << "" << "Passwords do not match";
-        QTest::newRow("valid") << "Abcdef!1" << "Abcdef!1" << "" << "";
+        QTest::newRow("both empty") << ""
+                                    << ""
+                                    << "New Password is required"
+                                    << "Confirm Password is required";
+        QTest::newRow("rule") << "abcdefgh"
+                              << "abcdefgh"
+                              << "Must contain at least one uppercase letter"
+                              << "";
+        QTest::newRow("blank at end") << "Abcdef!1 "
+                                      << "Abcdef!1 "
+                                      << "Password must not begin or end with a space"
+                                      << "";
+        QTest::newRow("differ by a trailing space") << "Abcdef!1"
+                                                    << "Abcdef!1 "
+                                                    << ""
+                                                    << "Passwords do not match";
+        QTest::newRow("valid") << "Abcdef!1"
+                               << "Abcdef!1"
+                               << ""
+                               << "";
     }
 
     void resetPanelFields()
@@ -166,12 +232,20 @@ private slots:
         QTest::addColumn<QString>("error"); // empty: the request would go out
         const QString email = QStringLiteral("Please enter a valid email address.");
         const QString mobile = QStringLiteral("Please enter a valid 10-digit mobile number.");
-        QTest::newRow("email: spaces only") << "EMAIL" << "   " << email;
-        QTest::newRow("email: trimmed before the check") << "EMAIL" << " a@b.in " << "";
-        QTest::newRow("email: five-letter ending") << "EMAIL" << "a@b.email" << email;
-        QTest::newRow("mobile: begins with 9") << "MOBILE" << "9876543210" << "";
-        QTest::newRow("mobile: begins with 5") << "MOBILE" << "5876543210" << mobile;
-        QTest::newRow("mobile: eleven digits") << "MOBILE" << "98765432101" << mobile;
+        QTest::newRow("email: spaces only") << "EMAIL"
+                                            << "   " << email;
+        QTest::newRow("email: trimmed before the check") << "EMAIL"
+                                                         << " a@b.in "
+                                                         << "";
+        QTest::newRow("email: five-letter ending") << "EMAIL"
+                                                   << "a@b.email" << email;
+        QTest::newRow("mobile: begins with 9") << "MOBILE"
+                                               << "9876543210"
+                                               << "";
+        QTest::newRow("mobile: begins with 5") << "MOBILE"
+                                               << "5876543210" << mobile;
+        QTest::newRow("mobile: eleven digits") << "MOBILE"
+                                               << "98765432101" << mobile;
     }
 
     // Format checks stop before any request (no backend is configured here: a request

@@ -34,7 +34,6 @@
 
 #include <memory>
 
-
 using namespace velto;
 using velto::test::LogCapture;
 using velto::test::sentCode;
@@ -83,8 +82,8 @@ class TestAccountPages : public QObject
     void openDialog()
     {
         if (!m_dialog) {
-            QQmlComponent component(m_view.engine(),
-                                    QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/account/qml/ChangePasswordDialog.qml")));
+            QQmlComponent component(
+                m_view.engine(), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Shell/account/qml/ChangePasswordDialog.qml")));
             m_dialog = component.createWithInitialProperties(
                 {{QStringLiteral("parent"), QVariant::fromValue(m_view.window()->contentItem())},
                  {QStringLiteral("formFadeDuration"), 0}});
@@ -225,8 +224,10 @@ void TestAccountPages::changePasswordFieldsAndClosing()
 {
     openDialog(); // signed out: the backend refuses the change
     click(item("resetPasswordButton"));
-    QTRY_COMPARE(find("newPasswordField")->property("errorText").toString(), QStringLiteral("New Password is required"));
-    QCOMPARE(find("confirmPasswordField")->property("errorText").toString(), QStringLiteral("Confirm Password is required"));
+    QTRY_COMPARE(find("newPasswordField")->property("errorText").toString(),
+                 QStringLiteral("New Password is required"));
+    QCOMPARE(find("confirmPasswordField")->property("errorText").toString(),
+             QStringLiteral("Confirm Password is required"));
     typeInto("newPasswordField", "Abcdef!1 ");
     typeInto("confirmPasswordField", "Abcdef!1");
     click(item("resetPasswordButton"));
@@ -237,7 +238,8 @@ void TestAccountPages::changePasswordFieldsAndClosing()
     typeInto("confirmPasswordField", "Abcdef!1");
     QCOMPARE(find("confirmPasswordField")->property("errorText").toString(), QString());
     click(item("resetPasswordButton"));
-    QTRY_COMPARE(find("confirmPasswordField")->property("errorText").toString(), QStringLiteral("Passwords do not match"));
+    QTRY_COMPARE(find("confirmPasswordField")->property("errorText").toString(),
+                 QStringLiteral("Passwords do not match"));
     QVERIFY(m_view.stub.requestsTo(kChangePath).isEmpty());
 
     typeInto("newPasswordField", "Abcdef!1");
@@ -283,9 +285,14 @@ void TestAccountPages::signupVerifySignOut()
     QTest::keyClick(m_view.window(), Qt::Key_Return); // Enter submits
 
     QTRY_COMPARE_WITH_TIMEOUT(location(), QStringLiteral("/auth/verification"), 10000);
-    const Json body = Json::parse(m_view.stub.requestsTo(QStringLiteral("/user/v1/register/provider")).value(0).body.toStdString());
-    QCOMPARE(body, (Json{{"firstName", "Kiran"}, {"lastName", "Das"}, {"email", "kiran@lab.in"}, {"phone", "9876501234"},
-                         {"companyName", ""}, {"password", "Kiran#2025"}}));
+    const Json body = Json::parse(
+        m_view.stub.requestsTo(QStringLiteral("/user/v1/register/provider")).value(0).body.toStdString());
+    QCOMPARE(body, (Json{{"firstName", "Kiran"},
+                         {"lastName", "Das"},
+                         {"email", "kiran@lab.in"},
+                         {"phone", "9876501234"},
+                         {"companyName", ""},
+                         {"password", "Kiran#2025"}}));
     QTRY_VERIFY(item("userVerificationScreen") && item("userVerificationScreen")->isVisible());
     settle();
     shortenCooldown();
@@ -297,7 +304,8 @@ void TestAccountPages::signupVerifySignOut()
 
     // A wrong code: one attempt fewer, shown in the orange strip.
     const QString emailCode = sentCode(QStringLiteral("kiran@lab.in"));
-    enterCode("Email Verification", emailCode == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000"));
+    enterCode("Email Verification",
+              emailCode == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000"));
     QTRY_VERIFY(inCard("Email Verification", "codeBox5")->hasActiveFocus());
     QTest::keyClick(m_view.window(), Qt::Key_Return); // in the last box, Enter verifies
     QTRY_COMPARE(cardText("Email Verification", "attemptsText"), QStringLiteral("Only 2 attempts remaining"));
@@ -333,8 +341,12 @@ void TestAccountPages::resetThroughThePages_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("principal");
     QTest::addColumn<QString>("newPassword");
-    QTest::newRow("email") << "EMAIL" << "provider@velto.demo" << "Reset#2025a";
-    QTest::newRow("mobile") << "MOBILE" << "9800000002" << "Reset#2025b";
+    QTest::newRow("email") << "EMAIL"
+                           << "provider@velto.demo"
+                           << "Reset#2025a";
+    QTest::newRow("mobile") << "MOBILE"
+                            << "9800000002"
+                            << "Reset#2025b";
 }
 
 void TestAccountPages::resetThroughThePages()
@@ -369,7 +381,8 @@ void TestAccountPages::resetThroughThePages()
 
     QTRY_VERIFY(item("resetPasswordScreen") && item("resetPasswordScreen")->isVisible());
     settle();
-    const QString title = mode == "EMAIL" ? QStringLiteral("Email Verification") : QStringLiteral("Mobile Verification");
+    const QString title = mode == "EMAIL" ? QStringLiteral("Email Verification")
+                                          : QStringLiteral("Mobile Verification");
     QTRY_VERIFY(inCard(title, "codeBox0"));
     QCOMPARE(find("stepTitle")->property("text").toString(), QStringLiteral("Verify Identity"));
     enterCode(title, sentCode(principal));
@@ -382,8 +395,12 @@ void TestAccountPages::resetThroughThePages()
     typeInto("confirmPasswordField", newPassword);
     QTest::keyClick(m_view.window(), Qt::Key_Return);
     QTRY_COMPARE(location(), QStringLiteral("/login"));
-    const Json body = Json::parse(m_view.stub.requestsTo(QStringLiteral("/user/auth/v1/update-password")).value(0).body.toStdString());
-    QCOMPARE(body, (Json{{"userId", "u-provider"}, {"otp", nullptr}, {"password", newPassword.toStdString()}, {"scope", "PROVIDER"}}));
+    const Json body = Json::parse(
+        m_view.stub.requestsTo(QStringLiteral("/user/auth/v1/update-password")).value(0).body.toStdString());
+    QCOMPARE(body, (Json{{"userId", "u-provider"},
+                         {"otp", nullptr},
+                         {"password", newPassword.toStdString()},
+                         {"scope", "PROVIDER"}}));
 
     signIn(QString::fromLatin1(test::kDemoProviderUserName), newPassword);
     QCOMPARE(location(), QStringLiteral("/labs"));
@@ -439,7 +456,8 @@ void TestAccountPages::screenshots()
             if (cardText("Email Verification", "attemptsText") == QLatin1String("3 attempts remaining")) {
                 enterCode("Email Verification", QStringLiteral("000000"));
                 click(inCard("Email Verification", "verifyCodeButton"));
-                QTRY_COMPARE(cardText("Email Verification", "attemptsText"), QStringLiteral("Only 2 attempts remaining"));
+                QTRY_COMPARE(cardText("Email Verification", "attemptsText"),
+                             QStringLiteral("Only 2 attempts remaining"));
             }
             save("verification" + at);
             test::await(AuthService(m_view.context->authContext()).logout());

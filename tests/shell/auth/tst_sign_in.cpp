@@ -31,7 +31,6 @@
 
 #include <memory>
 
-
 using namespace velto;
 using velto::test::StubReply;
 using Json = nlohmann::ordered_json;
@@ -46,17 +45,21 @@ QByteArray token(qint64 expiresIn, const char *subject)
         return t.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
     };
     return part("{\"alg\":\"none\"}") + '.' +
-           part("{\"sub\":\"" + QByteArray(subject) + "\",\"exp\":" +
-                QByteArray::number(QDateTime::currentSecsSinceEpoch() + expiresIn) + "}") +
+           part("{\"sub\":\"" + QByteArray(subject) +
+                "\",\"exp\":" + QByteArray::number(QDateTime::currentSecsSinceEpoch() + expiresIn) + "}") +
            ".x";
 }
 
-LoginResponse storedRecord(const QByteArray &accessToken, const char *refreshToken, const char *id,
-                           const char *status)
+LoginResponse storedRecord(const QByteArray &accessToken, const char *refreshToken, const char *id, const char *status)
 {
-    return LoginResponse::fromJson(Json{{"token", accessToken.toStdString()}, {"type", "Bearer"},
-                                        {"refreshToken", refreshToken}, {"id", id}, {"name", "Stored"},
-                                        {"roles", {"LAB_ADMIN"}}, {"entity", "LAB"}, {"entityId", "LAB-009"},
+    return LoginResponse::fromJson(Json{{"token", accessToken.toStdString()},
+                                        {"type", "Bearer"},
+                                        {"refreshToken", refreshToken},
+                                        {"id", id},
+                                        {"name", "Stored"},
+                                        {"roles", {"LAB_ADMIN"}},
+                                        {"entity", "LAB"},
+                                        {"entityId", "LAB-009"},
                                         {"status", status}});
 }
 
@@ -125,8 +128,9 @@ void TestSignIn::initTestCase()
     m_view.startBackends();
     m_view.broker.setOnSubscribe([this](const QString &destination) {
         // One text per user: an equal notification still on screen would not be shown again.
-        m_view.broker.sendMessage(destination, QStringLiteral(R"({"type":"INFO","title":"Welcome","message":"%1"})")
-                                                   .arg(destination).toUtf8());
+        m_view.broker.sendMessage(
+            destination,
+            QStringLiteral(R"({"type":"INFO","title":"Welcome","message":"%1"})").arg(destination).toUtf8());
     });
     test::installDemoSession(m_view.stub);
     test::installDemoUiConfig(m_view.stub);
@@ -172,12 +176,12 @@ void TestSignIn::signInLands_data()
     QTest::addColumn<QString>("landing");
     QTest::addColumn<bool>("inShell");
 
-    QTest::newRow("lab administrator lands on its lab")
-        << test::kDemoUserName << "click" << "/labs/LAB-001" << true;
-    QTest::newRow("provider user lands by its access descriptor")
-        << test::kDemoProviderUserName << "enter" << "/labs" << true;
-    QTest::newRow("account waiting for verification")
-        << test::kDemoPendingUserName << "click" << "/auth/verification" << false;
+    QTest::newRow("lab administrator lands on its lab") << test::kDemoUserName << "click"
+                                                        << "/labs/LAB-001" << true;
+    QTest::newRow("provider user lands by its access descriptor") << test::kDemoProviderUserName << "enter"
+                                                                  << "/labs" << true;
+    QTest::newRow("account waiting for verification") << test::kDemoPendingUserName << "click"
+                                                      << "/auth/verification" << false;
 }
 
 void TestSignIn::signInLands()
@@ -207,7 +211,8 @@ void TestSignIn::signInLands()
     const QList<test::RecordedRequest> signIns = m_view.stub.requestsTo(kSignIn);
     QCOMPARE(signIns.size(), 1);
     const Json body = Json::parse(signIns[0].body.toStdString());
-    QCOMPARE(body, (Json{{"username", username.toStdString()}, {"password", test::kDemoPassword}, {"scope", "PROVIDER"}}));
+    QCOMPARE(body,
+             (Json{{"username", username.toStdString()}, {"password", test::kDemoPassword}, {"scope", "PROVIDER"}}));
     const LoginResponse stored = test::await(LocalStorage::getAuthData());
     QCOMPARE(stored.email, std::optional<QString>(username));
     QCOMPARE(test::await(LocalStorage::getToken()), std::optional<QString>(stored.token));
@@ -228,12 +233,9 @@ void TestSignIn::refusedSignIn_data()
     QTest::addColumn<QByteArray>("reply"); // "demo": the demo backend's own answer
     QTest::addColumn<QString>("panel");
 
-    QTest::newRow("wrong password") << "wrong" << QByteArray("demo")
-                                    << "Exception: Invalid username or password";
-    QTest::newRow("error status") << "wrong" << QByteArray("401")
-                                  << "Exception: Error posting data";
-    QTest::newRow("success without a record") << "wrong" << QByteArray("empty")
-                                              << "Exception: Error logging in!";
+    QTest::newRow("wrong password") << "wrong" << QByteArray("demo") << "Exception: Invalid username or password";
+    QTest::newRow("error status") << "wrong" << QByteArray("401") << "Exception: Error posting data";
+    QTest::newRow("success without a record") << "wrong" << QByteArray("empty") << "Exception: Error logging in!";
 }
 
 void TestSignIn::refusedSignIn()
@@ -310,12 +312,18 @@ void TestSignIn::startDecision_data()
     QTest::addColumn<QString>("landing");
     QTest::addColumn<int>("renewals");
 
-    QTest::newRow("no token") << "none" << "/login" << 0;
-    QTest::newRow("expired, no refresh token") << "expired, no refresh" << "/login" << 0;
-    QTest::newRow("expired, renewed: lands by the descriptor") << "expired, provider refresh" << "/labs" << 1;
-    QTest::newRow("expired, renewal refused") << "expired, unknown refresh" << "/login" << 1;
-    QTest::newRow("two-part token, renewed") << "two parts, provider refresh" << "/labs" << 1;
-    QTest::newRow("valid, waiting for verification") << "valid pending" << "/auth/verification" << 0;
+    QTest::newRow("no token") << "none"
+                              << "/login" << 0;
+    QTest::newRow("expired, no refresh token") << "expired, no refresh"
+                                               << "/login" << 0;
+    QTest::newRow("expired, renewed: lands by the descriptor") << "expired, provider refresh"
+                                                               << "/labs" << 1;
+    QTest::newRow("expired, renewal refused") << "expired, unknown refresh"
+                                              << "/login" << 1;
+    QTest::newRow("two-part token, renewed") << "two parts, provider refresh"
+                                             << "/labs" << 1;
+    QTest::newRow("valid, waiting for verification") << "valid pending"
+                                                     << "/auth/verification" << 0;
 }
 
 void TestSignIn::startDecision()
@@ -330,9 +338,9 @@ void TestSignIn::startDecision()
     else if (stored.startsWith("two parts"))
         access = access.left(access.lastIndexOf('.'));
     if (stored != "none") {
-        const char *refresh = stored.endsWith("provider refresh") ? "demo-refresh-u-provider"
-                            : stored.endsWith("unknown refresh")  ? "stale"
-                                                                  : "";
+        const char *refresh = stored.endsWith("provider refresh")  ? "demo-refresh-u-provider"
+                              : stored.endsWith("unknown refresh") ? "stale"
+                                                                   : "";
         const char *status = stored == "valid pending" ? "PENDING_VERIFICATION" : "ACTIVE";
         QVERIFY(test::waitFor(LocalStorage::storeSession(storedRecord(access, refresh, "u-x", status))));
     }

@@ -31,7 +31,9 @@ std::optional<AccessDescriptor> descriptorOf(const QStringList &items)
     int n = 0;
     for (const QString &text : items) {
         const QStringList f = text.split('|');
-        Json item{{"id", "i" + std::to_string(++n)}, {"label", f[0].toStdString()}, {"route", f[0].toStdString()},
+        Json item{{"id", "i" + std::to_string(++n)},
+                  {"label", f[0].toStdString()},
+                  {"route", f[0].toStdString()},
                   {"order", f.value(1, "0").toInt()}};
         if (f.size() > 2) {
             item["entity"] = f[2].toStdString();
@@ -133,19 +135,32 @@ void TestNavDestinations::matches_data()
     QTest::addColumn<QString>("location");
     QTest::addColumn<bool>("matches");
 
-    QTest::newRow("dashboard itself") << "/dashboard" << "/dashboard" << true;
-    QTest::newRow("dashboard at the root") << "/dashboard" << "/" << true;
-    QTest::newRow("dashboard at the empty location") << "/dashboard" << "" << true;
-    QTest::newRow("dashboard with a query") << "/dashboard" << "/dashboard?tab=1" << false;
-    QTest::newRow("dashboard below it") << "/dashboard" << "/dashboard/x" << false;
-    QTest::newRow("equal") << "/labs" << "/labs" << true;
-    QTest::newRow("below") << "/labs" << "/labs/7/orders" << true;
-    QTest::newRow("query") << "/labs" << "/labs?x=1" << true;
-    QTest::newRow("empty query after a rewrite") << "/labs" << "/labs?" << true;
-    QTest::newRow("longer segment") << "/labs" << "/labsx/1" << false;
-    QTest::newRow("other section") << "/labs" << "/clinics" << false;
-    QTest::newRow("root is not labs") << "/labs" << "/" << false;
-    QTest::newRow("entity item with a query") << "/labs/7/orders" << "/labs/7/orders?status=NEW" << true;
+    QTest::newRow("dashboard itself") << "/dashboard"
+                                      << "/dashboard" << true;
+    QTest::newRow("dashboard at the root") << "/dashboard"
+                                           << "/" << true;
+    QTest::newRow("dashboard at the empty location") << "/dashboard"
+                                                     << "" << true;
+    QTest::newRow("dashboard with a query") << "/dashboard"
+                                            << "/dashboard?tab=1" << false;
+    QTest::newRow("dashboard below it") << "/dashboard"
+                                        << "/dashboard/x" << false;
+    QTest::newRow("equal") << "/labs"
+                           << "/labs" << true;
+    QTest::newRow("below") << "/labs"
+                           << "/labs/7/orders" << true;
+    QTest::newRow("query") << "/labs"
+                           << "/labs?x=1" << true;
+    QTest::newRow("empty query after a rewrite") << "/labs"
+                                                 << "/labs?" << true;
+    QTest::newRow("longer segment") << "/labs"
+                                    << "/labsx/1" << false;
+    QTest::newRow("other section") << "/labs"
+                                   << "/clinics" << false;
+    QTest::newRow("root is not labs") << "/labs"
+                                      << "/" << false;
+    QTest::newRow("entity item with a query") << "/labs/7/orders"
+                                              << "/labs/7/orders?status=NEW" << true;
 }
 
 void TestNavDestinations::matches()
@@ -165,17 +180,39 @@ void TestNavDestinations::entityContext_data()
     QTest::addColumn<QString>("entity"); // empty: no context
     QTest::addColumn<QString>("entityId");
 
-    QTest::newRow("lab") << "/labs/7" << "LAB" << "7";
-    QTest::newRow("lab page with query") << "/labs/LAB-001/orders?status=NEW" << "LAB" << "LAB-001";
-    QTest::newRow("pharmacy") << "/pharmacies/p1" << "PHARMACY" << "p1";
-    QTest::newRow("clinic") << "/clinics/c9/x" << "CLINIC" << "c9";
-    QTest::newRow("encoded id") << "/labs/a%2Fb/orders" << "LAB" << "a/b";
-    QTest::newRow("section list") << "/labs" << "" << "";
-    QTest::newRow("section list with query") << "/labs?x=1" << "" << "";
-    QTest::newRow("other section") << "/track/u1/LAB_ORDER/o9" << "" << "";
-    QTest::newRow("lab creation") << "/lab/create" << "" << "";
-    QTest::newRow("root") << "/" << "" << "";
-    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("lab") << "/labs/7"
+                         << "LAB"
+                         << "7";
+    QTest::newRow("lab page with query") << "/labs/LAB-001/orders?status=NEW"
+                                         << "LAB"
+                                         << "LAB-001";
+    QTest::newRow("pharmacy") << "/pharmacies/p1"
+                              << "PHARMACY"
+                              << "p1";
+    QTest::newRow("clinic") << "/clinics/c9/x"
+                            << "CLINIC"
+                            << "c9";
+    QTest::newRow("encoded id") << "/labs/a%2Fb/orders"
+                                << "LAB"
+                                << "a/b";
+    QTest::newRow("section list") << "/labs"
+                                  << ""
+                                  << "";
+    QTest::newRow("section list with query") << "/labs?x=1"
+                                             << ""
+                                             << "";
+    QTest::newRow("other section") << "/track/u1/LAB_ORDER/o9"
+                                   << ""
+                                   << "";
+    QTest::newRow("lab creation") << "/lab/create"
+                                  << ""
+                                  << "";
+    QTest::newRow("root") << "/"
+                          << ""
+                          << "";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
 }
 
 void TestNavDestinations::entityContext()
@@ -206,18 +243,16 @@ void TestNavDestinations::destinations_data()
     const QStringList all{"/dashboard", "/labs", "/pharmacies", "/clinics"};
     QTest::newRow("no descriptor, no capability at all: every fallback")
         << QStringList{"none"} << QStringList{} << "/dashboard" << all << QStringList{} << "/dashboard";
-    QTest::newRow("no descriptor, only LAB:READ")
-        << QStringList{"none"} << QStringList{"LAB:READ"} << "/labs/7" << QStringList{"/dashboard", "/labs"}
-        << QStringList{} << "/labs";
+    QTest::newRow("no descriptor, only LAB:READ") << QStringList{"none"} << QStringList{"LAB:READ"} << "/labs/7"
+                                                  << QStringList{"/dashboard", "/labs"} << QStringList{} << "/labs";
     QTest::newRow("no descriptor, clinic and pharmacy")
         << QStringList{"none"} << QStringList{"CLINIC:READ", "PHARMACY:READ"} << "/clinics"
         << QStringList{"/dashboard", "/pharmacies", "/clinics"} << QStringList{} << "/clinics";
     QTest::newRow("descriptor items by order, stable")
         << QStringList{"/labs|2", "/dashboard|1", "/clinics|2", "/pharmacies|0"} << QStringList{} << "/"
         << QStringList{"/pharmacies", "/dashboard", "/labs", "/clinics"} << QStringList{} << "/dashboard";
-    QTest::newRow("descriptor wins over capabilities")
-        << QStringList{"/labs|1"} << QStringList{"CLINIC:READ"} << "/labs" << QStringList{"/labs"}
-        << QStringList{} << "/labs";
+    QTest::newRow("descriptor wins over capabilities") << QStringList{"/labs|1"} << QStringList{"CLINIC:READ"}
+                                                       << "/labs" << QStringList{"/labs"} << QStringList{} << "/labs";
     QTest::newRow("only entity items: no global, no fallback")
         << QStringList{"/labs/7|1|LAB|7"} << QStringList{} << "/dashboard" << QStringList{} << QStringList{}
         << QString();
@@ -226,14 +261,13 @@ void TestNavDestinations::destinations_data()
         << QStringList{} << "/labs/7/orders?status=NEW" << QStringList{"/dashboard", "/labs"}
         << QStringList{"/labs/7", "/labs/7/orders"} << "/labs/7/orders";
     QTest::newRow("lab home selects the lab item over the list")
-        << QStringList{"/labs|2", "/labs/7|1|LAB|7"} << QStringList{} << "/labs/7/settings"
-        << QStringList{"/labs"} << QStringList{"/labs/7"} << "/labs/7";
+        << QStringList{"/labs|2", "/labs/7|1|LAB|7"} << QStringList{} << "/labs/7/settings" << QStringList{"/labs"}
+        << QStringList{"/labs/7"} << "/labs/7";
     QTest::newRow("entity matched by id alone")
-        << QStringList{"/labs|1", "/pharmacies/7|1|PHARMACY|7"} << QStringList{} << "/labs/7"
-        << QStringList{"/labs"} << QStringList{"/pharmacies/7"} << "/labs";
-    QTest::newRow("another lab: no entity items")
-        << QStringList{"/labs|1", "/labs/7|1|LAB|7"} << QStringList{} << "/labs/9" << QStringList{"/labs"}
-        << QStringList{} << "/labs";
+        << QStringList{"/labs|1", "/pharmacies/7|1|PHARMACY|7"} << QStringList{} << "/labs/7" << QStringList{"/labs"}
+        << QStringList{"/pharmacies/7"} << "/labs";
+    QTest::newRow("another lab: no entity items") << QStringList{"/labs|1", "/labs/7|1|LAB|7"} << QStringList{}
+                                                  << "/labs/9" << QStringList{"/labs"} << QStringList{} << "/labs";
     QTest::newRow("no match") << QStringList{"/labs|1"} << QStringList{} << "/labsx/1" << QStringList{"/labs"}
                               << QStringList{} << QString();
 }
@@ -289,7 +323,9 @@ void TestNavDestinations::modelMarksTheActiveRoute()
     model.set(list, "/labs");
     QCOMPARE(model.rowCount(), 5);
     QCOMPARE(resets.size(), 1);
-    const auto selected = [&](int row) { return model.data(model.index(row), NavDestinationModel::SelectedRole).toBool(); };
+    const auto selected = [&](int row) {
+        return model.data(model.index(row), NavDestinationModel::SelectedRole).toBool();
+    };
     QVERIFY(selected(1) && selected(4));
     QVERIFY(!selected(0) && !selected(2));
     QVERIFY(model.hasSelected());
@@ -336,16 +372,26 @@ void TestNavDestinations::backTarget_data()
     QTest::addColumn<QString>("location");
     QTest::addColumn<QString>("target");
 
-    QTest::newRow("lab list") << "/labs" << "";
-    QTest::newRow("lab list with query") << "/labs?x=1" << "";
-    QTest::newRow("lab home") << "/labs/7" << "/labs";
-    QTest::newRow("order detail: the section list, not the parent") << "/labs/7/orders/9" << "/labs";
-    QTest::newRow("pharmacy") << "/pharmacies/p1" << "/pharmacies";
-    QTest::newRow("clinic") << "/clinics/c1/x" << "/clinics";
-    QTest::newRow("dashboard") << "/dashboard" << "";
-    QTest::newRow("lab creation") << "/lab/create" << "";
-    QTest::newRow("similar prefix") << "/labsx/1" << "";
-    QTest::newRow("tracker") << "/track/u1/LAB_ORDER/o9" << "";
+    QTest::newRow("lab list") << "/labs"
+                              << "";
+    QTest::newRow("lab list with query") << "/labs?x=1"
+                                         << "";
+    QTest::newRow("lab home") << "/labs/7"
+                              << "/labs";
+    QTest::newRow("order detail: the section list, not the parent") << "/labs/7/orders/9"
+                                                                    << "/labs";
+    QTest::newRow("pharmacy") << "/pharmacies/p1"
+                              << "/pharmacies";
+    QTest::newRow("clinic") << "/clinics/c1/x"
+                            << "/clinics";
+    QTest::newRow("dashboard") << "/dashboard"
+                               << "";
+    QTest::newRow("lab creation") << "/lab/create"
+                                  << "";
+    QTest::newRow("similar prefix") << "/labsx/1"
+                                    << "";
+    QTest::newRow("tracker") << "/track/u1/LAB_ORDER/o9"
+                             << "";
 }
 
 void TestNavDestinations::backTarget()
@@ -395,11 +441,16 @@ void TestNavDestinations::initial_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("initial");
 
-    QTest::newRow("upper case") << "Asha Rao" << "A";
-    QTest::newRow("lower case") << "vikram" << "V";
-    QTest::newRow("empty") << "" << "U";
-    QTest::newRow("no record") << "User" << "U";
-    QTest::newRow("non-Latin") << "ébène" << "É";
+    QTest::newRow("upper case") << "Asha Rao"
+                                << "A";
+    QTest::newRow("lower case") << "vikram"
+                                << "V";
+    QTest::newRow("empty") << ""
+                           << "U";
+    QTest::newRow("no record") << "User"
+                               << "U";
+    QTest::newRow("non-Latin") << "ébène"
+                               << "É";
 }
 
 void TestNavDestinations::initial()

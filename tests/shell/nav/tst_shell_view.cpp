@@ -17,7 +17,6 @@
 
 #include <memory>
 
-
 using namespace velto;
 using velto::test::StubBackend;
 using velto::test::StubReply;
@@ -31,7 +30,8 @@ const QString kLogout = QStringLiteral("/user/auth/v1/logout");
 // A global descriptor of `count` items: Dashboard, Labs, Pharmacies, Clinics, then more.
 QByteArray globalNavigation(int count)
 {
-    static const char *const routes[] = {"/dashboard", "/labs", "/pharmacies", "/clinics", "/lab/create", "/track/u1/LAB/x"};
+    static const char *const routes[] = {"/dashboard", "/labs",       "/pharmacies",
+                                         "/clinics",   "/lab/create", "/track/u1/LAB/x"};
     static const char *const labels[] = {"Dashboard", "Labs", "Pharmacies", "Clinics", "New lab", "Tracker"};
     Json nav = Json::array();
     for (int i = 0; i < count; ++i)
@@ -127,7 +127,8 @@ void TestShellView::signIn()
     if (context()->authState().currentUser() && test::await(LocalStorage::getToken()))
         return;
     context()->authState().invalidateUserData();
-    QVERIFY(test::waitFor(AuthService(context()->authContext()).signIn(test::kDemoProviderUserName, test::kDemoPassword)));
+    QVERIFY(
+        test::waitFor(AuthService(context()->authContext()).signIn(test::kDemoProviderUserName, test::kDemoPassword)));
     QTRY_COMPARE_WITH_TIMEOUT(location(), QStringLiteral("/labs"), 10000);
 }
 
@@ -416,14 +417,15 @@ void TestShellView::appBarLeadingControl()
 
     // A bar outside the shell, and one inside, on a page below a lab.
     QQmlComponent component(m_view.engine());
-    component.setData("import QtQuick\nimport Velto.Kit\nimport Velto.Shell\n"
-                      "Item { anchors.fill: parent; z: 30\n"
-                      "  CustomAppBar { objectName: 'barOutside'; width: 500; location: '/dashboard'\n"
-                      "    actions: [ Rectangle { objectName: 'extraAction'; width: 20; height: 20 } ] }\n"
-                      "  CustomAppBar { objectName: 'barOutsideLab'; y: 60; width: 500; location: '/labs/7/orders/9' }\n"
-                      "  ShellNavigationScope { y: 120; width: 700; height: 56\n"
-                      "    CustomAppBar { objectName: 'barInside'; width: 700; location: '/labs/7' } } }\n",
-                      QUrl());
+    component.setData(
+        "import QtQuick\nimport Velto.Kit\nimport Velto.Shell\n"
+        "Item { anchors.fill: parent; z: 30\n"
+        "  CustomAppBar { objectName: 'barOutside'; width: 500; location: '/dashboard'\n"
+        "    actions: [ Rectangle { objectName: 'extraAction'; width: 20; height: 20 } ] }\n"
+        "  CustomAppBar { objectName: 'barOutsideLab'; y: 60; width: 500; location: '/labs/7/orders/9' }\n"
+        "  ShellNavigationScope { y: 120; width: 700; height: 56\n"
+        "    CustomAppBar { objectName: 'barInside'; width: 700; location: '/labs/7' } } }\n",
+        QUrl());
     std::unique_ptr<QObject> bars(component.create());
     QVERIFY2(bars, qPrintable(component.errorString()));
     qobject_cast<QQuickItem *>(bars.get())->setParentItem(window()->contentItem());
@@ -461,8 +463,10 @@ void TestShellView::drawerHighlightAndNavigation_data()
     QTest::addColumn<QString>("location");
     QTest::addColumn<QString>("highlighted"); // empty: none
 
-    QTest::newRow("exactly the route") << "/pharmacies" << "Pharmacies";
-    QTest::newRow("with a query: none") << "/pharmacies?x=1" << "";
+    QTest::newRow("exactly the route") << "/pharmacies"
+                                       << "Pharmacies";
+    QTest::newRow("with a query: none") << "/pharmacies?x=1"
+                                        << "";
 }
 
 void TestShellView::drawerHighlightAndNavigation()
@@ -583,9 +587,12 @@ void TestShellView::signOutAsksThenSignsOut_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("confirm");
 
-    QTest::newRow("menu, confirmed") << "menu" << "Are you sure you want to log out of your account?" << true;
-    QTest::newRow("menu, cancelled") << "menu" << "Are you sure you want to log out of your account?" << false;
-    QTest::newRow("drawer, confirmed") << "drawer" << "Are you sure you want to log out?" << true;
+    QTest::newRow("menu, confirmed") << "menu"
+                                     << "Are you sure you want to log out of your account?" << true;
+    QTest::newRow("menu, cancelled") << "menu"
+                                     << "Are you sure you want to log out of your account?" << false;
+    QTest::newRow("drawer, confirmed") << "drawer"
+                                       << "Are you sure you want to log out?" << true;
 }
 
 void TestShellView::signOutAsksThenSignsOut()

@@ -56,7 +56,10 @@ LabOrderUIConfig configWith(const Json &configs)
                                            {"workflow_type", block("WORKFLOW_TYPE", configs)}});
 }
 
-QByteArray envelopeOf(const Json &config) { return QByteArray::fromStdString(config.dump()); }
+QByteArray envelopeOf(const Json &config)
+{
+    return QByteArray::fromStdString(config.dump());
+}
 
 } // namespace
 
@@ -138,15 +141,24 @@ private slots:
 
         const int fallback = IconHelper::lucideFallback;
         const int droplet = IconHelper::getLucideIcon("droplet").codePoint;
-        QTest::newRow("exact code") << "HOME_COLLECTION" << "SUCCESS" << droplet;
-        QTest::newRow("lower-case code finds the upper-case key") << "home_collection" << "SUCCESS" << droplet;
-        QTest::newRow("lower-case key is never found") << "LAB_VISIT" << "TEXT_SECONDARY" << fallback;
-        QTest::newRow("first of two equal keys wins") << "TWICE" << "WARNING" << droplet;
-        QTest::newRow("missing entry gives the defaults") << "NOT_THERE" << "TEXT_SECONDARY" << fallback;
-        QTest::newRow("empty code") << "" << "TEXT_SECONDARY" << fallback;
-        QTest::newRow("unreadable colour gives primary") << "ODD" << "PRIMARY" << droplet;
-        QTest::newRow("hex colour") << "HEX" << "#7E57C2" << droplet;
-        QTest::newRow("unknown icon name gives the fallback glyph") << "NO_ICON" << "INFO" << fallback;
+        QTest::newRow("exact code") << "HOME_COLLECTION"
+                                    << "SUCCESS" << droplet;
+        QTest::newRow("lower-case code finds the upper-case key") << "home_collection"
+                                                                  << "SUCCESS" << droplet;
+        QTest::newRow("lower-case key is never found") << "LAB_VISIT"
+                                                       << "TEXT_SECONDARY" << fallback;
+        QTest::newRow("first of two equal keys wins") << "TWICE"
+                                                      << "WARNING" << droplet;
+        QTest::newRow("missing entry gives the defaults") << "NOT_THERE"
+                                                          << "TEXT_SECONDARY" << fallback;
+        QTest::newRow("empty code") << ""
+                                    << "TEXT_SECONDARY" << fallback;
+        QTest::newRow("unreadable colour gives primary") << "ODD"
+                                                         << "PRIMARY" << droplet;
+        QTest::newRow("hex colour") << "HEX"
+                                    << "#7E57C2" << droplet;
+        QTest::newRow("unknown icon name gives the fallback glyph") << "NO_ICON"
+                                                                    << "INFO" << fallback;
     }
     void lookups()
     {
@@ -155,8 +167,12 @@ private slots:
         QFETCH(int, expectedIcon);
 
         const UIConfigResolver resolver(configWith(Json::array({
-            item("HOME_COLLECTION", "SUCCESS"), item("lab_visit", "DANGER"), item("TWICE", "WARNING"),
-            item("TWICE", "ERROR"), item("ODD", "not a colour"), item("HEX", "#7E57C2"),
+            item("HOME_COLLECTION", "SUCCESS"),
+            item("lab_visit", "DANGER"),
+            item("TWICE", "WARNING"),
+            item("TWICE", "ERROR"),
+            item("ODD", "not a colour"),
+            item("HEX", "#7E57C2"),
             item("NO_ICON", "INFO", "no-such-icon"),
         })));
         for (const ThemeData &theme : {buildLightTheme(), buildDarkTheme()}) {
@@ -169,7 +185,8 @@ private slots:
         QCOMPARE(resolver.getStageIcon(code).codePoint, expectedIcon);
         QCOMPARE(resolver.getDepartmentIcon(code).codePoint, expectedIcon);
         QCOMPARE(resolver.getServiceTypeIcon(code).codePoint, expectedIcon);
-        QCOMPARE(resolver.getStageConfig(code).has_value(), expectedIcon != IconHelper::lucideFallback || code == "NO_ICON");
+        QCOMPARE(resolver.getStageConfig(code).has_value(),
+                 expectedIcon != IconHelper::lucideFallback || code == "NO_ICON");
     }
 
     void blocksAreKeptApart()

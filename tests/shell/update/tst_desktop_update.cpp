@@ -45,7 +45,12 @@ class TestDesktopUpdate : public QObject
     {
         QObject context;
         return velto::test::await(DesktopUpdateHelper::downloadUpdateWithProgress(
-            info, [reports](double f) { if (reports) *reports << f; }, &context));
+            info,
+            [reports](double f) {
+                if (reports)
+                    *reports << f;
+            },
+            &context));
     }
 
 private slots:
@@ -79,18 +84,30 @@ private slots:
         QTest::addColumn<QString>("latest");
         QTest::addColumn<QString>("current");
         QTest::addColumn<int>("expected"); // 1 newer, 0 not newer, -1 fails
-        QTest::newRow("parts compare as numbers") << "1.10.0" << "1.9.5" << 1;
-        QTest::newRow("a fourth part is not compared") << "1.2.3.9" << "1.2.3" << 0;
-        QTest::newRow("equal") << "1.2.3" << "1.2.3" << 0;
-        QTest::newRow("older") << "1.2.3" << "1.2.4" << 0;
-        QTest::newRow("major decides") << "2.0.0" << "1.99.99" << 1;
-        QTest::newRow("patch decides") << "1.0.10" << "1.0.9" << 1;
-        QTest::newRow("two parts fail") << "1.3" << "1.2.0" << -1;
-        QTest::newRow("current with two parts fails") << "1.3.0" << "1.2" << -1;
-        QTest::newRow("a part that is not a number fails") << "1.2.x" << "1.2.0" << -1;
-        QTest::newRow("a suffix fails") << "1.2.3-beta" << "1.2.0" << -1;
-        QTest::newRow("a bad fourth part fails too") << "1.2.3.x" << "1.2.0" << -1;
-        QTest::newRow("empty fails") << "" << "1.2.0" << -1;
+        QTest::newRow("parts compare as numbers") << "1.10.0"
+                                                  << "1.9.5" << 1;
+        QTest::newRow("a fourth part is not compared") << "1.2.3.9"
+                                                       << "1.2.3" << 0;
+        QTest::newRow("equal") << "1.2.3"
+                               << "1.2.3" << 0;
+        QTest::newRow("older") << "1.2.3"
+                               << "1.2.4" << 0;
+        QTest::newRow("major decides") << "2.0.0"
+                                       << "1.99.99" << 1;
+        QTest::newRow("patch decides") << "1.0.10"
+                                       << "1.0.9" << 1;
+        QTest::newRow("two parts fail") << "1.3"
+                                        << "1.2.0" << -1;
+        QTest::newRow("current with two parts fails") << "1.3.0"
+                                                      << "1.2" << -1;
+        QTest::newRow("a part that is not a number fails") << "1.2.x"
+                                                           << "1.2.0" << -1;
+        QTest::newRow("a suffix fails") << "1.2.3-beta"
+                                        << "1.2.0" << -1;
+        QTest::newRow("a bad fourth part fails too") << "1.2.3.x"
+                                                     << "1.2.0" << -1;
+        QTest::newRow("empty fails") << ""
+                                     << "1.2.0" << -1;
     }
     void isNewerVersion()
     {
@@ -111,22 +128,27 @@ private slots:
         QTest::addColumn<bool>("found");
         QTest::addColumn<bool>("mandatory");
         QTest::newRow("release") << StubReply::envelope(velto::test::releaseJson("1.1.0")).body << "" << true << false;
-        QTest::newRow("mandatory") << StubReply::envelope(velto::test::releaseJson("1.1.0", R"("mandatory":true,)")).body << "" << true << true;
+        QTest::newRow("mandatory")
+            << StubReply::envelope(velto::test::releaseJson("1.1.0", R"("mandatory":true,)")).body << "" << true
+            << true;
         QTest::newRow("force_update alone makes it mandatory")
-            << StubReply::envelope(velto::test::releaseJson("1.1.0", R"("mandatory":false,"force_update":true,)")).body << "" << true << true;
+            << StubReply::envelope(velto::test::releaseJson("1.1.0", R"("mandatory":false,"force_update":true,)")).body
+            << "" << true << true;
         QTest::newRow("unsuccessful envelope: none")
             << StubReply::envelope(velto::test::releaseJson("1.1.0"), false, "nope").body << "" << false << false;
         QTest::newRow("no platform file")
             << StubReply::envelope(R"({"latest_version":"1.1.0","release_notes":"n"})").body
             << "Update available but no file found for this platform." << false << false;
-        QTest::newRow("no data at all")
-            << QByteArray(R"({"success":true,"message":""})")
-            << "Update available but no file found for this platform." << false << false;
+        QTest::newRow("no data at all") << QByteArray(R"({"success":true,"message":""})")
+                                        << "Update available but no file found for this platform." << false << false;
         QTest::newRow("version not a text")
-            << StubReply::envelope(R"({"latest_version":11,"release_notes":"n","platform_file":{"url":"u","filename":"f"}})").body
+            << StubReply::envelope(
+                   R"({"latest_version":11,"release_notes":"n","platform_file":{"url":"u","filename":"f"}})")
+                   .body
             << "The release has no text \"latest_version\"" << false << false;
         QTest::newRow("no url")
-            << StubReply::envelope(R"({"latest_version":"1.1.0","release_notes":"n","platform_file":{"filename":"f"}})").body
+            << StubReply::envelope(R"({"latest_version":"1.1.0","release_notes":"n","platform_file":{"filename":"f"}})")
+                   .body
             << "The release has no text \"url\"" << false << false;
     }
     void checkForUpdate()
@@ -144,7 +166,8 @@ private slots:
         const auto info = check.result();
         QCOMPARE(info.has_value(), found);
         if (found) {
-            QCOMPARE(*info, (UpdateInfo{"1.1.0", "Faster order list and fixes.", "https://downloads.example/setup.exe", "setup.exe", mandatory}));
+            QCOMPARE(*info, (UpdateInfo{"1.1.0", "Faster order list and fixes.", "https://downloads.example/setup.exe",
+                                        "setup.exe", mandatory}));
         }
     }
 
@@ -154,12 +177,18 @@ private slots:
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("skipped"); // empty: none stored
         QTest::addColumn<int>("expected");    // 1 offered, 0 none, -1 fails
-        QTest::newRow("newer") << QByteArray("1.1.0") << "1.0.0" << "" << 1;
-        QTest::newRow("newer, another version skipped") << QByteArray("1.1.0") << "1.0.0" << "1.0.5" << 1;
-        QTest::newRow("newer but skipped") << QByteArray("1.1.0") << "1.0.0" << "1.1.0" << 0;
-        QTest::newRow("same") << QByteArray("1.0.0") << "1.0.0" << "" << 0;
-        QTest::newRow("older") << QByteArray("0.9.0") << "1.0.0" << "" << 0;
-        QTest::newRow("bad version fails") << QByteArray("1.3") << "1.0.0" << "" << -1;
+        QTest::newRow("newer") << QByteArray("1.1.0") << "1.0.0"
+                               << "" << 1;
+        QTest::newRow("newer, another version skipped") << QByteArray("1.1.0") << "1.0.0"
+                                                        << "1.0.5" << 1;
+        QTest::newRow("newer but skipped") << QByteArray("1.1.0") << "1.0.0"
+                                           << "1.1.0" << 0;
+        QTest::newRow("same") << QByteArray("1.0.0") << "1.0.0"
+                              << "" << 0;
+        QTest::newRow("older") << QByteArray("0.9.0") << "1.0.0"
+                               << "" << 0;
+        QTest::newRow("bad version fails") << QByteArray("1.3") << "1.0.0"
+                                           << "" << -1;
     }
     void checkForUpdateAuto()
     {
@@ -169,7 +198,8 @@ private slots:
         QFETCH(int, expected);
         if (!skipped.isEmpty())
             DesktopUpdateHelper::markVersionSkipped(skipped);
-        m_stub.on("GET", velto::test::updateCheckPath, StubReply::envelope(velto::test::releaseJson(version, R"("mandatory":true,)")));
+        m_stub.on("GET", velto::test::updateCheckPath,
+                  StubReply::envelope(velto::test::releaseJson(version, R"("mandatory":true,)")));
         const auto check = DesktopUpdateHelper::checkForUpdateAuto(current);
         if (expected < 0) {
             QCOMPARE(velto::test::errorOf(check), QStringLiteral("Invalid version \"1.3\""));
@@ -200,43 +230,74 @@ private slots:
     {
         QTest::addColumn<QString>("filename");
         QTest::addColumn<QString>("expected"); // empty: refused
-        QTest::newRow("plain") << "VeltoSetup-1.1.0.exe" << "VeltoSetup-1.1.0.exe";
-        QTest::newRow("parent folders dropped") << "../../evil.exe" << "evil.exe";
-        QTest::newRow("backslashes") << "..\\..\\Windows\\evil.exe" << "evil.exe";
-        QTest::newRow("absolute unix") << "/etc/cron.d/job" << "job";
-        QTest::newRow("absolute windows") << "C:\\Windows\\System32\\setup.exe" << "setup.exe";
-        QTest::newRow("mixed") << "a/b\\c.msi" << "c.msi";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("folder only") << "setup/" << "";
-        QTest::newRow("dot") << "." << "";
-        QTest::newRow("dot dot") << ".." << "";
-        QTest::newRow("ends in dot dot") << "a\\.." << "";
-        QTest::newRow("dots inside a name are fine") << "setup..exe" << "setup..exe";
+        QTest::newRow("plain") << "VeltoSetup-1.1.0.exe"
+                               << "VeltoSetup-1.1.0.exe";
+        QTest::newRow("parent folders dropped") << "../../evil.exe"
+                                                << "evil.exe";
+        QTest::newRow("backslashes") << "..\\..\\Windows\\evil.exe"
+                                     << "evil.exe";
+        QTest::newRow("absolute unix") << "/etc/cron.d/job"
+                                       << "job";
+        QTest::newRow("absolute windows") << "C:\\Windows\\System32\\setup.exe"
+                                          << "setup.exe";
+        QTest::newRow("mixed") << "a/b\\c.msi"
+                               << "c.msi";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("folder only") << "setup/"
+                                     << "";
+        QTest::newRow("dot") << "."
+                             << "";
+        QTest::newRow("dot dot") << ".."
+                                 << "";
+        QTest::newRow("ends in dot dot") << "a\\.."
+                                         << "";
+        QTest::newRow("dots inside a name are fine") << "setup..exe"
+                                                     << "setup..exe";
         // A NUL would cut the native name short; controls and format characters of any
         // range go (a right-to-left override would show "exe.txt" for a ".exe").
-        QTest::newRow("NUL") << QString("setup") + QChar(0) + ".txt.exe" << "setup.txt.exe";
-        QTest::newRow("controls and format characters")
-            << "Velto\x01\x7f\u0085Setup\u202etxt.exe\u200b" << "VeltoSetuptxt.exe";
+        QTest::newRow("NUL") << QString("setup") + QChar(0) + ".txt.exe"
+                             << "setup.txt.exe";
+        QTest::newRow("controls and format characters") << "Velto\x01\x7f\u0085Setup\u202etxt.exe\u200b"
+                                                        << "VeltoSetuptxt.exe";
         // A leading ":" would name a built-in resource instead of a file.
-        QTest::newRow("leading colon") << ":VeltoSetup.exe" << "VeltoSetup.exe";
-        QTest::newRow("resource path") << ":/qt/qml/setup.exe" << "setup.exe";
-        QTest::newRow("drive relative") << "C:setup.exe" << "Csetup.exe";
-        QTest::newRow("blanks and dots at the end") << "setup.exe. \u00a0." << "setup.exe";
-        QTest::newRow("nothing but controls") << "\x01\x02" << "";
+        QTest::newRow("leading colon") << ":VeltoSetup.exe"
+                                       << "VeltoSetup.exe";
+        QTest::newRow("resource path") << ":/qt/qml/setup.exe"
+                                       << "setup.exe";
+        QTest::newRow("drive relative") << "C:setup.exe"
+                                        << "Csetup.exe";
+        QTest::newRow("blanks and dots at the end") << "setup.exe. \u00a0."
+                                                    << "setup.exe";
+        QTest::newRow("nothing but controls") << "\x01\x02"
+                                              << "";
         // Windows opens a device for these, in any case and whatever the extension.
-        QTest::newRow("CON") << "CON" << "";
-        QTest::newRow("con.exe") << "con.exe" << "";
-        QTest::newRow("Nul with two extensions") << "Nul.tar.gz" << "";
-        QTest::newRow("PRN in a folder") << "setup/PRN.msi" << "";
-        QTest::newRow("aux, blanks before the dot") << "aux  .exe" << "";
-        QTest::newRow("COM1, trailing blanks and dots") << "COM1. . " << "";
-        QTest::newRow("com9") << "com9.exe" << "";
-        QTest::newRow("LPT1 behind controls") << "LP\x01T1.exe" << "";
-        QTest::newRow("lpt superscript") << "lpt\u00b2.exe" << "";
-        QTest::newRow("device name inside a name") << "CONSOLE.exe" << "CONSOLE.exe";
-        QTest::newRow("device name after a dot") << "setup.con" << "setup.con";
-        QTest::newRow("COM10") << "COM10.exe" << "COM10.exe";
-        QTest::newRow("LPT") << "LPT.exe" << "LPT.exe";
+        QTest::newRow("CON") << "CON"
+                             << "";
+        QTest::newRow("con.exe") << "con.exe"
+                                 << "";
+        QTest::newRow("Nul with two extensions") << "Nul.tar.gz"
+                                                 << "";
+        QTest::newRow("PRN in a folder") << "setup/PRN.msi"
+                                         << "";
+        QTest::newRow("aux, blanks before the dot") << "aux  .exe"
+                                                    << "";
+        QTest::newRow("COM1, trailing blanks and dots") << "COM1. . "
+                                                        << "";
+        QTest::newRow("com9") << "com9.exe"
+                              << "";
+        QTest::newRow("LPT1 behind controls") << "LP\x01T1.exe"
+                                              << "";
+        QTest::newRow("lpt superscript") << "lpt\u00b2.exe"
+                                         << "";
+        QTest::newRow("device name inside a name") << "CONSOLE.exe"
+                                                   << "CONSOLE.exe";
+        QTest::newRow("device name after a dot") << "setup.con"
+                                                 << "setup.con";
+        QTest::newRow("COM10") << "COM10.exe"
+                               << "COM10.exe";
+        QTest::newRow("LPT") << "LPT.exe"
+                             << "LPT.exe";
     }
     void safeFileName()
     {
@@ -310,7 +371,8 @@ private slots:
         const QFileInfo file(*path);
         QCOMPARE(file.fileName(), QStringLiteral("setup.exe"));
         QCOMPARE(updateFolders(), QStringList{file.dir().dirName()});
-        QCOMPARE(QFileInfo(file.absolutePath()).permissions() & (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther),
+        QCOMPARE(QFileInfo(file.absolutePath()).permissions() &
+                     (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther),
                  QFile::Permissions());
         QFile saved(*path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -338,11 +400,16 @@ private slots:
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("filename");
         QTest::addColumn<bool>("sent");
-        QTest::newRow("plain http elsewhere") << "http://downloads.example.invalid/setup.exe" << "setup.exe" << false;
-        QTest::newRow("file name is dot dot") << "STUB/files/setup.exe" << "../.." << false;
-        QTest::newRow("file name empty") << "STUB/files/setup.exe" << "" << false;
-        QTest::newRow("not found") << "STUB/files/missing.exe" << "setup.exe" << true;
-        QTest::newRow("connection dropped") << "STUB/files/dropped.exe" << "setup.exe" << true;
+        QTest::newRow("plain http elsewhere") << "http://downloads.example.invalid/setup.exe"
+                                              << "setup.exe" << false;
+        QTest::newRow("file name is dot dot") << "STUB/files/setup.exe"
+                                              << "../.." << false;
+        QTest::newRow("file name empty") << "STUB/files/setup.exe"
+                                         << "" << false;
+        QTest::newRow("not found") << "STUB/files/missing.exe"
+                                   << "setup.exe" << true;
+        QTest::newRow("connection dropped") << "STUB/files/dropped.exe"
+                                            << "setup.exe" << true;
     }
     void downloadFailures()
     {
@@ -376,8 +443,10 @@ private slots:
         QTest::addColumn<bool>("startWorks");
         QTest::addColumn<int>("outcome");
         QTest::newRow("verified and started") << true << true << int(DesktopUpdateHelper::InstallOutcome::Started);
-        QTest::newRow("refused: never started") << false << true << int(DesktopUpdateHelper::InstallOutcome::NotTrusted);
-        QTest::newRow("start fails: app keeps running") << true << false << int(DesktopUpdateHelper::InstallOutcome::LaunchFailed);
+        QTest::newRow("refused: never started")
+            << false << true << int(DesktopUpdateHelper::InstallOutcome::NotTrusted);
+        QTest::newRow("start fails: app keeps running")
+            << true << false << int(DesktopUpdateHelper::InstallOutcome::LaunchFailed);
     }
     void installRunsAVerifiedInstaller()
     {

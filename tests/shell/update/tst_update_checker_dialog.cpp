@@ -31,7 +31,6 @@
 
 #include <memory>
 
-
 using velto::UpdateCheckerDialogController;
 using velto::WidgetHelper;
 using velto::test::StubBackend;
@@ -42,8 +41,11 @@ namespace {
 QVariantMap info(const QString &version, const QString &url = QStringLiteral("https://downloads.example/setup.exe"),
                  bool mandatory = false)
 {
-    return {{"latestVersion", version}, {"releaseNotes", "Faster order list and fixes."},
-            {"url", url}, {"filename", "VeltoProviderSetup.exe"}, {"mandatory", mandatory}};
+    return {{"latestVersion", version},
+            {"releaseNotes", "Faster order list and fixes."},
+            {"url", url},
+            {"filename", "VeltoProviderSetup.exe"},
+            {"mandatory", mandatory}};
 }
 
 const char *windowQml = R"QML(
@@ -171,14 +173,18 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("toast");
         QTest::newRow("newer, even when skipped")
-            << StubReply::envelope(velto::test::releaseJson("1.1.0", R"("mandatory":true,)")).body << true << "" << "";
+            << StubReply::envelope(velto::test::releaseJson("1.1.0", R"("mandatory":true,)")).body << true << ""
+            << "";
         QTest::newRow("same version") << StubReply::envelope(velto::test::releaseJson("1.0.0")).body << false
-                                      << "You already have the latest version." << "✅ You're already up to date!";
+                                      << "You already have the latest version."
+                                      << "✅ You're already up to date!";
         QTest::newRow("unsuccessful envelope reads as up to date")
             << StubReply::envelope(velto::test::releaseJson("1.1.0"), false).body << false
-            << "You already have the latest version." << "✅ You're already up to date!";
+            << "You already have the latest version."
+            << "✅ You're already up to date!";
         QTest::newRow("two-part version") << StubReply::envelope(velto::test::releaseJson("1.3")).body << false
-                                          << "Failed to check for updates: Invalid version \"1.3\"" << "❌ Update check failed.";
+                                          << "Failed to check for updates: Invalid version \"1.3\""
+                                          << "❌ Update check failed.";
         QTest::newRow("no platform file")
             << StubReply::envelope(R"({"latest_version":"1.1.0","release_notes":"n"})").body << false
             << "Failed to check for updates: Update available but no file found for this platform."
@@ -229,8 +235,9 @@ private slots:
 
         // This platform's verifier refuses: shown, never started.
         panel.installUpdate();
-        QTRY_COMPARE(panel.statusMessage(),
-                     QStringLiteral("Installer verification failed: installers can only be verified and started on Windows"));
+        QTRY_COMPARE(
+            panel.statusMessage(),
+            QStringLiteral("Installer verification failed: installers can only be verified and started on Windows"));
         QCOMPARE(messages.last().at(0).toString(), QStringLiteral("❌ Installer verification failed."));
         QVERIFY(m_launcher.started.isEmpty());
 
@@ -278,7 +285,8 @@ private slots:
         QQmlEngine engine;
         engine.addImportPath("qrc:/qt/qml");
         QQmlComponent component(&engine, services->updateDialog());
-        std::unique_ptr<QObject> dialog(component.createWithInitialProperties({{"info", info("1.1.0", "https://x.example/s.exe", true)}}));
+        std::unique_ptr<QObject> dialog(
+            component.createWithInitialProperties({{"info", info("1.1.0", "https://x.example/s.exe", true)}}));
         QVERIFY2(dialog, qPrintable(component.errorString()));
         QVERIFY(dialog->property("mandatory").toBool());
         QSignalSpy closing(dialog.get(), SIGNAL(closeRequested()));
