@@ -1,5 +1,5 @@
 import QtQuick
 import Velto.Core
-import Velto.Kit import Velto.Shell // planted
+import Velto.Shell // planted
 
 Item {}
