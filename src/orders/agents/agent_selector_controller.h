@@ -3,6 +3,7 @@
 #include "option.h"
 
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -15,9 +16,10 @@ namespace velto {
 // State: title, emptyText, options (maps {label, value}), loading, error ("" or the
 // load-error text), selectedValue, assignText ("" while nothing is marked).
 // select(value) marks a row; choose() emits chosen(value, label) for the marked one.
-class AgentSelectorController : public QObject
+class AgentSelectorController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY kindChanged)
     Q_PROPERTY(QString labId READ labId WRITE setLabId NOTIFY kindChanged)
@@ -49,6 +51,10 @@ public:
     QString assignText() const { return m_selected ? QStringLiteral("Assign ") + m_selected->label : QString(); }
 
     Q_INVOKABLE void start();
+
+    // Starts once QML has set every property the page gives it.
+    void classBegin() override {}
+    void componentComplete() override { start(); }
     Q_INVOKABLE void retry();
     Q_INVOKABLE void select(const QString &value);
     Q_INVOKABLE void choose();

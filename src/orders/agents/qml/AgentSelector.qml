@@ -39,7 +39,6 @@ FocusScope {
         labId: sheet.labId
         onChosen: (value, label) => sheet.chosen(value, label)
     }
-    Component.onCompleted: controller.start()
 
     ColumnLayout {
         anchors.fill: parent
