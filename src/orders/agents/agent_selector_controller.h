@@ -13,7 +13,7 @@ namespace velto {
 // kind, one of them marked, and "Assign <name>" for the marked one.
 //
 // QML inputs: kind (Phlebotomist | Technician), labId; start() loads once, retry() again.
-// State: title, emptyText, options (maps {label, value}), loading, error ("" or the
+// State: title, emptyText, options (maps {label, value}), loading, errorText ("" or the
 // load-error text), selectedValue, assignText ("" while nothing is marked).
 // select(value) marks a row; choose() emits chosen(value, label) for the marked one.
 class AgentSelectorController : public QObject, public QQmlParserStatus
@@ -27,7 +27,7 @@ class AgentSelectorController : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY kindChanged)
     Q_PROPERTY(QVariantList options READ options NOTIFY stateChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
-    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
     Q_PROPERTY(QString selectedValue READ selectedValue NOTIFY selectionChanged)
     Q_PROPERTY(QString assignText READ assignText NOTIFY selectionChanged)
 
@@ -46,7 +46,7 @@ public:
     QVariantList options() const;
     const QList<Option> &optionList() const { return m_options; }
     bool loading() const { return m_loading; }
-    QString error() const { return m_error; }
+    QString errorText() const { return m_error; }
     QString selectedValue() const { return m_selected ? m_selected->value : QString(); }
     QString assignText() const { return m_selected ? QStringLiteral("Assign ") + m_selected->label : QString(); }
 
