@@ -1,9 +1,9 @@
 #include "lab_test_card_row.h"
 
 #include "catalogue/lab_test_list.h"
-#include "catalogue_tones.h"
 #include "enum_traits.h"
 #include "icon_helper.h"
+#include "material_tones.h"
 #include "money_format.h"
 #include "theme_data.h"
 #include "uiconfig_resolver.h"

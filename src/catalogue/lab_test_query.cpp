@@ -1,7 +1,7 @@
 #include "lab_test_query.h"
 
-#include "catalogue_tones.h"
 #include "enums.h"
+#include "material_tones.h"
 #include "semantic_colors.h"
 
 #include <nlohmann/json.hpp>

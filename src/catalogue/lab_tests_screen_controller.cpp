@@ -1,5 +1,9 @@
 #include "lab_tests_screen_controller.h"
 
+#include "screen_context.h"
+
+#include "route_table.h"
+
 #include "action_runner.h"
 #include "app_context.h"
 #include "capability_service.h"
@@ -60,8 +64,9 @@ LabTestsScreenController::LabTestsScreenController(LabTestListModel *model, QObj
 
 void LabTestsScreenController::openBulkMapping()
 {
-    AppContext::currentNavigator()->push(QStringLiteral("/labs/") + Router::segment(m_query.labId) +
-                                         QStringLiteral("/tests/bulk-mapping"));
+    const QString to = RouteTable::location(QStringLiteral("BulkMappingScreen"), {{"labId", m_query.labId}});
+    if (!to.isEmpty())
+        ScreenContext::currentNavigator()->push(to);
 }
 
 void LabTestsScreenController::restyle()
@@ -138,8 +143,8 @@ QString LabTestsScreenController::rowLocation(int row) const
 {
     if (!canViewTest())
         return {};
-    return QStringLiteral("/labs/") + Router::segment(m_query.labId) + QStringLiteral("/tests/") +
-           Router::segment(m_model->at(row).id);
+    return RouteTable::location(QStringLiteral("SingleTestScreen"),
+                                {{"labId", m_query.labId}, {"testId", m_model->at(row).id}});
 }
 
 bool LabTestsScreenController::filtered() const

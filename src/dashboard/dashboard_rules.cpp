@@ -1,5 +1,7 @@
 #include "dashboard_rules.h"
 
+#include "material_tones.h"
+
 #include "json_value.h"
 
 #include <nlohmann/json.hpp>
@@ -76,13 +78,13 @@ QColor material(const QString &name, int shade)
         QRgb s300, s400, s500, s600, s700;
     };
     static const QHash<QString, Swatch> palette{
-        {QStringLiteral("purple"), {0xFFBA68C8, 0xFFAB47BC, 0xFF9C27B0, 0xFF8E24AA, 0xFF7B1FA2}},
-        {QStringLiteral("blue"), {0xFF64B5F6, 0xFF42A5F5, 0xFF2196F3, 0xFF1E88E5, 0xFF1976D2}},
-        {QStringLiteral("red"), {0xFFE57373, 0xFFEF5350, 0xFFF44336, 0xFFE53935, 0xFFD32F2F}},
-        {QStringLiteral("teal"), {0xFF4DB6AC, 0xFF26A69A, 0xFF009688, 0xFF00897B, 0xFF00796B}},
-        {QStringLiteral("green"), {0xFF81C784, 0xFF66BB6A, 0xFF4CAF50, 0xFF43A047, 0xFF388E3C}},
-        {QStringLiteral("orange"), {0xFFFFB74D, 0xFFFFA726, 0xFFFF9800, 0xFFFB8C00, 0xFFF57C00}},
-        {QStringLiteral("grey"), {0xFFE0E0E0, 0xFFBDBDBD, 0xFF9E9E9E, 0xFF757575, 0xFF616161}},
+        {QStringLiteral("purple"), {0xFFBA68C8, 0xFFAB47BC, tones::purple, 0xFF8E24AA, 0xFF7B1FA2}},
+        {QStringLiteral("blue"), {0xFF64B5F6, 0xFF42A5F5, tones::blue, 0xFF1E88E5, 0xFF1976D2}},
+        {QStringLiteral("red"), {0xFFE57373, 0xFFEF5350, tones::red, 0xFFE53935, 0xFFD32F2F}},
+        {QStringLiteral("teal"), {0xFF4DB6AC, 0xFF26A69A, tones::teal, 0xFF00897B, 0xFF00796B}},
+        {QStringLiteral("green"), {0xFF81C784, 0xFF66BB6A, tones::green, 0xFF43A047, 0xFF388E3C}},
+        {QStringLiteral("orange"), {0xFFFFB74D, 0xFFFFA726, tones::orange, 0xFFFB8C00, 0xFFF57C00}},
+        {QStringLiteral("grey"), {0xFFE0E0E0, 0xFFBDBDBD, tones::grey, 0xFF757575, 0xFF616161}},
     };
     const Swatch s = palette.value(name, palette.value(QStringLiteral("grey")));
     switch (shade) {

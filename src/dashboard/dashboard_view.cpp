@@ -1,5 +1,7 @@
 #include "dashboard_view.h"
 
+#include "route_table.h"
+
 #include "dashboard_rules.h"
 #include "data_helper.h"
 #include "date_helper.h"
@@ -47,14 +49,21 @@ qint64 saturatedSum(std::initializer_list<qint64> counts)
     return sum;
 }
 
-QString labPath(const QString &labId, const QString &rest)
+QString labPath(const QString &labId, const QString &screen)
 {
-    return QStringLiteral("/labs/") + Router::segment(labId) + rest;
+    return RouteTable::location(screen, {{"labId", labId}});
+}
+
+// Pages of a lab that the route table has no screen for yet; they open as not found.
+QString unroutedLabPath(const QString &labId, const QString &rest)
+{
+    const QString lab = labPath(labId, QStringLiteral("SingleLabScreen"));
+    return lab.isEmpty() ? lab : lab + rest;
 }
 
 QString orderPath(const QString &labId, const QString &orderId)
 {
-    return labPath(labId, QStringLiteral("/orders/") + Router::segment(orderId));
+    return RouteTable::location(QStringLiteral("SingleOrderScreen"), {{"labId", labId}, {"orderId", orderId}});
 }
 
 template <class Item>
@@ -112,7 +121,7 @@ QVariantMap labDesk(const std::optional<OrderStats> &orders, const std::optional
     if (orders) {
         orderBlock[QStringLiteral("title")] = admin ? QStringLiteral("Orders") : QStringLiteral("Orders Overview");
         orderBlock[QStringLiteral("badge")] = QString::number(orders->totalOrders) + QStringLiteral(" total");
-        orderBlock[QStringLiteral("link")] = labPath(labId, QStringLiteral("/orders"));
+        orderBlock[QStringLiteral("link")] = labPath(labId, QStringLiteral("LabOrdersScreen"));
         orderBlock[QStringLiteral("items")] = statItems(orders->stats);
         orderBlock[QStringLiteral("more")] = int(entryCount(orders->stats, orders->statsTotal) -
                                                  shownOf(orders->stats.size(), kStatItemsShown));
@@ -123,7 +132,7 @@ QVariantMap labDesk(const std::optional<OrderStats> &orders, const std::optional
     if (tests) {
         testBlock[QStringLiteral("title")] = QStringLiteral("Tests");
         testBlock[QStringLiteral("badge")] = QString::number(tests->totalTests) + QStringLiteral(" total");
-        testBlock[QStringLiteral("link")] = labPath(labId, QStringLiteral("/tests"));
+        testBlock[QStringLiteral("link")] = labPath(labId, QStringLiteral("LabTestsScreen"));
         testBlock[QStringLiteral("items")] = statItems(tests->stats);
         testBlock[QStringLiteral("more")] = int(entryCount(tests->stats, tests->statsTotal) -
                                                 shownOf(tests->stats.size(), kStatItemsShown));
@@ -135,8 +144,8 @@ QVariantMap labDesk(const std::optional<OrderStats> &orders, const std::optional
         salesBlock[QStringLiteral("revenue")] = fmt::amount(sales->revenue);
         salesBlock[QStringLiteral("pending")] = fmt::amount(sales->pendingSettlements);
         salesBlock[QStringLiteral("settled")] = fmt::amount(sales->completedSettlements);
-        salesBlock[QStringLiteral("reportLink")] = labPath(labId, QStringLiteral("/reports/sales"));
-        salesBlock[QStringLiteral("settlementLink")] = labPath(labId, QStringLiteral("/settlements"));
+        salesBlock[QStringLiteral("reportLink")] = labPath(labId, QStringLiteral("LabSalesReportScreen"));
+        salesBlock[QStringLiteral("settlementLink")] = labPath(labId, QStringLiteral("LabSettlementDashboardScreen"));
     }
     out[QStringLiteral("sales")] = salesBlock;
 
@@ -145,7 +154,7 @@ QVariantMap labDesk(const std::optional<OrderStats> &orders, const std::optional
         teamBlock[QStringLiteral("subtitle")] =
             QStringLiteral("%1 members \u00B7 %2 inactive").arg(users->totalUsers).arg(users->inactive);
         teamBlock[QStringLiteral("active")] = QStringLiteral("%1 active").arg(users->active);
-        teamBlock[QStringLiteral("link")] = labPath(labId, QStringLiteral("/users"));
+        teamBlock[QStringLiteral("link")] = labPath(labId, QStringLiteral("LabUsersScreen"));
         QVariantList roles;
         for (qsizetype i = 0; i < shownOf(users->roles.size(), kTeamRolesShown); ++i) {
             const UserRoleStat &r = users->roles[i];
@@ -164,7 +173,7 @@ QVariantMap labDesk(const std::optional<OrderStats> &orders, const std::optional
     if (recent && !recent->isEmpty()) {
         recentBlock[QStringLiteral("subtitle")] =
             QStringLiteral("%1 recent orders").arg(entryCount(recent, recentTotal));
-        recentBlock[QStringLiteral("link")] = labPath(labId, QStringLiteral("/orders"));
+        recentBlock[QStringLiteral("link")] = labPath(labId, QStringLiteral("LabOrdersScreen"));
         QVariantList rows;
         for (qsizetype i = 0; i < shownOf(recent->size(), kRecentOrdersShown); ++i) {
             const RecentOrder &o = recent->at(i);
@@ -215,7 +224,7 @@ QVariantMap overview(const std::optional<CollectionStats> &stats, const FieldTex
     QVariantMap out = section(stats.has_value());
     if (!stats)
         return out;
-    const QString orders = labPath(labId, QStringLiteral("/orders"));
+    const QString orders = labPath(labId, QStringLiteral("LabOrdersScreen"));
     const auto item = [](const char *id, const char *title, const char *subtitle, qint64 count, const char *color,
                          const char *icon, const QString &link) {
         return StatItemData{QString::fromLatin1(id),
@@ -286,16 +295,19 @@ QVariantMap fieldWork(const Data &data, const std::optional<QList<Task>> &today,
                       const std::optional<QList<Task>> &recent, qsizetype recentTotal, const FieldTexts &texts,
                       const QString &labId)
 {
-    const QString orders = labPath(labId, QStringLiteral("/orders?appointment="));
+    const QString list = labPath(labId, QStringLiteral("LabOrdersScreen"));
+    const auto orders = [&list](const char *when) {
+        return list.isEmpty() ? list : list + QStringLiteral("?appointment=") + QLatin1String(when);
+    };
     return QVariantMap{
         {QStringLiteral("kind"), QString::fromLatin1(texts.kind)},
         {QStringLiteral("overview"), overview(data.collectionStats, texts, labId)},
         {QStringLiteral("today"),
-         taskSection(today, todayTotal, texts.today, kTodayTasksShown, orders + QStringLiteral("TODAY"), labId)},
-        {QStringLiteral("upcoming"), taskSection(upcoming, upcomingTotal, texts.upcoming, kUpcomingTasksShown,
-                                                 orders + QStringLiteral("UPCOMING"), labId)},
-        {QStringLiteral("recent"), taskSection(recent, recentTotal, texts.recent, kRecentTasksShown,
-                                               orders + QStringLiteral("COMPLETED"), labId)},
+         taskSection(today, todayTotal, texts.today, kTodayTasksShown, orders("TODAY"), labId)},
+        {QStringLiteral("upcoming"),
+         taskSection(upcoming, upcomingTotal, texts.upcoming, kUpcomingTasksShown, orders("UPCOMING"), labId)},
+        {QStringLiteral("recent"),
+         taskSection(recent, recentTotal, texts.recent, kRecentTasksShown, orders("COMPLETED"), labId)},
     };
 }
 
@@ -335,7 +347,7 @@ QVariantMap clinician(const ClinicianDashboardData &data, const QString &labId)
         pending[QStringLiteral("badge")] = QString::number(saturatedSum(
                                                {p->investigations, p->reports, p->reviews, p->consultations})) +
                                            QStringLiteral(" tasks pending");
-        pending[QStringLiteral("link")] = labPath(labId, QStringLiteral("/tasks"));
+        pending[QStringLiteral("link")] = unroutedLabPath(labId, QStringLiteral("/tasks"));
         pending[QStringLiteral("items")] = QVariantList{
             item("investigations", "Investigations", "Pending analysis", p->investigations, "info", "microscope"),
             item("reports", "Reports", "Pending generation", p->reports, "primary", "file-text"),
@@ -363,7 +375,7 @@ QVariantMap clinician(const ClinicianDashboardData &data, const QString &labId)
     };
     out[QStringLiteral("investigations")] = list(
         data.pendingInvestigations, data.pendingInvestigationsTotal, "Pending Investigations",
-        labPath(labId, QStringLiteral("/investigations")), [&](const ClinicalInvestigation &i) {
+        unroutedLabPath(labId, QStringLiteral("/investigations")), [&](const ClinicalInvestigation &i) {
             return QVariantMap{{QStringLiteral("orderId"), i.orderId},
                                {QStringLiteral("patientName"), i.patientName},
                                {QStringLiteral("testName"), i.testName},
@@ -376,7 +388,7 @@ QVariantMap clinician(const ClinicianDashboardData &data, const QString &labId)
         });
     out[QStringLiteral("reports")] = list(
         data.pendingReports, data.pendingReportsTotal, "Pending Reports",
-        labPath(labId, QStringLiteral("/reports/pending")), [&](const ClinicalReport &r) {
+        unroutedLabPath(labId, QStringLiteral("/reports/pending")), [&](const ClinicalReport &r) {
             const qint64 days = fmt::daysUntil(r.dueDate);
             const qsizetype tests = shownOf(r.tests.size(), kReportTestsShown);
             return QVariantMap{{QStringLiteral("orderId"), r.orderId},

@@ -1,5 +1,9 @@
 #include "provider_dashboard_screen_controller.h"
 
+#include "url_encoding.h"
+
+#include "route_table.h"
+
 #include "clock.h"
 #include "dashboard_api.h"
 #include "display_format.h"
@@ -39,11 +43,11 @@ QString ProviderDashboardScreenController::activeOrdersText() const
 QString ProviderDashboardScreenController::routeOf(const ProviderBusiness &business)
 {
     switch (business.kind) {
-    case BusinessKind::pharmacy: return QStringLiteral("/pharmacies/") + Router::segment(business.id);
-    case BusinessKind::clinic: return QStringLiteral("/clinics/") + Router::segment(business.id);
+    case BusinessKind::pharmacy: return QStringLiteral("/pharmacies/") + pathSegment(business.id);
+    case BusinessKind::clinic: return QStringLiteral("/clinics/") + pathSegment(business.id);
     case BusinessKind::lab: break;
     }
-    return QStringLiteral("/labs/") + Router::segment(business.id);
+    return RouteTable::location(QStringLiteral("SingleLabScreen"), {{"labId", business.id}});
 }
 
 namespace {

@@ -1,5 +1,9 @@
 #include "lab_settlement_dashboard_screen_controller.h"
 
+#include "screen_context.h"
+
+#include "route_table.h"
+
 #include "app_context.h"
 #include "display_format.h"
 #include "future_helper.h"
@@ -198,8 +202,9 @@ RecordLoad LabSettlementDashboardScreenController::loadOf(const Join &join)
 
 void LabSettlementDashboardScreenController::openList() const
 {
-    AppContext::currentNavigator()->push(QStringLiteral("/labs/") + pathSegment(m_labId) +
-                                         QStringLiteral("/settlements/list"));
+    const QString to = RouteTable::location(QStringLiteral("LabSettlementListScreen"), {{"labId", m_labId}});
+    if (!to.isEmpty())
+        ScreenContext::currentNavigator()->push(to);
 }
 
 void LabSettlementDashboardScreenController::openRow(int index) const
@@ -209,8 +214,10 @@ void LabSettlementDashboardScreenController::openRow(int index) const
     const QString id = m_recent.at(index).toMap().value(QStringLiteral("settlementId")).toString();
     if (id.isEmpty())
         return;
-    AppContext::currentNavigator()->push(QStringLiteral("/labs/") + pathSegment(m_labId) +
-                                         QStringLiteral("/settlements/") + pathSegment(id));
+    const QString to = RouteTable::location(QStringLiteral("LabSettlementDetailScreen"),
+                                            {{"labId", m_labId}, {"settlementId", id}});
+    if (!to.isEmpty())
+        ScreenContext::currentNavigator()->push(to);
 }
 
 } // namespace velto

@@ -1,5 +1,7 @@
 #include "lab_settlement_list_screen_controller.h"
 
+#include "route_table.h"
+
 #include "url_encoding.h"
 
 namespace velto {
@@ -74,7 +76,8 @@ QString LabSettlementListScreenController::rowLocation(int row) const
     // A row without an id has no page to open.
     if (id.isEmpty())
         return QString();
-    return QStringLiteral("/labs/") + pathSegment(m_labId) + QStringLiteral("/settlements/") + pathSegment(id);
+    return RouteTable::location(QStringLiteral("LabSettlementDetailScreen"),
+                                {{"labId", m_labId}, {"settlementId", id}});
 }
 
 } // namespace velto

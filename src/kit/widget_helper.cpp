@@ -1,5 +1,7 @@
 #include "widget_helper.h"
+
 #include "future_helper.h"
+#include "material_tones.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -8,13 +10,6 @@
 #include <algorithm>
 
 namespace velto {
-
-namespace {
-// Material palette: green, orange accent, red accent.
-constexpr QRgb green = 0xFF4CAF50;
-constexpr QRgb orangeAccent = 0xFFFFAB40;
-constexpr QRgb redAccent = 0xFFFF5252;
-} // namespace
 
 WidgetHelper::WidgetHelper(QObject *parent) : QObject(parent) {}
 
@@ -50,11 +45,11 @@ QColor WidgetHelper::toastColor(const QString &kind, const ThemeData &theme, boo
     if (marked && kind != QLatin1String("success") && kind != QLatin1String("warning"))
         return theme.scheme.primary;
     if (kind == QLatin1String("success"))
-        return QColor::fromRgb(green);
+        return QColor::fromRgb(tones::green);
     if (kind == QLatin1String("warning"))
-        return QColor::fromRgb(orangeAccent);
+        return QColor::fromRgb(tones::orangeAccent);
     if (kind == QLatin1String("error"))
-        return QColor::fromRgb(redAccent);
+        return QColor::fromRgb(tones::redAccent);
     if (kind == QLatin1String("info"))
         return withOpacity(Qt::white, 0.1);
     return theme.scheme.primary;

@@ -1,5 +1,7 @@
 #include "lab_card.h"
 
+#include "material_tones.h"
+
 #include "semantic_colors.h"
 #include "server_links.h"
 #include "theme_data.h"
@@ -10,7 +12,7 @@ namespace velto {
 
 ChipConfig StatusChip::config(const std::optional<QString> &status, const SemanticColors &colors, bool light)
 {
-    const QColor grey = light ? QColor(0xFF9E9E9E) : QColor(0xFFBDBDBD);
+    const QColor grey = light ? QColor(tones::grey) : QColor(0xFFBDBDBD);
     const QString code = status.value_or(QStringLiteral("INACTIVE")).toUpper();
     if (code == u"ACTIVE")
         return {QStringLiteral("Active"), colors.success};
@@ -23,7 +25,7 @@ ChipConfig StatusChip::config(const std::optional<QString> &status, const Semant
     if (code == u"VERIFICATION_FAILED")
         return {QStringLiteral("Failed"), colors.error};
     if (code == u"ARCHIVE")
-        return {QStringLiteral("Archived"), light ? QColor(0xFF795548) : QColor(0xFFA1887F)};
+        return {QStringLiteral("Archived"), light ? QColor(tones::brown) : QColor(0xFFA1887F)};
     return {*status, grey};
 }
 

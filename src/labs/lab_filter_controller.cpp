@@ -1,18 +1,12 @@
 #include "lab_filter_controller.h"
 
+#include "material_tones.h"
+
 #include "semantic_colors.h"
 
 namespace velto {
 
 namespace {
-
-// The fixed basic colours of the verification statuses.
-constexpr QRgb orange = 0xFFFF9800;
-constexpr QRgb blue = 0xFF2196F3;
-constexpr QRgb red = 0xFFF44336;
-constexpr QRgb green = 0xFF4CAF50;
-constexpr QRgb grey = 0xFF9E9E9E;
-constexpr QRgb brown = 0xFF795548;
 
 QList<FilterChoice> choices(std::initializer_list<FilterChoice> list)
 {
@@ -50,12 +44,13 @@ const FilterSpecs &labFilterSpecs()
                              {QStringLiteral("Active"), QStringLiteral("ACTIVE")},
                              {QStringLiteral("Inactive"), QStringLiteral("INACTIVE")},
                              {QStringLiteral("Archived"), QStringLiteral("ARCHIVE")}}),
-         .looks = {{QStringLiteral("PENDING_VERIFICATION"), {QColor::fromRgba(orange), QStringLiteral("hourglass")}},
-                   {QStringLiteral("VERIFICATION_IN_PROGRESS"), {QColor::fromRgba(blue), QStringLiteral("loader")}},
-                   {QStringLiteral("VERIFICATION_FAILED"), {QColor::fromRgba(red), QStringLiteral("alert-circle")}},
-                   {QStringLiteral("ACTIVE"), {QColor::fromRgba(green), QStringLiteral("check-circle")}},
-                   {QStringLiteral("INACTIVE"), {QColor::fromRgba(grey), QStringLiteral("pause-circle")}},
-                   {QStringLiteral("ARCHIVE"), {QColor::fromRgba(brown), QStringLiteral("archive")}}},
+         .looks =
+             {{QStringLiteral("PENDING_VERIFICATION"), {QColor::fromRgba(tones::orange), QStringLiteral("hourglass")}},
+              {QStringLiteral("VERIFICATION_IN_PROGRESS"), {QColor::fromRgba(tones::blue), QStringLiteral("loader")}},
+              {QStringLiteral("VERIFICATION_FAILED"), {QColor::fromRgba(tones::red), QStringLiteral("alert-circle")}},
+              {QStringLiteral("ACTIVE"), {QColor::fromRgba(tones::green), QStringLiteral("check-circle")}},
+              {QStringLiteral("INACTIVE"), {QColor::fromRgba(tones::grey), QStringLiteral("pause-circle")}},
+              {QStringLiteral("ARCHIVE"), {QColor::fromRgba(tones::brown), QStringLiteral("archive")}}},
          .layout = Layout::Tiles,
          .icon = QStringLiteral("shield-check"),
          .tint = &SemanticColors::accent,

@@ -1,5 +1,9 @@
 #include "lab_form_controller.h"
 
+#include "screen_context.h"
+
+#include "route_table.h"
+
 #include "action_runner.h"
 #include "app_context.h"
 #include "form_model.h"
@@ -259,7 +263,8 @@ Lab LabFormController::labBody() const
 
 QString LabFormController::savedLocation() const
 {
-    return editMode() ? QStringLiteral("/labs/") + Router::segment(m_labId) : QStringLiteral("/labs");
+    return editMode() ? RouteTable::location(QStringLiteral("SingleLabScreen"), {{"labId", m_labId}})
+                      : RouteTable::location(QStringLiteral("LabsScreen"));
 }
 
 void LabFormController::submit()
@@ -299,7 +304,7 @@ void LabFormController::save(const Lab &body)
     action.errorPrefix = QStringLiteral("An error occurred: ");
     m_actions->run(QLatin1String(kSave), action, [this](ActionRunner::Outcome outcome, const ActionAnswer &) {
         if (outcome == ActionRunner::Succeeded)
-            AppContext::currentNavigator()->go(savedLocation());
+            ScreenContext::currentNavigator()->go(savedLocation());
     });
 }
 

@@ -28,7 +28,7 @@ class ActionRunner;
 //                        address1, address2, city, state, country, pinCode), checked at Submit
 //   documents            the documents step (LabDocuments)
 //   currentStep          0 to 3; lastReachableStep, the indicator's last pressable step
-//   loading, loadError   the lab to edit is loading / failed to load ("" when not)
+//   loading, errorText   the lab to edit is loading / failed to load ("" when not)
 //   canSubmit            Submit may run: not while loading, saving, or without the lab to edit
 //   submitting           a create or update is out
 //   hasLocation, locationText ("Lat: <lat>, Lng: <lng>" with six decimals)
@@ -49,7 +49,7 @@ class LabFormController : public QObject, public QQmlParserStatus
     Q_PROPERTY(int currentStep READ currentStep NOTIFY currentStepChanged)
     Q_PROPERTY(int lastReachableStep READ lastReachableStep NOTIFY currentStepChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
-    Q_PROPERTY(QString loadError READ loadError NOTIFY stateChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY stateChanged)
     Q_PROPERTY(bool submitting READ submitting NOTIFY stateChanged)
     Q_PROPERTY(bool hasLocation READ hasLocation NOTIFY locationChanged)
@@ -68,7 +68,7 @@ public:
     // The last step the indicator may jump to: any while editing, else none past this one.
     int lastReachableStep() const { return editMode() ? 3 : m_step; }
     bool loading() const { return m_loading; }
-    QString loadError() const { return m_loadError; }
+    QString errorText() const { return m_loadError; }
     bool canSubmit() const;
     bool submitting() const;
     bool hasLocation() const { return m_latitude.has_value() && m_longitude.has_value(); }

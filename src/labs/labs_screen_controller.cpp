@@ -1,5 +1,9 @@
 #include "labs_screen_controller.h"
 
+#include "screen_context.h"
+
+#include "route_table.h"
+
 #include "app_context.h"
 #include "lab_filter_controller.h"
 #include "navigator.h"
@@ -56,7 +60,7 @@ void LabsScreenController::prepareLoad()
 QString LabsScreenController::rowLocation(int row) const
 {
     const QString id = m_model->at(row).id.value_or(QString());
-    return id.isEmpty() ? QString() : QStringLiteral("/labs/") + Router::segment(id);
+    return RouteTable::location(QStringLiteral("SingleLabScreen"), {{"labId", id}});
 }
 
 void LabsScreenController::openLab(int row)
@@ -66,12 +70,12 @@ void LabsScreenController::openLab(int row)
     // The lab's page replaces the list: it is a destination of its own, not a page above it.
     const QString location = rowLocation(row);
     if (!location.isEmpty())
-        AppContext::currentNavigator()->go(location);
+        ScreenContext::currentNavigator()->go(location);
 }
 
 void LabsScreenController::createLab()
 {
-    AppContext::currentNavigator()->push(QStringLiteral("/lab/create"));
+    ScreenContext::currentNavigator()->push(QStringLiteral("/lab/create"));
 }
 
 } // namespace velto

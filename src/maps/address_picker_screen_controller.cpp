@@ -83,11 +83,11 @@ void AddressPickerScreenController::setMapsSettings(const MapsWebClient::Setting
     m_mapsSet = true;
 }
 
-void AddressPickerScreenController::setLoading(bool loading)
+void AddressPickerScreenController::setLoading(bool on)
 {
-    if (loading == m_isLoading)
+    if (on == m_isLoading)
         return;
-    m_isLoading = loading;
+    m_isLoading = on;
     emit loadingChanged();
 }
 

@@ -22,7 +22,7 @@ class PositionProvider;
 // Inputs: latitude, longitude (numbers, each may be undefined); started once complete.
 // State:
 //   title              "Change Location" when a latitude was given, else "Pick a Location"
-//   selectedLatitude, selectedLongitude, selectedAddress, isLoading
+//   selectedLatitude, selectedLongitude, selectedAddress, loading
 //   searchText         the search field's text; suggestions follow 800 ms after the last change
 //   suggestions        list of {description, placeId}
 //   tileUrl            the map's tile address (MAP_TILE_URL)
@@ -43,7 +43,7 @@ class AddressPickerScreenController : public QObject, public QQmlParserStatus
     Q_PROPERTY(double selectedLatitude READ selectedLatitude NOTIFY selectionChanged)
     Q_PROPERTY(double selectedLongitude READ selectedLongitude NOTIFY selectionChanged)
     Q_PROPERTY(QString selectedAddress READ selectedAddress NOTIFY selectionChanged)
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY loadingChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(QVariantList suggestions READ suggestions NOTIFY suggestionsChanged)
     Q_PROPERTY(QString tileUrl READ tileUrl CONSTANT)
@@ -60,7 +60,7 @@ public:
     double selectedLatitude() const { return m_selected.latitude; }
     double selectedLongitude() const { return m_selected.longitude; }
     QString selectedAddress() const { return m_selectedAddress; }
-    bool isLoading() const { return m_isLoading; }
+    bool loading() const { return m_isLoading; }
     QString searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
     QVariantList suggestions() const;
@@ -100,7 +100,7 @@ private:
     void getAddressFromLatLng(const GeoPoint &point);
     void onPlaceSelected(const PlaceSuggestion &suggestion);
     void fetchSuggestions();
-    void setLoading(bool loading);
+    void setLoading(bool on);
 
     QVariant m_inputLatitude;
     QVariant m_inputLongitude;

@@ -1,5 +1,7 @@
 #include "order_access.h"
 
+#include "route_table.h"
+
 #include "app_context.h"
 #include "capability_service.h"
 #include "router.h"
@@ -12,11 +14,6 @@ CapabilityService *capabilities()
     return context ? &context->capabilities() : nullptr;
 }
 
-Navigator *navigator()
-{
-    return AppContext::currentNavigator();
-}
-
 bool canViewOrders()
 {
     const CapabilityService *service = capabilities();
@@ -25,7 +22,7 @@ bool canViewOrders()
 
 QString orderLocation(const QString &labId, const QString &orderId)
 {
-    return QStringLiteral("/labs/") + Router::segment(labId) + QStringLiteral("/orders/") + Router::segment(orderId);
+    return RouteTable::location(QStringLiteral("SingleOrderScreen"), {{"labId", labId}, {"orderId", orderId}});
 }
 
 QVariant toVariant(const LabOrderItem &order)

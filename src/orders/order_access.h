@@ -24,9 +24,8 @@ inline constexpr const char *viewCapability = "LAB_ORDR:VIEW";
 // The kind the order page announces a changed order as, and the order list hears.
 inline constexpr const char *recordKind = "order";
 
-// The published application context's capabilities and router; null without one.
+// The published application context's capabilities; null without one.
 CapabilityService *capabilities();
-Navigator *navigator();
 // Asked before each order request.
 bool canViewOrders();
 

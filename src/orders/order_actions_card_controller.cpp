@@ -1,5 +1,7 @@
 #include "order_actions_card_controller.h"
 
+#include "screen_context.h"
+
 #include "date_helper.h"
 #include "navigator.h"
 #include "order_access.h"
@@ -150,7 +152,7 @@ void OrderActionsCardController::pressEvent(int row)
         // The payment sheet serves the payment page: the route table has none.
         openBottomSheet(QStringLiteral("COLLECT_PAYMENT"), std::nullopt, nullptr);
     } else if (type == QLatin1String("NAVIGATE_TO_DETAIL")) {
-        orders::navigator()->push(orders::orderLocation(m_order->labId, m_order->id));
+        ScreenContext::currentNavigator()->push(orders::orderLocation(m_order->labId, m_order->id));
     } else {
         m_runner->run(event, m_order->labId, m_order->id);
     }

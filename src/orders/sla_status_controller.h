@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -23,9 +24,10 @@ namespace velto {
 // remainingText, deadlineText ("" without a deadline), stages}]; history [{name,
 // status, color, durationText, durationColor, ageText, last}]; breachReason ("" when
 // none is shown); lastCheckedText ("" without a check time).
-class SlaStatusController : public QObject
+class SlaStatusController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString orderId READ orderId WRITE setOrderId NOTIFY orderIdChanged)
     Q_PROPERTY(State state READ state NOTIFY changed)
@@ -53,6 +55,10 @@ public:
     QString lastCheckedText() const;
 
     Q_INVOKABLE void start();
+
+    // Starts once QML has set every property the page gives it.
+    void classBegin() override {}
+    void componentComplete() override { start(); }
 
 signals:
     void orderIdChanged();

@@ -1,5 +1,11 @@
 #include "lab_settings_screen_controller.h"
 
+#include "screen_context.h"
+
+#include "route_table.h"
+
+#include "material_tones.h"
+
 #include "app_context.h"
 #include "lab_api.h"
 #include "navigator.h"
@@ -19,22 +25,22 @@ struct Card
     int glyph;
     QRgb accent; // a Material palette primary colour
     const char *section;
-    const char *routeTail; // after "/labs/<labId>"; null for a dialog
+    const char *screen; // the page it opens; null for a dialog
 };
 
 // The hub's cards in their fixed order.
 constexpr Card kCards[] = {
-    {"Order Notifications", "Configure notification channels", 57433, 0xFF2196F3, "orderNotifications", nullptr},
-    {"Appointment Slots", "Manage time slots and availability", 57479, 0xFF4CAF50, "appointmentSlots", nullptr},
-    {"Distance Fees", "Configure distance-based fees", 57617, 0xFF009688, "distanceFees", nullptr},
-    {"Cart Value Fees", "Configure fees based on order value for home collection", 57692, 0xFFE91E63, "cartValueFees",
-     nullptr},
-    {"Departments", "Enable/disable lab departments", 58000, 0xFF9C27B0, "departments", nullptr},
-    {"Payout Config", "Setup bank/UPI for settlements", 57426, 0xFFFFC107, "payout", nullptr},
-    {"Holidays", "Set weekly and scheduled holidays", 57443, 0xFFFF9800, "holidays", nullptr},
-    {"Order Configuration", "Configure order parameters", 57684, 0xFF9C27B0, "orderConfiguration", nullptr},
-    {"Panel Doctors", "Manage doctors in your lab panel", 57764, 0xFF3F51B5, "panelDoctors", nullptr},
-    {"Bulk Discount", "Apply discounts across lab test mappings", 58204, 0xFFF44336, "", "/bulk-discount"},
+    {"Order Notifications", "Configure notification channels", 57433, tones::blue, "orderNotifications", nullptr},
+    {"Appointment Slots", "Manage time slots and availability", 57479, tones::green, "appointmentSlots", nullptr},
+    {"Distance Fees", "Configure distance-based fees", 57617, tones::teal, "distanceFees", nullptr},
+    {"Cart Value Fees", "Configure fees based on order value for home collection", 57692, tones::materialPink,
+     "cartValueFees", nullptr},
+    {"Departments", "Enable/disable lab departments", 58000, tones::purple, "departments", nullptr},
+    {"Payout Config", "Setup bank/UPI for settlements", 57426, tones::amber, "payout", nullptr},
+    {"Holidays", "Set weekly and scheduled holidays", 57443, tones::orange, "holidays", nullptr},
+    {"Order Configuration", "Configure order parameters", 57684, tones::purple, "orderConfiguration", nullptr},
+    {"Panel Doctors", "Manage doctors in your lab panel", 57764, tones::indigo, "panelDoctors", nullptr},
+    {"Bulk Discount", "Apply discounts across lab test mappings", 58204, tones::red, "", "BulkDiscountScreen"},
 };
 
 } // namespace
@@ -94,8 +100,7 @@ QVariantList LabSettingsScreenController::cards() const
             {QStringLiteral("accent"), QColor::fromRgb(card.accent)},
             {QStringLiteral("section"), QString::fromLatin1(card.section)},
             {QStringLiteral("route"),
-             card.routeTail ? QStringLiteral("/labs/") + Router::segment(m_labId) + QString::fromLatin1(card.routeTail)
-                            : QString()},
+             card.screen ? RouteTable::location(QString::fromLatin1(card.screen), {{"labId", m_labId}}) : QString()},
         });
     }
     return out;
@@ -109,7 +114,7 @@ bool LabSettingsScreenController::openCard(int index)
     const QString route = all.at(index).toMap().value(QStringLiteral("route")).toString();
     if (route.isEmpty())
         return false;
-    AppContext::currentNavigator()->push(route);
+    ScreenContext::currentNavigator()->push(route);
     return true;
 }
 

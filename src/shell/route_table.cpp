@@ -1,5 +1,7 @@
 #include "route_table.h"
 
+#include "url_encoding.h"
+
 #include <QStringList>
 #include <QUrl>
 
@@ -134,7 +136,43 @@ QString encodeQueryPart(const QString &text)
     return QString::fromLatin1(QUrl::toPercentEncoding(decoded));
 }
 
+// The path pattern of the route showing `screen` below `def`, parents' patterns joined.
+std::optional<QStringList> patternOf(const RouteDef &def, const QString &screen)
+{
+    const QStringList own = splitPath(def.pattern.startsWith(QLatin1Char('/')) ? def.pattern
+                                                                               : QLatin1Char('/') + def.pattern);
+    if (def.screen == screen)
+        return own;
+    for (const RouteDef &child : def.children) {
+        if (const auto below = patternOf(child, screen))
+            return own + *below;
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+QString RouteTable::location(const QString &screen, const QVariantMap &parameters)
+{
+    for (const RouteDef &def : routes()) {
+        const auto pattern = patternOf(def, screen);
+        if (!pattern)
+            continue;
+        QStringList segments;
+        for (const QString &part : *pattern) {
+            if (!part.startsWith(QLatin1Char(':'))) {
+                segments << part;
+                continue;
+            }
+            const QString value = parameters.value(part.mid(1)).toString();
+            if (value.isEmpty())
+                return QString();
+            segments << pathSegment(value);
+        }
+        return QLatin1Char('/') + segments.join(QLatin1Char('/'));
+    }
+    return QString();
+}
 
 std::optional<QString> RouteTable::redirect(const QString &location)
 {

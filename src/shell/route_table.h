@@ -44,6 +44,12 @@ public:
     // Redirects, then matches the path against the table in declaration order, depth
     // first. A path that no route takes gives the not-found page (outside the shell).
     static RouteMatch match(const QString &location);
+
+    // The location of the route that shows `screen` (e.g. "SingleOrderScreen"), each
+    // ":name" of its path filled with parameters[name] as one encoded segment. Empty when
+    // no route shows the screen or a parameter is missing or empty, so that a caller's
+    // slip goes nowhere rather than to a wrong page.
+    static QString location(const QString &screen, const QVariantMap &parameters = {});
 };
 
 } // namespace velto

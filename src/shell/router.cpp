@@ -4,7 +4,6 @@
 #include "screen_context.h"
 
 #include "route_table.h"
-#include "url_encoding.h"
 
 #include <QHash>
 #include <QJSEngine>
@@ -212,11 +211,6 @@ RouteStackModel *Router::shellStack() const
             return m_root->at(row).pages;
     }
     return nullptr;
-}
-
-QString Router::segment(const QString &id)
-{
-    return pathSegment(id);
 }
 
 void Router::addObserver(RouteObserver *observer)

@@ -34,7 +34,7 @@ public:
 // between its destinations; push() adds the location's page; pop() removes the top one.
 //
 // QML: Router.go(location), Router.push(location), Router.pop(), Router.canPop,
-// Router.currentLocation, Router.rootStack, Router.shellStack, Router.segment(id).
+// Router.currentLocation, Router.rootStack, Router.shellStack.
 class Router : public QObject, public Navigator
 {
     Q_OBJECT
@@ -63,10 +63,6 @@ public:
 
     RouteStackModel *rootStack() const { return m_root; }
     RouteStackModel *shellStack() const;
-
-    // An id as one location segment: "/", "?", "#", "%" and dot segments are encoded,
-    // so the matcher hands the screen exactly the id back.
-    Q_INVOKABLE static QString segment(const QString &id);
 
     // The QML page that shows a screen. Subsystems register their screens at start-up;
     // an unregistered screen shows the generic placeholder page.

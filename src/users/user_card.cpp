@@ -1,5 +1,7 @@
 #include "user_card.h"
 
+#include "material_tones.h"
+
 #include "user.h"
 
 namespace velto::usercard {
@@ -74,14 +76,14 @@ QColor statusColour(const std::optional<QString> &status)
 {
     const QString key = status.value_or(QString()).toLower();
     if (key == QLatin1String("active"))
-        return QColor(0xFF4CAF50);
+        return QColor(tones::green);
     if (key == QLatin1String("pending verification"))
-        return QColor(0xFFFF9800);
+        return QColor(tones::orange);
     if (key == QLatin1String("suspended"))
-        return QColor(0xFFF44336);
+        return QColor(tones::red);
     if (key == QLatin1String("archived"))
-        return QColor(0xFF9E9E9E);
-    return QColor(0xFF607D8B);
+        return QColor(tones::grey);
+    return QColor(tones::blueGrey);
 }
 
 } // namespace velto::usercard

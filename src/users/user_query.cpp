@@ -1,5 +1,7 @@
 #include "user_query.h"
 
+#include "material_tones.h"
+
 #include "semantic_colors.h"
 
 #include <nlohmann/json.hpp>
@@ -38,11 +40,11 @@ FilterSpecs makeSpecs()
     status.tint = &SemanticColors::secondary;
     status.choiceTint = &SemanticColors::info;
     status.looksIgnoreCase = true;
-    status.looks = {{QStringLiteral("active"), look(0xFF4CAF50)},
-                    {QStringLiteral("pending"), look(0xFFFF9800)},
-                    {QStringLiteral("pending verification"), look(0xFFFF9800)},
-                    {QStringLiteral("suspended"), look(0xFFF44336)},
-                    {QStringLiteral("archived"), look(0xFF9E9E9E)}};
+    status.looks = {{QStringLiteral("active"), look(tones::green)},
+                    {QStringLiteral("pending"), look(tones::orange)},
+                    {QStringLiteral("pending verification"), look(tones::orange)},
+                    {QStringLiteral("suspended"), look(tones::red)},
+                    {QStringLiteral("archived"), look(tones::grey)}};
     status.layout = Layout::Rows;
     status.chipPrefix = QStringLiteral("Status: ");
     status.chipTint = &SemanticColors::info;

@@ -373,7 +373,7 @@ private slots:
     void failedEditLoadBlocksSubmit()
     {
         auto c = started(QStringLiteral("LAB-404"));
-        QVERIFY(!c->loadError().isEmpty());
+        QVERIFY(!c->errorText().isEmpty());
         QVERIFY(!c->canSubmit());
         fillValid(c->form());
         c->takeLocation(QVariantMap{{"latitude", 1.0}, {"longitude", 2.0}});

@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(
             m_stub.requestsTo(kTextSearch).first().query.queryItemValue(QStringLiteral("query"), QUrl::FullyDecoded),
             QStringLiteral("90.0, -170.0"));
-        QVERIFY(!p->isLoading());
+        QVERIFY(!p->loading());
     }
 
     void startsFromTheDevice()
@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(p->title(), QStringLiteral("Change Location"));
         QSignalSpy loading(p.get(), &AddressPickerScreenController::loadingChanged);
         p->start();
-        QTRY_VERIFY(!p->isLoading());
+        QTRY_VERIFY(!p->loading());
         QCOMPARE(loading.size(), 2); // on, then off
         QCOMPARE(qRound(p->selectedLatitude() * 1e4), 129716);
         QCOMPARE(qRound(p->selectedLongitude() * 1e4), 775946);
@@ -147,7 +147,7 @@ private slots:
         auto p = picker();
         QCOMPARE(p->title(), QStringLiteral("Pick a Location"));
         p->start();
-        QTRY_VERIFY(!p->isLoading());
+        QTRY_VERIFY(!p->loading());
         QCOMPARE(p->selectedLatitude(), latitude);
         QVERIFY(
             test::LogCapture::printed(QStringLiteral("Error getting location: no position source on this machine")));
@@ -260,7 +260,7 @@ private slots:
         auto p = picker();
         QSignalSpy fits(p.get(), &AddressPickerScreenController::fitRequested);
         p->start();
-        QTRY_VERIFY(!p->isLoading());
+        QTRY_VERIFY(!p->loading());
         QVERIFY(test::LogCapture::printed(
             QStringLiteral("IP location service: the coordinates of its answer could not be read")));
         // The map is not fitted to it, no address is looked up, and Confirm answers the default.
@@ -298,7 +298,7 @@ private slots:
         auto p = picker(qQNaN(), qInf());
         QCOMPARE(p->title(), QStringLiteral("Pick a Location"));
         p->start();
-        QTRY_VERIFY(!p->isLoading());
+        QTRY_VERIFY(!p->loading());
         // No device position: the IP service's point, not a point made of NaN.
         QCOMPARE(p->selectedLatitude(), 12.9716);
         QCOMPARE(p->selectedLongitude(), 77.5946);

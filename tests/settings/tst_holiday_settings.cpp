@@ -131,19 +131,19 @@ private slots:
         auto c = section();
         QVERIFY(c);
         QVERIFY(!c->canSaveWeekly());
-        QVERIFY(c->loadError().startsWith(QStringLiteral("Error fetching holidays: ")));
+        QVERIFY(c->errorText().startsWith(QStringLiteral("Error fetching holidays: ")));
         c->toggleDay(QStringLiteral("MONDAY"));
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         c->save();
         QCOMPARE(toasts.last().at(1).toString(), QStringLiteral("error"));
-        QCOMPARE(toasts.last().at(0).toString(), c->loadError());
+        QCOMPARE(toasts.last().at(0).toString(), c->errorText());
         QVERIFY(m_h.stub.requestsTo(kWeekly).isEmpty());
 
         // Once a load succeeds the save goes out, with the server's days kept.
         m_h.stub.on("GET", kGetInHolidaySettings, holidays(Json::array({"SUNDAY"})));
         c->load();
         QTRY_VERIFY(c->canSaveWeekly());
-        QVERIFY(c->loadError().isEmpty());
+        QVERIFY(c->errorText().isEmpty());
         c->toggleDay(QStringLiteral("MONDAY"));
         c->save();
         QTRY_VERIFY(!c->saving());

@@ -16,6 +16,8 @@ private slots:
     void match();
     void unmatchable_data();
     void unmatchable();
+    void location_data();
+    void location();
 };
 
 void TestRouteTable::redirect_data()
@@ -185,6 +187,50 @@ void TestRouteTable::unmatchable()
     const velto::RouteMatch m = RouteTable::match(location);
     QVERIFY(!m.error.isEmpty());
     QVERIFY(m.pages.isEmpty());
+}
+
+void TestRouteTable::location_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QVariantMap>("parameters");
+    QTest::addColumn<QString>("expected"); // "" when nothing may be built
+
+    QTest::newRow("no parameters") << "LabsScreen" << QVariantMap{} << "/labs";
+    QTest::newRow("nested") << "SingleOrderScreen" << QVariantMap{{"labId", "7"}, {"orderId", "9"}}
+                            << "/labs/7/orders/9";
+    QTest::newRow("parent's parameter") << "LabSettlementDetailScreen"
+                                        << QVariantMap{{"labId", "7"}, {"settlementId", "s1"}}
+                                        << "/labs/7/settlements/s1";
+    QTest::newRow("hostile ids stay one segment")
+        << "SingleOrderScreen" << QVariantMap{{"labId", "a/b?c#d"}, {"orderId", "50% off"}}
+        << "/labs/a%2Fb%3Fc%23d/orders/50%25%20off";
+    QTest::newRow("dot segment") << "SingleLabScreen" << QVariantMap{{"labId", ".."}} << "/labs/%2E%2E";
+    QTest::newRow("fixed text beside parameters")
+        << "LocationTrackerScreen" << QVariantMap{{"userId", "u1"}, {"entity", "LAB_ORDER"}, {"entityId", "o2"}}
+        << "/track/u1/LAB_ORDER/o2";
+    QTest::newRow("missing parameter") << "SingleOrderScreen" << QVariantMap{{"labId", "7"}} << "";
+    QTest::newRow("empty parameter") << "SingleLabScreen" << QVariantMap{{"labId", ""}} << "";
+    QTest::newRow("unknown screen") << "NoSuchScreen" << QVariantMap{} << "";
+}
+
+void TestRouteTable::location()
+{
+    QFETCH(QString, screen);
+    QFETCH(QVariantMap, parameters);
+    QFETCH(QString, expected);
+
+    const QString built = RouteTable::location(screen, parameters);
+    QCOMPARE(built, expected);
+    if (expected.isEmpty())
+        return;
+    // What is built leads back to the screen with the very parameters it was given.
+    const velto::RouteMatch m = RouteTable::match(built);
+    QVERIFY2(m.error.isEmpty(), qPrintable(m.error));
+    QCOMPARE(m.pages.constLast().screen, screen);
+    for (auto it = parameters.cbegin(); it != parameters.cend(); ++it) {
+        if (m.pages.constLast().arguments.contains(it.key()))
+            QCOMPARE(m.pages.constLast().arguments.value(it.key()), it.value());
+    }
 }
 
 VELTO_TEST_GUILESS_MAIN(TestRouteTable)

@@ -1,3 +1,4 @@
+#include "route_table.h"
 #include "router.h"
 #include "test_main.h"
 
@@ -205,7 +206,7 @@ void TestRouter::idsTravelAsOneSegment()
 {
     QFETCH(QString, id);
     Router router(nullptr);
-    router.go("/labs/" + Router::segment(id) + "/orders");
+    router.go(velto::RouteTable::location("LabOrdersScreen", {{"labId", id}}));
     QCOMPARE(screens(router.shellStack()), (QStringList{"SingleLabScreen", "LabOrdersScreen"}));
     QCOMPARE(router.shellStack()->at(1).arguments.value("labId").toString(), id);
 }
@@ -235,7 +236,7 @@ void TestRouter::prefetchLeavesBeforeThePageIsMade()
         pagesThen = router.shellStack() ? router.shellStack()->rowCount() : 0;
     });
     const auto unregister = qScopeGuard([] { Router::registerPrefetch("SingleLabScreen", {}); });
-    router.go("/labs/" + Router::segment("L/1"));
+    router.go(velto::RouteTable::location("SingleLabScreen", {{"labId", "L/1"}}));
     QCOMPARE(seen, QVariantList{"L/1"});
     QCOMPARE(pagesThen, 0);
     QCOMPARE(router.shellStack()->rowCount(), 1);

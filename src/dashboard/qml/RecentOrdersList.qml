@@ -73,8 +73,8 @@ CardFrame {
                             Layout.fillWidth: true
                             spacing: 6
                             Text { Layout.fillWidth: true; textFormat: Text.PlainText; text: orderRow.modelData.meta; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: 12; color: Theme.colors.textMuted }
-                            Pill { visible: orderRow.modelData.urgent; text: "Urgent"; tint: Theme.colors.error }
-                            Pill { objectName: "recentOrderStatus"; text: orderRow.modelData.statusLabel; tint: orderRow.statusColor }
+                            StatusPill { compact: true; visible: orderRow.modelData.urgent; text: "Urgent"; tint: Theme.colors.error }
+                            StatusPill { compact: true; objectName: "recentOrderStatus"; text: orderRow.modelData.statusLabel; tint: orderRow.statusColor }
                         }
                     }
                 }
@@ -99,18 +99,5 @@ CardFrame {
             count: card.recent.more || 0
             link: card.recent.link || ""
         }
-    }
-
-    component Pill: Rectangle {
-        id: pill
-        property string text
-        property color tint
-        implicitWidth: pillText.implicitWidth + 14
-        implicitHeight: pillText.implicitHeight + 4
-        radius: height / 2
-        color: Theme.withOpacity(pill.tint, Theme.dark ? 0.15 : 0.1)
-        border.width: 1
-        border.color: Theme.withOpacity(pill.tint, 0.25)
-        Text { id: pillText; anchors.centerIn: parent; textFormat: Text.PlainText; text: pill.text; font.family: Theme.fontFamily; font.pixelSize: 10; font.weight: Font.DemiBold; color: pill.tint }
     }
 }

@@ -1,5 +1,7 @@
 #include "discount_logs_tab_controller.h"
 
+#include "route_table.h"
+
 #include "router.h"
 
 namespace velto {
@@ -34,8 +36,7 @@ QString DiscountLogsTabController::rowLocation(int row) const
     const QString id = m_model->at(row).id.value_or(QString());
     if (id.isEmpty())
         return {};
-    return QStringLiteral("/labs/") + Router::segment(m_labId) + QStringLiteral("/bulk-discount/logs/") +
-           Router::segment(id);
+    return RouteTable::location(QStringLiteral("BulkDiscountLogDetailScreen"), {{"labId", m_labId}, {"logId", id}});
 }
 
 } // namespace velto

@@ -1,5 +1,9 @@
 #include "lab_sales_report_screen_controller.h"
 
+#include "screen_context.h"
+
+#include "route_table.h"
+
 #include "app_context.h"
 #include "clock.h"
 #include "display_format.h"
@@ -169,22 +173,24 @@ void LabSalesReportScreenController::setExporting(bool exporting)
 
 void LabSalesReportScreenController::openTests() const
 {
-    AppContext::currentNavigator()->go(QStringLiteral("/labs/") + pathSegment(m_labId) + QStringLiteral("/tests"));
+    const QString to = RouteTable::location(QStringLiteral("LabTestsScreen"), {{"labId", m_labId}});
+    if (!to.isEmpty())
+        ScreenContext::currentNavigator()->go(to);
 }
 
 void LabSalesReportScreenController::openOrders() const
 {
     if (!m_report || !m_report->labId || m_report->labId->isEmpty())
         return;
-    AppContext::currentNavigator()->go(QStringLiteral("/labs/") + pathSegment(*m_report->labId) +
-                                       QStringLiteral("/orders"));
+    ScreenContext::currentNavigator()->go(
+        RouteTable::location(QStringLiteral("LabOrdersScreen"), {{"labId", *m_report->labId}}));
 }
 
 void LabSalesReportScreenController::follow(const QString &link) const
 {
     const QString location = sales_report_view::inAppLink(link);
     if (!location.isEmpty())
-        AppContext::currentNavigator()->go(location);
+        ScreenContext::currentNavigator()->go(location);
 }
 
 } // namespace velto

@@ -46,6 +46,7 @@ velto_qml_files(kit
         components/qml/StateActionButton.qml
         components/qml/StateBadge.qml
         components/qml/StateFrame.qml
+        components/qml/StatusPill.qml
         components/qml/TextAreaFormField.qml
         components/qml/TimePickerDialog.qml
         components/qml/TintedIconDisc.qml

@@ -5,6 +5,7 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
@@ -38,9 +39,10 @@ struct OptionCollection;
 //   chips              [{key, value, text, color}] of the current-values box
 // Invokables: start(), choose(key, value), setSortOrder(order), removeChip(key, value),
 // resetFilters() (Reset All), appliedValues(), apply() (emits applied(values)).
-class FilterSheetController : public QObject
+class FilterSheetController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     QML_UNCREATABLE("a feature's sheet sets its filters")
     Q_PROPERTY(QVariantMap values READ values WRITE setValues NOTIFY valuesChanged)
@@ -84,6 +86,10 @@ public:
     QVariantList chips() const;
 
     Q_INVOKABLE void start();
+
+    // Starts once QML has set every property the page gives it.
+    void classBegin() override {}
+    void componentComplete() override { start(); }
     // A choice tapped (key or short name): a flag or single choice selects its value, the
     // filter's allValue meaning absent, and the selected one clears where its spec says;
     // a multiple choice adds the code at the end or removes it; the sort takes the field.

@@ -1,5 +1,7 @@
 #include "filter_spec.h"
 
+#include "material_tones.h"
+
 namespace velto {
 
 const FilterLook *FilterSpec::lookOf(const QString &code) const
@@ -38,7 +40,7 @@ QStringList FilterSpecs::tabs() const
 
 QColor unlistedFilterColour()
 {
-    return QColor::fromRgba(0xFF9E9E9E);
+    return QColor::fromRgba(tones::grey);
 } // Material grey
 
 } // namespace velto

@@ -57,7 +57,7 @@ Item {
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: formController.loading || formController.loadError.length > 0
+            visible: formController.loading || formController.errorText.length > 0
 
             Column {
                 objectName: "labFormLoading"
@@ -73,10 +73,10 @@ Item {
             }
             Loader {
                 anchors.fill: parent
-                active: formController.loadError.length > 0 && !formController.loading
+                active: formController.errorText.length > 0 && !formController.loading
                 sourceComponent: ErrorState {
                     objectName: "labFormLoadError"
-                    error: formController.loadError
+                    error: formController.errorText
                     title: "Couldn't load the lab"
                     onRetry: formController.retryLoad()
                 }
@@ -86,7 +86,7 @@ Item {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: !formController.loading && formController.loadError.length === 0
+            visible: !formController.loading && formController.errorText.length === 0
             spacing: 0
 
             LabStepIndicator {

@@ -53,7 +53,7 @@ Page {
     ColumnLayout {
         objectName: "pickerLoading"
         anchors.centerIn: parent
-        visible: picker.isLoading
+        visible: picker.loading
         spacing: 16
         BusyIndicator {
             Layout.alignment: Qt.AlignHCenter
@@ -70,7 +70,7 @@ Page {
         id: body
         objectName: "pickerBody"
         anchors.fill: parent
-        visible: !picker.isLoading
+        visible: !picker.loading
         spacing: 0
         opacity: 0
         Component.onCompleted: fadeIn.start()

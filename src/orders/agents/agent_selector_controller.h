@@ -3,6 +3,7 @@
 #include "option.h"
 
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -12,12 +13,13 @@ namespace velto {
 // kind, one of them marked, and "Assign <name>" for the marked one.
 //
 // QML inputs: kind (Phlebotomist | Technician), labId; start() loads once, retry() again.
-// State: title, emptyText, options (maps {label, value}), loading, error ("" or the
+// State: title, emptyText, options (maps {label, value}), loading, errorText ("" or the
 // load-error text), selectedValue, assignText ("" while nothing is marked).
 // select(value) marks a row; choose() emits chosen(value, label) for the marked one.
-class AgentSelectorController : public QObject
+class AgentSelectorController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY kindChanged)
     Q_PROPERTY(QString labId READ labId WRITE setLabId NOTIFY kindChanged)
@@ -25,7 +27,7 @@ class AgentSelectorController : public QObject
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY kindChanged)
     Q_PROPERTY(QVariantList options READ options NOTIFY stateChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
-    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
     Q_PROPERTY(QString selectedValue READ selectedValue NOTIFY selectionChanged)
     Q_PROPERTY(QString assignText READ assignText NOTIFY selectionChanged)
 
@@ -44,11 +46,15 @@ public:
     QVariantList options() const;
     const QList<Option> &optionList() const { return m_options; }
     bool loading() const { return m_loading; }
-    QString error() const { return m_error; }
+    QString errorText() const { return m_error; }
     QString selectedValue() const { return m_selected ? m_selected->value : QString(); }
     QString assignText() const { return m_selected ? QStringLiteral("Assign ") + m_selected->label : QString(); }
 
     Q_INVOKABLE void start();
+
+    // Starts once QML has set every property the page gives it.
+    void classBegin() override {}
+    void componentComplete() override { start(); }
     Q_INVOKABLE void retry();
     Q_INVOKABLE void select(const QString &value);
     Q_INVOKABLE void choose();

@@ -1,5 +1,11 @@
 #include "order_agent_card_controller.h"
 
+#include "url_encoding.h"
+
+#include "screen_context.h"
+
+#include "route_table.h"
+
 #include "navigator.h"
 #include "order/lab_order_api.h"
 #include "order_access.h"
@@ -119,8 +125,11 @@ void OrderAgentCardController::track()
 {
     if (!m_order || m_userId.isEmpty())
         return;
-    orders::navigator()->push(QStringLiteral("/track/") + Router::segment(m_userId) + QStringLiteral("/LAB_ORDER/") +
-                              Router::segment(m_order->id));
+    const QString to = RouteTable::location(
+        QStringLiteral("LocationTrackerScreen"),
+        {{"userId", m_userId}, {"entity", QStringLiteral("LAB_ORDER")}, {"entityId", m_order->id}});
+    if (!to.isEmpty())
+        ScreenContext::currentNavigator()->push(to);
 }
 
 void OrderAgentCardController::viewProfile()
@@ -132,12 +141,12 @@ void OrderAgentCardController::viewProfile()
         const Json &payload = action->payload->json();
         const auto route = payload.find("route");
         if (route != payload.end() && route->is_string()) {
-            orders::navigator()->push(QString::fromStdString(route->get<std::string>()));
+            ScreenContext::currentNavigator()->push(QString::fromStdString(route->get<std::string>()));
             return;
         }
     }
     if (!m_view.agentId.isEmpty())
-        orders::navigator()->push(QStringLiteral("/agent/") + Router::segment(m_view.agentId));
+        ScreenContext::currentNavigator()->push(QStringLiteral("/agent/") + pathSegment(m_view.agentId));
 }
 
 void OrderAgentCardController::reassignTo(const QString &value, const QString &label)

@@ -4,6 +4,7 @@
 #include "order/appointment_shift.h"
 
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -19,9 +20,10 @@ namespace velto {
 // fee ("" or "₹151"), available, chosen}]}), selectedDate, loadingDates, loadingSlots.
 // selectDate(value) loads that date's slots (also when already selected);
 // pressSlot(shift, slot) by indexes emits chosen(date, slot) for an available slot.
-class SlotWidgetController : public QObject
+class SlotWidgetController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString labId READ labId WRITE setLabId NOTIFY inputsChanged)
     Q_PROPERTY(QString orderId READ orderId WRITE setOrderId NOTIFY inputsChanged)
@@ -59,6 +61,10 @@ public:
     static QString feeText(const std::optional<double> &fee);
 
     Q_INVOKABLE void start();
+
+    // Starts once QML has set every property the page gives it.
+    void classBegin() override {}
+    void componentComplete() override { start(); }
     Q_INVOKABLE void selectDate(const QString &date);
     Q_INVOKABLE void pressSlot(int shift, int slot);
 

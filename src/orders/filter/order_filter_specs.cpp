@@ -1,5 +1,7 @@
 #include "order_filter_specs.h"
 
+#include "material_tones.h"
+
 #include "semantic_colors.h"
 
 #include <QHash>
@@ -8,70 +10,58 @@ namespace velto {
 
 namespace {
 
-// Primary shades of the Material palette.
-constexpr QRgb blueGrey = 0xFF607D8B;
-constexpr QRgb amber = 0xFFFFC107;
-constexpr QRgb red = 0xFFF44336;
-constexpr QRgb orange = 0xFFFF9800;
-constexpr QRgb lightBlue = 0xFF03A9F4;
-constexpr QRgb green = 0xFF4CAF50;
-constexpr QRgb purple = 0xFF9C27B0;
-constexpr QRgb teal = 0xFF009688;
-constexpr QRgb cyan = 0xFF00BCD4;
-constexpr QRgb lightGreen = 0xFF8BC34A;
-constexpr QRgb grey = 0xFF9E9E9E;
-constexpr QRgb blue = 0xFF2196F3;
-constexpr QRgb indigo = 0xFF3F51B5;
-
 QHash<QString, FilterLook> statusLooks()
 {
     return {
-        {QStringLiteral("INITIATED"), {QColor::fromRgba(blueGrey), QStringLiteral("circle")}},
-        {QStringLiteral("PENDING_PAYMENT"), {QColor::fromRgba(amber), QStringLiteral("credit-card")}},
-        {QStringLiteral("PAYMENT_FAILED"), {QColor::fromRgba(red), QStringLiteral("circle-x")}},
-        {QStringLiteral("PENDING_SLOT_SELECTION"), {QColor::fromRgba(orange), QStringLiteral("calendar-clock")}},
-        {QStringLiteral("SLOT_SELECTED"), {QColor::fromRgba(lightBlue), QStringLiteral("calendar-check")}},
-        {QStringLiteral("PENDING_PROVIDER_CONFIRMATION"), {QColor::fromRgba(orange), QStringLiteral("hourglass")}},
-        {QStringLiteral("PROVIDER_CONFIRMED"), {QColor::fromRgba(green), QStringLiteral("check-circle")}},
-        {QStringLiteral("PENDING_PHLEBOTOMIST_ASSIGNMENT"), {QColor::fromRgba(orange), QStringLiteral("user-search")}},
-        {QStringLiteral("PHLEBOTOMIST_ASSIGNED"), {QColor::fromRgba(green), QStringLiteral("user-check")}},
-        {QStringLiteral("PENDING_TECHNICIAN_ASSIGNMENT"), {QColor::fromRgba(orange), QStringLiteral("user-search")}},
-        {QStringLiteral("TECHNICIAN_ASSIGNED"), {QColor::fromRgba(green), QStringLiteral("user-cog")}},
-        {QStringLiteral("OUT_FOR_SERVICE"), {QColor::fromRgba(green), QStringLiteral("truck")}},
-        {QStringLiteral("SERVICE_IN_PROGRESS"), {QColor::fromRgba(purple), QStringLiteral("activity")}},
-        {QStringLiteral("SERVICE_COMPLETED"), {QColor::fromRgba(teal), QStringLiteral("package-check")}},
-        {QStringLiteral("SAMPLE_RECEIVED_AT_LAB"), {QColor::fromRgba(teal), QStringLiteral("flask-conical")}},
-        {QStringLiteral("PROCESSING_IN_PROGRESS"), {QColor::fromRgba(purple), QStringLiteral("microscope")}},
-        {QStringLiteral("QUALITY_CHECK"), {QColor::fromRgba(purple), QStringLiteral("shield-check")}},
-        {QStringLiteral("REPORT_PENDING"), {QColor::fromRgba(amber), QStringLiteral("file-clock")}},
-        {QStringLiteral("REPORT_PARTIALLY_GENERATED"), {QColor::fromRgba(purple), QStringLiteral("file-text")}},
-        {QStringLiteral("REPORT_GENERATED"), {QColor::fromRgba(cyan), QStringLiteral("file-check")}},
-        {QStringLiteral("REPORT_REVIEWED"), {QColor::fromRgba(lightGreen), QStringLiteral("file-check-2")}},
-        {QStringLiteral("REPORT_DELIVERED"), {QColor::fromRgba(lightGreen), QStringLiteral("send")}},
-        {QStringLiteral("COMPLETED"), {QColor::fromRgba(cyan), QStringLiteral("circle-check-big")}},
-        {QStringLiteral("CANCELLED"), {QColor::fromRgba(red), QStringLiteral("ban")}},
-        {QStringLiteral("ARCHIVED"), {QColor::fromRgba(grey), QStringLiteral("archive")}},
+        {QStringLiteral("INITIATED"), {QColor::fromRgba(tones::blueGrey), QStringLiteral("circle")}},
+        {QStringLiteral("PENDING_PAYMENT"), {QColor::fromRgba(tones::amber), QStringLiteral("credit-card")}},
+        {QStringLiteral("PAYMENT_FAILED"), {QColor::fromRgba(tones::red), QStringLiteral("circle-x")}},
+        {QStringLiteral("PENDING_SLOT_SELECTION"), {QColor::fromRgba(tones::orange), QStringLiteral("calendar-clock")}},
+        {QStringLiteral("SLOT_SELECTED"), {QColor::fromRgba(tones::lightBlue), QStringLiteral("calendar-check")}},
+        {QStringLiteral("PENDING_PROVIDER_CONFIRMATION"),
+         {QColor::fromRgba(tones::orange), QStringLiteral("hourglass")}},
+        {QStringLiteral("PROVIDER_CONFIRMED"), {QColor::fromRgba(tones::green), QStringLiteral("check-circle")}},
+        {QStringLiteral("PENDING_PHLEBOTOMIST_ASSIGNMENT"),
+         {QColor::fromRgba(tones::orange), QStringLiteral("user-search")}},
+        {QStringLiteral("PHLEBOTOMIST_ASSIGNED"), {QColor::fromRgba(tones::green), QStringLiteral("user-check")}},
+        {QStringLiteral("PENDING_TECHNICIAN_ASSIGNMENT"),
+         {QColor::fromRgba(tones::orange), QStringLiteral("user-search")}},
+        {QStringLiteral("TECHNICIAN_ASSIGNED"), {QColor::fromRgba(tones::green), QStringLiteral("user-cog")}},
+        {QStringLiteral("OUT_FOR_SERVICE"), {QColor::fromRgba(tones::green), QStringLiteral("truck")}},
+        {QStringLiteral("SERVICE_IN_PROGRESS"), {QColor::fromRgba(tones::purple), QStringLiteral("activity")}},
+        {QStringLiteral("SERVICE_COMPLETED"), {QColor::fromRgba(tones::teal), QStringLiteral("package-check")}},
+        {QStringLiteral("SAMPLE_RECEIVED_AT_LAB"), {QColor::fromRgba(tones::teal), QStringLiteral("flask-conical")}},
+        {QStringLiteral("PROCESSING_IN_PROGRESS"), {QColor::fromRgba(tones::purple), QStringLiteral("microscope")}},
+        {QStringLiteral("QUALITY_CHECK"), {QColor::fromRgba(tones::purple), QStringLiteral("shield-check")}},
+        {QStringLiteral("REPORT_PENDING"), {QColor::fromRgba(tones::amber), QStringLiteral("file-clock")}},
+        {QStringLiteral("REPORT_PARTIALLY_GENERATED"), {QColor::fromRgba(tones::purple), QStringLiteral("file-text")}},
+        {QStringLiteral("REPORT_GENERATED"), {QColor::fromRgba(tones::cyan), QStringLiteral("file-check")}},
+        {QStringLiteral("REPORT_REVIEWED"), {QColor::fromRgba(tones::lightGreen), QStringLiteral("file-check-2")}},
+        {QStringLiteral("REPORT_DELIVERED"), {QColor::fromRgba(tones::lightGreen), QStringLiteral("send")}},
+        {QStringLiteral("COMPLETED"), {QColor::fromRgba(tones::cyan), QStringLiteral("circle-check-big")}},
+        {QStringLiteral("CANCELLED"), {QColor::fromRgba(tones::red), QStringLiteral("ban")}},
+        {QStringLiteral("ARCHIVED"), {QColor::fromRgba(tones::grey), QStringLiteral("archive")}},
     };
 }
 
 QHash<QString, FilterLook> departmentLooks()
 {
     return {
-        {QStringLiteral("PATHOLOGY"), {QColor::fromRgba(purple), QStringLiteral("microscope")}},
-        {QStringLiteral("RADIOLOGY"), {QColor::fromRgba(blue), QStringLiteral("scan-line")}},
-        {QStringLiteral("CARDIOLOGY"), {QColor::fromRgba(red), QStringLiteral("heart-pulse")}},
-        {QStringLiteral("NEUROLOGY"), {QColor::fromRgba(indigo), QStringLiteral("brain")}},
-        {QStringLiteral("PULMONOLOGY"), {QColor::fromRgba(teal), QStringLiteral("stethoscope")}},
-        {QStringLiteral("GASTROENTEROLOGY"), {QColor::fromRgba(orange), QStringLiteral("pill")}},
+        {QStringLiteral("PATHOLOGY"), {QColor::fromRgba(tones::purple), QStringLiteral("microscope")}},
+        {QStringLiteral("RADIOLOGY"), {QColor::fromRgba(tones::blue), QStringLiteral("scan-line")}},
+        {QStringLiteral("CARDIOLOGY"), {QColor::fromRgba(tones::red), QStringLiteral("heart-pulse")}},
+        {QStringLiteral("NEUROLOGY"), {QColor::fromRgba(tones::indigo), QStringLiteral("brain")}},
+        {QStringLiteral("PULMONOLOGY"), {QColor::fromRgba(tones::teal), QStringLiteral("stethoscope")}},
+        {QStringLiteral("GASTROENTEROLOGY"), {QColor::fromRgba(tones::orange), QStringLiteral("pill")}},
     };
 }
 
 QHash<QString, FilterLook> serviceTypeLooks()
 {
     return {
-        {QStringLiteral("HOME_COLLECTION"), {QColor::fromRgba(green), QStringLiteral("home")}},
-        {QStringLiteral("LAB_VISIT"), {QColor::fromRgba(blue), QStringLiteral("building-2")}},
-        {QStringLiteral("HOME_VISIT_WITH_EQUIPMENT"), {QColor::fromRgba(orange), QStringLiteral("truck")}},
+        {QStringLiteral("HOME_COLLECTION"), {QColor::fromRgba(tones::green), QStringLiteral("home")}},
+        {QStringLiteral("LAB_VISIT"), {QColor::fromRgba(tones::blue), QStringLiteral("building-2")}},
+        {QStringLiteral("HOME_VISIT_WITH_EQUIPMENT"), {QColor::fromRgba(tones::orange), QStringLiteral("truck")}},
     };
 }
 

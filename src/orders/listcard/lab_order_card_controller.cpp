@@ -1,5 +1,7 @@
 #include "lab_order_card_controller.h"
 
+#include "screen_context.h"
+
 #include "lab_order_list_model.h"
 #include "lab_order_ui_config_notifier.h"
 #include "navigator.h"
@@ -100,7 +102,7 @@ void LabOrderCardController::pressEvent(int row, int index)
     static const QSet<QString> onOrderPage{QStringLiteral("BOTTOM_SHEET"), QStringLiteral("NAVIGATE_TO_DETAIL"),
                                            QStringLiteral("PAYMENT_SHEET")};
     if (onOrderPage.contains(event.actionType)) {
-        if (Navigator *navigator = orders::navigator())
+        if (Navigator *navigator = ScreenContext::currentNavigator())
             navigator->push(orders::orderLocation(item.labId, item.id));
         return;
     }
@@ -115,7 +117,7 @@ void LabOrderCardController::openSla(int row)
     if (!m_model || row < 0 || row >= m_model->rowCount())
         return;
     const LabOrderListItem &item = m_model->at(row);
-    if (Navigator *navigator = orders::navigator())
+    if (Navigator *navigator = ScreenContext::currentNavigator())
         navigator->push(orders::orderLocation(item.labId, item.id) + QStringLiteral("?tab=sla"));
 }
 

@@ -27,7 +27,6 @@ Rectangle {
     SlaStatusController {
         id: controller
         orderId: sheet.orderData.id || ""
-        Component.onCompleted: controller.start()
     }
 
     ColumnLayout {

@@ -18,7 +18,7 @@ namespace velto {
 // QML:
 //   order            the order (an opaque value)
 //   remarks          the remarks field's text (set by the view)
-//   hasFile, fileLabel ("Report uploaded" without a name), uploading, uploadError
+//   hasFile, fileLabel ("Report uploaded" without a name), uploading, errorText
 //   tests            [{labTestId, testName, ticked}] of the order's lines
 //   selectAllText    "Clear all" when every test is ticked, else "Select all"
 //   countText        "1 of 3 tests selected" ("" while nothing is ticked)
@@ -34,7 +34,7 @@ class GenerateReportSheetController : public QObject
     Q_PROPERTY(bool hasFile READ hasFile NOTIFY changed)
     Q_PROPERTY(QString fileLabel READ fileLabel NOTIFY changed)
     Q_PROPERTY(bool uploading READ uploading NOTIFY changed)
-    Q_PROPERTY(QString uploadError READ uploadError NOTIFY changed)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
     Q_PROPERTY(QVariantList tests READ tests NOTIFY changed)
     Q_PROPERTY(QString selectAllText READ selectAllText NOTIFY changed)
     Q_PROPERTY(QString countText READ countText NOTIFY changed)
@@ -52,7 +52,7 @@ public:
     bool hasFile() const { return m_file.has_value(); }
     QString fileLabel() const;
     bool uploading() const { return m_uploading; }
-    QString uploadError() const { return m_uploadError; }
+    QString errorText() const { return m_uploadError; }
     QVariantList tests() const;
     QString selectAllText() const;
     QString countText() const;

@@ -1,5 +1,9 @@
 #include "order_tools_controller.h"
 
+#include "url_encoding.h"
+
+#include "screen_context.h"
+
 #include "clipboard.h"
 #include "json_value.h"
 #include "navigator.h"
@@ -174,9 +178,8 @@ void OrderToolsController::runEffect(const LabOrderAction &action)
     static const Json empty = Json::object();
     const Json &payload = action.payload ? action.payload->json() : empty;
     const LabOrderItem &order = *m_order;
-    Navigator *navigator = orders::navigator();
-    const QString orderPages = QStringLiteral("/order/") + Router::segment(order.labId) + u'/' +
-                               Router::segment(order.id);
+    Navigator *navigator = ScreenContext::currentNavigator();
+    const QString orderPages = QStringLiteral("/order/") + pathSegment(order.labId) + u'/' + pathSegment(order.id);
 
     if (code == u"CALL_CUSTOMER") {
         UrlLauncher::launch(telLink(textOf(payload, "phone").value_or(order.patient.phone)));
@@ -205,7 +208,7 @@ void OrderToolsController::runEffect(const LabOrderAction &action)
         navigator->push(orders::orderLocation(order.labId, order.id));
     } else if (code == u"VIEW_PATIENT_PROFILE") {
         if (const std::optional<QString> id = textOf(payload, "profileId"))
-            navigator->push(QStringLiteral("/patient/") + Router::segment(*id));
+            navigator->push(QStringLiteral("/patient/") + pathSegment(*id));
     } else if (code == u"VIEW_SPECIAL_INSTRUCTIONS") {
         emit instructionsDialogRequested(
             QStringLiteral("Special Instructions"),
@@ -218,7 +221,7 @@ void OrderToolsController::runEffect(const LabOrderAction &action)
         }
     } else if (code == u"VIEW_AGENT_PROFILE") {
         if (const std::optional<QString> id = textOf(payload, "agentId"))
-            navigator->push(QStringLiteral("/agent/") + Router::segment(*id));
+            navigator->push(QStringLiteral("/agent/") + pathSegment(*id));
     } else if (code == u"VIEW_COLLECTION_RECEIPT") {
         navigator->push(orderPages + QStringLiteral("/receipt"));
     } else if (code == u"VIEW_INVOICE") {

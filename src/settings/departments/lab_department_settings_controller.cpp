@@ -1,5 +1,7 @@
 #include "lab_department_settings_controller.h"
 
+#include "material_tones.h"
+
 #include "future_helper.h"
 #include "lab_api.h"
 #include "lab_settings_screen_controller.h"
@@ -51,12 +53,12 @@ QVariantList LabDepartmentSettingsController::departments() const
 {
     // Each tile's colour (a Material palette primary colour) and Lucide icon name.
     static const QHash<ELabDepartment, QPair<QRgb, const char *>> looks = {
-        {ELabDepartment::PATHOLOGY, {0xFF9C27B0, "microscope"}},
-        {ELabDepartment::RADIOLOGY, {0xFF2196F3, "scan-line"}},
-        {ELabDepartment::CARDIOLOGY, {0xFFF44336, "heart-pulse"}},
-        {ELabDepartment::NEUROLOGY, {0xFF3F51B5, "brain"}},
-        {ELabDepartment::PULMONOLOGY, {0xFF009688, "activity"}},
-        {ELabDepartment::GASTROENTEROLOGY, {0xFFFF9800, "pill"}},
+        {ELabDepartment::PATHOLOGY, {tones::purple, "microscope"}},
+        {ELabDepartment::RADIOLOGY, {tones::blue, "scan-line"}},
+        {ELabDepartment::CARDIOLOGY, {tones::red, "heart-pulse"}},
+        {ELabDepartment::NEUROLOGY, {tones::indigo, "brain"}},
+        {ELabDepartment::PULMONOLOGY, {tones::teal, "activity"}},
+        {ELabDepartment::GASTROENTEROLOGY, {tones::orange, "pill"}},
     };
     QVariantList out;
     for (const ELabDepartment department : filtered(m_search)) {

@@ -21,7 +21,7 @@ namespace velto {
 //   weekly          the ticked days' values, in the order they are sent
 //   weeklyChanged   a day was ticked or unticked since the last weekly save
 //   canSaveWeekly   a load has succeeded
-//   loadError       why the last load failed ("" after a success)
+//   errorText       why the last load failed ("" after a success)
 //   holidays        [{id, text (the date range as shown)}] in the server's order
 //   startFirst, startLast   the range of the start picker, "yyyy-MM-dd"
 // Invokables: toggleDay(value), save(), endFirst(start) (the end picker's first day),
@@ -35,7 +35,7 @@ class LabHolidaySettingsController : public velto::SettingsSection
     Q_PROPERTY(QStringList weekly READ weekly NOTIFY weeklyChanged)
     Q_PROPERTY(bool weeklyChanged READ weeklyChangedFlag NOTIFY weeklyChanged)
     Q_PROPERTY(bool canSaveWeekly READ canSaveWeekly NOTIFY loadedChanged)
-    Q_PROPERTY(QString loadError READ loadError NOTIFY loadedChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY loadedChanged)
     Q_PROPERTY(QVariantList holidays READ holidays NOTIFY holidaysChanged)
     Q_PROPERTY(QString startFirst READ startFirst CONSTANT)
     Q_PROPERTY(QString startLast READ startLast CONSTANT)
@@ -47,7 +47,7 @@ public:
     const QStringList &weekly() const { return m_weekly; }
     bool weeklyChangedFlag() const { return m_weeklyChanged; }
     bool canSaveWeekly() const { return m_loaded; }
-    QString loadError() const { return m_loadError; }
+    QString errorText() const { return m_loadError; }
     QVariantList holidays() const;
     QString startFirst() const;
     QString startLast() const;

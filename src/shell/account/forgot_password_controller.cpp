@@ -1,5 +1,7 @@
 #include "forgot_password_controller.h"
 
+#include "route_table.h"
+
 #include "account_context.h"
 #include "account_form.h"
 #include "future_helper.h"
@@ -108,7 +110,7 @@ void ForgotPasswordController::validatePrinciple(const QString &principle)
                 const QString userId = QString::fromStdString(response.data->get<std::string>());
                 WidgetHelper::instance()->showMarkedToast(QStringLiteral("Verification code sent successfully"), true);
                 if (Navigator *navigator = AccountContext::get().navigator)
-                    navigator->go(QStringLiteral("/auth/reset-password/") + pathSegment(userId));
+                    navigator->go(RouteTable::location(QStringLiteral("ResetPasswordScreen"), {{"userId", userId}}));
             }
             setSubmitting(false);
         },

@@ -24,7 +24,7 @@ class AppConfig;
 //
 // QML (LabOrderUIConfigNotifier singleton):
 //   state     Loading, Data or Error
-//   error     the failure's message while in Error, else empty
+//   errorText the failure's message while in Error, else empty
 //   resolver  a UIConfigResolver while the state holds data, else null
 class LabOrderUIConfigNotifier : public QObject
 {
@@ -32,7 +32,7 @@ class LabOrderUIConfigNotifier : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
-    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
     Q_PROPERTY(velto::UIConfigResolverObject *resolver READ resolverObject NOTIFY stateChanged)
 
 public:
@@ -50,7 +50,7 @@ public:
     static LabOrderUIConfigNotifier *create(QQmlEngine *, QJSEngine *);
 
     State state() const { return m_state; }
-    QString error() const { return m_error; }
+    QString errorText() const { return m_error; }
     const std::optional<LabOrderUIConfig> &config() const { return m_config; }
     // Present exactly while the state holds data.
     std::optional<UIConfigResolver> resolver() const;

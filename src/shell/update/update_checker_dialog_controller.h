@@ -3,6 +3,7 @@
 #include "update_info.h"
 
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -21,9 +22,10 @@ namespace velto {
 // once the user confirmed.
 // Snack bars go through WidgetHelper. Signal: closeRequested() to close the panel
 // (the view then closes the popup it stands in).
-class UpdateCheckerDialogController : public QObject
+class UpdateCheckerDialogController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QVariant info READ info WRITE setInfo NOTIFY infoChanged)
     Q_PROPERTY(bool checking READ checking NOTIFY stateChanged)
@@ -62,6 +64,10 @@ public:
     bool mandatory() const { return m_updateInfo && m_updateInfo->mandatory; }
 
     Q_INVOKABLE void start();
+
+    // Starts once QML has set every property the page gives it.
+    void classBegin() override {}
+    void componentComplete() override { start(); }
     Q_INVOKABLE void downloadUpdate();
     Q_INVOKABLE void skipVersion();
     Q_INVOKABLE void installUpdate();

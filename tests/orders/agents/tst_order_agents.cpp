@@ -277,13 +277,13 @@ private slots:
         m_h.stub.on("GET", path, test::StubReply::json("oops", 500));
         selector.start();
         QTRY_VERIFY(!selector.loading());
-        QCOMPARE(selector.error(), loadError);
+        QCOMPARE(selector.errorText(), loadError);
         m_h.stub.remove("GET", path);
         selector.retry();
         QVERIFY(selector.loading());
-        QVERIFY(selector.error().isEmpty());
+        QVERIFY(selector.errorText().isEmpty());
         QTRY_VERIFY(!selector.loading());
-        QVERIFY(selector.error().isEmpty());
+        QVERIFY(selector.errorText().isEmpty());
         QCOMPARE(selector.optionList().first().label, firstLabel);
 
         QCOMPARE(selector.assignText(), QString()); // nothing marked: no button

@@ -309,7 +309,7 @@ void TestOrderReports::uploadAnswers()
     sheet.pickAndUpload();
     QTRY_VERIFY(!m_dialogs.openedWith.isEmpty() && !sheet.uploading());
     QCOMPARE(sheet.fileLabel(), label);
-    QCOMPARE(sheet.uploadError(), error);
+    QCOMPARE(sheet.errorText(), error);
     m_harness.stub.on("POST", QStringLiteral("/svc/file/upload"), before);
     m_dialogs = test::FakeFileDialogs();
 }

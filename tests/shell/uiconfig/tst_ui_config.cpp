@@ -241,7 +241,7 @@ private slots:
             QCOMPARE(*holder.config(), LabOrderUIConfig::fromJson(fixture()));
         } else {
             QCOMPARE(holder.state(), LabOrderUIConfigNotifier::Error);
-            QCOMPARE(holder.error(), QStringLiteral("UI config response returned null data"));
+            QCOMPARE(holder.errorText(), QStringLiteral("UI config response returned null data"));
             QVERIFY(!holder.resolver());
             QVERIFY(!holder.resolverObject());
         }

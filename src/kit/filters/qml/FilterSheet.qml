@@ -115,7 +115,6 @@ FocusScope {
         function onActiveFocusItemChanged() { panel.revealFocus() }
     }
 
-    Component.onCompleted: panel.controller.start()
 
     Connections {
         target: panel.controller

@@ -39,7 +39,6 @@ FocusScope {
         labId: sheet.labId
         onChosen: (value, label) => sheet.chosen(value, label)
     }
-    Component.onCompleted: controller.start()
 
     ColumnLayout {
         anchors.fill: parent
@@ -84,7 +83,7 @@ FocusScope {
             StateFrame {
                 objectName: "selectorError"
                 anchors.fill: parent
-                visible: !controller.loading && controller.error.length > 0
+                visible: !controller.loading && controller.errorText.length > 0
                 StateBadge {
                     Layout.alignment: Qt.AlignHCenter
                     tint: Theme.colors.error
@@ -96,7 +95,7 @@ FocusScope {
                     objectName: "selectorErrorText"
                     textFormat: Text.PlainText
                     Layout.fillWidth: true
-                    text: controller.error
+                    text: controller.errorText
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
                     color: Theme.ink.error
@@ -116,7 +115,7 @@ FocusScope {
             EmptyState {
                 objectName: "selectorEmpty"
                 anchors.fill: parent
-                visible: !controller.loading && controller.error.length === 0 && controller.options.length === 0
+                visible: !controller.loading && controller.errorText.length === 0 && controller.options.length === 0
                 glyph: IconHelper.getLucideIcon("users")
                 message: controller.emptyText
             }
@@ -125,7 +124,7 @@ FocusScope {
                 id: list
                 objectName: "selectorList"
                 anchors.fill: parent
-                visible: !controller.loading && controller.error.length === 0 && controller.options.length > 0
+                visible: !controller.loading && controller.errorText.length === 0 && controller.options.length > 0
                 clip: true
                 model: controller.options
                 keyNavigationEnabled: true

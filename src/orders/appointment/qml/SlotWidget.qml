@@ -41,7 +41,6 @@ Item {
         slotId: panel.slotId
         onChosen: (date, slot) => panel.chosen(date, slot)
     }
-    Component.onCompleted: controller.start()
 
     // A thin spinner over "Loading...".
     component LoadingView: ColumnLayout {

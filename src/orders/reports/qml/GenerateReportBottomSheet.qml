@@ -52,8 +52,8 @@ SheetFrame {
         HoverHandler { cursorShape: Qt.PointingHandCursor }
         background: Rectangle {
             radius: Theme.radiusMedium
-            color: Theme.withOpacity(controller.uploadError.length > 0 ? Theme.colors.error : Theme.colors.primary, 0.05)
-            border.color: controller.uploadError.length > 0 ? Theme.colors.error : Theme.colors.border
+            color: Theme.withOpacity(controller.errorText.length > 0 ? Theme.colors.error : Theme.colors.primary, 0.05)
+            border.color: controller.errorText.length > 0 ? Theme.colors.error : Theme.colors.border
         }
         contentItem: ColumnLayout {
             spacing: 6
@@ -62,7 +62,7 @@ SheetFrame {
                 visible: !controller.uploading
                 glyph: IconHelper.getLucideIcon("upload")
                 size: 28
-                color: controller.uploadError.length > 0 ? Theme.ink.error : Theme.ink.primary
+                color: controller.errorText.length > 0 ? Theme.ink.error : Theme.ink.primary
             }
             BusyIndicator {
                 Layout.alignment: Qt.AlignHCenter
@@ -83,10 +83,10 @@ SheetFrame {
                 objectName: "uploadNote"
                 visible: !controller.uploading
                 Layout.alignment: Qt.AlignHCenter
-                text: controller.uploadError.length > 0 ? controller.uploadError : "PDF files only"
+                text: controller.errorText.length > 0 ? controller.errorText : "PDF files only"
                 font.family: Theme.fontFamily
                 font.pixelSize: 12
-                color: controller.uploadError.length > 0 ? Theme.ink.error : Theme.colors.textSecondary
+                color: controller.errorText.length > 0 ? Theme.ink.error : Theme.colors.textSecondary
             }
         }
     }

@@ -53,7 +53,7 @@ ColumnLayout {
             Rectangle {
                 objectName: "holidayLoadError"
                 Layout.fillWidth: true
-                visible: holidays.loadError.length > 0
+                visible: holidays.errorText.length > 0
                 implicitHeight: errorRow.implicitHeight + 20
                 radius: 10
                 color: Theme.withOpacity(Theme.colors.error, 0.1)
@@ -71,7 +71,7 @@ ColumnLayout {
                         Layout.fillWidth: true
                         wrapMode: Text.Wrap
                         color: Theme.ink.error
-                        text: holidays.loadError
+                        text: holidays.errorText
                     }
                     AppButton {
                         objectName: "holidayRetry"

@@ -28,7 +28,6 @@ Pane {
     padding: Theme.spacingLarge
     background: Rectangle { color: Theme.colors.surface; radius: Theme.radiusXLarge }
 
-    Component.onCompleted: controller.start()
 
     UpdateCheckerDialogController {
         id: controller
