@@ -361,6 +361,22 @@ private slots:
         QVERIFY(m_view.save(QStringLiteral("lab-wizard-create-documents-1280-light")));
         QVERIFY(m_view.click(QStringLiteral("nextStep")));
         QVERIFY(m_view.save(QStringLiteral("lab-wizard-create-location-1280-light")));
+        m_view.close();
+        // The location step's picker over the wizard.
+        for (const bool dark : {false, true}) {
+            for (const QSize size : {QSize(1280, 800), QSize(420, 860)}) {
+                Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+                QVERIFY(m_view.openPage(kCreatePage, {}, size));
+                QTRY_VERIFY(m_view.shown(QStringLiteral("labNameField")));
+                for (int i = 0; i < 3; ++i)
+                    QVERIFY(m_view.click(QStringLiteral("nextStep")));
+                QVERIFY(m_view.click(QStringLiteral("pickLocation")));
+                QTRY_COMPARE_WITH_TIMEOUT(m_view.text(QStringLiteral("selectedAddress")),
+                                          QStringLiteral("MG Road, Bengaluru, Karnataka, India"), 10000);
+                QVERIFY(m_view.save(QStringLiteral("lab-location-picker-%1-%2").arg(size.width()).arg(dark ? "dark" : "light")));
+                m_view.close();
+            }
+        }
     }
 };
 
