@@ -11,6 +11,7 @@
 #include "demo_data.h"
 #include "session_harness.h"
 #include "view_window.h"
+#include "wheel_events.h"
 
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -77,6 +78,8 @@ class TestLabsViews : public QObject, protected test::ViewTestBase
         QVERIFY(m_view.click(QStringLiteral("pickLocation")));
         QTRY_VERIFY_WITH_TIMEOUT(m_view.shown(QStringLiteral("confirmLocation")), 10000);
     }
+
+    QQuickItem *frame() const { return item(QStringLiteral("locationPickerFrame")); }
 
 private slots:
     void initTestCase()
@@ -225,8 +228,7 @@ private slots:
     void locationComesFromTheAddressPicker()
     {
         openAddressPicker();
-        QCOMPARE(m_view.text(QStringLiteral("mapAppBarTitle")), QStringLiteral("Pick a Location"));
-        QVERIFY(m_view.click(QStringLiteral("backButton")));
+        QVERIFY(m_view.click(item(QStringLiteral("sheetClose"), frame())));
         QTRY_VERIFY(!m_view.shown(QStringLiteral("addressPickerScreen")));
         QVERIFY(m_view.shown(QStringLiteral("locationRequired")));
 
@@ -252,6 +254,62 @@ private slots:
         QTest::keyClick(m_view.window(), Qt::Key_Escape);
         QTRY_VERIFY(!m_view.shown(QStringLiteral("addressPickerScreen")));
         QVERIFY(m_view.shown(QStringLiteral("locationRequired")));
+    }
+
+    // The picker sits in the sheet frame, within the window: the frame's header names it
+    // in place of the map page's own bar, the wheel over the map zooms the map (the body
+    // around it does not scroll), Esc from the map leaves without a choice, and Enter
+    // presses the focused "Confirm Location".
+    void addressPickerInTheSheetFrame_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("wide") << QSize(1280, 900);
+        QTest::newRow("narrow") << QSize(420, 860);
+    }
+    void addressPickerInTheSheetFrame()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(m_view.openPage(kCreatePage, {}, size));
+        QTRY_VERIFY(m_view.shown(QStringLiteral("labNameField")));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(m_view.click(QStringLiteral("nextStep")));
+        QVERIFY(m_view.click(QStringLiteral("pickLocation")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_view.shown(QStringLiteral("confirmLocation")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_view.text(QStringLiteral("selectedAddress")),
+                                  QStringLiteral("MG Road, Bengaluru, Karnataka, India"), 10000);
+
+        QCOMPARE(item(QStringLiteral("sheetTitle"), frame())->property("text").toString(),
+                 QStringLiteral("Pick a Location"));
+        QVERIFY(!m_view.shown(QStringLiteral("mapAppBar")));
+        const QRectF window(QPointF(0, 0), QSizeF(size));
+        QVERIFY(window.contains(frame()->mapRectToScene(QRectF(0, 0, frame()->width(), frame()->height()))));
+        QVERIFY(test::wholeInView(item(QStringLiteral("confirmLocation")), frame()));
+
+        QQuickItem *map = item(QStringLiteral("tileMap"));
+        QQuickItem *body = item(QStringLiteral("sheetBody"), frame());
+        QVERIFY(map && body);
+        const int zoom = map->property("zoom").toInt();
+        QVERIFY(test::wheelDown(map, 2));
+        QTRY_VERIFY(map->property("zoom").toInt() < zoom);
+        QCOMPARE(body->property("contentY").toReal(), 0.0);
+
+        for (int i = 0; i < 12 && !map->hasActiveFocus(); ++i)
+            QTest::keyClick(m_view.window(), Qt::Key_Tab);
+        QVERIFY(map->hasActiveFocus());
+        QTest::keyClick(m_view.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!m_view.shown(QStringLiteral("addressPickerScreen")));
+        QVERIFY(m_view.shown(QStringLiteral("locationRequired")));
+
+        QVERIFY(m_view.click(QStringLiteral("pickLocation")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_view.text(QStringLiteral("selectedAddress")),
+                                  QStringLiteral("MG Road, Bengaluru, Karnataka, India"), 10000);
+        QQuickItem *confirm = item(QStringLiteral("confirmLocation"));
+        for (int i = 0; i < 16 && !confirm->hasActiveFocus(); ++i)
+            QTest::keyClick(m_view.window(), Qt::Key_Tab);
+        QVERIFY(confirm->hasActiveFocus());
+        QTest::keyClick(m_view.window(), Qt::Key_Return);
+        QTRY_VERIFY(!m_view.shown(QStringLiteral("addressPickerScreen")));
+        QTRY_COMPARE(m_view.text(QStringLiteral("locationText")), QStringLiteral("Lat: 12.971600, Lng: 77.594600"));
     }
 
     // An edit page whose lab does not load shows the failure with "Try again", not an
@@ -305,6 +363,23 @@ private slots:
         QVERIFY(m_view.save(QStringLiteral("lab-wizard-create-documents-1280-light")));
         QVERIFY(m_view.click(QStringLiteral("nextStep")));
         QVERIFY(m_view.save(QStringLiteral("lab-wizard-create-location-1280-light")));
+        m_view.close();
+        // The location step's picker over the wizard.
+        for (const bool dark : {false, true}) {
+            for (const QSize size : {QSize(1280, 800), QSize(420, 860)}) {
+                Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+                QVERIFY(m_view.openPage(kCreatePage, {}, size));
+                QTRY_VERIFY(m_view.shown(QStringLiteral("labNameField")));
+                for (int i = 0; i < 3; ++i)
+                    QVERIFY(m_view.click(QStringLiteral("nextStep")));
+                QVERIFY(m_view.click(QStringLiteral("pickLocation")));
+                QTRY_COMPARE_WITH_TIMEOUT(m_view.text(QStringLiteral("selectedAddress")),
+                                          QStringLiteral("MG Road, Bengaluru, Karnataka, India"), 10000);
+                QVERIFY(m_view.save(
+                    QStringLiteral("lab-location-picker-%1-%2").arg(size.width()).arg(dark ? "dark" : "light")));
+                m_view.close();
+            }
+        }
     }
 };
 

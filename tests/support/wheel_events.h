@@ -34,4 +34,13 @@ inline bool wheelDown(QQuickItem *over, int steps)
     return true;
 }
 
+// Whether the whole of `target` lies inside the visible part of `viewport` (to within a
+// pixel: a view scrolled to its end meets its last item's edge, give or take rounding).
+inline bool wholeInView(QQuickItem *target, QQuickItem *viewport)
+{
+    const QRectF view =
+        viewport->mapRectToScene(QRectF(0, 0, viewport->width(), viewport->height())).adjusted(-1, -1, 1, 1);
+    return view.contains(target->mapRectToScene(QRectF(0, 0, target->width(), target->height())));
+}
+
 } // namespace velto::test

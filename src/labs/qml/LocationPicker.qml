@@ -1,15 +1,19 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Velto.Kit
 import Velto.Maps
 
-// Where the wizard asks for the lab's location: the address picker over the whole window,
-// as a page of its own. It takes the keyboard from the wizard behind it, with the focus in
-// the place search (Tab reaches the map, whose keys pick). It answers {"latitude",
-// "longitude"}, or nothing when left without a choice (its back button or Esc).
+// Where the wizard asks for the lab's location: the address picker in a dialog nearly as
+// large as the window, in the sheet frame (its title, the close mark and Esc leave it
+// without a choice). The map fills the frame's body, which does not scroll, so the wheel
+// over it zooms the map. It takes the keyboard from the wizard behind it, with the focus
+// in the place search (Tab reaches the map, whose arrows and Enter pick). Enter presses
+// the focused button only: in the place search it would confirm a point the user has not
+// chosen yet. It answers {"latitude", "longitude"}, or nothing when left without a choice.
 //   ask(latitude, longitude)   opens it with the current coordinates (each may be undefined)
 //   answered(answer)           the map, or undefined
-Popup {
+SheetDialog {
     id: popup
 
     property var latitude
@@ -34,14 +38,10 @@ Popup {
 
     objectName: "locationPicker"
     parent: Overlay.overlay
-    x: 0
-    y: 0
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
-    modal: true
-    focus: true
-    padding: 0
-    closePolicy: Popup.CloseOnEscape
+    preferredWidth: 1200
+    // The map wants all the room the window has; a press beside it is no answer.
+    height: (Overlay.overlay ? Overlay.overlay.height : 720) - 2 * popup.inset
+    closeOnPressOutside: false
     onClosed: popup.finish(undefined)
     onOpened: {
         const picker = content.item as AddressPickerScreen
@@ -49,17 +49,36 @@ Popup {
             picker.focusSearch()
     }
 
-    // A fresh picker each time it opens, so it starts from the form's coordinates.
-    contentItem: Loader { // qmllint disable deferred-property-id
-        id: content
-        focus: true
-        active: popup.visible
-        // qmllint disable unqualified
-        sourceComponent: AddressPickerScreen {
-            latitude: popup.latitude
-            longitude: popup.longitude
-            onAnswered: answer => popup.finish(answer)
-            onClosed: popup.finish(undefined)
+    contentItem: SheetFrame { // qmllint disable deferred-property-id
+        id: frame
+        objectName: "locationPickerFrame"
+        title: content.item ? (content.item as AddressPickerScreen).title : ""
+        fillBody: true
+        acceptEnabled: false
+        onCloseRequested: popup.finish(undefined)
+        leading: AppIcon {
+            glyph: IconHelper.getLucideIcon("map-pin")
+            size: 20
+            color: Theme.colors.primary
+        }
+
+        // A fresh picker each time it opens, so it starts from the form's coordinates.
+        Loader {
+            id: content
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            focus: true
+            active: popup.visible
+            // qmllint disable unqualified
+            sourceComponent: AddressPickerScreen {
+                latitude: popup.latitude
+                longitude: popup.longitude
+                // The frame's header takes the place of the page's own bar.
+                header.visible: false
+                clip: true
+                onAnswered: answer => popup.finish(answer)
+                onClosed: popup.finish(undefined)
+            }
         }
     }
 }

@@ -14,6 +14,7 @@ import Velto.Maps
 //   answered(answer)           {"latitude", "longitude"} on "Confirm Location"
 //   closed()                   the back button: left without a choice
 //   focusSearch()              puts the keyboard focus in the place search
+//   title                      the bar's title, for a frame that draws its own header
 Page {
     id: page
 
@@ -30,6 +31,7 @@ Page {
     }
 
     objectName: "addressPickerScreen"
+    title: picker.title
     background: Rectangle { color: Theme.colors.background }
 
     AddressPickerScreenController {
