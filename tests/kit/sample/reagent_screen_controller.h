@@ -11,7 +11,7 @@ namespace velto {
 // One reagent of a lab (the page sets labId and reagentId). "Use one" takes one unit from
 // the stock on the server and shows, and hands the list, the answer.
 // QML: name, stockText (empty until loaded), busy while "Use one" runs.
-class ReagentScreenController : public RecordScreenController
+class ReagentScreenController : public velto::RecordScreenController
 {
     Q_OBJECT
     QML_ELEMENT

@@ -6,7 +6,7 @@
 namespace velto {
 
 // A lab's reagents on the list page (the page sets labId); a row opens its reagent.
-class ReagentsScreenController : public PagedListController
+class ReagentsScreenController : public velto::PagedListController
 {
     Q_OBJECT
     QML_ELEMENT
