@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Layouts
+import Velto.Kit
+
+// A row of the reagents list: its name and stock; a click or Enter opens it.
+AppCard {
+    id: row
+
+    required property int index
+    required property string reagentId
+    required property string name
+    required property string stockText
+    readonly property PagedListView list: ListView.view as PagedListView
+
+    objectName: "reagentRow:" + row.reagentId
+    width: row.list ? row.list.width - row.list.leftMargin - row.list.rightMargin : 0
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: row.name
+    Keys.onReturnPressed: row.list.controller.openRow(row.index)
+    Keys.onEnterPressed: row.list.controller.openRow(row.index)
+
+    RowLayout {
+        anchors.fill: parent
+        AppText {
+            Layout.fillWidth: true
+            text: row.name
+            elide: Text.ElideRight
+            style: Theme.text.titleMedium
+        }
+        AppText {
+            text: row.stockText
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: row.list.controller.openRow(row.index)
+    }
+}
