@@ -287,6 +287,19 @@ double openWithRows(Window &w, const ListTarget &target, PagedListModel *&model,
         rowsIn, count);
 }
 
+// Waits until the list's entrance fade is over and a frame is drawn after it. On a display
+// the first frames of a page make the GL driver's pipelines for the page's states (Mesa's
+// llvmpipe compiles each one, some megabytes in all): made once for the window whatever
+// its rows, so they are counted with the page, not with the rows.
+void waitDrawn(Window &w, const ListTarget &target)
+{
+    if (auto *list = qobject_cast<QQuickItem *>(w.find(target.listName)))
+        waitUntil([list] { return list->opacity() >= 1.0; });
+    const int frames = w.watch->frames();
+    w.window->update();
+    waitUntil([&] { return w.watch->frames() > frames; });
+}
+
 // Asks for further pages until `wanted` rows are in or the list ends; answers the pages loaded.
 int loadPages(PagedListModel &model, int wanted)
 {
@@ -303,11 +316,13 @@ int loadPages(PagedListModel &model, int wanted)
 
 const char *kFreshMemory = "--fresh-memory";
 const QString kFreshMemoryLine = QStringLiteral("kB per 1,000 rows: ");
+const QString kFreshDrawnLine = QStringLiteral("kB until the first rows are drawn: ");
 
 // The resident memory that the list's further rows take, per 1,000 rows, in the process's
 // first list: nothing freed before them for the rows to reuse. The page and its first
-// page of rows, made once whatever the rows, are left out. Answers 1 when the list shows
-// no rows or no further page.
+// page of rows, made and drawn once whatever the rows, are left out and told apart: what
+// the window took from the first frame with rows until those rows were wholly drawn.
+// Answers 1 when the list shows no rows or no further page.
 int freshMemory(const ListTarget &target, QTextStream &out)
 {
     Window w;
@@ -315,17 +330,21 @@ int freshMemory(const ListTarget &target, QTextStream &out)
     openWithRows(w, target, model, nullptr);
     if (!model || model->count() == 0)
         return 1;
+    const qint64 firstFrame = residentKb();
+    waitDrawn(w, target);
     const qint64 before = residentKb();
     const int first = model->count();
     loadPages(*model, target.rows);
     if (model->count() == first)
         return 1;
     out << kFreshMemoryLine << double(residentKb() - before) * 1000.0 / (model->count() - first) << "\n";
+    out << kFreshDrawnLine << before - firstFrame << "\n";
     return 0;
 }
 
-// The same in `runs` fresh processes of this program, in kB; none if one fails.
-QList<double> freshProcessesKb(int runs)
+// The same in `runs` fresh processes of this program, in kB, and in `drawnKbs` what their
+// first rows took to be drawn; none if one fails.
+QList<double> freshProcessesKb(int runs, QList<double> &drawnKbs)
 {
     QList<double> kbs;
     for (int i = 0; i < runs; ++i) {
@@ -336,10 +355,11 @@ QList<double> freshProcessesKb(int runs)
         if (!child.waitForFinished(120000) || child.exitCode() != 0)
             return {};
         const QString output = QString::fromUtf8(child.readAllStandardOutput());
-        const qsizetype at = output.indexOf(kFreshMemoryLine);
-        if (at < 0)
+        const qsizetype at = output.indexOf(kFreshMemoryLine), drawnAt = output.indexOf(kFreshDrawnLine);
+        if (at < 0 || drawnAt < 0)
             return {};
         kbs.append(output.mid(at + kFreshMemoryLine.size()).section(u'\n', 0, 0).toDouble());
+        drawnKbs.append(output.mid(drawnAt + kFreshDrawnLine.size()).section(u'\n', 0, 0).toDouble());
     }
     return kbs;
 }
@@ -409,7 +429,7 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     qreal flickStep = 0, jumpStep = 0;
     int pageRows = 0;
     QList<double> firstFrames, pairedRatios, firstCpus, pairedCpuRatios, rowsIns, stubWorks, perPages, worstFrames,
-        worstJumps, worstFrameWorks, worstJumpWorks, perThousandKbs;
+        worstJumps, worstFrameWorks, worstJumpWorks, perThousandKbs, withPageKbs, pageKbs;
     // Every flicked frame's own work, of all runs; each run's frames start at its index in
     // `*Starts`, and a row is `rowPx` high.
     QList<double> flickWorks, jumpWorks, flickCpus, jumpCpus;
@@ -439,6 +459,9 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         if (const qint64 stubNs = searchNs.load(); stubNs >= 0)
             stubWorks.append(double(stubNs) / 1e6);
         pageRows = model->count();
+        waitDrawn(w, target);
+        const qint64 rssRows = residentKb();
+        pageKbs.append(double(rssRows - rssBefore));
 
         // Further pages until the wanted rows are in (the time per page).
         QElapsedTimer pages;
@@ -446,7 +469,9 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         const int loaded = loadPages(*model, target.rows);
         perPages.append(loaded ? double(pages.nsecsElapsed()) / 1e6 / loaded : 0);
         const int rows = model->count();
-        perThousandKbs.append(double(residentKb() - rssBefore) * 1000.0 / rows);
+        const qint64 rssAfter = residentKb();
+        perThousandKbs.append(rows > pageRows ? double(rssAfter - rssRows) * 1000.0 / (rows - pageRows) : 0);
+        withPageKbs.append(double(rssAfter - rssBefore) * 1000.0 / rows);
 
         // Flick through the first 1,000 rows at the fastest a flick goes (the list's
         // maximum flick velocity, 60 frames a second), and again a whole screen a frame (a
@@ -484,7 +509,8 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         flick(jumpStep, worstJumps, worstJumpWorks, jumpWorks, jumpCpus);
     }
     // The runs' rows find memory that earlier windows gave back; a user's first list does not.
-    const QList<double> freshKbs = freshProcessesKb(runs);
+    QList<double> freshDrawnKbs;
+    const QList<double> freshKbs = freshProcessesKb(runs, freshDrawnKbs);
     const double pageFrame = median(pageFrames), firstFrame = median(firstFrames);
     const QString name = target.title;
     out << "runs: " << runs << " (medians, " << QGuiApplication::platformName() << ")\n";
@@ -510,13 +536,22 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         << (stubWorks.isEmpty() ? QStringLiteral("unknown") : ms(median(stubWorks)) + QStringLiteral(" ms")) << ")\n";
     out << "further page of " << pageRows << " rows:          " << ms(median(perPages)) << " ms\n";
     const auto mb = [](double kb) { return QString::number(kb / 1024.0, 'f', 2); };
-    out << "resident memory per 1,000 rows:      " << mb(median(perThousandKbs)) << " MB\n";
+    // "1.23 MB (runs 1.01 to 1.50 MB)"
+    const auto mbs = [&mb](const QList<double> &v) {
+        const auto [low, high] = std::minmax_element(v.begin(), v.end());
+        return mb(median(v)) + QStringLiteral(" MB (runs ") + mb(*low) + QStringLiteral(" to ") + mb(*high) +
+               QStringLiteral(" MB)");
+    };
+    out << "resident memory per 1,000 rows:      " << mbs(perThousandKbs)
+        << ", the further rows after the first page is drawn\n";
+    out << "  the page with its first rows drawn: " << mbs(pageKbs) << "; counted per 1,000 rows with them "
+        << mbs(withPageKbs) << "\n";
     if (freshKbs.isEmpty()) {
         out << "  the process's first list, in fresh processes: failed\n";
     } else {
-        const auto [low, high] = std::minmax_element(freshKbs.begin(), freshKbs.end());
         out << "  the process's first list, in fresh processes (" << QGuiApplication::platformName()
-            << "): " << mb(median(freshKbs)) << " MB (runs " << mb(*low) << " to " << mb(*high) << " MB)\n";
+            << "): " << mbs(freshKbs) << "; from the first frame with rows until they are drawn " << mbs(freshDrawnKbs)
+            << "\n";
     }
     // The worst of every run's frames: a slow frame is no less felt for coming in one run only.
     const auto worstOf = [](const QList<double> &v) {
