@@ -6,7 +6,7 @@ import Velto.Settings
 SlabEditor {
     objectName: "cartValueFeeSettings"
     kind: SlabEditorController.CartValue
-    glyph: 57692
+    glyph: IconHelper.getLucideIcon("shopping-cart").codePoint
     rupeeBands: true
     headerText: "Configure cart value fee slabs. Slabs must be continuous without gaps or overlaps."
     loadingText: "Loading cart value slabs..."

@@ -5,7 +5,7 @@ import Velto.Settings
 SlabEditor {
     objectName: "distanceFeeSettings"
     kind: SlabEditorController.Distance
-    glyph: 57617
+    glyph: IconHelper.getLucideIcon("map-pin").codePoint
     headerText: "Configure distance slabs in km. Slabs must be continuous without gaps or overlaps."
     loadingText: "Loading distance slabs..."
     emptyTitle: "No distance slabs configured"
