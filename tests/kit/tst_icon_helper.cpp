@@ -121,7 +121,8 @@ void TestIconHelper::shippedFontsDrawEveryGlyph()
         QVERIFY2(lucide.supportsCharacter(char32_t(cp)), qPrintable(name));
     }
     QCOMPARE(distinct.size(), 155);
-    for (const QString &name : IconHelper::materialNames() << "other") {
+    const QStringList materialNames = IconHelper::materialNames() << "other";
+    for (const QString &name : materialNames) {
         const int cp = IconHelper::getIcon(name, "Material").codePoint;
         QVERIFY2(material.supportsCharacter(char32_t(cp)), qPrintable(name));
     }

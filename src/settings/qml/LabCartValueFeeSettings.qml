@@ -1,4 +1,5 @@
 import QtQuick
+import Velto.Kit
 import Velto.Settings
 
 // The "Cart Value Fees" section: the slab editor over the lab's home-collection fees by

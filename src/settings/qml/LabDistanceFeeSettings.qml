@@ -1,4 +1,5 @@
 import QtQuick
+import Velto.Kit
 import Velto.Settings
 
 // The "Distance Fees" section: the slab editor over the lab's distance slabs, in km.
