@@ -168,6 +168,26 @@ const std::pair<QString, int> lucideTable[] = {
     {u"smartphone"_s, 0xE163},
     {u"pause-circle-2"_s, 0xE07F},
     {u"shield-check"_s, 0xE1FF},
+    // Glyphs the screens draw by name.
+    {u"arrow-up-right"_s, 0xE04D},
+    {u"coins"_s, 0xE097},
+    {u"inbox"_s, 0xE0F7},
+    {u"log-in"_s, 0xE10D},
+    {u"log-out"_s, 0xE10E},
+    {u"rotate-ccw"_s, 0xE148},
+    {u"trending-up"_s, 0xE191},
+    {u"zap"_s, 0xE1B4},
+    {u"landmark"_s, 0xE23A},
+    {u"file-bar-chart"_s, 0xE311},
+    {u"test-tubes"_s, 0xE407},
+    {u"circle-user-round"_s, 0xE461},
+    {u"chevrons-left"_s, 0xE072},
+    {u"chevrons-right"_s, 0xE073},
+    {u"sun"_s, 0xE178},
+    {u"moon"_s, 0xE11E},
+    {u"edit"_s, 0xE172},
+    {u"trash-2"_s, 0xE18E},
+    {u"wrench"_s, 0xE1B1},
 };
 
 const QHash<QString, int> &lucideByName()
@@ -189,6 +209,18 @@ const QHash<QString, int> &materialByName()
         {u"search"_s, 0xE8B6},   // search
         {u"user"_s, 0xE7FD},     // person
         {u"shopping_cart"_s, 0xE8CC},
+        {u"error_outline"_s, 0xE001},
+        {u"brightness_medium"_s, 0xE1AE},
+        {u"local_pharmacy"_s, 0xE550},
+        {u"my_location"_s, 0xE55C},
+        {u"check"_s, 0xE5CA},
+        {u"fullscreen"_s, 0xE5D0},
+        {u"fullscreen_exit"_s, 0xE5D1},
+        {u"menu"_s, 0xE5D2},
+        {u"notifications"_s, 0xE7F4},
+        {u"update"_s, 0xE923},
+        {u"logout"_s, 0xE9BA},
+        {u"medical_services"_s, 0xF109},
     };
     return table;
 }
@@ -212,6 +244,11 @@ IconGlyph IconHelper::getIcon(const QString &name, const QString &iconFamily)
 IconGlyph IconHelper::getIcon(const CustomIcon &icon)
 {
     return getIcon(icon.name.value_or(QString()), icon.iconFamily.value_or(QString()));
+}
+
+QStringList IconHelper::materialNames()
+{
+    return materialByName().keys();
 }
 
 QStringList IconHelper::lucideNames()

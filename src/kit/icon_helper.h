@@ -35,6 +35,8 @@ public:
 
     // The names of the Lucide table (for the gallery and tests).
     static QStringList lucideNames();
+    // The names of the Material table (for the check of the names the screens use).
+    static QStringList materialNames();
 
     // The health icon names, each with its own WidgetIcon; built at first use.
     static const QHash<QString, std::shared_ptr<const WidgetIcon>> &healthIconsMap();
@@ -47,6 +49,8 @@ public:
 // QML face: IconHelper.getLucideIcon(name), IconHelper.getIcon(name, family),
 // IconHelper.getAppIconData(name, family) (show it with AppIcon { data: ... }),
 // IconHelper.lucide(codePoint), IconHelper.material(codePoint), IconHelper.lucideFamily.
+// Screens draw their own icons by name; lucide() and material() are for code points the
+// C++ hands over. tests/icon_names checks every name written in the QML against the tables.
 class IconHelperQml : public QObject
 {
     Q_OBJECT

@@ -113,17 +113,18 @@ void TestIconHelper::shippedFontsDrawEveryGlyph()
     QCOMPARE(material.familyName(), QString("Material Icons"));
 
     const QStringList names = IconHelper::lucideNames();
-    QCOMPARE(names.size(), 151);
+    QCOMPARE(names.size(), 170);
     QSet<int> distinct;
     for (const QString &name : names) {
         const int cp = IconHelper::getLucideIcon(name).codePoint;
         distinct.insert(cp);
         QVERIFY2(lucide.supportsCharacter(char32_t(cp)), qPrintable(name));
     }
-    QCOMPARE(distinct.size(), 136);
-    for (const char *name : {"home", "settings", "search", "user", "shopping_cart", "other"}) {
-        const int cp = IconHelper::getIcon(QString::fromLatin1(name), "Material").codePoint;
-        QVERIFY2(material.supportsCharacter(char32_t(cp)), name);
+    QCOMPARE(distinct.size(), 155);
+    const QStringList materialNames = IconHelper::materialNames() << "other";
+    for (const QString &name : materialNames) {
+        const int cp = IconHelper::getIcon(name, "Material").codePoint;
+        QVERIFY2(material.supportsCharacter(char32_t(cp)), qPrintable(name));
     }
 }
 

@@ -105,7 +105,7 @@ void TestThemeGallery::gallery()
     const auto repeater = [&](const char *name) { return findNamed(window, QString::fromLatin1(name)); };
     QCOMPARE(repeater("colourTiles")->property("count").toInt(), 32);
     QCOMPARE(repeater("tokenTiles")->property("count").toInt(), 31);
-    QCOMPARE(repeater("lucideTiles")->property("count").toInt(), 151);
+    QCOMPARE(repeater("lucideTiles")->property("count").toInt(), 170);
     QCOMPARE(repeater("materialTiles")->property("count").toInt(), 6);
 
     const velto::ThemeData theme = dark ? velto::buildDarkTheme() : velto::buildLightTheme();

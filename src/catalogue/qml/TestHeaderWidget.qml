@@ -139,7 +139,7 @@ Item {
                 objectName: "headerEdit"
                 Layout.alignment: Qt.AlignTop
                 visible: head.header.canEdit === true
-                glyph: IconHelper.lucide(0xE172) // edit
+                glyph: IconHelper.getLucideIcon("edit")
                 label: "Edit Mapping"
                 color: Theme.colors.primary
                 onClicked: head.edit()

@@ -64,7 +64,7 @@ CardFrame {
                             Text { width: parent.width; textFormat: Text.PlainText; text: tile.modelData.name; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: 14; font.weight: Font.DemiBold; color: Theme.colors.textPrimary }
                             Text { objectName: "businessSubtitle"; width: parent.width; textFormat: Text.PlainText; text: tile.modelData.subtitle; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: 12; color: Theme.colors.textMuted }
                         }
-                        AppIcon { glyph: IconHelper.lucide(57421); size: 16; color: Theme.colors.textMuted }
+                        AppIcon { glyph: IconHelper.getLucideIcon("arrow-up-right"); size: 16; color: Theme.colors.textMuted }
                     }
                     Flow {
                         Layout.fillWidth: true

@@ -39,7 +39,7 @@ ColumnLayout {
             y: 16
             width: parent.width - 32
             spacing: 14
-            MiniIconBox { implicitWidth: 48; implicitHeight: 48; glyph: IconHelper.lucide(dash.banner.glyph || 57400); tint: dash.bannerColor; iconSize: 24 }
+            MiniIconBox { implicitWidth: 48; implicitHeight: 48; glyph: dash.banner.glyph ? IconHelper.lucide(dash.banner.glyph) : IconHelper.getLucideIcon("activity"); tint: dash.bannerColor; iconSize: 24 }
             Column {
                 Layout.fillWidth: true
                 spacing: 2
@@ -55,7 +55,7 @@ ColumnLayout {
                     id: dutyRow
                     anchors.centerIn: parent
                     spacing: 4
-                    AppIcon { anchors.verticalCenter: parent.verticalCenter; glyph: IconHelper.lucide(57921); size: 12; color: dash.bannerColor }
+                    AppIcon { anchors.verticalCenter: parent.verticalCenter; glyph: IconHelper.getLucideIcon("badge-check"); size: 12; color: dash.bannerColor }
                     Text { anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: "On Duty"; font.family: Theme.fontFamily; font.pixelSize: 11; font.weight: Font.DemiBold; color: dash.bannerColor }
                 }
             }

@@ -47,7 +47,7 @@ RowLayout {
         objectName: "sectionHeaderAction"
         visible: header.actionLabel.length > 0 && header.link.length > 0
         text: header.actionLabel
-        arrowGlyph: IconHelper.lucide(57455)
+        arrowGlyph: IconHelper.getLucideIcon("chevron-right")
         onActivated: Router.push(header.link)
     }
 }

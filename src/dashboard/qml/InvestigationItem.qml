@@ -51,15 +51,15 @@ Item {
                     id: prRow
                     anchors.centerIn: parent
                     spacing: 3
-                    AppIcon { anchors.verticalCenter: parent.verticalCenter; glyph: IconHelper.lucide(57463); size: 11; color: item.priorityColor }
+                    AppIcon { anchors.verticalCenter: parent.verticalCenter; glyph: IconHelper.getLucideIcon("alert-circle"); size: 11; color: item.priorityColor }
                     Text { objectName: "priorityText"; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: item.row.priority || ""; font.family: Theme.fontFamily; font.pixelSize: 10; font.weight: Font.DemiBold; color: item.priorityColor }
                 }
             }
         }
         Text { Layout.fillWidth: true; textFormat: Text.PlainText; text: item.row.patientName || ""; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: 13 + item.textShift; color: Theme.colors.textPrimary }
-        Line { shift: item.textShift; glyph: IconHelper.lucide(58084); text: item.row.testName || ""; tint: item.categoryColor }
-        Line { shift: item.textShift; glyph: IconHelper.lucide(57557); text: item.row.testCategory || ""; tint: Theme.colors.textSecondary }
-        Line { objectName: "assignedText"; shift: item.textShift; glyph: IconHelper.lucide(57479); text: item.row.assigned || ""; tint: Theme.colors.textMuted }
+        Line { shift: item.textShift; glyph: IconHelper.getLucideIcon("microscope"); text: item.row.testName || ""; tint: item.categoryColor }
+        Line { shift: item.textShift; glyph: IconHelper.getLucideIcon("flask-conical"); text: item.row.testCategory || ""; tint: Theme.colors.textSecondary }
+        Line { objectName: "assignedText"; shift: item.textShift; glyph: IconHelper.getLucideIcon("clock"); text: item.row.assigned || ""; tint: Theme.colors.textMuted }
     }
     MouseArea {
         anchors.fill: parent

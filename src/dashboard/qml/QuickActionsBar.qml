@@ -31,7 +31,7 @@ Rectangle {
         spacing: 6
         MiniIconBox {
             anchors.verticalCenter: parent.verticalCenter
-            glyph: IconHelper.lucide(57780)
+            glyph: IconHelper.getLucideIcon("zap")
             tint: Theme.colors.accent
             iconSize: 14
         }
@@ -66,7 +66,7 @@ Rectangle {
                     required property int index
                     objectName: "quickAction_" + index
                     label: modelData.label
-                    glyph: modelData.iconName ? IconHelper.getLucideIcon(modelData.iconName) : IconHelper.lucide(57557)
+                    glyph: modelData.iconName ? IconHelper.getLucideIcon(modelData.iconName) : IconHelper.getLucideIcon("flask-conical")
                     tint: ColorHelper.parseColor(modelData.colorToken || "", Theme.data)
                     compact: bar.compact
                     onActivated: {

@@ -53,7 +53,7 @@ Item {
                     id: urgentRow
                     anchors.centerIn: parent
                     spacing: 3
-                    AppIcon { anchors.verticalCenter: parent.verticalCenter; glyph: IconHelper.lucide(57747); size: 11; color: item.urgencyColor }
+                    AppIcon { anchors.verticalCenter: parent.verticalCenter; glyph: IconHelper.getLucideIcon("alert-triangle"); size: 11; color: item.urgencyColor }
                     Text { anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: "URGENT"; font.family: Theme.fontFamily; font.pixelSize: 10; font.weight: Font.Bold; color: item.urgencyColor }
                 }
             }
@@ -87,7 +87,7 @@ Item {
         RowLayout {
             Layout.fillWidth: true
             spacing: 6
-            AppIcon { glyph: IconHelper.lucide(58116); size: 12; color: item.urgencyColor }
+            AppIcon { glyph: IconHelper.getLucideIcon("calendar-clock"); size: 12; color: item.urgencyColor }
             Text { objectName: "dueText"; Layout.fillWidth: true; textFormat: Text.PlainText; text: item.row.due || ""; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: 12 + item.textShift; color: item.urgencyColor }
         }
     }

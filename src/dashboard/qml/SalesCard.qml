@@ -44,16 +44,16 @@ CardFrame {
         RowLayout {
             Layout.fillWidth: true
             spacing: 10
-            SalesStat { Layout.fillWidth: true; label: "Pending"; amount: card.sales.pending || ""; tint: Theme.colors.warning; glyph: IconHelper.lucide(57479) }
-            SalesStat { Layout.fillWidth: true; label: "Settled"; amount: card.sales.settled || ""; tint: card.accent; glyph: IconHelper.lucide(57462) }
+            SalesStat { Layout.fillWidth: true; label: "Pending"; amount: card.sales.pending || ""; tint: Theme.colors.warning; glyph: IconHelper.getLucideIcon("clock") }
+            SalesStat { Layout.fillWidth: true; label: "Settled"; amount: card.sales.settled || ""; tint: card.accent; glyph: IconHelper.getLucideIcon("circle") }
         }
         GridLayout {
             Layout.fillWidth: true
             columns: card.fullButtons ? 2 : 1
             columnSpacing: 10
             rowSpacing: 10
-            ReportButton { objectName: "salesReportButton"; Layout.fillWidth: true; glyph: IconHelper.lucide(58129); title: "Sales Report"; subtitle: "Revenue & trends"; link: card.sales.reportLink || ""; full: card.fullButtons; tint: card.accent }
-            ReportButton { objectName: "settlementButton"; Layout.fillWidth: true; glyph: IconHelper.lucide(57860); title: "Settlement"; subtitle: "Pending payouts"; link: card.sales.settlementLink || ""; full: card.fullButtons; tint: card.accent }
+            ReportButton { objectName: "salesReportButton"; Layout.fillWidth: true; glyph: IconHelper.getLucideIcon("file-bar-chart"); title: "Sales Report"; subtitle: "Revenue & trends"; link: card.sales.reportLink || ""; full: card.fullButtons; tint: card.accent }
+            ReportButton { objectName: "settlementButton"; Layout.fillWidth: true; glyph: IconHelper.getLucideIcon("wallet"); title: "Settlement"; subtitle: "Pending payouts"; link: card.sales.settlementLink || ""; full: card.fullButtons; tint: card.accent }
         }
     }
 
@@ -109,7 +109,7 @@ CardFrame {
                 Text { textFormat: Text.PlainText; text: button.title; font.family: Theme.fontFamily; font.pixelSize: 13; font.weight: Font.DemiBold; color: Theme.colors.textPrimary }
                 Text { textFormat: Text.PlainText; text: button.subtitle; font.family: Theme.fontFamily; font.pixelSize: 11; color: Theme.colors.textMuted }
             }
-            AppIcon { glyph: IconHelper.lucide(57421); size: 16; color: button.tint }
+            AppIcon { glyph: IconHelper.getLucideIcon("arrow-up-right"); size: 16; color: button.tint }
         }
         Row {
             visible: !button.full

@@ -33,7 +33,7 @@ CardFrame {
             border.color: Theme.withOpacity(card.tint, 0.2)
             AppIcon {
                 anchors.centerIn: parent
-                glyph: card.item.iconName ? IconHelper.getLucideIcon(card.item.iconName) : IconHelper.lucide(57793)
+                glyph: card.item.iconName ? IconHelper.getLucideIcon(card.item.iconName) : IconHelper.getLucideIcon("layout-dashboard")
                 size: 16
                 color: card.tint
             }

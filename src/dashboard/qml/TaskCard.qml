@@ -58,15 +58,15 @@ Item {
             Badge {
                 objectName: "taskStatusBadge"
                 shift: task.textShift
-                glyph: task.resolver ? task.resolver.getStageIcon(task.card.stage || "") : IconHelper.lucide(57468)
+                glyph: task.resolver ? task.resolver.getStageIcon(task.card.stage || "") : IconHelper.getLucideIcon("check-circle")
                 text: task.card.label || ""
                 tint: task.statusColor
             }
         }
         Text { Layout.fillWidth: true; textFormat: Text.PlainText; text: task.card.patientName || ""; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: 13 + task.textShift; color: Theme.colors.textPrimary }
-        Line { shift: task.textShift; glyph: IconHelper.lucide(57617); text: task.card.address || ""; lines: 2; tint: Theme.colors.textSecondary }
-        Line { shift: task.textShift; glyph: IconHelper.lucide(57443); text: task.card.date || ""; tint: task.statusColor }
-        Line { shift: task.textShift; glyph: IconHelper.lucide(57479); text: task.card.slot || ""; tint: task.statusColor }
+        Line { shift: task.textShift; glyph: IconHelper.getLucideIcon("map-pin"); text: task.card.address || ""; lines: 2; tint: Theme.colors.textSecondary }
+        Line { shift: task.textShift; glyph: IconHelper.getLucideIcon("calendar"); text: task.card.date || ""; tint: task.statusColor }
+        Line { shift: task.textShift; glyph: IconHelper.getLucideIcon("clock"); text: task.card.slot || ""; tint: task.statusColor }
         Line {
             objectName: "taskMetadata"
             shift: task.textShift

@@ -72,7 +72,7 @@ CardFrame {
                     MiniIconBox {
                         implicitWidth: 28
                         implicitHeight: 28
-                        glyph: roleRow.modelData.iconName ? IconHelper.getLucideIcon(roleRow.modelData.iconName) : IconHelper.lucide(58465)
+                        glyph: roleRow.modelData.iconName ? IconHelper.getLucideIcon(roleRow.modelData.iconName) : IconHelper.getLucideIcon("circle-user-round")
                         tint: roleRow.tint
                         iconSize: 14
                     }

@@ -43,7 +43,7 @@ Page {
         spacing: 12
         AppIcon {
             Layout.alignment: Qt.AlignHCenter
-            glyph: IconHelper.lucide(57747)
+            glyph: IconHelper.getLucideIcon("alert-triangle")
             size: 48
             color: Theme.ink.error
         }

@@ -20,7 +20,7 @@ PagedListPage {
     searchable: false
     summaryShown: false
     errorTitle: "Couldn't load settlements"
-    emptyGlyph: IconHelper.lucide(57591)
+    emptyGlyph: IconHelper.getLucideIcon("inbox")
     emptyTitle: "No settlements found"
     emptyMessage: "Settlements are generated automatically based on completed orders"
     rowSpacing: 10

@@ -33,7 +33,7 @@ Rectangle {
             radius: 14
             tint: "white"
             tintOpacity: 0.18
-            glyph: IconHelper.lucide(0xE191) // trending-up
+            glyph: IconHelper.getLucideIcon("trending-up")
             iconSize: 24
         }
         ColumnLayout {

@@ -23,7 +23,7 @@ SettlementCard {
 
     objectName: "revenueChart"
     visible: card.chart !== null && !card.chart.empty
-    icon: IconHelper.lucide(0xE191) // trending-up
+    icon: IconHelper.getLucideIcon("trending-up")
     tint: card.lineColor
     title: "Revenue Trend"
     subtitle: "Daily revenue over time"

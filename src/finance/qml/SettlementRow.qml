@@ -54,7 +54,7 @@ AbstractButton {
                     radius: 10
                     tint: rowItem.directionTint
                     tintOpacity: Theme.dark ? 0.18 : 0.1
-                    glyph: IconHelper.lucide(57860)
+                    glyph: IconHelper.getLucideIcon("wallet")
                     iconSize: 16
                 }
                 ColumnLayout {

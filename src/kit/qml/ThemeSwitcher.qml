@@ -22,8 +22,8 @@ AbstractButton {
         return switcher.menu
     }
 
-    readonly property int lightGlyph: 0xE178
-    readonly property int darkGlyph: 0xE11E
+    readonly property int lightGlyph: IconHelper.getLucideIcon("sun").codePoint
+    readonly property int darkGlyph: IconHelper.getLucideIcon("moon").codePoint
 
     objectName: "themeSwitcher"
     implicitWidth: 28

@@ -18,7 +18,7 @@ Menu {
         model: [
             { state: Theme.Light, label: "Light Mode", glyph: IconHelper.lucide(menu.switcher.lightGlyph) },
             { state: Theme.Dark, label: "Dark Mode", glyph: IconHelper.lucide(menu.switcher.darkGlyph) },
-            { state: Theme.System, label: "System Mode", glyph: IconHelper.material(0xE1AE) } // brightness_medium
+            { state: Theme.System, label: "System Mode", glyph: IconHelper.getIcon("brightness_medium", "Material") }
         ]
         delegate: MenuItem {
             id: entry

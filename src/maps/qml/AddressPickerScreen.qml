@@ -184,7 +184,7 @@ Page {
                 ToolIconButton {
                     objectName: "locateButton"
                     anchors.fill: parent
-                    glyph: IconHelper.material(0xe55c)
+                    glyph: IconHelper.getIcon("my_location", "Material")
                     label: "My location"
                     color: Theme.colors.primary
                     onClicked: picker.getCurrentLocation()

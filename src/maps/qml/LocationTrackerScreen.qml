@@ -48,7 +48,7 @@ RecordPage {
         actions: [
             ToolIconButton {
                 objectName: "fullScreenButton"
-                glyph: IconHelper.material(0xe5d0)
+                glyph: IconHelper.getIcon("fullscreen", "Material")
                 label: "Full Screen"
                 color: "white"
                 onClicked: tracker.toggleFullScreen()
@@ -146,7 +146,7 @@ RecordPage {
         ToolIconButton {
             objectName: "exitFullScreenButton"
             anchors.fill: parent
-            glyph: IconHelper.material(0xe5d1)
+            glyph: IconHelper.getIcon("fullscreen_exit", "Material")
             label: "Exit Full Screen"
             onClicked: tracker.toggleFullScreen()
         }

@@ -119,7 +119,7 @@ Rectangle {
         GroupHeader {
             visible: controller.events.count > 0
             Layout.fillWidth: true
-            glyph: IconHelper.lucide(0xE1B4) // zap
+            glyph: IconHelper.getLucideIcon("zap")
             text: "Quick Actions"
             count: controller.events.count
         }
@@ -156,7 +156,7 @@ Rectangle {
         GroupHeader {
             visible: controller.toolCount > 0
             Layout.fillWidth: true
-            glyph: IconHelper.lucide(0xE1B1) // wrench
+            glyph: IconHelper.getLucideIcon("wrench")
             text: "Tools"
         }
         Flow {

@@ -28,7 +28,7 @@ Rectangle {
         spacing: 4
         AppIcon {
             anchors.verticalCenter: parent.verticalCenter
-            glyph: IconHelper.lucide(badge.breached ? 0xE193 : 0xE07C)
+            glyph: IconHelper.getLucideIcon(badge.breached ? "alert-triangle" : "check-circle")
             size: 12
             color: badge.tint
         }

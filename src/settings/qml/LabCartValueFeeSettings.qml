@@ -1,4 +1,5 @@
 import QtQuick
+import Velto.Kit
 import Velto.Settings
 
 // The "Cart Value Fees" section: the slab editor over the lab's home-collection fees by
@@ -6,7 +7,7 @@ import Velto.Settings
 SlabEditor {
     objectName: "cartValueFeeSettings"
     kind: SlabEditorController.CartValue
-    glyph: 57692
+    glyph: IconHelper.getLucideIcon("shopping-cart").codePoint
     rupeeBands: true
     headerText: "Configure cart value fee slabs. Slabs must be continuous without gaps or overlaps."
     loadingText: "Loading cart value slabs..."

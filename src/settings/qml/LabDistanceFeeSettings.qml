@@ -1,11 +1,12 @@
 import QtQuick
+import Velto.Kit
 import Velto.Settings
 
 // The "Distance Fees" section: the slab editor over the lab's distance slabs, in km.
 SlabEditor {
     objectName: "distanceFeeSettings"
     kind: SlabEditorController.Distance
-    glyph: 57617
+    glyph: IconHelper.getLucideIcon("map-pin").codePoint
     headerText: "Configure distance slabs in km. Slabs must be continuous without gaps or overlaps."
     loadingText: "Loading distance slabs..."
     emptyTitle: "No distance slabs configured"

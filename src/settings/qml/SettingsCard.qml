@@ -56,7 +56,7 @@ AbstractButton {
             }
             Item { Layout.fillWidth: true }
             AppIcon {
-                glyph: IconHelper.lucide(57455)
+                glyph: IconHelper.getLucideIcon("chevron-right")
                 size: 18
                 color: Theme.withOpacity(Theme.scheme.onSurface, 0.3)
             }

@@ -28,7 +28,7 @@ Rectangle {
             implicitWidth: 48
             implicitHeight: 48
             radius: 12
-            glyph: IconHelper.lucide(57684)
+            glyph: IconHelper.getLucideIcon("settings")
             tint: Theme.colors.primary
             iconSize: 24
         }

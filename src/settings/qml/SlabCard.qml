@@ -209,7 +209,7 @@ Rectangle {
                 objectName: "slabRemove"
                 enabled: card.canRemove
                 opacity: enabled ? 1 : 0.4
-                glyph: IconHelper.lucide(0xE18E) // trash-2
+                glyph: IconHelper.getLucideIcon("trash-2")
                 label: "Remove slab"
                 color: Theme.colors.error
                 onClicked: card.controller.removeSlab(card.index)

@@ -34,7 +34,7 @@ Page {
 
         AppIcon {
             Layout.alignment: Qt.AlignHCenter
-            glyph: IconHelper.material(0xE001) // error_outline
+            glyph: IconHelper.getIcon("error_outline", "Material")
             size: 64
             color: Theme.ink.error
         }

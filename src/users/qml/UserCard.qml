@@ -117,7 +117,7 @@ Item {
                     objectName: "editUser"
                     visible: card.canEdit
                     label: "Edit User"
-                    glyph: IconHelper.lucide(0xE172) // edit
+                    glyph: IconHelper.getLucideIcon("edit")
                     tint: Theme.colors.primary
                     onClicked: card.edited()
                 }
@@ -125,7 +125,7 @@ Item {
                     objectName: "deleteUser"
                     visible: card.canDelete
                     label: "Delete User"
-                    glyph: IconHelper.lucide(0xE18E) // trash-2
+                    glyph: IconHelper.getLucideIcon("trash-2")
                     tint: Theme.colors.error
                     onClicked: card.removed()
                 }

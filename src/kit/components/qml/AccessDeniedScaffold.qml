@@ -33,7 +33,7 @@ Page {
 
         AppIcon {
             Layout.alignment: Qt.AlignHCenter
-            glyph: IconHelper.lucide(57611) // lock
+            glyph: IconHelper.getLucideIcon("lock")
             size: 48
             color: Theme.colors.textSecondary
         }

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Velto.Kit
 
 // The view of a load that returned nothing.
-//   glyph        the badge's icon (IconHelper.lucide(...))
+//   glyph        the badge's icon (IconHelper.getLucideIcon(name))
 //   title        medium title, centred
 //   message      secondary text, centred
 //   actionLabel  with `action`, a filled button (accent) of that label
@@ -17,7 +17,7 @@ StateFrame {
     property string message
     property string actionLabel
     property var action
-    property iconGlyph actionGlyph: IconHelper.lucide(57661) // plus
+    property iconGlyph actionGlyph: IconHelper.getLucideIcon("plus")
 
     objectName: "emptyState"
 

@@ -27,7 +27,7 @@ StateFrame {
         tint: Theme.colors.error
         fillOpacity: 0.1
         borderOpacity: 0.25
-        glyph: IconHelper.lucide(57747) // alert-triangle
+        glyph: IconHelper.getLucideIcon("alert-triangle")
     }
     AppText {
         objectName: "errorStateTitle"
@@ -51,7 +51,7 @@ StateFrame {
         objectName: "errorStateRetry"
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 8
-        glyph: IconHelper.lucide(57669) // refresh-cw
+        glyph: IconHelper.getLucideIcon("refresh-cw")
         labelColor: Theme.colors.primary
         text: "Try again"
         onClicked: view.retry()

@@ -7,7 +7,7 @@ import Velto.Kit
 // title (one line) and a close button that closes the sheet, dialog or side panel it is in
 // (and does nothing outside one).
 //   title   text
-//   icon    glyph (IconHelper.lucide(...))
+//   icon    glyph (IconHelper.getLucideIcon(name))
 Rectangle {
     id: header
 
@@ -58,7 +58,7 @@ Rectangle {
             ToolTip.visible: hovered
             ToolTip.text: "Close"
             contentItem: AppIcon {
-                glyph: IconHelper.lucide(57778) // x
+                glyph: IconHelper.getLucideIcon("x")
                 size: 20
                 color: Theme.colors.textSecondary
             }

@@ -60,7 +60,7 @@ Column {
                     spacing: 10
 
                     AppIcon {
-                        glyph: IconHelper.material(0xE7F4) // notifications (bell)
+                        glyph: IconHelper.getIcon("notifications", "Material")
                         size: 18
                         color: entry.colors.foreground
                     }

@@ -42,7 +42,7 @@ Item {
         }
         AppIcon {
             anchors.centerIn: parent
-            glyph: IconHelper.lucide(0xE038) // activity
+            glyph: IconHelper.getLucideIcon("activity")
             size: logo.glyphSize
             color: "white"
         }

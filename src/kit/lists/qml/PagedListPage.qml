@@ -70,12 +70,12 @@ Page {
     property string errorTitle: "Couldn't load"
     property string emptyTitle: "Nothing yet"
     property string emptyMessage
-    property iconGlyph emptyGlyph: IconHelper.lucide(0xE0F7) // inbox
+    property iconGlyph emptyGlyph: IconHelper.getLucideIcon("inbox")
     // The unfiltered empty view's button (none without both).
     property string emptyActionLabel
     property var emptyAction
-    property iconGlyph emptyActionGlyph: IconHelper.lucide(57661) // plus
-    property iconGlyph filteredActionGlyph: IconHelper.lucide(57661) // plus
+    property iconGlyph emptyActionGlyph: IconHelper.getLucideIcon("plus")
+    property iconGlyph filteredActionGlyph: IconHelper.getLucideIcon("plus")
     property string filteredTitle: "Nothing found"
     property string filteredMessage: "Try adjusting your search or filters."
     property string deniedMessage: "You don’t have permission to view this content."

@@ -31,7 +31,7 @@ AppCard {
         SectionHeader {
             Layout.fillWidth: true
             Layout.bottomMargin: 8
-            icon: IconHelper.lucide(0xE407)
+            icon: IconHelper.getLucideIcon("test-tubes")
             title: controller.title
             color: Theme.colors.accent
             isLight: card.isLight

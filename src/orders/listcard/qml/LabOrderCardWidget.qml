@@ -74,7 +74,7 @@ Item {
                     id: orderGlyph
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
-                    text: "\ue129" // package
+                    text: IconHelper.getLucideIcon("package").text
                     font.family: Theme.iconFontFamily
                     font.pixelSize: 16
                     color: Theme.ink.primary

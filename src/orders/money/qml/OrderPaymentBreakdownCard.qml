@@ -128,7 +128,7 @@ AppCard {
                 spacing: 8
                 RowLayout {
                     spacing: 6
-                    AppIcon { glyph: IconHelper.lucide(0xE097); size: 16; color: card.payoutColor }
+                    AppIcon { glyph: IconHelper.getLucideIcon("coins"); size: 16; color: card.payoutColor }
                     Text {
                         text: "Your Payout"
                         font.family: Theme.fontFamily
@@ -247,7 +247,7 @@ AppCard {
                 anchors.fill: parent
                 anchors.margins: 10
                 spacing: 6
-                AppIcon { glyph: IconHelper.lucide(0xE148); size: 14; color: Theme.ink.error }
+                AppIcon { glyph: IconHelper.getLucideIcon("rotate-ccw"); size: 14; color: Theme.ink.error }
                 Text {
                     objectName: "refundedText"
                     textFormat: Text.PlainText

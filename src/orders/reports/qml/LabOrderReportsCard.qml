@@ -184,7 +184,7 @@ AppCard {
                         objectName: "deleteReport"
                         visible: controller.canDelete
                         busy: controller.deletingId === row.modelData.id
-                        glyph: IconHelper.lucide(0xE18E) // trash-2
+                        glyph: IconHelper.getLucideIcon("trash-2")
                         tone: Theme.colors.error
                         label: "Delete report"
                         onClicked: controller.deleteReport(row.modelData.id)

@@ -64,7 +64,7 @@ Item {
                 AppIcon {
                     visible: root.completed && !root.active
                     anchors.centerIn: parent
-                    glyph: IconHelper.material(0xE5CA) // "check"
+                    glyph: IconHelper.getIcon("check", "Material")
                     size: root.iconSize * 0.6
                     color: Theme.ink.success
                 }

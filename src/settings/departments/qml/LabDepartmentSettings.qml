@@ -108,7 +108,7 @@ ColumnLayout {
                 ToneOutlinedButton {
                     objectName: "departmentSelectAll"
                     text: departments.allSelected ? "Deselect All" : "Select All"
-                    glyph: departments.allSelected ? 57463 : 57468
+                    glyph: IconHelper.getLucideIcon(departments.allSelected ? "alert-circle" : "check-circle").codePoint
                     onClicked: departments.selectAll()
                 }
                 Item { Layout.fillWidth: true }

@@ -81,7 +81,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 text: "Edit"
-                glyph: 57714
+                glyph: IconHelper.getLucideIcon("edit").codePoint
                 enabled: !card.busy
                 onClicked: card.editRequested()
             }
@@ -90,7 +90,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 text: "Delete"
-                glyph: 57742
+                glyph: IconHelper.getLucideIcon("trash-2").codePoint
                 tone: Theme.colors.error
                 enabled: !card.busy
                 onClicked: card.deleteRequested()

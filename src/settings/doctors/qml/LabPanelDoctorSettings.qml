@@ -92,7 +92,7 @@ Item {
                     Layout.fillWidth: true
                     spacing: 10
                     AppIcon {
-                        glyph: IconHelper.lucide(57764)
+                        glyph: IconHelper.getLucideIcon("users")
                         size: 18
                         color: Theme.ink.primary
                     }
@@ -128,7 +128,7 @@ Item {
                 spacing: 8
                 AppIcon {
                     Layout.alignment: Qt.AlignHCenter
-                    glyph: IconHelper.lucide(57764)
+                    glyph: IconHelper.getLucideIcon("users")
                     size: 48
                     color: Theme.withOpacity(Theme.scheme.onSurface, 0.2)
                 }
@@ -219,7 +219,7 @@ Item {
     GlyphConfirmDialog {
         id: firstDelete
         objectName: "doctorDeleteDialog"
-        glyph: 57742
+        glyph: IconHelper.getLucideIcon("trash-2").codePoint
         text: "Delete " + doctors.doctorName(section.deleting) + " from panel?"
         acceptText: "Delete"
         destructive: true
@@ -233,7 +233,7 @@ Item {
     GlyphConfirmDialog {
         id: secondDelete
         objectName: "doctorDeleteForGoodDialog"
-        glyph: 57463
+        glyph: IconHelper.getLucideIcon("alert-circle").codePoint
         glyphColour: Theme.colors.warning
         text: "Permanently delete " + doctors.doctorName(section.deleting) + "? This action cannot be undone."
         acceptText: "Delete Permanently"

@@ -63,7 +63,7 @@ ColumnLayout {
                     anchors.margins: 10
                     spacing: 8
                     AppIcon {
-                        glyph: IconHelper.lucide(57463)
+                        glyph: IconHelper.getLucideIcon("alert-circle")
                         size: 18
                         color: Theme.ink.error
                     }
@@ -86,7 +86,7 @@ ColumnLayout {
                 objectName: "weeklyHolidays"
                 Layout.fillWidth: true
                 title: "Weekly Holidays"
-                glyph: 57443
+                glyph: IconHelper.getLucideIcon("calendar").codePoint
                 Repeater {
                     model: holidays.days
                     PlainCheckBox {
@@ -117,7 +117,7 @@ ColumnLayout {
                 objectName: "scheduledHolidays"
                 Layout.fillWidth: true
                 title: "Scheduled Holidays"
-                glyph: 57479
+                glyph: IconHelper.getLucideIcon("clock").codePoint
                 trailing: ToolIconButton {
                     objectName: "addHoliday"
                     glyph: IconHelper.getLucideIcon("plus")
@@ -154,7 +154,7 @@ ColumnLayout {
                             Layout.bottomMargin: 4
                             spacing: 12
                             AppIcon {
-                                glyph: IconHelper.lucide(57443)
+                                glyph: IconHelper.getLucideIcon("calendar")
                                 size: 18
                                 color: Theme.colors.textMuted
                             }
@@ -166,7 +166,7 @@ ColumnLayout {
                             }
                             ToolIconButton {
                                 objectName: "removeHoliday"
-                                glyph: IconHelper.lucide(57742)
+                                glyph: IconHelper.getLucideIcon("trash-2")
                                 label: "Remove holiday"
                                 color: Theme.colors.error
                                 onClicked: {
@@ -185,7 +185,7 @@ ColumnLayout {
                     spacing: 8
                     AppIcon {
                         Layout.alignment: Qt.AlignHCenter
-                        glyph: IconHelper.lucide(57443)
+                        glyph: IconHelper.getLucideIcon("calendar")
                         size: 40
                         color: Theme.withOpacity(Theme.scheme.onSurface, 0.2)
                     }
@@ -244,7 +244,7 @@ ColumnLayout {
         id: confirmRemove
         objectName: "removeHolidayDialog"
         title: "Remove Holiday"
-        glyph: 57742
+        glyph: IconHelper.getLucideIcon("trash-2").codePoint
         text: "Are you sure you want to remove this holiday?"
         acceptText: "Remove"
         destructive: true

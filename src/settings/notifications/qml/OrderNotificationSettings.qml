@@ -73,7 +73,7 @@ ColumnLayout {
             spacing: 12
             AppIcon {
                 Layout.alignment: Qt.AlignHCenter
-                glyph: IconHelper.lucide(57433)
+                glyph: IconHelper.getLucideIcon("bell")
                 size: 56
                 color: Theme.withOpacity(Theme.scheme.onSurface, 0.2)
             }

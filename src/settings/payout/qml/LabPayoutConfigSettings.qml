@@ -56,7 +56,7 @@ ColumnLayout {
             color: Theme.withOpacity(Theme.colors.primary, 0.1)
             AppIcon {
                 anchors.centerIn: parent
-                glyph: IconHelper.lucide(57426)
+                glyph: IconHelper.getLucideIcon("banknote")
                 size: 20
                 color: Theme.ink.primary
             }
@@ -74,7 +74,7 @@ ColumnLayout {
                 objectName: "payoutRefresh"
                 anchors.centerIn: parent
                 visible: !payout.refreshing
-                glyph: IconHelper.lucide(57669)
+                glyph: IconHelper.getLucideIcon("refresh-cw")
                 label: "Refresh status"
                 onClicked: payout.refreshStatus()
             }
@@ -100,7 +100,7 @@ ColumnLayout {
                 anchors.centerIn: parent
                 spacing: 6
                 AppIcon {
-                    glyph: IconHelper.lucide(payout.view.statusGlyph ?? 57474)
+                    glyph: payout.view.statusGlyph != null ? IconHelper.lucide(payout.view.statusGlyph) : IconHelper.getLucideIcon("help-circle")
                     size: 14
                     color: chip.tone
                 }

@@ -91,14 +91,14 @@ ColumnLayout {
                 controller: form.controller
                 method: "BANK"
                 label: "Bank Account"
-                glyph: 57914
+                glyph: IconHelper.getLucideIcon("landmark").codePoint
             }
             MethodTile {
                 objectName: "payoutMethod:UPI"
                 controller: form.controller
                 method: "UPI"
                 label: "UPI"
-                glyph: 57860
+                glyph: IconHelper.getLucideIcon("wallet").codePoint
             }
         }
     }

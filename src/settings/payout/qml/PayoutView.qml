@@ -30,7 +30,7 @@ Rectangle {
         RowLayout {
             spacing: 10
             AppIcon {
-                glyph: IconHelper.lucide(card.view.methodGlyph ?? 57860)
+                glyph: card.view.methodGlyph != null ? IconHelper.lucide(card.view.methodGlyph) : IconHelper.getLucideIcon("wallet")
                 size: 22
                 color: Theme.ink.primary
             }
@@ -98,7 +98,7 @@ Rectangle {
                 anchors.margins: 10
                 spacing: 8
                 AppIcon {
-                    glyph: IconHelper.lucide(card.view.statusGlyph ?? 57474)
+                    glyph: card.view.statusGlyph != null ? IconHelper.lucide(card.view.statusGlyph) : IconHelper.getLucideIcon("help-circle")
                     size: 16
                     color: card.statusColour
                 }
@@ -121,7 +121,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 text: "Edit"
-                glyph: 57714
+                glyph: IconHelper.getLucideIcon("edit").codePoint
                 onClicked: card.controller.startEditing()
             }
             ToneOutlinedButton {
@@ -129,7 +129,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 text: "Delete"
-                glyph: 57742
+                glyph: IconHelper.getLucideIcon("trash-2").codePoint
                 tone: Theme.colors.error
                 enabled: !card.controller.saving
                 onClicked: card.deleteRequested()

@@ -51,7 +51,7 @@ Rectangle {
                     color: Theme.withOpacity(Theme.colors.primary, 0.1)
                     AppIcon {
                         anchors.centerIn: parent
-                        glyph: IconHelper.lucide(57479)
+                        glyph: IconHelper.getLucideIcon("clock")
                         size: 18
                         color: Theme.ink.primary
                     }

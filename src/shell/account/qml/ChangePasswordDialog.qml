@@ -61,7 +61,7 @@ Popup {
                     radius: 12
                     tint: "white"
                     tintOpacity: 0.2
-                    glyph: IconHelper.lucide(57611) // lock
+                    glyph: IconHelper.getLucideIcon("lock")
                     iconSize: 20
                 }
                 AppText {
@@ -78,7 +78,7 @@ Popup {
                     Accessible.name: "Close"
                     focusPolicy: Qt.TabFocus
                     contentItem: AppIcon {
-                        glyph: IconHelper.lucide(57778) // x
+                        glyph: IconHelper.getLucideIcon("x")
                         size: 22
                         color: "white"
                     }

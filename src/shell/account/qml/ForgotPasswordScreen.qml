@@ -46,21 +46,21 @@ Page {
                 AuthFeatureItem {
                     title: "Secure Process"
                     description: "Your information is encrypted and secure"
-                    glyph: IconHelper.lucide(57688) // shield
+                    glyph: IconHelper.getLucideIcon("shield")
                     tint: Theme.colors.primary
                     descriptionColor: Theme.withOpacity(Theme.text.bodySmall.color, 0.6)
                 }
                 AuthFeatureItem {
                     title: "Email Verification"
                     description: "We'll send a verification code to your email"
-                    glyph: IconHelper.lucide(57615) // mail
+                    glyph: IconHelper.getLucideIcon("mail")
                     tint: Theme.colors.secondary
                     descriptionColor: Theme.withOpacity(Theme.text.bodySmall.color, 0.6)
                 }
                 AuthFeatureItem {
                     title: "SMS Verification"
                     description: "Or get a code on your mobile number"
-                    glyph: IconHelper.lucide(57699) // phone
+                    glyph: IconHelper.getLucideIcon("smartphone")
                     tint: Theme.colors.warning
                     descriptionColor: Theme.withOpacity(Theme.text.bodySmall.color, 0.6)
                 }
@@ -155,7 +155,7 @@ Page {
                 helperText: controller.principalHelper
                 inputFilter: controller.mobileMode ? digitsOnly : null
                 inputMethodHints: controller.mobileMode ? Qt.ImhDialableCharactersOnly : Qt.ImhEmailCharactersOnly
-                prefixIcon: IconHelper.lucide(controller.selectedMode === "EMAIL" ? 57615 : 57699)
+                prefixIcon: IconHelper.getLucideIcon(controller.selectedMode === "EMAIL" ? "mail" : "smartphone")
                 text: controller.principal
                 onTextChanged: controller.principal = principalField.text
                 onAccepted: controller.submit()
@@ -197,7 +197,7 @@ Page {
                 contentItem: RowLayout {
                     spacing: 4
                     AppIcon {
-                        glyph: IconHelper.lucide(57454) // chevron-left
+                        glyph: IconHelper.getLucideIcon("chevron-left")
                         size: 16
                         color: Theme.ink.primary
                     }

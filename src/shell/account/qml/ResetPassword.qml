@@ -95,7 +95,7 @@ Pane {
 
                 AppIcon {
                     Layout.alignment: Qt.AlignTop
-                    glyph: IconHelper.lucide(57593) // info
+                    glyph: IconHelper.getLucideIcon("info")
                     size: 16
                     color: Theme.scheme.primary
                 }
@@ -117,9 +117,9 @@ Pane {
             Layout.bottomMargin: 16
             label: "New Password"
             isRequired: true
-            prefixIcon: IconHelper.lucide(57611) // lock
+            prefixIcon: IconHelper.getLucideIcon("lock")
             hasSuffix: true
-            suffixIcon: IconHelper.lucide(panel.newHidden ? 57531 : 57530) // eye-off, eye
+            suffixIcon: IconHelper.getLucideIcon(panel.newHidden ? "eye-off" : "eye")
             suffixAccessibleName: panel.newHidden ? "Show password" : "Hide password"
             obscureText: panel.newHidden
             form: controller.form
@@ -133,9 +133,9 @@ Pane {
             objectName: "confirmPasswordField"
             label: "Confirm Password"
             isRequired: true
-            prefixIcon: IconHelper.lucide(57611) // lock
+            prefixIcon: IconHelper.getLucideIcon("lock")
             hasSuffix: true
-            suffixIcon: IconHelper.lucide(panel.confirmHidden ? 57531 : 57530)
+            suffixIcon: IconHelper.getLucideIcon(panel.confirmHidden ? "eye-off" : "eye")
             suffixAccessibleName: panel.confirmHidden ? "Show password" : "Hide password"
             obscureText: panel.confirmHidden
             form: controller.form

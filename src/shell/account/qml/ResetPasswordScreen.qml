@@ -34,12 +34,12 @@ Page {
         anchors.fill: parent
         entranceDuration: screen.entranceDuration
         slide: true
-        glyph: IconHelper.lucide(controller.verified ? 57611 : 57688) // lock, shield
+        glyph: IconHelper.getLucideIcon(controller.verified ? "lock" : "shield")
         title: controller.verified ? "Reset Password" : "Verify Identity"
         subtitle: controller.verified ? "Create a new password for your account"
                                       : "Enter the verification code sent to your email/phone"
         backText: "Back to Login"
-        backGlyph: IconHelper.lucide(57454) // chevron-left
+        backGlyph: IconHelper.getLucideIcon("chevron-left")
         backName: "backToLoginButton"
         onBack: Router.go("/login")
 

@@ -47,19 +47,19 @@ Page {
                 AuthFeatureItem {
                     title: "Quick Setup"
                     description: "Get started in minutes with our streamlined onboarding"
-                    glyph: IconHelper.lucide(57780)
+                    glyph: IconHelper.getLucideIcon("zap")
                     tint: Theme.colors.primary
                 }
                 AuthFeatureItem {
                     title: "Secure Platform"
                     description: "Your data is protected with enterprise-grade security"
-                    glyph: IconHelper.lucide(57688) // shield
+                    glyph: IconHelper.getLucideIcon("shield")
                     tint: Theme.colors.secondary
                 }
                 AuthFeatureItem {
                     title: "24/7 Support"
                     description: "Our team is always here to help you succeed"
-                    glyph: IconHelper.lucide(57585) // headphones
+                    glyph: IconHelper.getLucideIcon("headphones")
                     tint: Theme.colors.warning
                 }
             }
@@ -100,7 +100,7 @@ Page {
                 Layout.preferredWidth: 1
                 label: "First Name"
                 isRequired: true
-                prefixIcon: IconHelper.lucide(57759) // user-round
+                prefixIcon: IconHelper.getLucideIcon("user-round")
                 form: controller.form
                 fieldKey: "firstName"
                 onAccepted: controller.signup()
@@ -112,7 +112,7 @@ Page {
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
                 label: "Last Name"
-                prefixIcon: IconHelper.lucide(57759)
+                prefixIcon: IconHelper.getLucideIcon("user")
                 form: controller.form
                 fieldKey: "lastName"
                 onAccepted: controller.signup()
@@ -126,7 +126,7 @@ Page {
             label: "Email"
             isRequired: true
             inputMethodHints: Qt.ImhEmailCharactersOnly
-            prefixIcon: IconHelper.lucide(57615) // mail
+            prefixIcon: IconHelper.getLucideIcon("mail")
             form: controller.form
             fieldKey: "email"
             onAccepted: controller.signup()
@@ -139,7 +139,7 @@ Page {
             label: "Phone"
             isRequired: true
             inputMethodHints: Qt.ImhDialableCharactersOnly
-            prefixIcon: IconHelper.lucide(57651) // phone
+            prefixIcon: IconHelper.getLucideIcon("phone")
             form: controller.form
             fieldKey: "phone"
             onAccepted: controller.signup()
@@ -150,7 +150,7 @@ Page {
             objectName: "companyField"
             Layout.bottomMargin: 16
             label: "Company Name"
-            prefixIcon: IconHelper.lucide(58000) // building-2
+            prefixIcon: IconHelper.getLucideIcon("building-2")
             form: controller.form
             fieldKey: "companyName"
             onAccepted: controller.signup()
@@ -163,9 +163,9 @@ Page {
             label: "Password"
             isRequired: true
             helperText: "At least 8 chars, 1 uppercase, 1 number, 1 special"
-            prefixIcon: IconHelper.lucide(57611) // lock
+            prefixIcon: IconHelper.getLucideIcon("lock")
             hasSuffix: true
-            suffixIcon: IconHelper.lucide(screen.passwordHidden ? 57531 : 57530) // eye-off, eye
+            suffixIcon: IconHelper.getLucideIcon(screen.passwordHidden ? "eye-off" : "eye")
             suffixAccessibleName: screen.passwordHidden ? "Show password" : "Hide password"
             obscureText: screen.passwordHidden
             form: controller.form
@@ -180,9 +180,9 @@ Page {
             Layout.bottomMargin: 24
             label: "Confirm Password"
             isRequired: true
-            prefixIcon: IconHelper.lucide(57611)
+            prefixIcon: IconHelper.getLucideIcon("lock")
             hasSuffix: true
-            suffixIcon: IconHelper.lucide(screen.confirmHidden ? 57531 : 57530)
+            suffixIcon: IconHelper.getLucideIcon(screen.confirmHidden ? "eye-off" : "eye")
             suffixAccessibleName: screen.confirmHidden ? "Show password" : "Hide password"
             obscureText: screen.confirmHidden
             form: controller.form

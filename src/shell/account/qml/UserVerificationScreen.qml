@@ -25,11 +25,11 @@ Page {
     AccountStepFrame {
         anchors.fill: parent
         entranceDuration: screen.entranceDuration
-        glyph: IconHelper.lucide(57688) // shield
+        glyph: IconHelper.getLucideIcon("shield")
         title: "Verify Your Identity"
         subtitle: "We need to verify your identity to complete the process"
         backText: "Login with another account"
-        backGlyph: IconHelper.lucide(57613)
+        backGlyph: IconHelper.getLucideIcon("log-in")
         backFullWidth: true
         backName: "anotherAccountButton"
         onBack: controller.safeLogin()

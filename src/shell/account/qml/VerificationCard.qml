@@ -133,7 +133,7 @@ Pane {
                 radius: 14
                 AppIcon {
                     anchors.centerIn: parent
-                    glyph: IconHelper.lucide(card.emailMode ? 57615 : 57699) // mail, phone
+                    glyph: IconHelper.getLucideIcon(card.emailMode ? "mail" : "smartphone")
                     size: 20
                     color: "white"
                 }
@@ -179,7 +179,7 @@ Pane {
                 width: parent.width - 24
                 spacing: 8
                 AppIcon {
-                    glyph: IconHelper.lucide(card.attemptsLow ? 57463 : 57593) // alert-circle, info
+                    glyph: IconHelper.getLucideIcon(card.attemptsLow ? "alert-circle" : "info")
                     size: 14
                     color: card.stripColor
                 }
@@ -212,7 +212,7 @@ Pane {
                 width: parent.width - 32
                 spacing: 12
                 AppIcon {
-                    glyph: IconHelper.lucide(57747) // alert-triangle
+                    glyph: IconHelper.getLucideIcon("alert-triangle")
                     size: 20
                     color: Theme.scheme.error
                 }

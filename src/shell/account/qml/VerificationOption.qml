@@ -52,7 +52,7 @@ AbstractButton {
             AppIcon {
                 anchors.centerIn: parent
                 visible: option.selected
-                glyph: IconHelper.lucide(57452) // check
+                glyph: IconHelper.getLucideIcon("check")
                 size: 14
                 color: "white"
             }
@@ -63,7 +63,7 @@ AbstractButton {
             radius: 8
             tint: option.modeColor
             tintOpacity: 0.1
-            glyph: IconHelper.lucide(option.email ? 57615 : 57699) // mail, phone
+            glyph: IconHelper.getLucideIcon(option.email ? "mail" : "smartphone")
             iconSize: 16
         }
         AppText {

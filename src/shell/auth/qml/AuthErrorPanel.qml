@@ -36,7 +36,7 @@ Rectangle {
 
             AppIcon {
                 Layout.alignment: Qt.AlignTop
-                glyph: IconHelper.lucide(57463) // alert-circle
+                glyph: IconHelper.getLucideIcon("alert-circle")
                 size: panel.glyphSize
                 color: Theme.ink.error
             }

@@ -62,19 +62,19 @@ Page {
                 AuthFeatureItem {
                     title: "Easy Management"
                     description: "Manage all your labs from a single dashboard"
-                    glyph: IconHelper.lucide(57468) // check-circle
+                    glyph: IconHelper.getLucideIcon("check-circle")
                     tint: Theme.colors.primary
                 }
                 AuthFeatureItem {
                     title: "Real-time Tracking"
                     description: "Track orders and phlebotomists in real-time"
-                    glyph: IconHelper.lucide(57745)
+                    glyph: IconHelper.getLucideIcon("trending-up")
                     tint: Theme.colors.secondary
                 }
                 AuthFeatureItem {
                     title: "Report Uploads"
                     description: "Upload and manage test reports seamlessly"
-                    glyph: IconHelper.lucide(57548) // file-text
+                    glyph: IconHelper.getLucideIcon("file-text")
                     tint: Theme.colors.warning
                 }
             }
@@ -109,7 +109,7 @@ Page {
             objectName: "usernameField"
             Layout.bottomMargin: 16
             label: "Username or Email"
-            prefixIcon: IconHelper.lucide(57759) // user-round
+            prefixIcon: IconHelper.getLucideIcon("user-round")
             form: controller.form
             fieldKey: "username"
             onAccepted: controller.login()
@@ -119,9 +119,9 @@ Page {
             Layout.fillWidth: true
             objectName: "passwordField"
             label: "Password"
-            prefixIcon: IconHelper.lucide(57611) // lock
+            prefixIcon: IconHelper.getLucideIcon("lock")
             hasSuffix: true
-            suffixIcon: IconHelper.lucide(controller.passwordHidden ? 57531 : 57530) // eye-off, eye
+            suffixIcon: IconHelper.getLucideIcon(controller.passwordHidden ? "eye-off" : "eye")
             suffixAccessibleName: controller.passwordHidden ? "Show password" : "Hide password"
             obscureText: controller.passwordHidden
             form: controller.form

@@ -5,6 +5,6 @@ import Velto.Shell
 UnavailableSectionPage {
     objectName: "clinicsScreen"
     title: "Clinics"
-    glyph: IconHelper.material(0xF109) // medical_services
+    glyph: IconHelper.getIcon("medical_services", "Material")
     message: "Clinic services are not available yet."
 }

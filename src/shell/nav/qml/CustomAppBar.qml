@@ -92,7 +92,7 @@ Item {
                 border.color: Theme.scheme.primary
             }
             contentItem: AppIcon {
-                glyph: IconHelper.lucide(0xE06E) // chevron-left
+                glyph: IconHelper.getLucideIcon("chevron-left")
                 size: 22
                 color: bar.contentColor
             }
@@ -108,7 +108,7 @@ Item {
             ToolTip.text: "Open drawer"
             onClicked: if (bar.drawer) bar.drawer.open()
             contentItem: AppIcon {
-                glyph: IconHelper.material(0xE5D2) // menu
+                glyph: IconHelper.getIcon("menu", "Material")
                 size: 24
                 color: bar.contentColor
             }
@@ -129,7 +129,7 @@ Item {
             }
             AppIcon {
                 anchors.centerIn: parent
-                glyph: IconHelper.lucide(0xE038) // activity
+                glyph: IconHelper.getLucideIcon("activity")
                 size: 18
                 color: "white"
             }

@@ -161,7 +161,7 @@ Drawer {
             contentItem: RowLayout {
                 spacing: 14
                 AppIcon {
-                    glyph: IconHelper.material(0xE9BA) // logout
+                    glyph: IconHelper.getIcon("logout", "Material")
                     size: 22
                     color: Theme.ink.error
                 }

@@ -35,7 +35,7 @@ ConfirmDialog {
         AppIcon {
             Layout.leftMargin: Theme.spacingLarge
             Layout.topMargin: Theme.spacingLarge
-            glyph: IconHelper.lucide(0xE10E) // log-out
+            glyph: IconHelper.getLucideIcon("log-out")
             size: 24
             color: Theme.scheme.error
         }

@@ -55,8 +55,8 @@ Rectangle {
             Layout.fillHeight: true
             Layout.preferredWidth: 1
             label: "More"
-            glyph: IconHelper.lucide(0xE0B6) // more-horizontal
-            selectedGlyph: IconHelper.lucide(0xE0B6)
+            glyph: IconHelper.getLucideIcon("more-horizontal")
+            selectedGlyph: IconHelper.getLucideIcon("more-horizontal")
             route: ""
             selected: bar.navigation.moreSelected
             onClicked: bar.moreRequested()

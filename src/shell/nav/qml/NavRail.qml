@@ -157,8 +157,8 @@ Rectangle {
             Layout.bottomMargin: Theme.spacingSmall
             extended: rail.extended
             label: "Collapse"
-            glyph: IconHelper.lucide(rail.extended ? 0xE072 : 0xE073) // chevrons-left / -right
-            selectedGlyph: IconHelper.lucide(rail.extended ? 0xE072 : 0xE073)
+            glyph: IconHelper.getLucideIcon(rail.extended ? "chevrons-left" : "chevrons-right")
+            selectedGlyph: IconHelper.getLucideIcon(rail.extended ? "chevrons-left" : "chevrons-right")
             route: ""
             selected: false
             tooltip: rail.extended ? "Collapse sidebar" : "Expand sidebar"

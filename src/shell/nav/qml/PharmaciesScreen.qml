@@ -5,6 +5,6 @@ import Velto.Shell
 UnavailableSectionPage {
     objectName: "pharmaciesScreen"
     title: "Pharmacies"
-    glyph: IconHelper.material(0xE550) // local_pharmacy
+    glyph: IconHelper.getIcon("local_pharmacy", "Material")
     message: "Pharmacy services are not available yet."
 }

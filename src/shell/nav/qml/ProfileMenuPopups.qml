@@ -62,7 +62,7 @@ Item {
             AppIcon {
                 objectName: "profileEntryCheck"
                 visible: entry.current
-                glyph: IconHelper.lucide(0xE06C) // check
+                glyph: IconHelper.getLucideIcon("check")
                 size: 16
                 color: Theme.scheme.primary
             }
@@ -128,41 +128,41 @@ Item {
         Entry { // user
             value: "profile"
             text: "Profile"
-            glyph: IconHelper.lucide(0xE19F)
+            glyph: IconHelper.getLucideIcon("user")
             onChosen: chosenValue => popups.controller.select(chosenValue)
         }
         Entry { // lock
             value: "changePassword"
             text: "Password"
-            glyph: IconHelper.lucide(0xE10B)
+            glyph: IconHelper.getLucideIcon("lock")
             onChosen: chosenValue => popups.controller.select(chosenValue)
         }
         Entry {
-            value: "theme_light"; text: "Light"; glyph: IconHelper.lucide(0xE178) // sun
+            value: "theme_light"; text: "Light"; glyph: IconHelper.getLucideIcon("sun")
             themeEntry: true; current: Theme.state === Theme.Light
             onChosen: chosenValue => popups.controller.select(chosenValue)
         }
         Entry {
-            value: "theme_dark"; text: "Dark"; glyph: IconHelper.lucide(0xE11E) // moon
+            value: "theme_dark"; text: "Dark"; glyph: IconHelper.getLucideIcon("moon")
             themeEntry: true; current: Theme.state === Theme.Dark
             onChosen: chosenValue => popups.controller.select(chosenValue)
         }
         Entry {
-            value: "theme_system"; text: "System"; glyph: IconHelper.material(0xE1AE) // brightness
+            value: "theme_system"; text: "System"; glyph: IconHelper.getIcon("brightness_medium", "Material")
             themeEntry: true; current: Theme.state === Theme.System
             onChosen: chosenValue => popups.controller.select(chosenValue)
         }
         Entry { // refresh-cw
             value: "checkForUpdates"
             text: "Updates"
-            glyph: IconHelper.lucide(0xE145)
+            glyph: IconHelper.getLucideIcon("refresh-cw")
             onChosen: chosenValue => popups.controller.select(chosenValue)
         }
         MenuSeparator {}
         Entry { // log-out
             value: "logout"
             text: "Logout"
-            glyph: IconHelper.lucide(0xE10E)
+            glyph: IconHelper.getLucideIcon("log-out")
             danger: true
             onChosen: chosenValue => popups.controller.select(chosenValue)
         }

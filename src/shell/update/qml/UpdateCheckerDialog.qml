@@ -42,7 +42,7 @@ Pane {
         RowLayout {
             spacing: Theme.spacingSmall
             AppIcon {
-                glyph: IconHelper.material(0xE923) // update
+                glyph: IconHelper.getIcon("update", "Material")
                 size: 24
                 color: Theme.ink.primary
             }
