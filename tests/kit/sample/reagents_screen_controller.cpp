@@ -1,6 +1,6 @@
 #include "reagents_screen_controller.h"
 
-#include "router.h"
+#include "url_encoding.h"
 
 namespace velto {
 
@@ -14,7 +14,7 @@ void ReagentsScreenController::setLabId(const QString &labId)
 
 QString ReagentsScreenController::rowLocation(int row) const
 {
-    return QStringLiteral("/labs/%1/reagents/%2").arg(Router::segment(labId()), Router::segment(m_model->at(row).id));
+    return QStringLiteral("/labs/%1/reagents/%2").arg(pathSegment(labId()), pathSegment(m_model->at(row).id));
 }
 
 void ReagentsScreenController::recordChanged(const QVariant &record)
