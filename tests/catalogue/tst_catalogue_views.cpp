@@ -8,6 +8,7 @@
 #include "test_main.h"
 #include "theme.h"
 #include "view_window.h"
+#include "wheel_events.h"
 
 #include "catalogue_harness.h"
 
@@ -181,6 +182,23 @@ private slots:
         }
         if (!opens.isEmpty())
             QCOMPARE(m_h.stub.requestsTo(toggle).size(), 0);
+    }
+
+    // Ten notches of the wheel over the mapping form scroll it to "Reporting Time".
+    void mappingFormScrollsByWheel()
+    {
+        open(1280);
+        click(inCard("T-TSH", "cardAdd"));
+        QTRY_VERIFY(shown("labTestForm"));
+        click(item("serviceSwitch:LAB_VISIT"));
+        QTRY_VERIFY(shown("basePrice:LAB_VISIT"));
+        QQuickItem *body = item("sheetBody");
+        QVERIFY(body);
+        QQuickItem *reporting = qobject_cast<QQuickItem *>(findNamed(item("reportingTime"), "formFieldInput"));
+        QVERIFY(reporting);
+        QVERIFY(!test::wholeInView(reporting, body));
+        QVERIFY(test::wheelDown(body, 10));
+        QTRY_VERIFY(test::wholeInView(reporting, body));
     }
 
     void mappingFormInItsDialog()

@@ -25,10 +25,14 @@ inline bool wheelDown(QQuickItem *over, int steps)
     });
     if (!settled)
         return false;
+    // Stamped as a wheel's notches come, a few tens of milliseconds apart: a view works out
+    // how fast to scroll from the time between them, and unstamped events all look simultaneous.
+    static ulong stamp = 1000;
     for (int i = 0; i < steps; ++i) {
         const QPointF at = over->mapToScene({over->width() / 2, over->height() / 2});
         QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
+        wheel.setTimestamp(stamp += 40);
         QGuiApplication::sendEvent(window, &wheel);
     }
     return true;

@@ -8,6 +8,7 @@
 #include "test_main.h"
 #include "theme.h"
 #include "view_window.h"
+#include "wheel_events.h"
 
 #include "users_harness.h"
 
@@ -125,6 +126,32 @@ private slots:
         QTRY_COMPARE(find("totalUsers")->property("text").toString(), QStringLiteral("2 total users"));
         QVERIFY(find("filterBadge")->property("visible").toBool());
         QTRY_VERIFY(shown("userCard:u-105"));
+    }
+
+    // Ten notches of the wheel over the form scroll it to its last field; the list behind stays.
+    void userFormScrollsByWheel_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("1280 x 600") << 1280 << 600;
+        QTest::newRow("420 x 600") << 420 << 600;
+    }
+    void userFormScrollsByWheel()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        open(width, height);
+        QQuickItem *list = item("usersList");
+        const qreal listAt = list ? list->property("contentY").toReal() : 0;
+        click(item("addUser"));
+        QTRY_VERIFY(shown("userForm"));
+        QQuickItem *body = item("sheetBody");
+        QVERIFY(body);
+        QVERIFY(!test::wholeInView(input("confirmPassword"), body));
+        QVERIFY(test::wheelDown(body, 10));
+        QTRY_VERIFY(test::wholeInView(input("confirmPassword"), body));
+        if (list)
+            QCOMPARE(list->property("contentY").toReal(), listAt);
     }
 
     void userFormInItsDialog()
