@@ -121,6 +121,37 @@ private slots:
                                   QStringLiteral("/labs/LAB-001/settlements/stl-0042"), 15000);
     }
 
+    // The header collapses as the wheel scrolls the page: from 180 px (wider than 900) or
+    // 160 down to the 56 px bar, which stays with its refresh; Tab to "View all" opens it again.
+    void headerCollapsesByWheel_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<qreal>("expanded");
+        QTest::newRow("1280") << 1280 << 180.0;
+        QTest::newRow("900") << 900 << 160.0;
+        QTest::newRow("420") << 420 << 160.0;
+    }
+    void headerCollapsesByWheel()
+    {
+        QFETCH(int, width);
+        QFETCH(qreal, expanded);
+        openOverview(width, 600);
+        QQuickItem *header = item("overviewHeader");
+        QQuickItem *scroll = item("overviewScroll");
+        QTRY_COMPARE(header->height(), expanded);
+        // The content begins where the header ends.
+        QCOMPARE(item("statsGrid")->mapToScene({0, 0}).y() - header->mapToScene({0, header->height()}).y(), 20.0);
+        QVERIFY(test::wheelDown(scroll, 1));
+        QTRY_VERIFY(header->height() < expanded);
+        QVERIFY(test::wheelDown(scroll, 12));
+        QTRY_COMPARE(header->height(), 56.0);
+        QVERIFY(shown("refreshButton"));
+        // Collapsed, "View all" is still on the keyboard's path, and reaching it opens the header.
+        QVERIFY(m_view.tabTo("viewAll", 80));
+        QTRY_COMPARE(header->height(), expanded);
+        QVERIFY(QRectF(0, 0, width, expanded).contains(item("viewAll")->mapRectToScene(QRectF(0, 0, 1, 1))));
+    }
+
     void gridColumns_data()
     {
         QTest::addColumn<int>("width");
@@ -202,6 +233,70 @@ private slots:
                                   {800, 600}, "import Velto.Finance\n"));
         QTRY_VERIFY_WITH_TIMEOUT(shown(row), 15000);
         QVERIFY(!shown(hidden));
+    }
+
+    // "Enter payment details" keeps 16 px to whatever shows next: the link, the bank's
+    // heading or the UPI heading.
+    void gapAfterEnterPayment_data()
+    {
+        QTest::addColumn<QByteArray>("transfer");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("link") << QByteArray("hasPaymentLink: true, hasBank: true") << "payViaLink";
+        QTest::newRow("bank only") << QByteArray("hasBank: true, bankRows: [{label: \"Bank\", value: \"HDFC\"}]")
+                                   << "bankHeading";
+        QTest::newRow("UPI only") << QByteArray("hasUpi: true, upiId: \"lab@upi\"") << "upiHeading";
+    }
+    void gapAfterEnterPayment()
+    {
+        QFETCH(QByteArray, transfer);
+        QFETCH(QString, next);
+        QVERIFY(m_view.openStyled("SettlementPaymentSection { width: 560; view: ({ canUpdate: true, "
+                                  "hasTransfer: true, " +
+                                      transfer + " }) }",
+                                  {800, 600}, "import Velto.Finance\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(next), 15000);
+        // Measured between what is drawn: a button's background, not its insets.
+        const auto drawn = [](QQuickItem *it) {
+            auto *background = it->property("background").value<QQuickItem *>();
+            return background ? background : it;
+        };
+        QQuickItem *button = drawn(item("enterPayment"));
+        QQuickItem *following = drawn(item(next));
+        QTRY_COMPARE(following->mapToScene({0, 0}).y() - button->mapToScene({0, button->height()}).y(), 16.0);
+    }
+
+    // The configuration's labels are read whole in their 150 px column at any width; only
+    // a value is cut.
+    void configLabelsWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1280") << 1280;
+        QTest::newRow("420") << 420;
+    }
+    void configLabelsWhole()
+    {
+        QFETCH(int, width);
+        openOverview(width);
+        click("configButton");
+        QTRY_VERIFY_WITH_TIMEOUT(dialogOpen("settlementConfigDialog"), 15000);
+        const QStringList labels = {"Settlement period (days)",
+                                    "Commission percentage",
+                                    "Minimum settlement amount",
+                                    "Auto settle",
+                                    "Settlement mode",
+                                    "Requires invoice",
+                                    "Invoice preference",
+                                    "Contact email",
+                                    "Contact phone"};
+        for (const QString &label : labels) {
+            QQuickItem *text = item("configLabel:" + label);
+            QVERIFY2(text, qPrintable(label));
+            QTRY_COMPARE(text->width(), 150.0);
+            QVERIFY2(!text->property("truncated").toBool(), qPrintable(label));
+            QQuickItem *value = item("configValue:" + label);
+            QVERIFY(value->width() > 0);
+            QCOMPARE(value->property("horizontalAlignment").toInt(), int(Qt::AlignRight));
+        }
     }
 
     void paymentThroughTheDialog()
