@@ -1,7 +1,8 @@
 // The settlement pages loaded offscreen against the demo finance: the overview with its
-// configuration dialog, the list filling a tall window page by page and filtered by a
-// chip, and a settlement whose payment is recorded through its dialog. With
-// VELTO_SCREENSHOT_DIR set, pictures.
+// collapsing header (and the sales report's, the same kit piece) and its configuration
+// dialog, the list filling a tall window page by page and filtered by a chip, and a
+// settlement whose payment is recorded through its dialog. With VELTO_SCREENSHOT_DIR set,
+// pictures.
 
 #include "router.h"
 #include "test_main.h"
@@ -27,6 +28,7 @@ namespace {
 const QUrl kOverview(QStringLiteral("qrc:/qt/qml/Velto/Finance/qml/LabSettlementDashboardScreen.qml"));
 const QUrl kList(QStringLiteral("qrc:/qt/qml/Velto/Finance/qml/LabSettlementListScreen.qml"));
 const QUrl kDetail(QStringLiteral("qrc:/qt/qml/Velto/Finance/qml/LabSettlementDetailScreen.qml"));
+const QUrl kSalesReport(QStringLiteral("qrc:/qt/qml/Velto/Finance/qml/LabSalesReportScreen.qml"));
 } // namespace
 
 class TestFinanceViews : public QObject, protected test::ViewTestBase
@@ -121,32 +123,45 @@ private slots:
                                   QStringLiteral("/labs/LAB-001/settlements/stl-0042"), 15000);
     }
 
-    // The header collapses as the wheel scrolls the page: from 180 px (wider than 900) or
-    // 160 down to the 56 px bar, which stays with its refresh; Tab to "View all" opens it again.
+    // The overview's and the sales report's header collapses as the wheel scrolls the page:
+    // from 180 px (wider than 900) or 160 down to the 56 px bar, which stays with its
+    // refresh. The overview's "View all" is still on the Tab path then, and opens it again.
     void headerCollapsesByWheel_data()
     {
+        QTest::addColumn<bool>("report");
         QTest::addColumn<int>("width");
         QTest::addColumn<qreal>("expanded");
-        QTest::newRow("1280") << 1280 << 180.0;
-        QTest::newRow("900") << 900 << 160.0;
-        QTest::newRow("420") << 420 << 160.0;
+        for (const bool report : {false, true}) {
+            const char *page = report ? "sales report" : "overview";
+            QTest::addRow("%s 1280", page) << report << 1280 << 180.0;
+            QTest::addRow("%s 900", page) << report << 900 << 160.0;
+            QTest::addRow("%s 420", page) << report << 420 << 160.0;
+        }
     }
     void headerCollapsesByWheel()
     {
+        QFETCH(bool, report);
         QFETCH(int, width);
         QFETCH(qreal, expanded);
-        openOverview(width, 600);
-        QQuickItem *header = item("overviewHeader");
-        QQuickItem *scroll = item("overviewScroll");
+        if (report) {
+            QVERIFY(m_view.openPage(kSalesReport, {{"labId", "LAB-001"}}, {width, 700}));
+            QTRY_VERIFY_WITH_TIMEOUT(shown("revenueChart"), 15000);
+        } else {
+            openOverview(width, 600);
+        }
+        QQuickItem *header = item(report ? "reportCollapsingHeader" : "overviewHeader");
+        QQuickItem *scroll = item(report ? "reportScroll" : "overviewScroll");
         QTRY_COMPARE(header->height(), expanded);
-        // The content begins where the header ends.
-        QCOMPARE(item("statsGrid")->mapToScene({0, 0}).y() - header->mapToScene({0, header->height()}).y(), 20.0);
+        // The content begins where the header ends, less the column's spacing.
+        QQuickItem *first = item(report ? "periodCard" : "statsGrid");
+        QCOMPARE(first->mapToScene({0, 0}).y() - header->mapToScene({0, header->height()}).y(), report ? 16.0 : 20.0);
         QVERIFY(test::wheelDown(scroll, 1));
         QTRY_VERIFY(header->height() < expanded);
         QVERIFY(test::wheelDown(scroll, 12));
         QTRY_COMPARE(header->height(), 56.0);
         QVERIFY(shown("refreshButton"));
-        // Collapsed, "View all" is still on the keyboard's path, and reaching it opens the header.
+        if (report)
+            return;
         QVERIFY(m_view.tabTo("viewAll", 80));
         QTRY_COMPARE(header->height(), expanded);
         QVERIFY(QRectF(0, 0, width, expanded).contains(item("viewAll")->mapRectToScene(QRectF(0, 0, 1, 1))));

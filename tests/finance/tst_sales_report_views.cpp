@@ -10,7 +10,6 @@
 #include "test_main.h"
 #include "theme.h"
 #include "view_window.h"
-#include "wheel_events.h"
 
 #include "finance_harness.h"
 #include "large_answers.h"
@@ -145,30 +144,6 @@ private slots:
         QCOMPARE(item("reportBreakdown")->property("columns").toInt(), breakdownColumns);
         QCOMPARE(m_view.text("reportLabName"), QStringLiteral("Velto Diagnostics Indiranagar"));
         QCOMPARE(m_view.text("reportPeriod"), QStringLiteral("1/12/2026 – 16/12/2026"));
-    }
-
-    // The header collapses as the wheel scrolls the report: from 180 px (wider than 900)
-    // or 160 down to the 56 px bar, which stays with its refresh.
-    void headerCollapsesByWheel_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<qreal>("expanded");
-        QTest::newRow("1280") << 1280 << 180.0;
-        QTest::newRow("900") << 900 << 160.0;
-        QTest::newRow("420") << 420 << 160.0;
-    }
-    void headerCollapsesByWheel()
-    {
-        QFETCH(int, width);
-        QFETCH(qreal, expanded);
-        openReport(width, 700);
-        QQuickItem *header = item("reportCollapsingHeader");
-        QTRY_COMPARE(header->height(), expanded);
-        QVERIFY(test::wheelDown(item("reportScroll"), 1));
-        QTRY_VERIFY(header->height() < expanded);
-        QVERIFY(test::wheelDown(item("reportScroll"), 12));
-        QTRY_COMPARE(header->height(), 56.0);
-        QVERIFY(shown("refreshButton"));
     }
 
     void periodFromChips()
