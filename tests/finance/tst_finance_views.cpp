@@ -1,7 +1,8 @@
 // The settlement pages loaded offscreen against the demo finance: the overview with its
-// configuration dialog, the list filling a tall window page by page and filtered by a
-// chip, and a settlement whose payment is recorded through its dialog. With
-// VELTO_SCREENSHOT_DIR set, pictures.
+// collapsing header (and the sales report's, the same kit piece) and its configuration
+// dialog, the list filling a tall window page by page and filtered by a chip, and a
+// settlement whose payment is recorded through its dialog. With VELTO_SCREENSHOT_DIR set,
+// pictures.
 
 #include "router.h"
 #include "test_main.h"
@@ -27,6 +28,7 @@ namespace {
 const QUrl kOverview(QStringLiteral("qrc:/qt/qml/Velto/Finance/qml/LabSettlementDashboardScreen.qml"));
 const QUrl kList(QStringLiteral("qrc:/qt/qml/Velto/Finance/qml/LabSettlementListScreen.qml"));
 const QUrl kDetail(QStringLiteral("qrc:/qt/qml/Velto/Finance/qml/LabSettlementDetailScreen.qml"));
+const QUrl kSalesReport(QStringLiteral("qrc:/qt/qml/Velto/Finance/qml/LabSalesReportScreen.qml"));
 } // namespace
 
 class TestFinanceViews : public QObject, protected test::ViewTestBase
@@ -121,6 +123,50 @@ private slots:
                                   QStringLiteral("/labs/LAB-001/settlements/stl-0042"), 15000);
     }
 
+    // The overview's and the sales report's header collapses as the wheel scrolls the page:
+    // from 180 px (wider than 900) or 160 down to the 56 px bar, which stays with its
+    // refresh. The overview's "View all" is still on the Tab path then, and opens it again.
+    void headerCollapsesByWheel_data()
+    {
+        QTest::addColumn<bool>("report");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<qreal>("expanded");
+        for (const bool report : {false, true}) {
+            const char *page = report ? "sales report" : "overview";
+            QTest::addRow("%s 1280", page) << report << 1280 << 180.0;
+            QTest::addRow("%s 900", page) << report << 900 << 160.0;
+            QTest::addRow("%s 420", page) << report << 420 << 160.0;
+        }
+    }
+    void headerCollapsesByWheel()
+    {
+        QFETCH(bool, report);
+        QFETCH(int, width);
+        QFETCH(qreal, expanded);
+        if (report) {
+            QVERIFY(m_view.openPage(kSalesReport, {{"labId", "LAB-001"}}, {width, 700}));
+            QTRY_VERIFY_WITH_TIMEOUT(shown("revenueChart"), 15000);
+        } else {
+            openOverview(width, 600);
+        }
+        QQuickItem *header = item(report ? "reportCollapsingHeader" : "overviewHeader");
+        QQuickItem *scroll = item(report ? "reportScroll" : "overviewScroll");
+        QTRY_COMPARE(header->height(), expanded);
+        // The content begins where the header ends, less the column's spacing.
+        QQuickItem *first = item(report ? "periodCard" : "statsGrid");
+        QCOMPARE(first->mapToScene({0, 0}).y() - header->mapToScene({0, header->height()}).y(), report ? 16.0 : 20.0);
+        QVERIFY(test::wheelDown(scroll, 1));
+        QTRY_VERIFY(header->height() < expanded);
+        QVERIFY(test::wheelDown(scroll, 12));
+        QTRY_COMPARE(header->height(), 56.0);
+        QVERIFY(shown("refreshButton"));
+        if (report)
+            return;
+        QVERIFY(m_view.tabTo("viewAll", 80));
+        QTRY_COMPARE(header->height(), expanded);
+        QVERIFY(QRectF(0, 0, width, expanded).contains(item("viewAll")->mapRectToScene(QRectF(0, 0, 1, 1))));
+    }
+
     void gridColumns_data()
     {
         QTest::addColumn<int>("width");
@@ -202,6 +248,70 @@ private slots:
                                   {800, 600}, "import Velto.Finance\n"));
         QTRY_VERIFY_WITH_TIMEOUT(shown(row), 15000);
         QVERIFY(!shown(hidden));
+    }
+
+    // "Enter payment details" keeps 16 px to whatever shows next: the link, the bank's
+    // heading or the UPI heading.
+    void gapAfterEnterPayment_data()
+    {
+        QTest::addColumn<QByteArray>("transfer");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("link") << QByteArray("hasPaymentLink: true, hasBank: true") << "payViaLink";
+        QTest::newRow("bank only") << QByteArray("hasBank: true, bankRows: [{label: \"Bank\", value: \"HDFC\"}]")
+                                   << "bankHeading";
+        QTest::newRow("UPI only") << QByteArray("hasUpi: true, upiId: \"lab@upi\"") << "upiHeading";
+    }
+    void gapAfterEnterPayment()
+    {
+        QFETCH(QByteArray, transfer);
+        QFETCH(QString, next);
+        QVERIFY(m_view.openStyled("SettlementPaymentSection { width: 560; view: ({ canUpdate: true, "
+                                  "hasTransfer: true, " +
+                                      transfer + " }) }",
+                                  {800, 600}, "import Velto.Finance\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(next), 15000);
+        // Measured between what is drawn: a button's background, not its insets.
+        const auto drawn = [](QQuickItem *it) {
+            auto *background = it->property("background").value<QQuickItem *>();
+            return background ? background : it;
+        };
+        QQuickItem *button = drawn(item("enterPayment"));
+        QQuickItem *following = drawn(item(next));
+        QTRY_COMPARE(following->mapToScene({0, 0}).y() - button->mapToScene({0, button->height()}).y(), 16.0);
+    }
+
+    // The configuration's labels are read whole in their 150 px column at any width; only
+    // a value is cut.
+    void configLabelsWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1280") << 1280;
+        QTest::newRow("420") << 420;
+    }
+    void configLabelsWhole()
+    {
+        QFETCH(int, width);
+        openOverview(width);
+        click("configButton");
+        QTRY_VERIFY_WITH_TIMEOUT(dialogOpen("settlementConfigDialog"), 15000);
+        const QStringList labels = {"Settlement period (days)",
+                                    "Commission percentage",
+                                    "Minimum settlement amount",
+                                    "Auto settle",
+                                    "Settlement mode",
+                                    "Requires invoice",
+                                    "Invoice preference",
+                                    "Contact email",
+                                    "Contact phone"};
+        for (const QString &label : labels) {
+            QQuickItem *text = item("configLabel:" + label);
+            QVERIFY2(text, qPrintable(label));
+            QTRY_COMPARE(text->width(), 150.0);
+            QVERIFY2(!text->property("truncated").toBool(), qPrintable(label));
+            QQuickItem *value = item("configValue:" + label);
+            QVERIFY(value->width() > 0);
+            QCOMPARE(value->property("horizontalAlignment").toInt(), int(Qt::AlignRight));
+        }
     }
 
     void paymentThroughTheDialog()

@@ -264,8 +264,11 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("refused") << "refused"
                                  << "Failed to update payment: Exception: Settlement is locked";
-        QTest::newRow("server error") << "502"
-                                      << "Failed to update payment: Exception: Http status error [502]";
+        QTest::newRow("server error with its message") << "502"
+                                                       << "Failed to update payment: Exception: Bank timeout";
+        QTest::newRow("server error without a message")
+            << "502 bare"
+            << "Failed to update payment: Exception: Http status error [502]";
         QTest::newRow("unreadable answer") << "html"
                                            << "Failed to update payment: Exception: the answer is not a JSON object";
         QTest::newRow("dropped connection") << "dropped"
@@ -278,8 +281,9 @@ private slots:
         m_h.stub.on("POST", kPayPath,
                     fault == u"refused" ? test::StubReply::json(R"({"success":false,"message":"Settlement is locked"})")
                     : fault == u"502"   ? test::StubReply::json(R"({"message":"Bank timeout"})", 502)
-                    : fault == u"html"  ? test::StubReply::json("[1]")
-                                        : test::StubReply::dropped());
+                    : fault == u"502 bare" ? test::StubReply::json(R"({"error":"Bad Gateway"})", 502)
+                    : fault == u"html"     ? test::StubReply::json("[1]")
+                                           : test::StubReply::dropped());
         auto c = loaded();
         QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
         QSignalSpy finished(c.get(), &LabSettlementDetailScreenController::paymentFinished);

@@ -728,6 +728,21 @@ void ApiService::dropBody(HttpResult &result)
 
 QString ApiService::causeOf(const HttpResult &result)
 {
+    // A refusal with a failure status usually says why in its body ({"message": "..."});
+    // that is the cause a user can act on, the status is not. A large body is not read.
+    constexpr qsizetype kMaxRefusalBytes = 64 * 1024;
+    if (result.failure == HttpResult::Failure::BadResponse && !result.body.isEmpty() &&
+        result.body.size() <= kMaxRefusalBytes) {
+        const Json body = parseOutsideJson(result.body);
+        if (body.is_object()) {
+            const auto message = body.find("message");
+            if (message != body.end() && message->is_string()) {
+                const QString text = QString::fromStdString(message->get<std::string>()).simplified();
+                if (!text.isEmpty())
+                    return text;
+            }
+        }
+    }
     return result.errorText;
 }
 

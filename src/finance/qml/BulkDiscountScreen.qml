@@ -1,6 +1,3 @@
-// The logs tab is made by its loader, unbound to this file's context, and reaches the
-// page the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -116,10 +113,14 @@ Page {
                 id: logsLoader
                 objectName: "logsLoader"
                 active: false
+                // The logs tab is made by the loader, unbound to this file's context, and
+                // reaches the page the unbound way.
+                // qmllint disable unqualified
                 sourceComponent: BulkDiscountLogsTab {
                     labId: page.labId
                     windowWidth: page.windowWidth
                 }
+                // qmllint enable unqualified
             }
         }
     }

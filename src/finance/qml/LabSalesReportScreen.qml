@@ -5,7 +5,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Velto.Kit
-import Velto.Shell
 import Velto.Finance
 
 // A lab's sales for a preset period: the header with the lab and the period, the period
@@ -86,28 +85,38 @@ Page {
         }
     }
 
-    ColumnLayout {
+    Item {
         objectName: "reportContent"
         anchors.fill: parent
         visible: !sales.loading && sales.hasReport
-        spacing: 0
 
-        CustomAppBar {
-            id: appBar
-            Layout.fillWidth: true
-            title: ""
-            actions: [
-                SalesReportRefreshButton {
-                    refreshing: sales.refreshing
-                    color: appBar.contentColor
-                    onClicked: sales.refresh()
-                }
-            ]
+        // The lab and the period over the brand gradient, collapsing into the bar.
+        CollapsingHeader {
+            id: header
+            objectName: "reportCollapsingHeader"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            controller: sales
+            flickable: scroll
+            expandedHeight: page.wide ? 180 : 160
+            turnsOnRefresh: true
+            startColor: Theme.colors.primary
+            middleColor: Qt.tint(Theme.colors.primary, Theme.withOpacity(Theme.colors.secondary, 0.5))
+            endColor: Theme.colors.secondary
+
+            SalesReportHeader {
+                anchors.fill: parent
+                wide: page.wide
+                compact: page.compact
+                title: sales.title
+                periodText: sales.periodText
+            }
         }
 
         RefreshOverlay {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            anchors.fill: parent
+            anchors.topMargin: header.collapsedHeight
             isRefreshing: sales.refreshing
 
             Flickable {
@@ -126,12 +135,10 @@ Page {
                     width: scroll.width
                     spacing: 16
 
-                    SalesReportHeader {
+                    // Room for the header's area, which shrinks as this scrolls under the bar.
+                    Item {
                         Layout.fillWidth: true
-                        wide: page.wide
-                        compact: page.compact
-                        title: sales.title
-                        periodText: sales.periodText
+                        implicitHeight: header.spacerHeight
                     }
 
                     SalesReportPeriodCard {

@@ -25,21 +25,21 @@ Page {
     background: Rectangle { color: Theme.colors.scaffoldBackground }
 
     LabSettlementDashboardScreenController {
-        id: controller
+        id: overview
         labId: page.labId
     }
 
     BusyIndicator {
         objectName: "overviewLoading"
         anchors.centerIn: parent
-        visible: controller.loading
+        visible: overview.loading
         running: visible
     }
 
     ColumnLayout {
         objectName: "overviewError"
         anchors.centerIn: parent
-        visible: !controller.loading && controller.errorText.length > 0
+        visible: !overview.loading && overview.errorText.length > 0
         spacing: 12
         AppIcon {
             Layout.alignment: Qt.AlignHCenter
@@ -50,7 +50,7 @@ Page {
         Text {
             Layout.alignment: Qt.AlignHCenter
             textFormat: Text.PlainText
-            text: controller.errorText
+            text: overview.errorText
             font.family: Theme.fontFamily
             font.pixelSize: 16
             color: Theme.colors.textPrimary
@@ -60,35 +60,118 @@ Page {
             Layout.alignment: Qt.AlignHCenter
             text: "Retry"
             Accessible.name: text
-            onClicked: controller.refresh()
+            onClicked: overview.refresh()
         }
     }
 
-    ColumnLayout {
+    Item {
         objectName: "overviewContent"
         anchors.fill: parent
-        visible: !controller.loading && controller.errorText.length === 0
-        spacing: 0
+        visible: !overview.loading && overview.errorText.length === 0
 
-        RefreshAppBar {
-            Layout.fillWidth: true
-            title: ""
-            onRefresh: controller.refresh()
+        // The header with "View all" (and the configuration), collapsing into the bar.
+        CollapsingHeader {
+            id: header
+            objectName: "overviewHeader"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            controller: overview
+            flickable: scroll
+            expandedHeight: page.wide ? 180 : 160
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: page.wide ? 28 : 20
+                anchors.rightMargin: page.wide ? 28 : 20
+                spacing: 14
+                TintedIconDisc {
+                    implicitWidth: 48
+                    implicitHeight: 48
+                    radius: 14
+                    tint: "white"
+                    tintOpacity: 0.18
+                    glyph: IconHelper.getLucideIcon("wallet")
+                    iconSize: 24
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 4
+                    Text {
+                        Layout.fillWidth: true
+                        textFormat: Text.PlainText
+                        text: "Settlements"
+                        elide: Text.ElideRight
+                        font.family: Theme.fontFamily
+                        font.pixelSize: page.compact ? 20 : 24
+                        font.weight: Font.Bold
+                        color: "white"
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        textFormat: Text.PlainText
+                        text: "Track payouts, commission and invoices"
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 13
+                        color: Theme.withOpacity("white", 0.85)
+                    }
+                }
+                ToolIconButton {
+                    objectName: "configButton"
+                    visible: overview.hasConfig
+                    glyph: IconHelper.getLucideIcon("settings")
+                    size: 20
+                    label: "Settlement configuration"
+                    color: "white"
+                    onClicked: configDialog.open()
+                }
+                Button {
+                    id: viewAll
+                    objectName: "viewAll"
+                    text: "View all"
+                    Accessible.name: text
+                    focusPolicy: Qt.StrongFocus
+                    leftPadding: 14
+                    rightPadding: 14
+                    onClicked: overview.openList()
+                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                    contentItem: Text {
+                        textFormat: Text.PlainText
+                        text: viewAll.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                        font.weight: Font.DemiBold
+                        color: Theme.ink.primary
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    background: Rectangle {
+                        radius: 10
+                        color: "white"
+                        border.width: viewAll.visualFocus ? 2 : 0
+                        border.color: Theme.colors.borderFocus
+                    }
+                }
+            }
         }
 
         RefreshOverlay {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            isRefreshing: controller.refreshing
+            anchors.fill: parent
+            anchors.topMargin: header.collapsedHeight
+            isRefreshing: overview.refreshing
 
             Flickable {
                 id: scroll
+                objectName: "overviewScroll"
                 anchors.fill: parent
                 contentWidth: width
                 contentHeight: column.implicitHeight + 16 + 32
                 boundsBehavior: Flickable.DragOverBounds
                 clip: true
-                onDragEnded: if (scroll.verticalOvershoot < -80) controller.refresh()
+                onDragEnded: if (scroll.verticalOvershoot < -80) overview.refresh()
                 ScrollBar.vertical: ScrollBar {}
 
                 ColumnLayout {
@@ -98,93 +181,10 @@ Page {
                     width: scroll.width
                     spacing: 20
 
-                    // The header over the brand gradient.
-                    Rectangle {
-                        objectName: "overviewHeader"
+                    // Room for the header's area, which shrinks as this scrolls under the bar.
+                    Item {
                         Layout.fillWidth: true
-                        implicitHeight: page.wide ? 180 - 56 : 160 - 56
-                        gradient: Gradient {
-                            orientation: Gradient.Horizontal
-                            GradientStop { position: 0; color: Theme.colors.primary }
-                            GradientStop { position: 0.5; color: Theme.withOpacity(Theme.colors.primary, 0.85) }
-                            GradientStop { position: 1; color: Theme.withOpacity(Theme.colors.accent, 0.9) }
-                        }
-                        RowLayout {
-                            anchors.fill: parent
-                            anchors.leftMargin: page.wide ? 28 : 20
-                            anchors.rightMargin: page.wide ? 28 : 20
-                            spacing: 14
-                            TintedIconDisc {
-                                implicitWidth: 48
-                                implicitHeight: 48
-                                radius: 14
-                                tint: "white"
-                                tintOpacity: 0.18
-                                glyph: IconHelper.getLucideIcon("wallet")
-                                iconSize: 24
-                            }
-                            ColumnLayout {
-                                Layout.fillWidth: true
-                                spacing: 4
-                                Text {
-                                    Layout.fillWidth: true
-                                    textFormat: Text.PlainText
-                                    text: "Settlements"
-                                    elide: Text.ElideRight
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: page.compact ? 20 : 24
-                                    font.weight: Font.Bold
-                                    color: "white"
-                                }
-                                Text {
-                                    Layout.fillWidth: true
-                                    textFormat: Text.PlainText
-                                    text: "Track payouts, commission and invoices"
-                                    wrapMode: Text.WordWrap
-                                    maximumLineCount: 2
-                                    elide: Text.ElideRight
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: 13
-                                    color: Theme.withOpacity("white", 0.85)
-                                }
-                            }
-                            ToolIconButton {
-                                objectName: "configButton"
-                                visible: controller.hasConfig
-                                glyph: IconHelper.getLucideIcon("settings")
-                                size: 20
-                                label: "Settlement configuration"
-                                color: "white"
-                                onClicked: configDialog.open()
-                            }
-                            Button {
-                                id: viewAll
-                                objectName: "viewAll"
-                                text: "View all"
-                                Accessible.name: text
-                                focusPolicy: Qt.StrongFocus
-                                leftPadding: 14
-                                rightPadding: 14
-                                onClicked: controller.openList()
-                                HoverHandler { cursorShape: Qt.PointingHandCursor }
-                                contentItem: Text {
-                                    textFormat: Text.PlainText
-                                    text: viewAll.text
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: 14
-                                    font.weight: Font.DemiBold
-                                    color: Theme.ink.primary
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
-                                }
-                                background: Rectangle {
-                                    radius: 10
-                                    color: "white"
-                                    border.width: viewAll.visualFocus ? 2 : 0
-                                    border.color: Theme.colors.borderFocus
-                                }
-                            }
-                        }
+                        implicitHeight: header.spacerHeight
                     }
 
                     // The counters.
@@ -201,7 +201,7 @@ Page {
                         rowSpacing: 12
                         columnSpacing: 12
                         Repeater {
-                            model: controller.stats
+                            model: overview.stats
                             delegate: SettlementStatCard {
                                 required property var modelData
                                 stat: modelData
@@ -227,24 +227,24 @@ Page {
                                 kind: "text"
                                 text: "See all"
                                 Accessible.name: text
-                                onClicked: controller.openList()
+                                onClicked: overview.openList()
                             }
                         ]
 
                         Repeater {
-                            model: controller.recent
+                            model: overview.recent
                             delegate: SettlementRow {
                                 required property var modelData
                                 required property int index
                                 Layout.fillWidth: true
                                 row: modelData
                                 compact: true
-                                onOpened: controller.openRow(index)
+                                onOpened: overview.openRow(index)
                             }
                         }
                         ColumnLayout {
                             objectName: "recentEmpty"
-                            visible: controller.recent.length === 0
+                            visible: overview.recent.length === 0
                             Layout.fillWidth: true
                             Layout.topMargin: 12
                             Layout.bottomMargin: 12
@@ -285,6 +285,6 @@ Page {
 
     SettlementConfigDialog {
         id: configDialog
-        rows: controller.configRows
+        rows: overview.configRows
     }
 }

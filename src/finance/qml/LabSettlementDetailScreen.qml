@@ -1,6 +1,3 @@
-// Its components are made by the record page (a loader, the content host), so they are
-// not bound to this file's context and reach its ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Velto.Kit
@@ -38,6 +35,9 @@ RecordPage {
             }
         }
     }
+    // The content is made by the record page's host, not bound to this file's context,
+    // and reaches its ids the unbound way.
+    // qmllint disable unqualified
     recordContent: Component {
         SettlementDetailContent {
             width: page.recordWidth
@@ -46,6 +46,7 @@ RecordPage {
             onPaymentRequested: paymentDialog.open()
         }
     }
+    // qmllint enable unqualified
 
     SettlementPaymentDialog {
         id: paymentDialog

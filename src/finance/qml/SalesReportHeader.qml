@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Layouts
 import Velto.Kit
 
-// The report's header over the brand gradient: a tile with the chart icon, "Sales Report",
-// the lab's name on one line and the period of the shown report.
-//   title, periodText, wide (taller), compact (smaller type)
-Rectangle {
+// The report's header, inside the page's collapsing header: a tile with the chart icon,
+// "Sales Report", the lab's name on one line and the period of the shown report.
+//   title, periodText, wide (wider margins), compact (smaller type)
+Item {
     id: header
 
     property string title
@@ -14,13 +14,6 @@ Rectangle {
     property bool compact: false
 
     objectName: "reportHeader"
-    // The header's full height less the app bar above it.
-    implicitHeight: header.wide ? 180 - 56 : 160 - 56
-    gradient: Gradient {
-        orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: Theme.colors.primary }
-        GradientStop { position: 1; color: Theme.colors.secondary }
-    }
 
     RowLayout {
         anchors.fill: parent

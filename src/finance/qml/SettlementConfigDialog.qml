@@ -41,6 +41,7 @@ SheetDialog {
                     value: modelData.value
                     labelWidth: 150
                     valueName: "configValue:" + modelData.label
+                    labelName: "configLabel:" + modelData.label
                 }
             }
         }

@@ -14,6 +14,11 @@ SettlementCard {
     property var view: ({})
 
     signal paymentRequested()
+    // Whether a heading comes right after "Enter payment details", nothing shown between.
+    function afterEnterButton(somethingBetween: bool): bool {
+        return card.view.canUpdate === true && !somethingBetween
+    }
+
     signal linkRequested()
 
     objectName: "paymentSection"
@@ -26,7 +31,12 @@ SettlementCard {
         objectName: "enterPayment"
         visible: card.view.canUpdate === true
         Layout.fillWidth: true
+        // 16 px to what follows: the body's 10 px spacing and this margin (the headings
+        // below drop their own top margin right after this button). The buttons here
+        // take no insets, so the gaps are the ones seen.
         Layout.bottomMargin: card.view.hasTransfer === true ? 6 : 0
+        topInset: 0
+        bottomInset: 0
         text: "Enter payment details"
         glyph: IconHelper.getLucideIcon("receipt")
         fill: Theme.colors.warning
@@ -36,14 +46,17 @@ SettlementCard {
         objectName: "payViaLink"
         visible: card.view.hasPaymentLink === true
         Layout.fillWidth: true
+        topInset: 0
+        bottomInset: 0
         text: "Pay via payment link"
         glyph: IconHelper.getLucideIcon("external-link")
         fill: Theme.colors.primary
         onClicked: card.linkRequested()
     }
     Text {
+        objectName: "bankHeading"
         visible: card.view.hasBank === true
-        Layout.topMargin: 6
+        Layout.topMargin: card.afterEnterButton(card.view.hasPaymentLink === true) ? 0 : 6
         textFormat: Text.PlainText
         text: "Bank Transfer"
         font.family: Theme.fontFamily
@@ -63,8 +76,9 @@ SettlementCard {
         }
     }
     Text {
+        objectName: "upiHeading"
         visible: card.view.hasUpi === true
-        Layout.topMargin: 6
+        Layout.topMargin: card.afterEnterButton(card.view.hasPaymentLink === true || card.view.hasBank === true) ? 0 : 6
         textFormat: Text.PlainText
         text: "UPI"
         font.family: Theme.fontFamily

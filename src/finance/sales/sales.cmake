@@ -18,7 +18,6 @@ velto_qml_files(finance
         qml/SalesReportPaymentMethods.qml
         qml/SalesReportPeriodCard.qml
         qml/SalesReportPipeline.qml
-        qml/SalesReportRefreshButton.qml
         qml/SalesReportRevenueChart.qml
         qml/SalesReportSummaryGrid.qml
         qml/SalesReportTopTests.qml

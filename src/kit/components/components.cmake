@@ -15,6 +15,7 @@ velto_qml_files(kit
         components/qml/AccessDeniedScaffold.qml
         components/qml/ActionChip.qml
         components/qml/CapabilityGuard.qml
+        components/qml/CollapsingHeader.qml
         components/qml/CustomTextFormField.qml
         components/qml/DashboardSkeleton.qml
         components/qml/DatePickerDialog.qml
