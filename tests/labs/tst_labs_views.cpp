@@ -481,6 +481,18 @@ private slots:
                 }
                 m_view.close();
             }
+            // Submit with an empty form: the first field in error, focused, with its message.
+            for (const int width : {1280, 420}) {
+                QVERIFY(m_view.openPage(kCreatePage, {}, {width, 900}));
+                QTRY_VERIFY_WITH_TIMEOUT(m_view.all(QStringLiteral("documentCard")).size() == 3, 15000);
+                for (int i = 0; i < 3; ++i)
+                    QVERIFY(m_view.click(QStringLiteral("nextStep")));
+                QVERIFY(m_view.click(QStringLiteral("submitLab")));
+                QTRY_VERIFY(
+                    item(QStringLiteral("formFieldInput"), item(QStringLiteral("labNameField")))->hasActiveFocus());
+                QVERIFY(m_view.save(QStringLiteral("lab-wizard-submit-error-%1-%2").arg(width).arg(theme)));
+                m_view.close();
+            }
         }
         // Creating: the empty steps with the required marks and the location notice.
         Theme::instance()->setTheme(Theme::Light);
