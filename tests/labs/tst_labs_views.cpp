@@ -68,13 +68,23 @@ class TestLabsViews : public QObject, protected test::ViewTestBase
         return out;
     }
     void open(int width, int height = 900) { QVERIFY(m_view.openPage(kLabsPage, {}, {width, height})); }
+    // Presses the wizard's "Next" `times` times, each time until the next step has slid in.
+    bool next(int times = 1)
+    {
+        for (int i = 0; i < times; ++i) {
+            QObject *slide = find(QStringLiteral("labStepSlide"));
+            if (!slide || !m_view.click(QStringLiteral("nextStep")) ||
+                !QTest::qWaitFor([slide] { return !slide->property("running").toBool(); }))
+                return false;
+        }
+        return true;
+    }
     // The wizard's location step, and its address picker opened over it.
     void openAddressPicker()
     {
         QVERIFY(m_view.openPage(kCreatePage, {}, {1280, 900}));
         QTRY_VERIFY(m_view.shown(QStringLiteral("labNameField")));
-        for (int i = 0; i < 3; ++i)
-            QVERIFY(m_view.click(QStringLiteral("nextStep")));
+        QVERIFY(next(3));
         QVERIFY(m_view.click(QStringLiteral("pickLocation")));
         QTRY_VERIFY_WITH_TIMEOUT(m_view.shown(QStringLiteral("confirmLocation")), 10000);
     }
@@ -258,8 +268,7 @@ private slots:
         QTRY_VERIFY(m_view.shown(QStringLiteral("labNameField")));
         QVERIFY(!m_view.shown(QStringLiteral("previousStep")));
         QVERIFY(!item(QStringLiteral("labStep3"))->isEnabled());
-        for (int i = 0; i < 3; ++i)
-            QVERIFY(m_view.click(QStringLiteral("nextStep")));
+        QVERIFY(next(3));
         QTRY_VERIFY(m_view.shown(QStringLiteral("pickLocation")));
         QVERIFY(m_view.shown(QStringLiteral("submitLab")));
         QVERIFY(m_view.shown(QStringLiteral("locationRequired")));
@@ -399,8 +408,7 @@ private slots:
         QFETCH(QSize, size);
         QVERIFY(m_view.openPage(kCreatePage, {}, size));
         QTRY_VERIFY(m_view.shown(QStringLiteral("labNameField")));
-        for (int i = 0; i < 3; ++i)
-            QVERIFY(m_view.click(QStringLiteral("nextStep")));
+        QVERIFY(next(3));
         QVERIFY(m_view.click(QStringLiteral("pickLocation")));
         QTRY_VERIFY_WITH_TIMEOUT(m_view.shown(QStringLiteral("confirmLocation")), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(m_view.text(QStringLiteral("selectedAddress")),
@@ -485,8 +493,7 @@ private slots:
             for (const int width : {1280, 420}) {
                 QVERIFY(m_view.openPage(kCreatePage, {}, {width, 900}));
                 QTRY_VERIFY_WITH_TIMEOUT(m_view.all(QStringLiteral("documentCard")).size() == 3, 15000);
-                for (int i = 0; i < 3; ++i)
-                    QVERIFY(m_view.click(QStringLiteral("nextStep")));
+                QVERIFY(next(3));
                 QVERIFY(m_view.click(QStringLiteral("submitLab")));
                 QTRY_VERIFY(
                     item(QStringLiteral("formFieldInput"), item(QStringLiteral("labNameField")))->hasActiveFocus());
@@ -498,10 +505,9 @@ private slots:
         Theme::instance()->setTheme(Theme::Light);
         QVERIFY(m_view.openPage(kCreatePage, {}, {1280, 900}));
         QTRY_VERIFY_WITH_TIMEOUT(m_view.all(QStringLiteral("documentCard")).size() == 3, 15000);
-        QVERIFY(m_view.click(QStringLiteral("nextStep")));
-        QVERIFY(m_view.click(QStringLiteral("nextStep")));
+        QVERIFY(next(2));
         QVERIFY(m_view.save(QStringLiteral("lab-wizard-create-documents-1280-light")));
-        QVERIFY(m_view.click(QStringLiteral("nextStep")));
+        QVERIFY(next());
         QVERIFY(m_view.save(QStringLiteral("lab-wizard-create-location-1280-light")));
         m_view.close();
         // The location step's picker over the wizard.
@@ -510,8 +516,7 @@ private slots:
                 Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
                 QVERIFY(m_view.openPage(kCreatePage, {}, size));
                 QTRY_VERIFY(m_view.shown(QStringLiteral("labNameField")));
-                for (int i = 0; i < 3; ++i)
-                    QVERIFY(m_view.click(QStringLiteral("nextStep")));
+                QVERIFY(next(3));
                 QVERIFY(m_view.click(QStringLiteral("pickLocation")));
                 QTRY_COMPARE_WITH_TIMEOUT(m_view.text(QStringLiteral("selectedAddress")),
                                           QStringLiteral("MG Road, Bengaluru, Karnataka, India"), 10000);
