@@ -157,25 +157,34 @@ void LabFormController::fill(const Lab &lab)
     emit locationChanged();
 }
 
-void LabFormController::setStep(int step)
+void LabFormController::setStep(int step, bool slides)
 {
     step = std::clamp(step, 0, kLastStep);
     if (m_step == step)
         return;
     m_step = step;
+    m_slides = slides;
     emit currentStepChanged();
 }
 
 void LabFormController::nextStep()
 {
     if (m_step < kLastStep)
-        setStep(m_step + 1);
+        setStep(m_step + 1, true);
 }
 
 void LabFormController::previousStep()
 {
     if (m_step > 0)
-        setStep(m_step - 1);
+        setStep(m_step - 1, true);
+}
+
+int LabFormController::stepOfField(const QString &key)
+{
+    static const QStringList basic{QStringLiteral("name"), QStringLiteral("email"), QStringLiteral("phone")};
+    static const QStringList address{QStringLiteral("address1"), QStringLiteral("address2"), QStringLiteral("city"),
+                                     QStringLiteral("state"),    QStringLiteral("country"),  QStringLiteral("pinCode")};
+    return basic.contains(key) ? 0 : address.contains(key) ? 1 : -1;
 }
 
 bool LabFormController::canGoToStep(int step) const
@@ -273,6 +282,16 @@ void LabFormController::submit()
         return;
     if (!m_form->validate()) {
         qCInfo(lcLabList) << "Form validation failed.";
+        // The fields of the other steps are out of sight: take the user to the first field
+        // in error, or Submit would seem to do nothing.
+        const QVariantMap errors = m_form->errors();
+        for (const QString &key : m_form->keys()) {
+            if (!errors.contains(key))
+                continue;
+            setStep(stepOfField(key));
+            emit fieldInvalid(key);
+            break;
+        }
         return;
     }
     const QString missing = additionalFieldsMessage();

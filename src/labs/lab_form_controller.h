@@ -28,6 +28,8 @@ class ActionRunner;
 //                        address1, address2, city, state, country, pinCode), checked at Submit
 //   documents            the documents step (LabDocuments)
 //   currentStep          0 to 3; lastReachableStep, the indicator's last pressable step
+//   stepSlides           the last change of step came from Next or Previous (the page
+//                        slides); a jump from the indicator or to a field in error does not
 //   loading, errorText   the lab to edit is loading / failed to load ("" when not)
 //   canSubmit            Submit may run: not while loading, saving, or without the lab to edit
 //   submitting           a create or update is out
@@ -36,7 +38,9 @@ class ActionRunner;
 // any step; create mode: this one or an earlier one), canGoToStep(step), pickLocation()
 // (emits locationRequested with the current coordinates), takeLocation(answer) (the
 // picker's {"latitude", "longitude"} map, or nothing when left without a choice), submit().
-// Signals: locationRequested(latitude, longitude) (each a number or undefined).
+// Signals: locationRequested(latitude, longitude) (each a number or undefined);
+// fieldInvalid(key): Submit found the field `key` out of its rule and has gone to its step,
+// for the page to put the focus there.
 class LabFormController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -48,6 +52,7 @@ class LabFormController : public QObject, public QQmlParserStatus
     Q_PROPERTY(velto::LabDocuments *documents READ documents CONSTANT)
     Q_PROPERTY(int currentStep READ currentStep NOTIFY currentStepChanged)
     Q_PROPERTY(int lastReachableStep READ lastReachableStep NOTIFY currentStepChanged)
+    Q_PROPERTY(bool stepSlides READ stepSlides NOTIFY currentStepChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY stateChanged)
@@ -67,6 +72,9 @@ public:
     int currentStep() const { return m_step; }
     // The last step the indicator may jump to: any while editing, else none past this one.
     int lastReachableStep() const { return editMode() ? 3 : m_step; }
+    bool stepSlides() const { return m_slides; }
+    // The step that holds the form field `key` (-1 for none).
+    static int stepOfField(const QString &key);
     bool loading() const { return m_loading; }
     QString errorText() const { return m_loadError; }
     bool canSubmit() const;
@@ -108,17 +116,19 @@ signals:
     void stateChanged();
     void locationChanged();
     void locationRequested(const QVariant &latitude, const QVariant &longitude);
+    void fieldInvalid(const QString &key);
 
 private:
     void fetchLab();
     void fill(const Lab &lab);
     void save(const Lab &body);
-    void setStep(int step);
+    void setStep(int step, bool slides = false);
 
     QString m_labId;
     FormModel *m_form;
     LabDocuments *m_documents;
     int m_step = 0;
+    bool m_slides = false;
     bool m_started = false;
     bool m_loading = false;
     QString m_loadError;

@@ -353,6 +353,18 @@ private slots:
             QVERIFY2(body[key].is_null(), key);
     }
 
+    // The demo lab as the server holds it passes the wizard's rules: an edit that changes
+    // nothing saves and leads to the lab's page.
+    void editingTheDemoLabSaves()
+    {
+        auto c = started(QStringLiteral("LAB-001"));
+        Router::instance()->go(QStringLiteral("/labs/LAB-001/edit"));
+        c->submit();
+        QVERIFY(QTest::qWaitFor([&] { return Router::instance()->currentLocation() == u"/labs/LAB-001"; }, 10000));
+        QCOMPARE(m_h.stub.requestsTo(QStringLiteral("/svc/lab/updateLab/LAB-001")).size(), 1);
+        QVERIFY(c->form()->errors().isEmpty());
+    }
+
     // A lab under verification locks every card; stored documents still open in the viewer.
     void lockedWhileVerifying()
     {

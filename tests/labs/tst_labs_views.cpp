@@ -68,13 +68,23 @@ class TestLabsViews : public QObject, protected test::ViewTestBase
         return out;
     }
     void open(int width, int height = 900) { QVERIFY(m_view.openPage(kLabsPage, {}, {width, height})); }
+    // Presses the wizard's "Next" `times` times, each time until the next step has slid in.
+    bool next(int times = 1)
+    {
+        for (int i = 0; i < times; ++i) {
+            QObject *slide = find(QStringLiteral("labStepSlide"));
+            if (!slide || !m_view.click(QStringLiteral("nextStep")) ||
+                !QTest::qWaitFor([slide] { return !slide->property("running").toBool(); }))
+                return false;
+        }
+        return true;
+    }
     // The wizard's location step, and its address picker opened over it.
     void openAddressPicker()
     {
         QVERIFY(m_view.openPage(kCreatePage, {}, {1280, 900}));
         QTRY_VERIFY(m_view.shown(QStringLiteral("labNameField")));
-        for (int i = 0; i < 3; ++i)
-            QVERIFY(m_view.click(QStringLiteral("nextStep")));
+        QVERIFY(next(3));
         QVERIFY(m_view.click(QStringLiteral("pickLocation")));
         QTRY_VERIFY_WITH_TIMEOUT(m_view.shown(QStringLiteral("confirmLocation")), 10000);
     }
@@ -137,6 +147,52 @@ private slots:
             lefts.insert(qRound(card->mapToScene({0, 0}).x()));
         QCOMPARE(int(lefts.size()), columns);
         QCOMPARE(m_view.text("labsTotal"), QStringLiteral("6 labs found"));
+        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
+    }
+
+    // Beside the navigation rail (80 px, 240 px from a 900 px window) the columns, the
+    // search hint and the filter button's word follow the window's width classes, not the
+    // width the page has left.
+    void layoutByTheWindowsWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("760 is medium") << 760 << 2 << false;
+        QTest::newRow("900 is medium") << 900 << 2 << false;
+        QTest::newRow("901 is wide") << 901 << 3 << true;
+        QTest::newRow("1000 is wide") << 1000 << 3 << true;
+    }
+    void layoutByTheWindowsWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        QFETCH(bool, wide);
+        const int rail = width >= 900 ? 240 : 80;
+        QVERIFY(
+            m_view.openStyled(QStringLiteral("Item { anchors.fill: parent\n"
+                                             " LabsScreen { x: %1; width: parent.width - %1; height: parent.height }"
+                                             " }")
+                                  .arg(rail)
+                                  .toUtf8(),
+                              {width, 1400}, "import Velto.Labs\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(shownCards().size() >= 6, 15000);
+        std::set<int> lefts;
+        for (QQuickItem *card : shownCards())
+            lefts.insert(qRound(card->mapToScene({0, 0}).x()));
+        QCOMPARE(int(lefts.size()), columns);
+        QCOMPARE(item(QStringLiteral("labSearch"))->property("placeholderText").toString(),
+                 wide ? QStringLiteral("Search labs by name, email, or location...")
+                      : QStringLiteral("Search labs..."));
+        // The word beside the filter icon.
+        QList<QQuickItem *> pending{item(QStringLiteral("filterButton"))};
+        bool word = false;
+        while (!pending.isEmpty()) {
+            QQuickItem *at = pending.takeLast();
+            word = word || (at->isVisible() && at->property("text").toString() == u"Filter");
+            pending << at->childItems();
+        }
+        QCOMPARE(word, wide);
         QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
     }
 
@@ -212,8 +268,7 @@ private slots:
         QTRY_VERIFY(m_view.shown(QStringLiteral("labNameField")));
         QVERIFY(!m_view.shown(QStringLiteral("previousStep")));
         QVERIFY(!item(QStringLiteral("labStep3"))->isEnabled());
-        for (int i = 0; i < 3; ++i)
-            QVERIFY(m_view.click(QStringLiteral("nextStep")));
+        QVERIFY(next(3));
         QTRY_VERIFY(m_view.shown(QStringLiteral("pickLocation")));
         QVERIFY(m_view.shown(QStringLiteral("submitLab")));
         QVERIFY(m_view.shown(QStringLiteral("locationRequired")));
@@ -221,6 +276,88 @@ private slots:
         QTRY_VERIFY(m_view.shown(QStringLiteral("labNameField")));
         QTRY_VERIFY(m_view.all(QStringLiteral("documentCard")).size() == 3);
         QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
+    }
+
+    // Submit with a field out of its rule, pressed by keys on the last step, takes the user
+    // to that field's step, puts the focus in the field and shows its message; nothing is
+    // sent.
+    void submitShowsTheFieldInError_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("phone with the country code") << "labPhoneField" << 0 << "+918040000001"
+                                                     << "Enter a valid Indian phone number";
+        QTest::newRow("pin code of five digits") << "labPinCodeField" << 1 << "56003"
+                                                 << "Enter a valid 6-digit Indian Pin Code";
+        QTest::newRow("blank city") << "labCityField" << 1 << ""
+                                    << "City is required";
+    }
+    void submitShowsTheFieldInError()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, step);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QVERIFY(m_view.openPage(kEditPage, {{"labId", "LAB-001"}}, {1280, 900}));
+        QTRY_VERIFY_WITH_TIMEOUT(m_view.shown(QStringLiteral("labNameField")), 15000);
+        QTRY_VERIFY(m_view.all(QStringLiteral("documentCard")).size() == 3);
+        click(QStringLiteral("labStep%1").arg(step));
+        QQuickItem *input = item(QStringLiteral("formFieldInput"), item(field));
+        QVERIFY(input);
+        typeInto(input, text);
+
+        // Next by keys to the last step, then Submit.
+        QVERIFY(m_view.tabTo(QStringLiteral("nextStep"), 20));
+        for (int i = step; i < 3; ++i)
+            QTest::keyClick(m_view.window(), Qt::Key_Space);
+        QTRY_VERIFY(m_view.shown(QStringLiteral("pickLocation")));
+        QQuickItem *submit = item(QStringLiteral("submitLab"));
+        QVERIFY(submit && submit->hasActiveFocus());
+        QTest::keyClick(m_view.window(), Qt::Key_Space);
+
+        QTRY_VERIFY(m_view.shown(field));
+        QTRY_VERIFY(input->hasActiveFocus());
+        QVERIFY(!m_view.shown(QStringLiteral("pickLocation")));
+        QCOMPARE(m_view.shownText(QStringLiteral("formFieldMessage"), item(field)), message);
+        QVERIFY(m_h.stub.requestsTo(QStringLiteral("/svc/lab/updateLab/LAB-001")).isEmpty());
+        QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
+    }
+
+    // Next and Previous slide the steps (300 ms), both steps in sight while they move; a
+    // jump from the indicator shows its step at once.
+    void stepsSlide()
+    {
+        QVERIFY(m_view.openPage(kCreatePage, {}, {1280, 900}));
+        QTRY_VERIFY(m_view.shown(QStringLiteral("labNameField")));
+        QObject *slide = find(QStringLiteral("labStepSlide"));
+        QVERIFY(slide);
+        QCOMPARE(slide->property("duration").toInt(), 300);
+        QSignalSpy started(slide, SIGNAL(started()));
+        QSignalSpy stopped(slide, SIGNAL(stopped()));
+        click(QStringLiteral("nextStep"));
+        QTRY_COMPARE(started.size(), 1);
+        QVERIFY(slide->property("running").toBool());
+        QVERIFY(m_view.shown(QStringLiteral("labNameField")) && m_view.shown(QStringLiteral("labCityField")));
+        QTRY_COMPARE(stopped.size(), 1);
+        QVERIFY(!m_view.shown(QStringLiteral("labNameField")));
+        QVERIFY(m_view.shown(QStringLiteral("labCityField")));
+        const QQuickItem *city = item(QStringLiteral("labCityField"));
+        QVERIFY(city->mapToScene({0, 0}).x() >= 0 && city->mapToScene({0, 0}).x() < 1280);
+
+        click(QStringLiteral("previousStep"));
+        QTRY_COMPARE(started.size(), 2);
+        QTRY_COMPARE(stopped.size(), 2);
+        QVERIFY(m_view.shown(QStringLiteral("labNameField")));
+
+        // Create mode jumps back only; an indicator press does not slide.
+        click(QStringLiteral("nextStep"));
+        QTRY_COMPARE(stopped.size(), 3);
+        click(QStringLiteral("labStep0"));
+        QTRY_VERIFY(m_view.shown(QStringLiteral("labNameField")));
+        QVERIFY(!m_view.shown(QStringLiteral("labCityField")));
+        QCOMPARE(started.size(), 3);
     }
 
     // The location step opens the address picker over the wizard: leaving it changes
@@ -271,8 +408,7 @@ private slots:
         QFETCH(QSize, size);
         QVERIFY(m_view.openPage(kCreatePage, {}, size));
         QTRY_VERIFY(m_view.shown(QStringLiteral("labNameField")));
-        for (int i = 0; i < 3; ++i)
-            QVERIFY(m_view.click(QStringLiteral("nextStep")));
+        QVERIFY(next(3));
         QVERIFY(m_view.click(QStringLiteral("pickLocation")));
         QTRY_VERIFY_WITH_TIMEOUT(m_view.shown(QStringLiteral("confirmLocation")), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(m_view.text(QStringLiteral("selectedAddress")),
@@ -353,15 +489,25 @@ private slots:
                 }
                 m_view.close();
             }
+            // Submit with an empty form: the first field in error, focused, with its message.
+            for (const int width : {1280, 420}) {
+                QVERIFY(m_view.openPage(kCreatePage, {}, {width, 900}));
+                QTRY_VERIFY_WITH_TIMEOUT(m_view.all(QStringLiteral("documentCard")).size() == 3, 15000);
+                QVERIFY(next(3));
+                QVERIFY(m_view.click(QStringLiteral("submitLab")));
+                QTRY_VERIFY(
+                    item(QStringLiteral("formFieldInput"), item(QStringLiteral("labNameField")))->hasActiveFocus());
+                QVERIFY(m_view.save(QStringLiteral("lab-wizard-submit-error-%1-%2").arg(width).arg(theme)));
+                m_view.close();
+            }
         }
         // Creating: the empty steps with the required marks and the location notice.
         Theme::instance()->setTheme(Theme::Light);
         QVERIFY(m_view.openPage(kCreatePage, {}, {1280, 900}));
         QTRY_VERIFY_WITH_TIMEOUT(m_view.all(QStringLiteral("documentCard")).size() == 3, 15000);
-        QVERIFY(m_view.click(QStringLiteral("nextStep")));
-        QVERIFY(m_view.click(QStringLiteral("nextStep")));
+        QVERIFY(next(2));
         QVERIFY(m_view.save(QStringLiteral("lab-wizard-create-documents-1280-light")));
-        QVERIFY(m_view.click(QStringLiteral("nextStep")));
+        QVERIFY(next());
         QVERIFY(m_view.save(QStringLiteral("lab-wizard-create-location-1280-light")));
         m_view.close();
         // The location step's picker over the wizard.
@@ -370,8 +516,7 @@ private slots:
                 Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
                 QVERIFY(m_view.openPage(kCreatePage, {}, size));
                 QTRY_VERIFY(m_view.shown(QStringLiteral("labNameField")));
-                for (int i = 0; i < 3; ++i)
-                    QVERIFY(m_view.click(QStringLiteral("nextStep")));
+                QVERIFY(next(3));
                 QVERIFY(m_view.click(QStringLiteral("pickLocation")));
                 QTRY_COMPARE_WITH_TIMEOUT(m_view.text(QStringLiteral("selectedAddress")),
                                           QStringLiteral("MG Road, Bengaluru, Karnataka, India"), 10000);

@@ -26,7 +26,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 const char *kLabs = R"json([
- {"id":"LAB-001","name":"Velto Diagnostics – Indiranagar","email":"indiranagar@velto.demo","phone":"+918040000001",
+ {"id":"LAB-001","name":"Velto Diagnostics – Indiranagar","email":"indiranagar@velto.demo","phone":"9845000001",
   "address":{"address1":"12, 3rd Cross, Indiranagar","address2":"Near Metro Station","city":"Bengaluru","state":"Karnataka",
              "country":"India","pinCode":"560038"},
   "location":{"altitude":null,"latitude":12.9716,"longitude":77.6412},
@@ -36,7 +36,7 @@ const char *kLabs = R"json([
                 "fileName":"gst.pdf","verified":false}],
   "active":true,"status":"ACTIVE","providerId":"PRV-9","statusLabel":"Active","logoPath":"{base}/demo/logos/teal.png",
   "createdAt":"2024-02-11T09:30:00","departments":["PATHOLOGY","RADIOLOGY","CARDIOLOGY"]},
- {"id":"LAB-002","name":"Velto Diagnostics – Whitefield","email":"whitefield@velto.demo","phone":"+918040000002",
+ {"id":"LAB-002","name":"Velto Diagnostics – Whitefield","email":"whitefield@velto.demo","phone":"9845000002",
   "address":{"address1":"ITPL Main Road","address2":null,"city":"Bengaluru","state":"Karnataka","country":"India","pinCode":"560066"},
   "location":{"altitude":null,"latitude":12.9698,"longitude":77.75},
   "documents":[],"active":true,"status":"PENDING_VERIFICATION","providerId":"PRV-9","statusLabel":"Pending verification",
@@ -105,7 +105,7 @@ struct Labs
     Json availability = Json{{"labId", "LAB-001"},
                              {"labName", "Velto Diagnostics – Indiranagar"},
                              {"labLogo", nullptr},
-                             {"labPhone", "+918040000001"},
+                             {"labPhone", "9845000001"},
                              {"labEmail", "indiranagar@velto.demo"},
                              {"currentStatus", "ACCEPTING_ORDERS"},
                              {"currentStatusDescription", "Accepting orders"},

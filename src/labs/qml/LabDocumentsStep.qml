@@ -1,5 +1,3 @@
-// The cards are made by the repeater, unbound to this file's context.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -17,9 +15,12 @@ LabStepPage {
 
     Repeater {
         model: step.documents
+        // The cards are made by the repeater, unbound to this file's context.
+        // qmllint disable unqualified
         delegate: LabDocumentCard {
             Layout.fillWidth: true
             documents: step.documents
         }
+        // qmllint enable unqualified
     }
 }

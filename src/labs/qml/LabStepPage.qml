@@ -5,6 +5,7 @@ import Velto.Kit
 
 // One step of the lab wizard: its heading and subtitle, then its content, in a scroll view.
 //   heading, subtitle, narrow; the content goes into `fields`
+//   focusField(key)   scrolls to the form field of that key and gives it the focus
 ScrollView {
     id: stepPage
 
@@ -12,6 +13,25 @@ ScrollView {
     property string subtitle
     property bool narrow
     default property alias fields: column.data
+
+    function focusField(key: string): bool {
+        const pending = [column as Item]
+        while (pending.length > 0) {
+            const item = pending.pop()
+            const field = item as CustomTextFormField
+            if (field && field.fieldKey === key) {
+                const flick = stepPage.contentItem as Flickable
+                const top = field.mapToItem(flick.contentItem, 0, 0).y
+                if (top < flick.contentY || top + field.height > flick.contentY + flick.height)
+                    flick.contentY = Math.max(0, Math.min(top - 16, flick.contentHeight - flick.height))
+                field.input.forceActiveFocus(Qt.OtherFocusReason)
+                return true
+            }
+            for (let i = 0; i < item.children.length; ++i)
+                pending.push(item.children[i])
+        }
+        return false
+    }
 
     contentWidth: availableWidth
     clip: true

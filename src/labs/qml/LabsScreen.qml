@@ -5,17 +5,19 @@ import Velto.Kit
 import Velto.Labs
 
 // The provider's labs (/labs): search, the filter sheet, the sort menu and the labs as
-// cards in one column up to 600 px, two up to 900 and three beyond, fifteen at a time as
-// the list nears its end. A card goes to the lab's page; with no lab at all the empty
+// cards in one column while the window is up to 600 px wide, two up to 900 and three
+// beyond (the window's width, not the page's beside the rail), fifteen at a time as the
+// list nears its end. A card goes to the lab's page; with no lab at all the empty
 // view leads to the lab wizard.
 PagedListPage {
     id: page
 
-    readonly property bool medium: page.width > 600 && !page.wide
+    readonly property bool medium: page.classWidth > 600 && !page.wide
     readonly property real inset: page.wide ? 24 : 16
     readonly property real gap: page.columns > 1 ? 16 : 12
 
     objectName: "labsScreen"
+    classWidth: page.Window.width > 0 ? page.Window.width : page.width
     controller: LabsScreenController { id: labs }
     columns: page.wide ? 3 : page.medium ? 2 : 1
     cellRatio: page.wide ? 1.1 : 0.9

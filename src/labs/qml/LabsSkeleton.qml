@@ -1,5 +1,3 @@
-// The repeated placeholders reach the skeleton's id the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Layouts
 import Velto.Kit
@@ -21,12 +19,15 @@ Item {
         columnSpacing: 16
         Repeater {
             model: skeleton.columns > 1 ? 6 : 5
+            // The repeated placeholders reach the skeleton's id the unbound way.
+            // qmllint disable unqualified
             LabCardSkeleton {
                 Layout.fillWidth: true
                 Layout.preferredHeight: skeleton.columns > 1
                     ? (skeleton.width - 16 * (skeleton.columns - 1)) / skeleton.columns / (skeleton.wide ? 1.1 : 0.95)
                     : implicitHeight
             }
+            // qmllint enable unqualified
         }
     }
 }

@@ -79,6 +79,7 @@ SheetDialog {
                 onAnswered: answer => popup.finish(answer)
                 onClosed: popup.finish(undefined)
             }
+            // qmllint enable unqualified
         }
     }
 }

@@ -31,7 +31,9 @@ import Velto.Kit
 //   emptyGlyph, emptyActionLabel, emptyAction, emptyActionGlyph   the unfiltered empty
 //                     view's badge and button (no button unless label and action are set)
 //   searchName, totalName, listName, emptyName, waitingName, contentName   object names
-//   wide              wider than 900 px: long hint, "Filter" on the button, 24 px insets
+//   wide              classWidth above 900 px: long hint, "Filter" on the button, 24 px insets
+//   classWidth        the width the page's classes compare: its own unless a screen lays
+//                     out by the window's
 Page {
     id: page
 
@@ -86,7 +88,8 @@ Page {
     property string waitingName: "listWaitingForUser"
     property string contentName: "listContent"
     property string loadingName: "listLoading"
-    readonly property bool wide: page.width > 900
+    property real classWidth: page.width
+    readonly property bool wide: page.classWidth > 900
     // The list or the grid, once made.
     readonly property Flickable listView: rowsLoader.item as Flickable
 
