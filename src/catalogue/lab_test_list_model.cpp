@@ -14,7 +14,8 @@ Q_LOGGING_CATEGORY(lcLabTests, "velto.catalogue")
 namespace velto {
 
 LabTestListModel::LabTestListModel(QObject *parent)
-    : PagedRows({{TestIdRole, "testId"}, {NameRole, "name"}, {MappedRole, "mapped"}, {CardRole, "card"}}, {}, parent),
+    : PagedRows({{TestIdRole, "testId"}, {NameRole, "name"}, {MappedRole, "mapped"}, {CardRole, "card"}}, {}, &readRows,
+                parent),
       m_theme(std::make_unique<ThemeData>(buildLightTheme()))
 {
 }
@@ -28,7 +29,7 @@ QFuture<ApiResponse<SearchResponse>> LabTestListModel::fetchPage(qint64 pageNumb
     return CatalogApi().getLabTests(query.body());
 }
 
-QList<LabTestList> LabTestListModel::readRows(const SearchResponse &page) const
+QList<LabTestList> LabTestListModel::readRows(const SearchResponse &page)
 {
     return page.rowsAs<LabTestList>();
 }

@@ -40,7 +40,7 @@ public:
 
 protected:
     QFuture<ApiResponse<SearchResponse>> fetchPage(qint64 pageNumber) override;
-    QList<LabTestList> readRows(const SearchResponse &page) const override;
+    static QList<LabTestList> readRows(const SearchResponse &page);
     QVariant roleOf(const LabTestList &row, int role) const override;
     QString thrownErrorMessage(const QString &error) const override;
     QString failedAnswerMessage(const QString &message) const override;

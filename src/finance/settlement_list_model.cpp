@@ -8,7 +8,7 @@
 namespace velto {
 
 SettlementListModel::SettlementListModel(QObject *parent)
-    : PagedRows({{SettlementIdRole, "settlementId"}, {RowRole, "row"}}, {}, parent)
+    : PagedRows({{SettlementIdRole, "settlementId"}, {RowRole, "row"}}, {}, &readRows, parent)
 {
     setLoadAhead(200);
 }
@@ -22,7 +22,7 @@ QFuture<ApiResponse<SearchResponse>> SettlementListModel::fetchPage(qint64 pageN
     return SettlementApi().getSettlementsByLab(m_labId, request);
 }
 
-QList<SettlementListItem> SettlementListModel::readRows(const SearchResponse &page) const
+QList<SettlementListItem> SettlementListModel::readRows(const SearchResponse &page)
 {
     QList<SettlementListItem> out;
     if (!page.rows)

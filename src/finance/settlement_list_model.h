@@ -31,7 +31,7 @@ public:
 
 protected:
     QFuture<ApiResponse<SearchResponse>> fetchPage(qint64 pageNumber) override;
-    QList<SettlementListItem> readRows(const SearchResponse &page) const override;
+    static QList<SettlementListItem> readRows(const SearchResponse &page);
     QString keyOf(const SettlementListItem &row) const override { return row.id.value_or(QString()); }
     QVariant roleOf(const SettlementListItem &row, int role) const override;
 

@@ -24,7 +24,7 @@ LabListModel::LabListModel(QObject *parent)
                  {LogoRole, "logo"},
                  {DocumentsRole, "documents"},
                  {RowRole, "row"}},
-                {}, parent)
+                {}, &readRows, parent)
 {
 }
 
@@ -39,7 +39,7 @@ QFuture<ApiResponse<SearchResponse>> LabListModel::fetchPage(qint64 pageNumber)
     return LabApi().getLabs(body);
 }
 
-QList<Lab> LabListModel::readRows(const SearchResponse &page) const
+QList<Lab> LabListModel::readRows(const SearchResponse &page)
 {
     return page.rowsAs<Lab>();
 }

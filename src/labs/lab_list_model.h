@@ -40,7 +40,7 @@ public:
 
 protected:
     QFuture<ApiResponse<SearchResponse>> fetchPage(qint64 pageNumber) override;
-    QList<Lab> readRows(const SearchResponse &page) const override;
+    static QList<Lab> readRows(const SearchResponse &page);
     QString keyOf(const Lab &row) const override { return row.id.value_or(QString()); }
     QVariant roleOf(const Lab &row, int role) const override;
     QString thrownErrorMessage(const QString &error) const override;

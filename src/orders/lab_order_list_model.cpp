@@ -44,7 +44,7 @@ LabOrderListModel::LabOrderListModel(QObject *parent)
               {CardRole, "card"},
               {CardEventsRole, "cardEvents"},
           },
-          {CardEventsRole}, parent),
+          {CardEventsRole}, &readRows, parent),
       m_theme(std::make_unique<ThemeData>(buildLightTheme()))
 {
     setCapability(QString::fromLatin1(orders::viewCapability));
@@ -63,7 +63,7 @@ QFuture<ApiResponse<SearchResponse>> LabOrderListModel::fetchPage(qint64 pageNum
     return LabOrderApi().getLabOrders(body);
 }
 
-QList<LabOrderListItem> LabOrderListModel::readRows(const SearchResponse &page) const
+QList<LabOrderListItem> LabOrderListModel::readRows(const SearchResponse &page)
 {
     return page.rowsAs<LabOrderListItem>();
 }

@@ -79,7 +79,7 @@ public:
 
 protected:
     QFuture<ApiResponse<SearchResponse>> fetchPage(qint64 pageNumber) override;
-    QList<LabOrderListItem> readRows(const SearchResponse &page) const override;
+    static QList<LabOrderListItem> readRows(const SearchResponse &page);
     QVariant roleOf(const LabOrderListItem &row, int role) const override;
     QString thrownErrorMessage(const QString &error) const override;
 

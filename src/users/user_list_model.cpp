@@ -22,7 +22,7 @@ UserListModel::UserListModel(QObject *parent)
                  {RolesRole, "roles"},
                  {StatusTextRole, "statusText"},
                  {StatusColorRole, "statusColor"}},
-                {}, parent)
+                {}, &readRows, parent)
 {
 }
 
@@ -33,7 +33,7 @@ QFuture<ApiResponse<SearchResponse>> UserListModel::fetchPage(qint64 pageNumber)
     return UserApi().getUsers(query.body());
 }
 
-QList<User> UserListModel::readRows(const SearchResponse &page) const
+QList<User> UserListModel::readRows(const SearchResponse &page)
 {
     // A page without rows is not a page of users.
     if (!page.rows)

@@ -39,7 +39,7 @@ public:
 
 protected:
     QFuture<ApiResponse<SearchResponse>> fetchPage(qint64 pageNumber) override;
-    QList<User> readRows(const SearchResponse &page) const override;
+    static QList<User> readRows(const SearchResponse &page);
     QVariant roleOf(const User &row, int role) const override;
     QString thrownErrorMessage(const QString &error) const override;
     QString failedAnswerMessage(const QString &message) const override;

@@ -52,12 +52,34 @@ QFuture<ApiResponse<SearchResponse>> DiscountLogItemModel::fetchPage(qint64 page
         });
 }
 
-qsizetype DiscountLogItemModel::stageRows(const SearchResponse &page)
+namespace {
+// The page as the worker reads it: the slot's serial and the next wire page; the answer
+// itself was read already and waits in its slot.
+struct SlotPage : PagedListModel::PageRows
+{
+    std::optional<qint64> serial;
+    qint64 pageNo = 0;
+};
+} // namespace
+
+PagedListModel::PageReading DiscountLogItemModel::pageReading() const
+{
+    return [](const SearchResponse &page) -> std::shared_ptr<PageRows> {
+        auto read = std::make_shared<SlotPage>();
+        read->pageNo = page.pageNo;
+        if (page.rows && !page.rows->isEmpty() && page.rows->first().json().is_number_integer())
+            read->serial = page.rows->first().json().get<qint64>();
+        return read;
+    };
+}
+
+qsizetype DiscountLogItemModel::stageRows(PageRows &read)
 {
     m_staged.clear();
-    if (!page.rows || page.rows->isEmpty() || !page.rows->first().json().is_number_integer())
+    const SlotPage &page = static_cast<const SlotPage &>(read);
+    if (!page.serial)
         return 0;
-    const qint64 serial = page.rows->first().json().get<qint64>();
+    const qint64 serial = *page.serial;
     const auto slot = m_answers.value(serial);
     // Answers asked for before this one were superseded or staged already.
     for (auto it = m_answers.begin(); it != m_answers.end();)

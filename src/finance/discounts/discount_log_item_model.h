@@ -40,7 +40,8 @@ signals:
 
 protected:
     QFuture<ApiResponse<SearchResponse>> fetchPage(qint64 pageNumber) override;
-    qsizetype stageRows(const SearchResponse &page) override;
+    PageReading pageReading() const override;
+    qsizetype stageRows(PageRows &read) override;
     void commitStagedRows() override;
     void clearRows() override { m_rows.clear(); }
     int rowsSize() const override { return int(m_rows.size()); }

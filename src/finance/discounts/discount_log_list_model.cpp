@@ -9,7 +9,7 @@
 namespace velto {
 
 DiscountLogListModel::DiscountLogListModel(QObject *parent)
-    : PagedRows({{LogIdRole, "logId"}, {LogRole, "log"}}, {}, parent)
+    : PagedRows({{LogIdRole, "logId"}, {LogRole, "log"}}, {}, &readRows, parent)
 {
 }
 
@@ -31,7 +31,7 @@ QFuture<ApiResponse<SearchResponse>> DiscountLogListModel::fetchPage(qint64 page
     });
 }
 
-QList<DiscountLogSummary> DiscountLogListModel::readRows(const SearchResponse &page) const
+QList<DiscountLogSummary> DiscountLogListModel::readRows(const SearchResponse &page)
 {
     return page.rowsAs<DiscountLogSummary>();
 }

@@ -24,7 +24,7 @@ public:
 
 protected:
     QFuture<ApiResponse<SearchResponse>> fetchPage(qint64 pageNumber) override;
-    QList<DiscountLogSummary> readRows(const SearchResponse &page) const override;
+    static QList<DiscountLogSummary> readRows(const SearchResponse &page);
     QVariant roleOf(const DiscountLogSummary &row, int role) const override;
 
 private:

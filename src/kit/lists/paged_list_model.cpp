@@ -1,6 +1,9 @@
 #include "paged_list_model.h"
 #include "future_helper.h"
 
+#include <QPromise>
+#include <QThreadPool>
+
 #include <exception>
 
 namespace velto {
@@ -109,7 +112,7 @@ void PagedListModel::load(Mode mode)
         fetchPage(page), this,
         [this, generation, page, replace](const ApiResponse<SearchResponse> &answer) {
             if (m_generation == generation)
-                answered(page, replace, answer);
+                read(generation, page, replace, answer);
         },
         [this, generation](const std::exception &e) {
             if (m_generation == generation)
@@ -117,7 +120,7 @@ void PagedListModel::load(Mode mode)
         });
 }
 
-void PagedListModel::answered(qint64 page, bool replace, const ApiResponse<SearchResponse> &answer)
+void PagedListModel::read(quint64 generation, qint64 page, bool replace, const ApiResponse<SearchResponse> &answer)
 {
     if (!answer.success) {
         m_error = answer.message;
@@ -129,13 +132,40 @@ void PagedListModel::answered(qint64 page, bool replace, const ApiResponse<Searc
         settle();
         return;
     }
-    qsizetype staged = 0;
-    try {
-        staged = stageRows(*answer.data);
-    } catch (const std::exception &e) {
-        failed(QString::fromUtf8(e.what()));
+    // The page is read on a worker: the UI thread only swaps the finished rows in. It lets
+    // go of its copies of the page while the worker reads, so a large page's document is
+    // freed there too. (The page is copied, not taken out of its future: in Qt 6.4 taking
+    // a result resets a future that is still finishing, and its continuations run again.)
+    PageOutcome outcome;
+    outcome.totalPages = answer.data->totalPages;
+    outcome.totalCount = answer.data->totalCount;
+    auto promise = std::make_shared<QPromise<PageOutcome>>();
+    promise->start();
+    continueWith(promise->future(), this, [this, generation, page, replace](const PageOutcome &done) {
+        if (m_generation == generation)
+            answered(page, replace, done);
+    });
+    QThreadPool::globalInstance()->start([promise, reading = pageReading(), outcome, data = *answer.data]() mutable {
+        try {
+            outcome.rows = reading(data);
+        } catch (const std::exception &e) {
+            outcome.thrown = QString::fromUtf8(e.what());
+        } catch (...) {
+            outcome.thrown = QStringLiteral("unknown error");
+        }
+        data = SearchResponse(); // the worker's share of the document goes here
+        promise->addResult(std::move(outcome));
+        promise->finish();
+    });
+}
+
+void PagedListModel::answered(qint64 page, bool replace, const PageOutcome &answer)
+{
+    if (answer.thrown) {
+        failed(*answer.thrown);
         return;
     }
+    const qsizetype staged = stageRows(*answer.rows);
     if (replace) {
         beginResetModel();
         clearRows();
@@ -149,8 +179,8 @@ void PagedListModel::answered(qint64 page, bool replace, const ApiResponse<Searc
         endInsertRows();
         emit countChanged();
     }
-    m_totalPages = answer.data->totalPages;
-    m_totalCount = answer.data->totalCount;
+    m_totalPages = answer.totalPages;
+    m_totalCount = answer.totalCount;
     m_pageNumber = page + 1;
     m_error.clear();
     settle();

@@ -8,6 +8,10 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
+
 namespace velto {
 
 // The base of every list that pages through a server-side search. It keeps the paging
@@ -51,6 +55,17 @@ class PagedListModel : public QAbstractListModel
     Q_PROPERTY(qreal loadAhead READ loadAhead WRITE setLoadAhead NOTIFY loadAheadChanged FINAL)
 
 public:
+    // A page's rows as read, of the subclass's own kind.
+    struct PageRows
+    {
+        virtual ~PageRows() = default;
+    };
+    // Reads a page's rows. It runs on a worker thread (a page of ten thousand records
+    // would hold the UI thread for a hundred milliseconds), so it depends on the page
+    // alone: no QObject, no state of the model. Throws (ReadError or another
+    // std::exception) at a row that does not read; nothing of the page is kept then.
+    using PageReading = std::function<std::shared_ptr<PageRows>(const SearchResponse &page)>;
+
     explicit PagedListModel(QObject *parent = nullptr);
 
     // Until the screen first asks for a page nothing is known yet: the list shows as
@@ -88,10 +103,11 @@ protected:
     virtual bool canLoad() const { return true; }
     // Asks for one page (pages count from 1).
     virtual QFuture<ApiResponse<SearchResponse>> fetchPage(qint64 pageNumber) = 0;
-    // Reads the page's rows into a staging area and answers how many there are. Throws
-    // (ReadError or another std::exception) at a row that does not read; nothing of the
-    // page is kept then.
-    virtual qsizetype stageRows(const SearchResponse &page) = 0;
+    // The reading of the next page; asked on the UI thread as the request goes out.
+    virtual PageReading pageReading() const = 0;
+    // On the UI thread: takes the rows read into a staging area and answers how many
+    // there are.
+    virtual qsizetype stageRows(PageRows &read) = 0;
     // Appends the staged rows to the rows.
     virtual void commitStagedRows() = 0;
     virtual void clearRows() = 0;
@@ -102,9 +118,19 @@ protected:
 
 private:
     enum class Mode { Reset, Refresh, Next };
+    // A page as the worker leaves it: its rows read, or why they did not read.
+    struct PageOutcome
+    {
+        std::optional<QString> thrown;
+        qint64 totalPages = 0;
+        qint64 totalCount = 0;
+        std::shared_ptr<PageRows> rows;
+    };
     void request(Mode mode);
     void load(Mode mode);
-    void answered(qint64 page, bool replace, const ApiResponse<SearchResponse> &answer);
+    // Sends a successful answer's page to be read on a worker.
+    void read(quint64 generation, qint64 page, bool replace, const ApiResponse<SearchResponse> &answer);
+    void answered(qint64 page, bool replace, const PageOutcome &answer);
     void failed(const QString &error);
     void settle();
     void clearAll();

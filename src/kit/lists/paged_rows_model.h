@@ -67,10 +67,17 @@ private:
 
 // The rows of one record type. A subclass says how a page's rows read and what each role
 // of a row is; rows are replaced, never edited in place.
+//
+// A page's rows are read on a worker thread by a plain function of the page (a static
+// member or a free function): it can hold no model, QObject or other state that the UI
+// thread changes meanwhile.
 template <class Row>
 class PagedRows : public PagedRowsModel
 {
 public:
+    // Reads a page's rows; throws at a row that does not read.
+    using RowReader = QList<Row> (*)(const SearchResponse &page);
+
     const Row &at(int row) const { return m_rows.at(row); }
     const QList<Row> &rows() const { return m_rows; }
     // A row takes a new value; the views hear of it.
@@ -81,10 +88,10 @@ public:
     }
 
 protected:
-    using PagedRowsModel::PagedRowsModel;
-
-    // Reads a page's rows; throws at a row that does not read.
-    virtual QList<Row> readRows(const SearchResponse &page) const = 0;
+    PagedRows(QHash<int, QByteArray> roles, QList<int> busyRoles, RowReader readRows, QObject *parent)
+        : PagedRowsModel(std::move(roles), std::move(busyRoles), parent), m_readRows(readRows)
+    {
+    }
     // The key of a row: its id unless the record has none.
     virtual QString keyOf(const Row &row) const
     {
@@ -98,9 +105,17 @@ protected:
     int rowsSize() const override { return int(m_rows.size()); }
     QString keyOfRow(int row) const override { return keyOf(m_rows.at(row)); }
     QVariant roleData(int row, int role) const override { return roleOf(m_rows.at(row), role); }
-    qsizetype stageRows(const SearchResponse &page) override
+    PageReading pageReading() const override
     {
-        m_staged = readRows(page);
+        return [readRows = m_readRows](const SearchResponse &page) -> std::shared_ptr<PageRows> {
+            auto read = std::make_shared<ReadRows>();
+            read->rows = readRows(page);
+            return read;
+        };
+    }
+    qsizetype stageRows(PageRows &read) override
+    {
+        m_staged = std::move(static_cast<ReadRows &>(read).rows);
         return m_staged.size();
     }
     void commitStagedRows() override
@@ -111,6 +126,12 @@ protected:
     void clearRows() override { m_rows.clear(); }
 
 private:
+    struct ReadRows : PageRows
+    {
+        QList<Row> rows;
+    };
+
+    RowReader m_readRows;
     QList<Row> m_rows;
     QList<Row> m_staged;
 };

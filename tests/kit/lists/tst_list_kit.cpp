@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPromise>
 #include <QSignalSpy>
+#include <QThread>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -55,12 +56,17 @@ enum SampleRole { IdRole = Qt::UserRole + 1, NameRole, BusyRole };
 class SampleRows : public PagedRows<Sample>
 {
 public:
-    SampleRows() : PagedRows({{IdRole, "sampleId"}, {NameRole, "name"}, {BusyRole, "busy"}}, {BusyRole}, nullptr) {}
+    SampleRows()
+        : PagedRows({{IdRole, "sampleId"}, {NameRole, "name"}, {BusyRole, "busy"}}, {BusyRole}, &readRows, nullptr)
+    {
+    }
 
     Promised<ApiResponse<SearchResponse>> pages;
     QList<QString> queries; // the search each load was made with
 
     QString search;
+    // Where the last page was read: "ui" or "worker".
+    static inline QString readOn;
 
     // Answers load `i` with rows named first..first+n-1 (ids "s<n>") of `total` rows.
     void answer(qsizetype i, int first, int n, qint64 totalPages, qint64 total)
@@ -80,8 +86,10 @@ protected:
         queries.append(search);
         return pages.next();
     }
-    QList<Sample> readRows(const SearchResponse &page) const override
+    static QList<Sample> readRows(const SearchResponse &page)
     {
+        readOn = QThread::currentThread() == QCoreApplication::instance()->thread() ? QStringLiteral("ui")
+                                                                                    : QStringLiteral("worker");
         QList<Sample> out;
         for (const JsonValue &row : page.rows.value_or(QList<JsonValue>()))
             out.append({QString::fromStdString(row.json()["id"].get<std::string>()),
@@ -279,6 +287,36 @@ private slots:
     }
 
     // The controller keeps the rows it was made with as its child: they go with it.
+    // A page's rows are read on a worker, a row that does not read failing the page there;
+    // the UI thread only takes the finished rows in.
+    void rowsReadOffTheUiThread_data()
+    {
+        QTest::addColumn<bool>("badRow");
+        QTest::newRow("rows read") << false;
+        QTest::newRow("a row that does not read") << true;
+    }
+    void rowsReadOffTheUiThread()
+    {
+        QFETCH(bool, badRow);
+        SampleRows rows;
+        QSignalSpy failed(&rows, &PagedListModel::loadFailed);
+        SampleRows::readOn.clear();
+        rows.reload();
+        if (badRow)
+            rows.pages.answer(0, {true,
+                                  {},
+                                  SearchResponse::fromJson(Json{{"pageNo", 1},
+                                                                {"totalCount", 1},
+                                                                {"totalPages", 1},
+                                                                {"rows", {Json{{"id", 1}, {"name", "n"}}}}})});
+        else
+            rows.answer(0, 0, 3, 1, 3);
+        QTRY_VERIFY(!rows.loading());
+        QCOMPARE(SampleRows::readOn, QStringLiteral("worker"));
+        QCOMPARE(rows.count(), badRow ? 0 : 3);
+        QCOMPARE(failed.size(), badRow ? 1 : 0);
+    }
+
     void rowsGoWithTheirController()
     {
         auto *c = new SampleListController;

@@ -10,6 +10,7 @@
 #include <QAbstractItemModelTester>
 #include <QPromise>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <nlohmann/json.hpp>
@@ -78,14 +79,25 @@ protected:
         requests.append({page, promise});
         return promise->future();
     }
-    qsizetype stageRows(const SearchResponse &page) override
+    struct Numbers : PageRows
     {
-        m_staged.clear();
-        for (const JsonValue &row : page.rows.value_or(QList<JsonValue>())) {
-            if (!row.json().contains("n") || !row.json()["n"].is_number())
-                throw std::runtime_error("row without a number");
-            m_staged.append(row.json()["n"].get<int>());
-        }
+        QList<int> numbers;
+    };
+    PageReading pageReading() const override
+    {
+        return [](const SearchResponse &page) -> std::shared_ptr<PageRows> {
+            auto read = std::make_shared<Numbers>();
+            for (const JsonValue &row : page.rows.value_or(QList<JsonValue>())) {
+                if (!row.json().contains("n") || !row.json()["n"].is_number())
+                    throw std::runtime_error("row without a number");
+                read->numbers.append(row.json()["n"].get<int>());
+            }
+            return read;
+        };
+    }
+    qsizetype stageRows(PageRows &read) override
+    {
+        m_staged = std::move(static_cast<Numbers &>(read).numbers);
         return m_staged.size();
     }
     void commitStagedRows() override
@@ -110,9 +122,10 @@ class TestPagedListModel : public QObject
     std::unique_ptr<NumberList> m_list;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
 
-    // Lets the answer's continuation run.
+    // Lets the answers' readings on the workers end and their continuations run.
     static void settle()
     {
+        QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }

@@ -7,7 +7,7 @@
 namespace velto {
 
 ReagentListModel::ReagentListModel(QObject *parent)
-    : PagedRows({{IdRole, "reagentId"}, {NameRole, "name"}, {StockRole, "stockText"}}, {}, parent)
+    : PagedRows({{IdRole, "reagentId"}, {NameRole, "name"}, {StockRole, "stockText"}}, {}, &readRows, parent)
 {
 }
 

@@ -25,7 +25,7 @@ public:
 
 protected:
     QFuture<ApiResponse<SearchResponse>> fetchPage(qint64 pageNumber) override;
-    QList<Reagent> readRows(const SearchResponse &page) const override { return page.rowsAs<Reagent>(); }
+    static QList<Reagent> readRows(const SearchResponse &page) { return page.rowsAs<Reagent>(); }
     QVariant roleOf(const Reagent &row, int role) const override;
 };
 
