@@ -1,6 +1,3 @@
-// The record page makes the loading view and the body, unbound to this file's context;
-// they reach its ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -76,6 +73,9 @@ RecordPage {
         }
     }
 
+    // The record page makes the body unbound to this file's context: it reaches the page and
+    // the tracker the unbound way.
+    // qmllint disable unqualified
     recordContent: Component {
         Item {
             id: body
@@ -130,6 +130,7 @@ RecordPage {
             }
         }
     }
+    // qmllint enable unqualified
 
     // In full screen the bar is gone; this button brings it back.
     Rectangle {
