@@ -19,6 +19,15 @@ RecordPage {
     // The last fit asked for; the map takes it when it is made.
     property var fitPoints: []
 
+    // The button pressed goes with the bar (or comes back with it): focus that came by the
+    // keyboard moves to the button that undoes it, not out of the page.
+    function toggleFullScreen(button: Control) {
+        const keyed = button.visualFocus
+        tracker.toggleFullScreen()
+        if (keyed)
+            (tracker.isFullScreen ? exitFullScreenButton : fullScreenButton).forceActiveFocus(Qt.TabFocusReason)
+    }
+
     objectName: "locationTrackerScreen"
     inset: 0
     refreshable: false
@@ -44,11 +53,12 @@ RecordPage {
         onBack: Router.pop()
         actions: [
             ToolIconButton {
+                id: fullScreenButton
                 objectName: "fullScreenButton"
                 glyph: IconHelper.getIcon("fullscreen", "Material")
                 label: "Full Screen"
                 color: "white"
-                onClicked: tracker.toggleFullScreen()
+                onClicked: page.toggleFullScreen(fullScreenButton)
             }
         ]
     }
@@ -145,11 +155,12 @@ RecordPage {
         border.width: 1
         border.color: Theme.withOpacity(Theme.colors.border, 0.6)
         ToolIconButton {
+            id: exitFullScreenButton
             objectName: "exitFullScreenButton"
             anchors.fill: parent
             glyph: IconHelper.getIcon("fullscreen_exit", "Material")
             label: "Exit Full Screen"
-            onClicked: tracker.toggleFullScreen()
+            onClicked: page.toggleFullScreen(exitFullScreenButton)
         }
     }
 }
