@@ -219,8 +219,12 @@ private slots:
             QVERIFY(m_view.tabTo("reagentRow:r03", 20));
             QTest::keyClick(m_view.window(), Qt::Key(key));
         } else {
-            QTest::mouseClick(m_view.window(), Qt::LeftButton, {},
-                              row->mapToScene({row->width() * at.x(), row->height() * at.y()}).toPoint());
+            // Its place once the list has settled (a click in its middle, which opens it); back,
+            // and the click asked for.
+            QVERIFY(m_view.click(row));
+            const QPoint point = row->mapToScene({row->width() * at.x(), row->height() * at.y()}).toPoint();
+            Router::instance()->go(QStringLiteral("/labs"));
+            QTest::mouseClick(m_view.window(), Qt::LeftButton, {}, point);
         }
         QTRY_COMPARE(Router::instance()->currentLocation(), "/labs/LAB-1/reagents/r03");
     }

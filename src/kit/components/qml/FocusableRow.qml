@@ -18,12 +18,16 @@ AppCard {
     Keys.onEnterPressed: row.activated()
     Keys.onSpacePressed: row.activated()
 
-    // On the card itself, over its face and under its content: the whole card, padding
-    // included, takes the click.
+    // Under the content, so that a button inside keeps its own clicks, and out over the
+    // padding: the whole card takes the click. (The card itself takes presses, so the area
+    // must be a child of the content, not a child of the card stacked below it.)
     MouseArea {
-        parent: row
         anchors.fill: parent
-        z: -0.5
+        anchors.leftMargin: -row.leftPadding
+        anchors.rightMargin: -row.rightPadding
+        anchors.topMargin: -row.topPadding
+        anchors.bottomMargin: -row.bottomPadding
+        z: -1
         cursorShape: Qt.PointingHandCursor
         onClicked: row.activated()
     }

@@ -18,7 +18,7 @@ FocusableRow {
     onActivated: row.list.controller.openRow(row.index)
 
     RowLayout {
-        anchors.fill: parent
+        width: parent.width
         AppText {
             Layout.fillWidth: true
             text: row.name
