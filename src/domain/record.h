@@ -694,22 +694,26 @@ QVariantMap variantRecord(const T &r)
     return out;
 }
 
+// The text of a record whose writer has no streaming twin: its tree, dumped.
+template <class T>
+void appendWrittenText(std::string &out, const T &r)
+{
+    out += r.toJson().dump();
+}
+
 } // namespace velto::detail
 
-// Defines, in the record's .cpp (inside namespace velto, after T::fields()), everything
-// that VELTO_RECORD declared.
-#define VELTO_DEFINE_RECORD(T)                                                                                         \
-    T T::fromJson(const nlohmann::ordered_json &json)                                                                  \
-    {                                                                                                                  \
-        return ::velto::detail::readRecord<T>(json);                                                                   \
-    }                                                                                                                  \
+// Defines the writing half of what VELTO_RECORD declared: toJson by `writeJson(record)`, the JSON
+// text by `appendText(out, record)`, and the table-driven text, map and hash. Records whose
+// writer differs from the plain one (leaving absent values out, say) use it with their own.
+#define VELTO_DEFINE_RECORD_WRITING(T, writeJson, appendText)                                                          \
     nlohmann::ordered_json T::toJson() const                                                                           \
     {                                                                                                                  \
-        return ::velto::detail::writeRecord(*this);                                                                    \
+        return writeJson(*this);                                                                                       \
     }                                                                                                                  \
     void T::appendJsonText(std::string &out) const                                                                     \
     {                                                                                                                  \
-        ::velto::detail::appendRecordText(out, *this);                                                                 \
+        appendText(out, *this);                                                                                        \
     }                                                                                                                  \
     std::string T::toJsonText() const                                                                                  \
     {                                                                                                                  \
@@ -729,3 +733,12 @@ QVariantMap variantRecord(const T &r)
     {                                                                                                                  \
         return ::velto::detail::hashRecord(*this, seed);                                                               \
     }
+
+// Defines, in the record's .cpp (inside namespace velto, after T::fields()), everything
+// that VELTO_RECORD declared.
+#define VELTO_DEFINE_RECORD(T)                                                                                         \
+    T T::fromJson(const nlohmann::ordered_json &json)                                                                  \
+    {                                                                                                                  \
+        return ::velto::detail::readRecord<T>(json);                                                                   \
+    }                                                                                                                  \
+    VELTO_DEFINE_RECORD_WRITING(T, ::velto::detail::writeRecord, ::velto::detail::appendRecordText)

@@ -23,6 +23,8 @@ namespace velto {
 // the page's SheetLayer). It only asks; the WidgetHost placed in the root window shows them:
 //   WidgetHelper.showMessage(message, kind)        the kit's message: a snack bar led by the
 //                                                  white glyph of its kind, on its kind's colour
+//   WidgetHelper.showMessageWithIcon(message, kind, icon)
+//                                                  the same, led by the named icon
 //   WidgetHelper.showToast(message, kind)          a plain snack bar; kind picks the background
 //   WidgetHelper.showMarkedToast(message, success) showMessage() of "success" or "error"
 //   WidgetHelper.confirmAction(title, message, fn) fn(true | false | null) once answered
@@ -62,6 +64,10 @@ public:
     // (an info glyph, the theme's primary colour); glyph and text are white.
     Q_INVOKABLE void showMessage(const QString &message, const QString &kind, int durationMs = defaultToastMs);
     Q_INVOKABLE void showToast(const QString &message, const QString &kind, int durationMs = defaultToastMs);
+    // showMessage() led by the icon named `icon` (IconHelper's Lucide names) in place of its
+    // kind's glyph.
+    Q_INVOKABLE void showMessageWithIcon(const QString &message, const QString &kind, const QString &icon,
+                                         int durationMs = defaultToastMs);
     // showMessage() of "success" or "error".
     Q_INVOKABLE void showMarkedToast(const QString &message, bool success, int durationMs = defaultToastMs);
     // `answered` (a function) gets true, false or null; it may be omitted.
@@ -89,7 +95,8 @@ public:
     Q_INVOKABLE void dismissText(int id);
 
 signals:
-    void toastRequested(const QString &message, const QString &kind, bool marked, int durationMs);
+    // icon: the Lucide name that leads a marked snack bar, or "" for its kind's glyph.
+    void toastRequested(const QString &message, const QString &kind, bool marked, int durationMs, const QString &icon);
     // acceptText: the accept answer's label, "Confirm" when empty.
     void confirmRequested(int id, const QString &title, const QString &message, bool destructive,
                           const QString &acceptText);

@@ -164,8 +164,9 @@ void AddressPickerScreenController::promptEnableLocation()
     QMetaObject::invokeMethod(
         this,
         [] {
-            WidgetHelper::instance()->showToast(QStringLiteral("Please enable location services for accurate results."),
-                                                QStringLiteral("warning"));
+            WidgetHelper::instance()->showMessageWithIcon(
+                QStringLiteral("Please enable location services for accurate results."), QStringLiteral("warning"),
+                QStringLiteral("map-pin"));
         },
         Qt::QueuedConnection);
 }

@@ -34,9 +34,9 @@ RouteDef inShell(RouteDef def)
     return def;
 }
 
-const std::vector<RouteDef> &routes()
+std::vector<RouteDef> &routes()
 {
-    static const std::vector<RouteDef> table = [] {
+    static std::vector<RouteDef> table = [] {
         const QStringList lab{QStringLiteral("labId")};
         std::vector<RouteDef> t;
         t.push_back(route("/", "SplashScreen"));
@@ -151,6 +151,12 @@ std::optional<QStringList> patternOf(const RouteDef &def, const QString &screen)
 }
 
 } // namespace
+
+void RouteTable::addRoute(const QString &pattern, const QString &screen, const QStringList &arguments, bool insideShell)
+{
+    RouteDef def{pattern, screen, arguments, false, {}};
+    routes().push_back(insideShell ? inShell(std::move(def)) : std::move(def));
+}
 
 QString RouteTable::location(const QString &screen, const QVariantMap &parameters)
 {

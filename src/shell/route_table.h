@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <optional>
@@ -50,6 +51,13 @@ public:
     // no route shows the screen or a parameter is missing or empty, so that a caller's
     // slip goes nowhere rather than to a wrong page.
     static QString location(const QString &screen, const QVariantMap &parameters = {});
+
+    // Adds a top-level route after the table's own, for a screen the application does not
+    // ship (a test's sample screen): `pattern` is an absolute path with ":name" parameters,
+    // `arguments` the parameters the screen is built with. Both match() and location() take
+    // it from then on; a route the table already serves stays the table's.
+    static void addRoute(const QString &pattern, const QString &screen, const QStringList &arguments = {},
+                         bool inShell = true);
 };
 
 } // namespace velto

@@ -158,6 +158,7 @@ private slots:
         QTRY_COMPARE(toasts.size(), 1);
         QCOMPARE(toasts[0][0].toString(), QStringLiteral("Please enable location services for accurate results."));
         QCOMPARE(toasts[0][1].toString(), QStringLiteral("warning"));
+        QCOMPARE(toasts[0][4].toString(), QStringLiteral("map-pin"));
         QCOMPARE(m_stub.requestsTo(QStringLiteral("/ip/")).size(), 1);
         QVERIFY(!m_stub.requestsTo(QStringLiteral("/ip/")).first().hasHeader("Authorization"));
         // Nothing found: the default point is answered.

@@ -4,12 +4,14 @@
 // under its search field, takes one and answers its point; and their pictures.
 
 #include "environment.h"
+#include "icon_helper.h"
 #include "location_tracker_screen_controller.h"
 #include "position_provider.h"
 #include "test_main.h"
 #include "theme.h"
 #include "tile_map_item.h"
 #include "websocket_service.h"
+#include "widget_helper.h"
 
 #include "demo_data.h"
 #include "session_harness.h"
@@ -144,12 +146,39 @@ private slots:
         QTRY_VERIFY(m_view.shown(QStringLiteral("mapAppBar")));
     }
 
+    // By keys: the full-screen button takes the bar away with itself, so the focus moves to
+    // the button that brings it back, and back again.
+    void fullScreenByKeys()
+    {
+        openTracker({900, 700});
+        QVERIFY(m_view.tabTo(QStringLiteral("fullScreenButton"), 20));
+        QTest::keyClick(m_view.window(), Qt::Key_Space);
+        QTRY_VERIFY(!m_view.shown(QStringLiteral("mapAppBar")));
+        QTRY_VERIFY(m_view.item(QStringLiteral("exitFullScreenButton"))->hasActiveFocus());
+        QTest::keyClick(m_view.window(), Qt::Key_Return);
+        QTRY_VERIFY(m_view.shown(QStringLiteral("mapAppBar")));
+        QTRY_VERIFY(m_view.item(QStringLiteral("fullScreenButton"))->hasActiveFocus());
+    }
+
+    void pickerTakesASuggestionAndAnswers_data()
+    {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("clicked") << false;
+        QTest::newRow("down and return") << true;
+    }
     void pickerTakesASuggestionAndAnswers()
     {
+        QFETCH(bool, byKeys);
         openPicker({1280, 800});
         QCOMPARE(m_view.text(QStringLiteral("mapAppBarTitle")), QStringLiteral("Change Location"));
         search(QStringLiteral("kora"));
-        QVERIFY(m_view.click(QStringLiteral("suggestion:0")));
+        if (byKeys) {
+            QTest::keyClick(m_view.window(), Qt::Key_Down);
+            QTRY_VERIFY(m_view.item(QStringLiteral("suggestionList"))->hasActiveFocus());
+            QTest::keyClick(m_view.window(), Qt::Key_Return);
+        } else {
+            QVERIFY(m_view.click(QStringLiteral("suggestion:0")));
+        }
         QTRY_COMPARE(m_view.text(QStringLiteral("selectedAddress")),
                      QStringLiteral("Koramangala, Bengaluru, Karnataka, India"));
         QTRY_COMPARE(m_view.text(QStringLiteral("searchField")), QString());
@@ -202,10 +231,26 @@ private slots:
         QTRY_VERIFY(qAbs(pin().value("latitude").toDouble() - m->centerLatitude()) < 1e-6);
         QVERIFY(qAbs(pin().value("longitude").toDouble() - m->centerLongitude()) < 1e-6);
         QSignalSpy answered(picker(), SIGNAL(answered(QVariant)));
-        QVERIFY(m_view.click(QStringLiteral("confirmLocation")));
+        QVERIFY(m_view.tabTo(QStringLiteral("confirmLocation"), 12));
+        QTest::keyClick(window, Qt::Key_Return);
         QCOMPARE(answered.size(), 1);
         QVERIFY(qAbs(answered[0][0].toMap().value("latitude").toDouble() - m->centerLatitude()) < 1e-6);
         QVERIFY(qAbs(answered[0][0].toMap().value("longitude").toDouble() - m->centerLongitude()) < 1e-6);
+    }
+
+    // Without a device position the picker falls back to the IP service and asks for the
+    // location services on an orange snack bar led by a pin.
+    void locationPromptWithItsPin()
+    {
+        QVERIFY(m_view.openPage(kPicker, {}, {900, 700}));
+        QTRY_VERIFY_WITH_TIMEOUT(m_view.shown(QStringLiteral("toast")), 10000);
+        QCOMPARE(m_view.text(QStringLiteral("toastText")),
+                 QStringLiteral("Please enable location services for accurate results."));
+        QVERIFY(m_view.shown(QStringLiteral("toastGlyph")));
+        QCOMPARE(m_view.find(QStringLiteral("toastGlyph"))->property("glyph").value<IconGlyph>(),
+                 IconHelper::getLucideIcon(QStringLiteral("map-pin")));
+        QCOMPARE(m_view.find(QStringLiteral("toast"))->property("color").value<QColor>(),
+                 WidgetHelper::toastColor(QStringLiteral("warning"), Theme::instance()->data(), true));
     }
 
     void screenshots()

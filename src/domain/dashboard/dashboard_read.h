@@ -135,27 +135,4 @@ Json writeSparse(const T &r)
 
 // The same for a record whose fromJson is written by hand.
 #define VELTO_DEFINE_SPARSE_DASHBOARD_RECORD_WRITING(T)                                                                \
-    nlohmann::ordered_json T::toJson() const                                                                           \
-    {                                                                                                                  \
-        return ::velto::dashboard_read::writeSparse(*this);                                                            \
-    }                                                                                                                  \
-    void T::appendJsonText(std::string &out) const                                                                     \
-    {                                                                                                                  \
-        out += toJson().dump();                                                                                        \
-    }                                                                                                                  \
-    std::string T::toJsonText() const                                                                                  \
-    {                                                                                                                  \
-        return toJson().dump();                                                                                        \
-    }                                                                                                                  \
-    QString T::toString() const                                                                                        \
-    {                                                                                                                  \
-        return ::velto::detail::textRecord(*this);                                                                     \
-    }                                                                                                                  \
-    QVariantMap T::toVariantMap() const                                                                                \
-    {                                                                                                                  \
-        return ::velto::detail::variantRecord(*this);                                                                  \
-    }                                                                                                                  \
-    size_t T::hashValue(size_t seed) const noexcept                                                                    \
-    {                                                                                                                  \
-        return ::velto::detail::hashRecord(*this, seed);                                                               \
-    }
+    VELTO_DEFINE_RECORD_WRITING(T, ::velto::dashboard_read::writeSparse, ::velto::detail::appendWrittenText)

@@ -92,30 +92,7 @@ T readLenient(const Json &json)
 
 // Like VELTO_DEFINE_RECORD, with the lenient reader and the sparse writer.
 #define VELTO_DEFINE_SPARSE_RECORD_BUT_READER(T)                                                                       \
-    nlohmann::ordered_json T::toJson() const                                                                           \
-    {                                                                                                                  \
-        return writeSparse(*this);                                                                                     \
-    }                                                                                                                  \
-    void T::appendJsonText(std::string &out) const                                                                     \
-    {                                                                                                                  \
-        out += toJson().dump();                                                                                        \
-    }                                                                                                                  \
-    std::string T::toJsonText() const                                                                                  \
-    {                                                                                                                  \
-        return toJson().dump();                                                                                        \
-    }                                                                                                                  \
-    QString T::toString() const                                                                                        \
-    {                                                                                                                  \
-        return ::velto::detail::textRecord(*this);                                                                     \
-    }                                                                                                                  \
-    QVariantMap T::toVariantMap() const                                                                                \
-    {                                                                                                                  \
-        return ::velto::detail::variantRecord(*this);                                                                  \
-    }                                                                                                                  \
-    size_t T::hashValue(size_t seed) const noexcept                                                                    \
-    {                                                                                                                  \
-        return ::velto::detail::hashRecord(*this, seed);                                                               \
-    }
+    VELTO_DEFINE_RECORD_WRITING(T, writeSparse, ::velto::detail::appendWrittenText)
 #define VELTO_DEFINE_SPARSE_RECORD(T)                                                                                  \
     T T::fromJson(const nlohmann::ordered_json &json)                                                                  \
     {                                                                                                                  \

@@ -36,10 +36,11 @@ Item {
 
         // The newest message is the one that counts (a save's answer after the notes typed
         // before it): it takes the place of the one shown, for its whole time.
-        function onToastRequested(message: string, kind: string, marked: bool, durationMs: int) {
+        function onToastRequested(message: string, kind: string, marked: bool, durationMs: int, icon: string) {
             toast.message = message
             toast.kind = kind
             toast.marked = marked
+            toast.icon = icon
             toastTimer.interval = host.toastDuration > 0 ? host.toastDuration : durationMs
             toast.shown = true
             toastTimer.restart()
@@ -66,6 +67,7 @@ Item {
         property string message
         property string kind
         property bool marked: false
+        property string icon
         property bool shown: false
 
         objectName: "toast"
@@ -91,7 +93,8 @@ Item {
             anchors.left: parent.left
             anchors.leftMargin: Theme.spacingMedium
             anchors.verticalCenter: parent.verticalCenter
-            glyph: IconHelper.getLucideIcon(toast.kind === "success" ? "check-circle"
+            glyph: IconHelper.getLucideIcon(toast.icon.length > 0 ? toast.icon
+                                            : toast.kind === "success" ? "check-circle"
                                             : toast.kind === "warning" ? "alert-triangle"
                                             : toast.kind === "error" ? "alert-circle" : "info")
             size: 20

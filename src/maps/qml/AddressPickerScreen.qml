@@ -1,6 +1,3 @@
-// The suggestion rows are made by the list, unbound to this file's context, and reach the
-// page's ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -140,7 +137,7 @@ Page {
                         required property int index
                         objectName: "suggestion:" + index
                         width: ListView.view.width
-                        highlighted: ListView.isCurrentItem && suggestionList.activeFocus
+                        highlighted: row.ListView.isCurrentItem && row.ListView.view.activeFocus
                         Accessible.name: row.modelData.description
                         contentItem: RowLayout {
                             spacing: 12
@@ -151,8 +148,12 @@ Page {
                                 elide: Text.ElideRight
                             }
                         }
+                        // The list makes its rows unbound to this file's context: they reach the
+                        // picker the unbound way.
+                        // qmllint disable unqualified
                         onClicked: picker.selectSuggestion(row.index)
                         Keys.onReturnPressed: picker.selectSuggestion(row.index)
+                        // qmllint enable unqualified
                         HoverHandler { cursorShape: Qt.PointingHandCursor }
                     }
                 }

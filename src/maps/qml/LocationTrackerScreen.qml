@@ -1,6 +1,3 @@
-// The record page makes the loading view and the body, unbound to this file's context;
-// they reach its ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -21,6 +18,15 @@ RecordPage {
     property var query: ({})
     // The last fit asked for; the map takes it when it is made.
     property var fitPoints: []
+
+    // The button pressed goes with the bar (or comes back with it): focus that came by the
+    // keyboard moves to the button that undoes it, not out of the page.
+    function toggleFullScreen(button: Control) {
+        const keyed = button.visualFocus
+        tracker.toggleFullScreen()
+        if (keyed)
+            (tracker.isFullScreen ? exitFullScreenButton : fullScreenButton).forceActiveFocus(Qt.TabFocusReason)
+    }
 
     objectName: "locationTrackerScreen"
     inset: 0
@@ -47,11 +53,12 @@ RecordPage {
         onBack: Router.pop()
         actions: [
             ToolIconButton {
+                id: fullScreenButton
                 objectName: "fullScreenButton"
                 glyph: IconHelper.getIcon("fullscreen", "Material")
                 label: "Full Screen"
                 color: "white"
-                onClicked: tracker.toggleFullScreen()
+                onClicked: page.toggleFullScreen(fullScreenButton)
             }
         ]
     }
@@ -76,6 +83,9 @@ RecordPage {
         }
     }
 
+    // The record page makes the body unbound to this file's context: it reaches the page and
+    // the tracker the unbound way.
+    // qmllint disable unqualified
     recordContent: Component {
         Item {
             id: body
@@ -130,6 +140,7 @@ RecordPage {
             }
         }
     }
+    // qmllint enable unqualified
 
     // In full screen the bar is gone; this button brings it back.
     Rectangle {
@@ -144,11 +155,12 @@ RecordPage {
         border.width: 1
         border.color: Theme.withOpacity(Theme.colors.border, 0.6)
         ToolIconButton {
+            id: exitFullScreenButton
             objectName: "exitFullScreenButton"
             anchors.fill: parent
             glyph: IconHelper.getIcon("fullscreen_exit", "Material")
             label: "Exit Full Screen"
-            onClicked: tracker.toggleFullScreen()
+            onClicked: page.toggleFullScreen(exitFullScreenButton)
         }
     }
 }

@@ -1,6 +1,3 @@
-// Its components are made by other objects (a loader, the filter panel), so they are not
-// bound to this file's context and reach its ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import Velto.Kit
 import Velto.Orders
@@ -38,20 +35,26 @@ PagedListPage {
     emptyName: "ordersEmpty"
     waitingName: "ordersWaitingForUser"
     contentName: "ordersContent"
+    // Made by the list page, unbound to this file's context: reaches its ids the unbound way.
+    // qmllint disable unqualified
     skeleton: Component {
         OrderListSkeleton {
             wide: page.wide
             count: 5
         }
     }
+    // qmllint enable unqualified
     // The sheet's file is read on the first press: its controls are no part of the list's
     // first frame.
+    // Made by the list page, unbound to this file's context: reaches its ids the unbound way.
+    // qmllint disable unqualified
     filterPanel: Component {
         Loader {
             focus: true
             Component.onCompleted: setSource("../filter/qml/LabOrderFilter.qml", { values: ordersController.filters })
         }
     }
+    // qmllint enable unqualified
 
     // The cards' look and their event buttons; a returned order patches its row.
     LabOrderCardController {

@@ -1,7 +1,3 @@
-// Its components are made by other objects (a loader, the widget host, the filter
-// panel or the capability guard), so they are not bound to this file's context and
-// reach its ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Layouts
 import Velto.Kit
@@ -31,6 +27,10 @@ Item {
         sourceComponent: grid.layout === "mobile" ? mobile : grid.layout === "tablet" ? tablet : desktop
     }
 
+    // The cards and the three layouts are made unbound to this file's context (inline
+    // components have a scope of their own; the loader makes the layouts): they reach the
+    // grid the unbound way.
+    // qmllint disable unqualified
     // Every card takes its column's width, whatever its content would like.
     component Tests: OrderTestsCard {
         Layout.fillWidth: true
@@ -162,4 +162,5 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 }

@@ -1,7 +1,3 @@
-// Its components are made by other objects (a loader, the widget host, the filter
-// panel or the capability guard), so they are not bound to this file's context and
-// reach its ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import Velto.Kit
 import Velto.Orders
@@ -39,6 +35,9 @@ Item {
             presenter.present(components[sheet], { heightFactor: 1 }, null)
     }
 
+    // The sheets are made by the page's sheet layer, unbound to this file's context: they reach
+    // its ids the unbound way.
+    // qmllint disable unqualified
     Component {
         id: phlebotomistSelector
         PhlebotomistSelector {
@@ -166,6 +165,7 @@ Item {
             onClose: SheetPresenter.close(s)
         }
     }
+    // qmllint enable unqualified
 
     // Sheets over the whole window, by the window's width, as tall as the window allows.
     SheetLayer {

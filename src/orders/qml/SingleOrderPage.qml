@@ -1,6 +1,3 @@
-// Its components are made by the record page (a loader, the content host), so they are
-// not bound to this file's context and reach its ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import Velto.Kit
 import Velto.Orders
@@ -32,6 +29,8 @@ RecordPage {
     }
     // The agent card says "Live" while this device reports its position.
     Component.onCompleted: LocationTrackerNotifier.checkTrackingStatus()
+    // Made by the record page, unbound to this file's context: reaches its ids the unbound way.
+    // qmllint disable unqualified
     recordContent: Component {
         OrderDetailContent {
             width: page.recordWidth
@@ -44,4 +43,5 @@ RecordPage {
             opacity: page.contentOpacity
         }
     }
+    // qmllint enable unqualified
 }

@@ -1,7 +1,3 @@
-// Its components are made by other objects (a loader, the widget host, the filter
-// panel or the capability guard), so they are not bound to this file's context and
-// reach its ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import Velto.Kit
 import Velto.Orders
@@ -23,10 +19,13 @@ CapabilityGuard {
     title: "Access Denied"
     heading: "Access Denied"
     message: "You don't have permission to view orders."
+    // Made by the capability guard, unbound to this file's context: reaches its ids the unbound way.
+    // qmllint disable unqualified
     child: Component {
         SingleOrderPage {
             labId: guard.labId
             orderId: guard.orderId
         }
     }
+    // qmllint enable unqualified
 }

@@ -1,6 +1,6 @@
 #include "reagents_screen_controller.h"
 
-#include "url_encoding.h"
+#include "route_table.h"
 
 namespace velto {
 
@@ -14,7 +14,8 @@ void ReagentsScreenController::setLabId(const QString &labId)
 
 QString ReagentsScreenController::rowLocation(int row) const
 {
-    return QStringLiteral("/labs/%1/reagents/%2").arg(pathSegment(labId()), pathSegment(m_model->at(row).id));
+    return RouteTable::location(QStringLiteral("ReagentScreen"),
+                                {{"labId", labId()}, {"reagentId", m_model->at(row).id}});
 }
 
 void ReagentsScreenController::recordChanged(const QVariant &record)

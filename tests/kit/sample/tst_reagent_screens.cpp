@@ -5,6 +5,7 @@
 #include "find_named.h"
 #include "reagent_screen_controller.h"
 #include "reagents_screen_controller.h"
+#include "route_table.h"
 #include "router.h"
 #include "session_harness.h"
 #include "test_main.h"
@@ -86,7 +87,14 @@ class TestReagentScreens : public QObject, protected test::ViewTestBase
     QString text(const QString &name) const { return find(name)->property("text").toString(); }
 
 private slots:
-    void initTestCase() { m_h.startPages({QStringLiteral("REAGENT:VIEW")}, installReagents); }
+    void initTestCase()
+    {
+        // The application ships no reagent screens: the test adds their route and page.
+        RouteTable::addRoute(QStringLiteral("/labs/:labId/reagents/:reagentId"), QStringLiteral("ReagentScreen"),
+                             {QStringLiteral("labId"), QStringLiteral("reagentId")});
+        Router::registerScreen(QStringLiteral("ReagentScreen"), kReagentPage);
+        m_h.startPages({QStringLiteral("REAGENT:VIEW")}, installReagents);
+    }
     void cleanupTestCase()
     {
         m_view.close();
@@ -178,12 +186,47 @@ private slots:
         QTRY_COMPARE(Router::instance()->currentLocation(), "/labs/LAB-1/reagents/r14");
 
         // The page the route table gives that location, with its arguments.
-        QVERIFY(m_view.openPage(kReagentPage, {{"labId", kLab}, {"reagentId", "r14"}}, {1000, 700}));
+        const RoutePage shown = RouteTable::match(Router::instance()->currentLocation()).pages.constLast();
+        QCOMPARE(shown.screen, "ReagentScreen");
+        QVERIFY(m_view.openPage(Router::pageFor(shown.screen), shown.arguments, {1000, 700}));
         QTRY_COMPARE(m_view.shownText("reagentStock"), "14 ml");
         QCOMPARE(m_view.shownText("reagentName"), "Reagent 14");
         QVERIFY(m_view.tabTo("useOne", 10));
         QTest::keyClick(m_view.window(), Qt::Key_Space);
         QTRY_COMPARE(m_view.shownText("reagentStock"), "13 ml");
+    }
+
+    // A row opens on a click anywhere on it, its padding too, and on each activating key.
+    void rowOpens_data()
+    {
+        QTest::addColumn<int>("key");    // 0: a click
+        QTest::addColumn<QPointF>("at"); // where, as a fraction of the row
+        QTest::newRow("return") << int(Qt::Key_Return) << QPointF();
+        QTest::newRow("enter") << int(Qt::Key_Enter) << QPointF();
+        QTest::newRow("space") << int(Qt::Key_Space) << QPointF();
+        QTest::newRow("click on its name") << 0 << QPointF(0.2, 0.5);
+        QTest::newRow("click in its padding") << 0 << QPointF(0.5, 0.05);
+    }
+    void rowOpens()
+    {
+        QFETCH(int, key);
+        QFETCH(QPointF, at);
+        Router::instance()->go(QStringLiteral("/labs"));
+        QVERIFY(m_view.openPage(kListPage, {{"labId", kLab}}, {1000, 700}));
+        QTRY_VERIFY(shown("reagentRow:r03"));
+        QQuickItem *row = item("reagentRow:r03");
+        if (key) {
+            QVERIFY(m_view.tabTo("reagentRow:r03", 20));
+            QTest::keyClick(m_view.window(), Qt::Key(key));
+        } else {
+            // Its place once the list has settled (a click in its middle, which opens it); back,
+            // and the click asked for.
+            QVERIFY(m_view.click(row));
+            const QPoint point = row->mapToScene({row->width() * at.x(), row->height() * at.y()}).toPoint();
+            Router::instance()->go(QStringLiteral("/labs"));
+            QTest::mouseClick(m_view.window(), Qt::LeftButton, {}, point);
+        }
+        QTRY_COMPARE(Router::instance()->currentLocation(), "/labs/LAB-1/reagents/r03");
     }
 };
 

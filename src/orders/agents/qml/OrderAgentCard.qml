@@ -1,6 +1,3 @@
-// The sheets below are made by the widget host, outside this file's context, and reach
-// its ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Layouts
 import Velto.Kit
@@ -59,6 +56,9 @@ AppCard {
     }
 
     // The selector's choice goes on to the confirmation and the request.
+    // The sheets are made by the widget host, outside this file's context: they reach its ids
+    // the unbound way.
+    // qmllint disable unqualified
     Component {
         id: phlebotomistSelector
         PhlebotomistSelector {
@@ -85,6 +85,7 @@ AppCard {
             }
         }
     }
+    // qmllint enable unqualified
 
     ColumnLayout {
         anchors.left: parent.left

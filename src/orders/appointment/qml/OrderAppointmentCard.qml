@@ -1,6 +1,3 @@
-// The sheets below are made by the widget host, outside this file's context, and reach
-// its ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Layouts
 import Velto.Kit
@@ -34,6 +31,9 @@ AppCard {
         }
     }
 
+    // The sheet is made by the widget host, outside this file's context: it reaches its ids the
+    // unbound way.
+    // qmllint disable unqualified
     Component {
         id: slotComponent
         SlotWidget {
@@ -47,6 +47,7 @@ AppCard {
             onChosen: (date, slot) => controller.requestReschedule(date, slot)
         }
     }
+    // qmllint enable unqualified
 
     ColumnLayout {
         anchors.left: parent.left

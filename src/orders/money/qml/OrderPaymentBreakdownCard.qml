@@ -1,6 +1,3 @@
-// Its sheets are made by the widget host, outside this file's context (a bound component
-// cannot be made there: the sheet would open empty), and reach its ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Layouts
 import Velto.Kit
@@ -33,6 +30,9 @@ AppCard {
                               sheet === "FinancialSummaryBottomSheet" ? financialSheet : commissionSheet,
                               { heightFactor: 1 }, null)
     }
+    // The sheets are made by the widget host, outside this file's context (a bound component
+    // cannot be made there: the sheet would open empty): they reach its ids the unbound way.
+    // qmllint disable unqualified
     Component {
         id: financialSheet
         FinancialSummaryBottomSheet {
@@ -51,6 +51,7 @@ AppCard {
             onClose: SheetPresenter.close(s)
         }
     }
+    // qmllint enable unqualified
 
     ColumnLayout {
         anchors.left: parent.left

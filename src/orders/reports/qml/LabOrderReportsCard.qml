@@ -1,6 +1,3 @@
-// Its sheets are made by the widget host, outside this file's context (a bound component
-// cannot be made there: the sheet would open empty), and reach its ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -35,6 +32,9 @@ AppCard {
         id: viewerComponent
         FileViewer {}
     }
+    // The sheets are made by the widget host, outside this file's context (a bound component
+    // cannot be made there: the sheet would open empty): they reach its ids the unbound way.
+    // qmllint disable unqualified
     Component {
         id: sheetComponent
         GenerateReportBottomSheet {
@@ -45,6 +45,7 @@ AppCard {
             onDone: order => { SheetPresenter.close(s); card.updated(order) }
         }
     }
+    // qmllint enable unqualified
 
     ColumnLayout {
         anchors.left: parent.left
@@ -171,6 +172,9 @@ AppCard {
                             }
                         }
                     }
+                    // The repeater makes its rows unbound to this file's context: they reach
+                    // the controller the unbound way.
+                    // qmllint disable unqualified
                     ReportRowButton {
                         objectName: "viewReport"
                         visible: controller.canView
@@ -189,6 +193,7 @@ AppCard {
                         label: "Delete report"
                         onClicked: controller.deleteReport(row.modelData.id)
                     }
+                    // qmllint enable unqualified
                 }
             }
         }

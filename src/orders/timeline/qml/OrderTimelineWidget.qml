@@ -1,6 +1,3 @@
-// The panel's component is made by the side panel or sheet, so it reaches this file's ids
-// the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Layouts
 import Velto.Kit
@@ -44,6 +41,9 @@ Item {
         availableWidth: widget.availableWidth
     }
 
+    // Made by the side panel or sheet, unbound to this file's context: reaches its ids the
+    // unbound way.
+    // qmllint disable unqualified
     Component {
         id: panelComponent
         OrderTimelinePanel {
@@ -52,6 +52,7 @@ Item {
             lineWidth: widget.lineWidth
         }
     }
+    // qmllint enable unqualified
 
     Text {
         id: emptyText

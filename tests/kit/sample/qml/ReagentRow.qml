@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Velto.Kit
 
 // A row of the reagents list: its name and stock; a click or Enter opens it.
-AppCard {
+FocusableRow {
     id: row
 
     required property int index
@@ -14,14 +14,11 @@ AppCard {
 
     objectName: "reagentRow:" + row.reagentId
     width: row.list ? row.list.width - row.list.leftMargin - row.list.rightMargin : 0
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Button
     Accessible.name: row.name
-    Keys.onReturnPressed: row.list.controller.openRow(row.index)
-    Keys.onEnterPressed: row.list.controller.openRow(row.index)
+    onActivated: row.list.controller.openRow(row.index)
 
     RowLayout {
-        anchors.fill: parent
+        width: parent.width
         AppText {
             Layout.fillWidth: true
             text: row.name
@@ -31,11 +28,5 @@ AppCard {
         AppText {
             text: row.stockText
         }
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: row.list.controller.openRow(row.index)
     }
 }
