@@ -25,6 +25,19 @@ Page {
             color: Theme.dark ? "black" : "white"
             text: "Content Not Found"
         }
+        // Pushed over a page (a link that leads nowhere), the page stands in the whole
+        // window: back returns to where the user came from.
+        ToolIconButton {
+            objectName: "notFoundBack"
+            anchors.left: parent.left
+            anchors.leftMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            visible: Router.canPop
+            glyph: IconHelper.getLucideIcon("arrow-left")
+            color: Theme.dark ? "black" : "white"
+            label: "Back"
+            onClicked: Router.pop()
+        }
     }
 
     ColumnLayout {
