@@ -1,6 +1,5 @@
-// Its components are made by loaders, so they are not bound to this file's context and
-// reach its ids the unbound way.
-// qmllint disable unqualified
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
