@@ -8,7 +8,7 @@ AppButton {
 
     property iconGlyph glyph
 
-    contentItem: Item {
+    contentItem: Item { // qmllint disable deferred-property-id
         id: box
         implicitWidth: icon.implicitWidth + 8 + caption.implicitWidth
         implicitHeight: Math.max(icon.implicitHeight, caption.implicitHeight)

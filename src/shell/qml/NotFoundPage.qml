@@ -37,6 +37,9 @@ Page {
             color: Theme.dark ? "black" : "white"
             label: "Back"
             onClicked: Router.pop()
+            // Buttons here take Space; Enter presses them too, as it does in the app's sheets.
+            Keys.onReturnPressed: Router.pop()
+            Keys.onEnterPressed: Router.pop()
         }
     }
 
@@ -66,6 +69,8 @@ Page {
             Layout.alignment: Qt.AlignHCenter
             text: "Go to Dashboard"
             onClicked: Router.push("/dashboard")
+            Keys.onReturnPressed: Router.push("/dashboard")
+            Keys.onEnterPressed: Router.push("/dashboard")
         }
     }
 }
