@@ -8,6 +8,10 @@ AppButton {
 
     property iconGlyph glyph
 
+    // The icon takes room of its own: narrower sides keep "Select date" whole on a
+    // half-width button of a narrow dialog.
+    leftPadding: 12
+
     contentItem: Item { // qmllint disable deferred-property-id
         id: box
         implicitWidth: icon.implicitWidth + 8 + caption.implicitWidth
