@@ -784,19 +784,15 @@ private slots:
             {"PATHOLOGIST", "pathologist"},
         };
         for (const auto &[role, name] : roles) {
-            for (const bool dark : {false, true}) {
-                Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
-                openLab(1280, role, 1400);
-                QTest::qWait(700);
-                QVERIFY(m_view.save(QStringLiteral("dashboard-%1-1280-%2").arg(name, dark ? "dark" : "light")));
-                cleanup();
-            }
-            for (const bool dark : {false, true}) {
-                Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
-                openLab(420, role, 1600);
-                QTest::qWait(700);
-                QVERIFY(m_view.save(QStringLiteral("dashboard-%1-420-%2").arg(name, dark ? "dark" : "light")));
-                cleanup();
+            for (const int width : {1280, 420}) {
+                for (const bool dark : {false, true}) {
+                    Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+                    openLab(width, role, width == 1280 ? 1400 : 1600);
+                    QTest::qWait(700);
+                    QVERIFY(m_view.save(
+                        QStringLiteral("dashboard-%1-%2-%3").arg(name).arg(width).arg(dark ? "dark" : "light")));
+                    cleanup();
+                }
             }
         }
         // A counter card reached by Tab, under the focus ring.
