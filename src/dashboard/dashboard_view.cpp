@@ -54,11 +54,18 @@ QString labPath(const QString &labId, const QString &screen)
     return RouteTable::location(screen, {{"labId", labId}});
 }
 
-// Pages of a lab that the route table has no screen for yet; they open as not found.
-QString unroutedLabPath(const QString &labId, const QString &rest)
+// A page below the lab's home, kept only while the route table has a screen for it: a
+// link to a page nobody serves would open the full-window not-found page, so its
+// control stays hidden instead.
+QString servedLabPath(const QString &labId, const QString &rest)
 {
     const QString lab = labPath(labId, QStringLiteral("SingleLabScreen"));
-    return lab.isEmpty() ? lab : lab + rest;
+    if (lab.isEmpty())
+        return lab;
+    const RouteMatch match = RouteTable::match(lab + rest);
+    if (match.pages.isEmpty() || match.pages.constLast().screen == RouteTable::notFoundScreen())
+        return QString();
+    return lab + rest;
 }
 
 QString orderPath(const QString &labId, const QString &orderId)
@@ -347,7 +354,7 @@ QVariantMap clinician(const ClinicianDashboardData &data, const QString &labId)
         pending[QStringLiteral("badge")] = QString::number(saturatedSum(
                                                {p->investigations, p->reports, p->reviews, p->consultations})) +
                                            QStringLiteral(" tasks pending");
-        pending[QStringLiteral("link")] = unroutedLabPath(labId, QStringLiteral("/tasks"));
+        pending[QStringLiteral("link")] = servedLabPath(labId, QStringLiteral("/tasks"));
         pending[QStringLiteral("items")] = QVariantList{
             item("investigations", "Investigations", "Pending analysis", p->investigations, "info", "microscope"),
             item("reports", "Reports", "Pending generation", p->reports, "primary", "file-text"),
@@ -375,7 +382,7 @@ QVariantMap clinician(const ClinicianDashboardData &data, const QString &labId)
     };
     out[QStringLiteral("investigations")] = list(
         data.pendingInvestigations, data.pendingInvestigationsTotal, "Pending Investigations",
-        unroutedLabPath(labId, QStringLiteral("/investigations")), [&](const ClinicalInvestigation &i) {
+        servedLabPath(labId, QStringLiteral("/investigations")), [&](const ClinicalInvestigation &i) {
             return QVariantMap{{QStringLiteral("orderId"), i.orderId},
                                {QStringLiteral("patientName"), i.patientName},
                                {QStringLiteral("testName"), i.testName},
@@ -388,7 +395,7 @@ QVariantMap clinician(const ClinicianDashboardData &data, const QString &labId)
         });
     out[QStringLiteral("reports")] = list(
         data.pendingReports, data.pendingReportsTotal, "Pending Reports",
-        unroutedLabPath(labId, QStringLiteral("/reports/pending")), [&](const ClinicalReport &r) {
+        servedLabPath(labId, QStringLiteral("/reports/pending")), [&](const ClinicalReport &r) {
             const qint64 days = fmt::daysUntil(r.dueDate);
             const qsizetype tests = shownOf(r.tests.size(), kReportTestsShown);
             return QVariantMap{{QStringLiteral("orderId"), r.orderId},

@@ -54,10 +54,10 @@ QVariantList LabAvailabilityUpdateDialogController::statuses() const
         {EOperationalStatus::ACCEPTING_ORDERS, "success", 0xe92d},        // check circle outline
         {EOperationalStatus::TEMPORARILY_UNAVAILABLE, "warning", 0xe192}, // access time
         {EOperationalStatus::BUSY, "tertiary", 0xea3c},                   // engineering
-        {EOperationalStatus::CLOSED, "grey", 0xe5c9},                     // cancel
+        {EOperationalStatus::CLOSED, "grey", 0xe888},                     // cancel, outlined (highlight off)
         {EOperationalStatus::HOLIDAY, "purple", 0xeb3e},                  // beach access
-        {EOperationalStatus::MAINTENANCE, "blue", 0xe8b8},                // build circle (settings)
-        {EOperationalStatus::EMERGENCY, "error", 0xe002},                 // warning amber
+        {EOperationalStatus::MAINTENANCE, "blue", 0xef48},                // build circle
+        {EOperationalStatus::EMERGENCY, "error", 0xf083},                 // warning amber (outlined triangle)
     };
     QVariantList out;
     for (const Row &r : rows) {

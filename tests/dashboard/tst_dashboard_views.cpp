@@ -3,12 +3,16 @@
 // an assistant's, the width rules, the error page, the status dialog's exact requests and
 // the status answered, links from the server that lead outside the app, logos only from
 // web addresses, counters and team roles reached and opened by keys alone, the provider
-// dashboard's columns, and both homes opened quickly with
+// dashboard's columns, the clinician's links only to pages that have a screen, the status
+// card's and dialog's layout, the lab home's panels and rows as placed, and both homes
+// opened quickly with
 // ten thousand entries in every list, drawing a bounded number of items. With
 // VELTO_SCREENSHOT_DIR set, pictures.
 
 #include "app_context.h"
 #include "clock.h"
+#include "color_helper.h"
+#include "icon_helper.h"
 #include "router.h"
 #include "test_main.h"
 #include "theme.h"
@@ -248,6 +252,181 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shown("labDeskDashboard"), 15000);
     }
 
+    // The clinician's list pages have no screen: their "View all", "View All" and
+    // "Show <n> more" would open the full-window not-found page, so the headers draw no
+    // link and the count under a list is plain text; a row still opens its order.
+    void clinicianLinksLeadToScreens()
+    {
+        Json body = Json::parse(test::demoLabDashboard(QStringLiteral("LAB-001"), "PATHOLOGIST").toStdString());
+        Json &data = body["dashboardData"];
+        QVERIFY(data.contains("pendingInvestigations") && !data["pendingInvestigations"].empty());
+        QVERIFY(data.contains("pendingReports") && !data["pendingReports"].empty());
+        for (const char *list : {"pendingInvestigations", "pendingReports"}) {
+            const Json first = data[list][0];
+            while (data[list].size() < 7)
+                data[list].push_back(first);
+        }
+        m_labBody = QByteArray::fromStdString(body.dump());
+        QVERIFY(m_view.openPage(kLabPage, {{"labId", "LAB-001"}}, {1280, 1400}));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("reportsSection"), 15000);
+        QVERIFY(shown("pendingHeader"));
+        QVERIFY(visibleNamed("sectionHeaderAction").isEmpty());
+        const auto counts = visibleNamed("showMore");
+        QCOMPARE(counts.size(), 2);
+        Router::instance()->go(QStringLiteral("/"));
+        for (QQuickItem *more : counts) {
+            QVERIFY2(more->property("text").toString().startsWith(u'+'), qPrintable(more->property("text").toString()));
+            QVERIFY(m_view.click(more));
+        }
+        QVERIFY(!tabTo("showMore"));
+        QCOMPARE(Router::instance()->currentLocation(), QStringLiteral("/"));
+        const QString firstOrder = QString::fromStdString(data["pendingInvestigations"][0].value("orderId", ""));
+        QVERIFY(m_view.click(QStringLiteral("investigation_") + firstOrder));
+        QTRY_VERIFY2(Router::instance()->currentLocation().startsWith(QStringLiteral("/labs/LAB-001/orders/")),
+                     qPrintable(Router::instance()->currentLocation()));
+        Router::instance()->go(QStringLiteral("/"));
+    }
+
+    // The status card: the gear at the card's right end as soon as the first status is
+    // shown, at every width.
+    void statusCardGear_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1280") << 1280;
+        QTest::newRow("420") << 420;
+    }
+    void statusCardGear()
+    {
+        QFETCH(int, width);
+        openLab(width);
+        QTRY_COMPARE(m_view.text("availabilityTitle"), QStringLiteral("Accepting Orders"));
+        const QQuickItem *card = item("labAvailabilityCard");
+        const QQuickItem *gear = item("availabilitySettings");
+        const qreal cardRight = card->mapToScene(QPointF(card->width(), 0)).x();
+        const qreal gearRight = gear->mapToScene(QPointF(gear->width(), 0)).x();
+        QVERIFY2(gearRight <= cardRight && cardRight - gearRight <= 16,
+                 qPrintable(QStringLiteral("gear ends at %1, card at %2").arg(gearRight).arg(cardRight)));
+    }
+
+    // The status dialog as drawn: the close mark in its corner, the tiles' icons, the
+    // calendar and clock on the custom end's buttons, and Cancel as high as the main
+    // button.
+    void statusDialogLayout_data()
+    {
+        QTest::addColumn<QString>("tile");
+        QTest::addColumn<int>("icon"); // Material icon code point
+        QTest::newRow("accepting: check circle outline") << "ACCEPTING_ORDERS" << 0xe92d;
+        QTest::newRow("temporary: clock") << "TEMPORARILY_UNAVAILABLE" << 0xe192;
+        QTest::newRow("busy: engineering") << "BUSY" << 0xea3c;
+        QTest::newRow("closed: cancel, outlined") << "CLOSED" << 0xe888;
+        QTest::newRow("holiday: beach access") << "HOLIDAY" << 0xeb3e;
+        QTest::newRow("maintenance: build circle") << "MAINTENANCE" << 0xef48;
+        QTest::newRow("emergency: warning, outlined") << "EMERGENCY" << 0xf083;
+    }
+    void statusDialogLayout()
+    {
+        QFETCH(QString, tile);
+        QFETCH(int, icon);
+        openLab(420, "LAB_ADMIN", 1000);
+        QTRY_COMPARE(m_view.text("availabilityTitle"), QStringLiteral("Accepting Orders"));
+        QVERIFY(m_view.click("availabilitySettings"));
+        QTRY_VERIFY(dialogOpen());
+        const auto glyphIn = [this](const QString &name) {
+            QQuickItem *holder = item(name);
+            QQuickItem *glyph = holder ? m_view.item(QStringLiteral("buttonIcon"), holder) : nullptr;
+            if (!glyph) { // a tile draws its icon without a name: the first glyph in it
+                const auto icons = holder ? holder->findChildren<QQuickItem *>() : QList<QQuickItem *>();
+                for (QQuickItem *i : icons) {
+                    if (i->property("glyph").isValid()) {
+                        glyph = i;
+                        break;
+                    }
+                }
+            }
+            return glyph ? glyph->property("glyph").value<IconGlyph>() : IconGlyph{};
+        };
+        const IconGlyph tileGlyph = glyphIn(QStringLiteral("statusTile_") + tile);
+        QCOMPARE(tileGlyph.family, IconHelper::materialFamily());
+        QCOMPARE(tileGlyph.codePoint, icon);
+
+        QQuickItem *frame = item("availabilityFrame");
+        QQuickItem *close = item("availabilityClose");
+        QVERIFY(close && close->isVisible());
+        const QPointF corner = frame->mapToScene(QPointF(frame->width(), 0));
+        const QPointF mark = close->mapToScene(QPointF(close->width(), 0));
+        QVERIFY2(corner.x() - mark.x() <= 12 && mark.y() - corner.y() <= 12,
+                 qPrintable(QStringLiteral("close mark's corner at %1,%2; dialog's at %3,%4")
+                                .arg(mark.x())
+                                .arg(mark.y())
+                                .arg(corner.x())
+                                .arg(corner.y())));
+
+        QCOMPARE(item("availabilityCancel")->height(), item("availabilitySubmit")->height());
+        QVERIFY(m_view.click("statusTile_TEMPORARILY_UNAVAILABLE"));
+        QVERIFY(m_view.click("preset_CUSTOM"));
+        QTRY_VERIFY(shown("pickDateButton") && shown("pickTimeButton"));
+        QCOMPARE(glyphIn(QStringLiteral("pickDateButton")).codePoint, IconHelper::getLucideIcon("calendar").codePoint);
+        QCOMPARE(glyphIn(QStringLiteral("pickTimeButton")).codePoint, IconHelper::getLucideIcon("clock").codePoint);
+        QVERIFY(m_view.click(close));
+        QTRY_VERIFY(!dialogOpen());
+        QVERIFY(m_h.stub.requestsTo(kUpdatePath).isEmpty());
+    }
+
+    // The lab home as drawn: the quick actions panel with its shadow, each recent order's
+    // Urgent badge and status pill right after its number and date, and the section
+    // titles in the primary text colour, in both themes.
+    void labHomeLayout_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("width");
+        QTest::newRow("light, 1280") << false << 1280;
+        QTest::newRow("dark, 420") << true << 420;
+    }
+    void labHomeLayout()
+    {
+        QFETCH(bool, dark);
+        QFETCH(int, width);
+        Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+        Json body = Json::parse(test::demoLabDashboard(QStringLiteral("LAB-001"), "LAB_ADMIN").toStdString());
+        body["dashboardData"]["recentOrders"][0]["isUrgent"] = true;
+        m_labBody = QByteArray::fromStdString(body.dump());
+        QVERIFY(m_view.openPage(kLabPage, {{"labId", "LAB-001"}}, {width, 1600}));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("recentOrdersList"), 15000);
+        const SemanticColors colors = Theme::instance()->colors();
+
+        QQuickItem *shadow = item("quickActionsShadow");
+        QVERIFY(shadow && shadow->isVisible());
+        const QQuickItem *bar = item("quickActionsBar");
+        QCOMPARE(shadow->mapToScene(QPointF(0, shadow->height())).y(),
+                 bar->mapToScene(QPointF(0, bar->height())).y() + 2);
+        const QColor shade = shadow->property("color").value<QColor>();
+        QVERIFY(shade.alpha() > 0);
+        QCOMPARE(shade.rgb() & 0xffffff, colors.shadow.rgb() & 0xffffff);
+
+        bool sawUrgent = false;
+        for (int i = 0; QQuickItem *row = item(QStringLiteral("recentOrder_%1").arg(i)); ++i) {
+            const QQuickItem *meta = m_view.item(QStringLiteral("recentOrderMeta"), row);
+            const QQuickItem *status = m_view.item(QStringLiteral("recentOrderStatus"), row);
+            const QQuickItem *urgent = m_view.item(QStringLiteral("recentOrderUrgent"), row);
+            const QQuickItem *first = urgent->isVisible() ? urgent : status;
+            sawUrgent = sawUrgent || urgent->isVisible();
+            const qreal metaEnd = meta->mapToScene(QPointF(meta->width(), 0)).x();
+            const qreal badgeAt = first->mapToScene(QPointF(0, 0)).x();
+            QVERIFY2(
+                badgeAt - metaEnd >= 0 && badgeAt - metaEnd <= 8,
+                qPrintable(QStringLiteral("row %1: text ends at %2, badge at %3").arg(i).arg(metaEnd).arg(badgeAt)));
+            QCOMPARE(status->mapToScene(QPointF(0, status->height() / 2)).y(),
+                     meta->mapToScene(QPointF(0, meta->height() / 2)).y());
+        }
+        QVERIFY(sawUrgent);
+
+        for (QQuickItem *title : visibleNamed("sectionHeaderTitle")) {
+            const QColor ink = title->property("color").value<QColor>();
+            QCOMPARE(ink, colors.textPrimary);
+            QVERIFY(ColorHelper::contrast(ink, colors.scaffoldBackground) >= 4.5);
+        }
+    }
+
     // Links from the server go only to the app's router: a quick action that leads
     // elsewhere does nothing.
     void serverLinks()
@@ -380,7 +559,7 @@ private slots:
         QTest::newRow("clinician") << "PATHOLOGIST"
                                    << "specializationBanner"
                                    << QStringList{"investigation_:5", "report_:5", "statCard_:4"}
-                                   << QStringList{"Show 9995 more", "Show 9995 more"};
+                                   << QStringList{"+9995 more", "+9995 more"}; // no screen lists them
     }
     void largeLabAnswers()
     {
@@ -605,17 +784,16 @@ private slots:
             {"PATHOLOGIST", "pathologist"},
         };
         for (const auto &[role, name] : roles) {
-            for (const bool dark : {false, true}) {
-                Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
-                openLab(1280, role, 1400);
-                QTest::qWait(700);
-                QVERIFY(m_view.save(QStringLiteral("dashboard-%1-1280-%2").arg(name, dark ? "dark" : "light")));
-                cleanup();
+            for (const int width : {1280, 420}) {
+                for (const bool dark : {false, true}) {
+                    Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+                    openLab(width, role, width == 1280 ? 1400 : 1600);
+                    QTest::qWait(700);
+                    QVERIFY(m_view.save(
+                        QStringLiteral("dashboard-%1-%2-%3").arg(name).arg(width).arg(dark ? "dark" : "light")));
+                    cleanup();
+                }
             }
-            openLab(420, role, 1600);
-            QTest::qWait(700);
-            QVERIFY(m_view.save(QStringLiteral("dashboard-%1-420-light").arg(name)));
-            cleanup();
         }
         // A counter card reached by Tab, under the focus ring.
         for (const auto &[width, dark] : {std::pair{1280, false}, std::pair{1280, true}, std::pair{420, false}}) {
@@ -643,7 +821,8 @@ private slots:
                 QVERIFY(m_view.click("availabilitySettings"));
                 QTRY_VERIFY(dialogOpen());
                 QVERIFY(m_view.click("statusTile_TEMPORARILY_UNAVAILABLE"));
-                QVERIFY(m_view.click("preset_HOURS_6"));
+                // Wide: a preset's line; narrow: the custom end's date and time buttons.
+                QVERIFY(m_view.click(width == 1280 ? "preset_HOURS_6" : "preset_CUSTOM"));
                 QTest::qWait(400);
                 QVERIFY(m_view.save(width == 1280 ? QStringLiteral("dashboard-status-dialog-%1").arg(theme)
                                                   : QStringLiteral("dashboard-status-dialog-420-%1").arg(theme)));

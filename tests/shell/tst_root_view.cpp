@@ -73,6 +73,8 @@ private slots:
     void openPopupClosesFirst_data();
     void openPopupClosesFirst();
     void notFoundPushesDashboard();
+    void notFoundGoesBack_data();
+    void notFoundGoesBack();
     void unroutableLocationShowsWhy();
     void startupUpdateCheck_data();
     void startupUpdateCheck();
@@ -144,7 +146,8 @@ void TestRootView::saveIfAsked(const QString &name)
         const char *suffix;
     } looks[] = {{1280, velto::Theme::Light, "1280-light"},
                  {420, velto::Theme::Light, "420-light"},
-                 {1280, velto::Theme::Dark, "1280-dark"}};
+                 {1280, velto::Theme::Dark, "1280-dark"},
+                 {420, velto::Theme::Dark, "420-dark"}};
     for (const auto &look : looks) {
         m_window->resize(look.width, size.height());
         velto::Theme::instance()->setTheme(look.theme);
@@ -334,6 +337,44 @@ void TestRootView::notFoundPushesDashboard()
     QTest::keyClick(m_window, Qt::Key_Escape);
     QCOMPARE(Router::instance()->currentLocation(), QString("/labs/7/archive"));
     QTRY_VERIFY(item("notFoundPage") && item("notFoundPage")->isVisible());
+}
+
+void TestRootView::notFoundGoesBack_data()
+{
+    QTest::addColumn<bool>("tabToBack"); // else the key alone
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Tab to Back, Space") << true << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Tab to Back, Enter") << true << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Esc") << false << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Alt+Left") << false << int(Qt::Key_Left) << int(Qt::AltModifier);
+}
+
+// A link that leads nowhere pushes the not-found page over the whole window: the user
+// gets back to the page under it by keys alone.
+void TestRootView::notFoundGoesBack()
+{
+    QFETCH(bool, tabToBack);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    loadWindow();
+    Router::instance()->go("/labs/7/orders");
+    QTRY_VERIFY(item("placeholder:LabOrdersScreen") && item("placeholder:LabOrdersScreen")->isVisible());
+    Router::instance()->push("/labs/7/tasks");
+    QTRY_VERIFY(item("notFoundPage") && item("notFoundPage")->isVisible());
+    QTRY_VERIFY(!find("rootStack")->property("busy").toBool());
+    if (tabToBack) {
+        QQuickItem *back = item("notFoundBack");
+        QVERIFY(back && back->isVisible());
+        for (int i = 0; i < 10 && m_window->activeFocusItem() != back; ++i)
+            QTest::keyClick(m_window, Qt::Key_Tab);
+        QCOMPARE(m_window->activeFocusItem(), back);
+        if (key == Qt::Key_Space)
+            saveIfAsked(QStringLiteral("not-found-page-pushed"));
+    }
+    QTest::keyClick(m_window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(Router::instance()->currentLocation(), QString("/labs/7/orders"));
+    QTRY_VERIFY(item("placeholder:LabOrdersScreen") && item("placeholder:LabOrdersScreen")->isVisible());
 }
 
 // A location that is no path at all shows the router's own page with the reason.

@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Velto.Kit
-import Velto.Shell
 import Velto.Dashboard
 
 // The clinician's dashboard: the specialization banner, the pending task counters, and
@@ -132,12 +131,10 @@ ColumnLayout {
                 }
             }
         }
-        LinkText {
-            objectName: "showMore"
-            visible: (sec.section.more || 0) > 0
+        ShowMore {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Show " + (sec.section.more || 0) + " more"
-            onActivated: Router.push(sec.section.link)
+            count: sec.section.more || 0
+            link: sec.section.link || ""
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Velto.Kit
+import Velto.Dashboard
 
 // The answer held no role dashboard: an alert, the title and the line, and "Retry".
 Column {
@@ -39,11 +40,11 @@ Column {
         font.pixelSize: 14
         color: Theme.colors.textSecondary
     }
-    AppButton {
+    IconLabelButton {
         objectName: "unavailableRetry"
         anchors.horizontalCenter: parent.horizontalCenter
         text: "Retry"
-        icon.source: ""
+        glyph: IconHelper.getLucideIcon("refresh-cw")
         onClicked: view.retry()
     }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Velto.Kit
 import Velto.Dashboard
 
@@ -49,31 +48,40 @@ Item {
             width: 24
             height: 24
         }
-        RowLayout {
+        Item {
             id: errorRow
             visible: !status.loading && status.errorText.length > 0
             anchors.left: parent.left
             anchors.right: parent.right
-            spacing: 8
-            AppIcon { glyph: IconHelper.getLucideIcon("alert-circle"); size: 16; color: Theme.ink.error }
-            Text { objectName: "availabilityError"; Layout.fillWidth: true; textFormat: Text.PlainText; text: status.errorText; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: 13; color: Theme.colors.textSecondary }
-            LinkText { objectName: "availabilityRetry"; text: "Retry"; onActivated: status.refresh() }
+            implicitHeight: Math.max(errorText.implicitHeight, retry.implicitHeight)
+            AppIcon { id: errorIcon; anchors.verticalCenter: parent.verticalCenter; glyph: IconHelper.getLucideIcon("alert-circle"); size: 16; color: Theme.ink.error }
+            Text { id: errorText; objectName: "availabilityError"; anchors.left: errorIcon.right; anchors.leftMargin: 8; anchors.right: retry.left; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: status.errorText; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: 13; color: Theme.colors.textSecondary }
+            LinkText { id: retry; objectName: "availabilityRetry"; anchors.right: parent.right; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter; text: "Retry"; onActivated: status.refresh() }
         }
-        RowLayout {
+        // Anchored rather than laid out: a layout that is hidden while the status loads
+        // kept the width it had then, and the gear stood mid-card after the first load.
+        Item {
             id: contentRow
             visible: !status.loading && status.errorText.length === 0 && status.hasStatus
             anchors.left: parent.left
             anchors.right: parent.right
-            spacing: 8
-            ColumnLayout {
-                Layout.fillWidth: true
+            implicitHeight: Math.max(texts.implicitHeight, settings.implicitHeight)
+            Column {
+                id: texts
+                anchors.left: parent.left
+                anchors.right: settings.left
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
-                Text { objectName: "availabilityTitle"; textFormat: Text.PlainText; text: status.title; font.family: Theme.fontFamily; font.pixelSize: 15; font.weight: Font.DemiBold; color: status.acceptingOrders ? Theme.ink.success : Theme.ink.error }
-                Text { objectName: "availabilityUntil"; visible: status.untilText.length > 0; textFormat: Text.PlainText; text: status.untilText; font.family: Theme.fontFamily; font.pixelSize: 12; color: Theme.colors.textSecondary }
-                Text { objectName: "availabilityReason"; Layout.fillWidth: true; visible: status.reason.length > 0; textFormat: Text.PlainText; text: status.reason; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: 12; color: Theme.colors.textSecondary }
+                Text { objectName: "availabilityTitle"; width: parent.width; textFormat: Text.PlainText; text: status.title; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: 15; font.weight: Font.DemiBold; color: status.acceptingOrders ? Theme.ink.success : Theme.ink.error }
+                Text { objectName: "availabilityUntil"; width: parent.width; visible: status.untilText.length > 0; textFormat: Text.PlainText; text: status.untilText; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: 12; color: Theme.colors.textSecondary }
+                Text { objectName: "availabilityReason"; width: parent.width; visible: status.reason.length > 0; textFormat: Text.PlainText; text: status.reason; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: 12; color: Theme.colors.textSecondary }
             }
             ToolIconButton {
+                id: settings
                 objectName: "availabilitySettings"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
                 glyph: IconHelper.getLucideIcon("settings")
                 label: "Update operational status"
                 onClicked: dialog.open()

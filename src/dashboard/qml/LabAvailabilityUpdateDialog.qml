@@ -48,12 +48,38 @@ SheetDialog {
     }
 
     contentItem: SheetFrame { // qmllint disable deferred-property-id
+        id: frame
         objectName: "availabilityFrame"
         title: "Update Operational Status"
-        subtitle: "Change how this lab appears to customers"
+        headerVisible: false
         acceptEnabled: !form.submitting
         onCloseRequested: dialog.dismiss()
         onAccepted: form.submit()
+
+        // The frame's own header keeps its close button beside the title, inside the
+        // margins; here the close mark stands in the dialog's corner.
+        pinned: Item {
+            Layout.fillWidth: true
+            implicitHeight: heading.implicitHeight
+            ColumnLayout {
+                id: heading
+                width: parent.width - 32
+                spacing: Theme.spacingXSmall
+                Text { Layout.fillWidth: true; textFormat: Text.PlainText; text: frame.title; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: 18; font.bold: true; color: Theme.colors.textPrimary }
+                AppText { Layout.fillWidth: true; style: Theme.text.bodyMedium; color: Theme.colors.textSecondary; text: "Change how this lab appears to customers"; wrapMode: Text.WordWrap }
+            }
+            ToolIconButton {
+                objectName: "availabilityClose"
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.topMargin: 8 - frame.margins
+                anchors.rightMargin: 8 - frame.margins
+                glyph: IconHelper.getLucideIcon("x")
+                color: Theme.colors.textSecondary
+                label: "Close"
+                onClicked: frame.closeRequested()
+            }
+        }
 
         ColumnLayout {
             id: layout
@@ -163,8 +189,8 @@ SheetDialog {
                         RowLayout {
                             Layout.fillWidth: true
                             spacing: 8
-                            AppButton { objectName: "pickDateButton"; Layout.fillWidth: true; kind: "outlined"; text: form.dateText; onClicked: datePicker.open() }
-                            AppButton { objectName: "pickTimeButton"; Layout.fillWidth: true; kind: "outlined"; text: form.timeText; onClicked: timePicker.open() }
+                            IconLabelButton { objectName: "pickDateButton"; Layout.fillWidth: true; Layout.preferredWidth: 1; kind: "outlined"; glyph: IconHelper.getLucideIcon("calendar"); text: form.dateText; onClicked: datePicker.open() }
+                            IconLabelButton { objectName: "pickTimeButton"; Layout.fillWidth: true; Layout.preferredWidth: 1; kind: "outlined"; glyph: IconHelper.getLucideIcon("clock"); text: form.timeText; onClicked: timePicker.open() }
                         }
                         Text { objectName: "customUntil"; visible: form.untilText.length > 0; Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: form.untilText; font.family: Theme.fontFamily; font.pixelSize: 12; color: Theme.ink.accent }
                     }
@@ -194,6 +220,7 @@ SheetDialog {
                 objectName: "availabilityCancel"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                Layout.preferredHeight: 48
                 kind: "outlined"
                 text: "Cancel"
                 enabled: !form.submitting
@@ -206,6 +233,8 @@ SheetDialog {
                 readonly property color label: Theme.dark && form.buttonDarkText ? "black" : "white"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                // As high as "Cancel" beside it.
+                Layout.preferredHeight: 48
                 enabled: !form.submitting
                 text: form.buttonText
                 onClicked: form.submit()

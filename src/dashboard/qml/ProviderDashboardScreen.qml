@@ -1,6 +1,3 @@
-// Its components are made by loaders, so they are not bound to this file's context and
-// reach its ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -35,6 +32,10 @@ Item {
         sourceComponent: board.loading ? skeleton : board.state === RecordScreenController.Failed ? failed : dashboard
     }
 
+    // Loaders inside these components make the components nested in them, in a context
+    // other than the one they were declared in, so they cannot be bound: they reach this
+    // file's ids the unbound way.
+    // qmllint disable unqualified
     Component {
         id: skeleton
         DashboardSkeleton { objectName: "providerSkeleton"; wide: page.twoUp }
@@ -174,4 +175,5 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 }

@@ -23,6 +23,17 @@ Rectangle {
     border.width: 1
     border.color: Theme.withOpacity(Theme.colors.border, Theme.dark ? 0.22 : 0.15)
 
+    // The panel's soft shadow, 2 below, drawn under it as the cards draw theirs.
+    Rectangle {
+        objectName: "quickActionsShadow"
+        z: -1
+        anchors.fill: parent
+        anchors.topMargin: 2
+        anchors.bottomMargin: -2
+        radius: bar.radius
+        color: Theme.withOpacity(Theme.colors.shadow, Theme.dark ? 0.25 : 0.04)
+    }
+
     Row {
         id: label
         visible: !bar.compact

@@ -72,9 +72,11 @@ CardFrame {
                         RowLayout {
                             Layout.fillWidth: true
                             spacing: 6
-                            Text { Layout.fillWidth: true; textFormat: Text.PlainText; text: orderRow.modelData.meta; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: 12; color: Theme.colors.textMuted }
-                            StatusPill { compact: true; visible: orderRow.modelData.urgent; text: "Urgent"; tint: Theme.colors.error }
+                            // The badges follow the number and date; the text gives way first.
+                            Text { objectName: "recentOrderMeta"; Layout.fillWidth: true; Layout.maximumWidth: implicitWidth; textFormat: Text.PlainText; text: orderRow.modelData.meta; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: 12; color: Theme.colors.textMuted }
+                            StatusPill { compact: true; objectName: "recentOrderUrgent"; visible: orderRow.modelData.urgent; text: "Urgent"; tint: Theme.colors.error }
                             StatusPill { compact: true; objectName: "recentOrderStatus"; text: orderRow.modelData.statusLabel; tint: orderRow.statusColor }
+                            Item { Layout.fillWidth: true }
                         }
                     }
                 }

@@ -14,6 +14,8 @@ LinkText {
     objectName: "showMore"
     visible: more.count > 0
     enabled: more.link.length > 0
+    // A count that leads nowhere is no stop on the Tab path.
+    activeFocusOnTab: more.enabled
     text: more.enabled ? "Show " + more.count + " more" : "+" + more.count + " more"
     color: more.enabled ? Theme.colors.primary : Theme.colors.textMuted
     cursorShape: more.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor

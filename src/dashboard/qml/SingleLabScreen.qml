@@ -1,6 +1,3 @@
-// Its components are made by loaders, so they are not bound to this file's context and
-// reach its ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -47,6 +44,10 @@ Item {
                        : dashboardPage
     }
 
+    // Loaders inside these components make the components nested in them, in a context
+    // other than the one they were declared in, so they cannot be bound: they reach this
+    // file's ids the unbound way.
+    // qmllint disable unqualified
     Component {
         id: ring
         Item {
@@ -199,4 +200,5 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 }

@@ -25,6 +25,22 @@ Page {
             color: Theme.dark ? "black" : "white"
             text: "Content Not Found"
         }
+        // Pushed over a page (a link that leads nowhere), the page stands in the whole
+        // window: back returns to where the user came from.
+        ToolIconButton {
+            objectName: "notFoundBack"
+            anchors.left: parent.left
+            anchors.leftMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            visible: Router.canPop
+            glyph: IconHelper.getLucideIcon("arrow-left")
+            color: Theme.dark ? "black" : "white"
+            label: "Back"
+            onClicked: Router.pop()
+            // Buttons here take Space; Enter presses them too, as it does in the app's sheets.
+            Keys.onReturnPressed: Router.pop()
+            Keys.onEnterPressed: Router.pop()
+        }
     }
 
     ColumnLayout {
@@ -53,6 +69,8 @@ Page {
             Layout.alignment: Qt.AlignHCenter
             text: "Go to Dashboard"
             onClicked: Router.push("/dashboard")
+            Keys.onReturnPressed: Router.push("/dashboard")
+            Keys.onEnterPressed: Router.push("/dashboard")
         }
     }
 }
