@@ -32,7 +32,8 @@ Item {
     // thread): the frame that begins with this true shows the page whole.
     readonly property bool whole: (!cardLogo.visible || cardLogo.status !== Image.Loading)
                                   && (!illustrationLoader.active || (illustrationLoader.item !== null
-                                      && illustrationLoader.item.picturesReady !== false))
+                                      && (frame.shownIllustration === null || frame.shownIllustration.picturesReady)))
+    readonly property AuthIllustration shownIllustration: illustrationLoader.item as AuthIllustration
 
     // Plays the entrance again from its start.
     function restartEntrance() {
