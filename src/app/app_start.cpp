@@ -52,14 +52,22 @@ void loadStartPages(QQmlEngine &engine)
         new QQmlComponent(&engine, Router::pageFor(screen), QQmlComponent::Asynchronous, &engine);
 }
 
-// The fonts no start page shows, once the first frame is out (a frame begins with
-// afterAnimating on this thread; a timer started then runs once that frame is done), and
-// before any later page is made: each asks the backend first.
-void registerRemainingFontsAfterFirstFrame(QQuickWindow *window)
+// The fonts no start page shows, registered when the start leaves its pages ("/" and the
+// sign-in page, which registers them itself once it is drawn whole) and before any other
+// page's frame. Registering a font empties every font cache and has every text laid out
+// again: done at the first frame, it made the sign-in page's font engines and glyphs
+// twice more before the page was whole.
+void registerRemainingFontsOffTheStartPages()
 {
-    QObject::connect(
-        window, &QQuickWindow::afterAnimating, window,
-        [window] { QTimer::singleShot(0, window, [] { loadRemainingFonts(); }); }, Qt::SingleShotConnection);
+    Router *router = Router::instance();
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(router, &Router::currentLocationChanged, router, [router, connection] {
+        const QString path = router->currentLocation().section(u'?', 0, 0);
+        if (path == QLatin1String("/") || path == QLatin1String("/login"))
+            return;
+        QObject::disconnect(*connection);
+        loadRemainingFonts();
+    });
 }
 
 } // namespace
@@ -111,7 +119,7 @@ QFuture<QQuickWindow *> loadRootView(QQmlEngine &engine, const QString &envFile)
                           root = component->create();
                       }
                       if (auto *window = qobject_cast<QQuickWindow *>(root)) {
-                          registerRemainingFontsAfterFirstFrame(window);
+                          registerRemainingFontsOffTheStartPages();
                           promise->addResult(window);
                       } else {
                           delete root;

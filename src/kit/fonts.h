@@ -14,8 +14,9 @@ bool loadApplicationFonts();
 
 // The same in two parts, for the program's start: the fonts the start's pages show (the
 // sign-in page: Inter regular, semi-bold and bold, and Lucide), before its first frame;
-// the others (Inter medium, Material Icons) after it, before any other page is made.
-// Registering a font has fontconfig read the whole file. Each part is done once.
+// the others (Inter medium, Material Icons) once that page is drawn whole, before any other
+// page is drawn. Registering a font has fontconfig read the whole file, and empties every
+// font cache (each text made so far makes its engines again). Each part is done once.
 bool loadStartFonts();
 bool loadRemainingFonts();
 

@@ -18,7 +18,7 @@ namespace velto {
 //   usernameError, passwordError  the required-field messages of the last press, or empty
 //   passwordHidden  the password is shown masked; togglePasswordHidden() flips it
 // forgotPassword() pushes "/auth/forgot-password".
-// prepareLanding(), once the page's first frame is out: loads the pages a sign-in lands on
+// prepareLanding(), once the page is drawn whole: loads the pages a sign-in lands on
 // and does prepareShellFonts(), which registers the fonts the page does not show and
 // prepares the text fonts of the shell's pages, while the user types.
 class LoginScreenController : public QObject

@@ -386,6 +386,12 @@ void TestSignIn::widthClasses()
     QTRY_COMPARE(item("authIllustration")->isVisible(), illustration);
     QCOMPARE(item("authCardLogo")->isVisible(), !illustration);
     QCOMPARE(item("authCard")->property("padding").toInt(), illustration ? 40 : 24);
+    // The page is whole (what the landing's preparation waits for) once the logo it shows is
+    // decoded, and not before.
+    QQuickItem *logo = item(illustration ? "illustrationLogo" : "authCardLogo");
+    QObject *frame = find("loginFrame");
+    QTRY_VERIFY(frame->property("whole").toBool());
+    QCOMPARE(logo->property("status").toInt(), 1); // Image.Ready
 
     // The start makes the engines of the page's fonts before the page: a text in another
     // size or weight would make its own while the first frame waits.

@@ -29,27 +29,31 @@ Rectangle {
         active: panel.text.length > 0
 
         // The loader makes the row in a context of its own: it reaches the panel's id the
-        // unbound way.
-        // qmllint disable unqualified
+        // unbound way (the three lines marked for the linter).
         sourceComponent: RowLayout {
             spacing: 8
 
             AppIcon {
                 Layout.alignment: Qt.AlignTop
                 glyph: IconHelper.getLucideIcon("alert-circle")
+                // qmllint disable unqualified
                 size: panel.glyphSize
+                // qmllint enable unqualified
                 color: Theme.ink.error
             }
             AppText {
                 objectName: "errorPanelText"
                 Layout.fillWidth: true
                 style: Theme.text.bodyMedium
+                // qmllint disable unqualified
                 font.pixelSize: panel.textSize
+                // qmllint enable unqualified
                 color: Theme.ink.error
                 wrapMode: Text.Wrap
+                // qmllint disable unqualified
                 text: panel.text
+                // qmllint enable unqualified
             }
         }
-        // qmllint enable unqualified
     }
 }

@@ -13,6 +13,8 @@ Item {
     property string title
     property string subtitle
     default property alias features: featureColumn.data
+    // The logo is decoded off the GUI thread: the panel is whole once it is in.
+    readonly property bool picturesReady: illustrationLogo.status !== Image.Loading
 
     implicitHeight: column.implicitHeight + 64
 
@@ -24,6 +26,7 @@ Item {
         spacing: 0
 
         AuthLogo {
+            id: illustrationLogo
             objectName: "illustrationLogo"
             height: 70
             Layout.preferredHeight: 70

@@ -21,19 +21,22 @@ Page {
         id: controller
     }
 
-    // Once the page's first frame is out (a frame begins with afterAnimating; a timer started
-    // then runs after it), the landing's pages load and the rest of the fonts and the
-    // shell's font engines are prepared while the user types.
+    // Once the page is drawn whole (a frame begins with afterAnimating; a timer started then
+    // runs after it), the landing's pages load and the rest of the fonts and the shell's font
+    // engines are prepared while the user types. Not sooner: registering a font empties
+    // every font cache, and the page would make its own engines and glyphs again.
     Connections {
-        id: firstFrame
+        id: wholeFrame
         target: screen.Window.window
         function onAfterAnimating() {
-            firstFrame.enabled = false
-            afterFirstFrame.start()
+            if (!frame.whole)
+                return
+            wholeFrame.enabled = false
+            afterWholeFrame.start()
         }
     }
     Timer {
-        id: afterFirstFrame
+        id: afterWholeFrame
         interval: 0
         onTriggered: controller.prepareLanding()
     }
