@@ -129,6 +129,8 @@ ColumnLayout {
                         startPicker.firstDate = holidays.startFirst
                         startPicker.lastDate = holidays.startLast
                         startPicker.selectedDate = ""
+                        // A holiday is mostly soon: open on this month, not the range's end.
+                        startPicker.openOn = holidays.startFirst
                         startPicker.open()
                     }
                 }
@@ -209,6 +211,7 @@ ColumnLayout {
             endPicker.firstDate = holidays.endFirst(date)
             endPicker.lastDate = holidays.startLast
             endPicker.selectedDate = ""
+            endPicker.openOn = date
             endPicker.open()
         }
     }
