@@ -125,6 +125,8 @@ private slots:
     {
         m_view.close();
         Theme::instance()->setTheme(Theme::Light);
+        // A test's own payout answer gives way to the demo's again.
+        m_h.stub.remove("GET", QStringLiteral("/svc/labPayout/getConfig/LAB-001"));
     }
 
     void gridColumnsByWindowWidth_data()
@@ -703,9 +705,7 @@ private slots:
                 save(QStringLiteral("cart-value-fees-%1-%2").arg(width).arg(theme));
                 m_view.close();
 
-                // The sections at desktop width in both themes, at phone width in the light.
-                if (width == 1280 || !dark)
-                    shootSections(width, theme);
+                shootSections(width, theme);
 
                 open(width, 860);
                 openCard(QStringLiteral("Order Configuration"));
