@@ -1,6 +1,3 @@
-// The rows are made by repeaters, unbound to this file's context, and reach the
-// controller's id the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -97,8 +94,12 @@ ColumnLayout {
                         text: day.modelData.label
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
+                        // The rows are made by repeaters, unbound to this file's context, and reach the
+                        // controller's id the unbound way.
+                        // qmllint disable unqualified
                         checked: holidays.weekly.indexOf(day.modelData.value) >= 0
                         onToggled: holidays.toggleDay(day.modelData.value)
+                        // qmllint enable unqualified
                     }
                 }
                 FilledButton {
@@ -172,7 +173,9 @@ ColumnLayout {
                                 label: "Remove holiday"
                                 color: Theme.colors.error
                                 onClicked: {
+                                    // qmllint disable unqualified
                                     section.removing = line.modelData.id
+                                    // qmllint enable unqualified
                                     confirmRemove.open()
                                 }
                             }

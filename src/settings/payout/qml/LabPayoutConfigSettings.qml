@@ -1,6 +1,3 @@
-// The view and the form are made by the loader, unbound to this file's context, and reach
-// the controller's id the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -145,6 +142,9 @@ ColumnLayout {
     Component {
         id: shown
         PayoutView {
+            // The view and the form are made by the loader, unbound to this file's context, and reach
+            // the controller's id the unbound way.
+            // qmllint disable unqualified
             controller: payout
             statusColour: section.statusColour(payout.view.status ?? "")
             statusInk: section.statusInk(payout.view.status ?? "")
@@ -154,6 +154,7 @@ ColumnLayout {
     Component {
         id: form
         PayoutForm { controller: payout }
+        // qmllint enable unqualified
     }
 
     ConfirmDialog {
