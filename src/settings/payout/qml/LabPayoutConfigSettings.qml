@@ -16,7 +16,7 @@ ColumnLayout {
 
     // The status colour tints the chip and the message box; their glyph and words take
     // it as a readable ink on that tint over the dialog's page (pure orange on its own
-    // tint is about 2:1 in the light theme).
+    // tint is under 2:1 in the light theme).
     readonly property color page: Theme.dark ? Theme.colors.surface : "white"
     function statusColour(status: string): color {
         return status === "VERIFIED" ? Theme.colors.success
