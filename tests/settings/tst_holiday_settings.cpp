@@ -207,6 +207,7 @@ private slots:
         QCOMPARE(c.rangeProblem(QStringLiteral("2026-04-02"), QStringLiteral("2026-04-01")),
                  QStringLiteral("End date must be after start date."));
         QCOMPARE(toasts.last().at(1).toString(), QStringLiteral("error"));
+        QVERIFY(!toasts.last().at(2).toBool()); // a plain red note, without a glyph
         QCOMPARE(c.rangeProblem(QStringLiteral("2026-04-02"), QStringLiteral("2026-04-02")), QString());
         QCOMPARE(c.confirmText(QStringLiteral("2026-04-02"), QStringLiteral("2026-04-12")),
                  QStringLiteral("Selected Dates:\nApr 2, 2026 - Apr 12, 2026\n\nDo you want to add this holiday?"));

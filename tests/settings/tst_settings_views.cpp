@@ -6,6 +6,7 @@
 
 #include "api_service.h"
 #include "async_wait.h"
+#include "color_helper.h"
 #include "demo_data.h"
 #include "find_named.h"
 #include "router.h"
@@ -19,6 +20,8 @@
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -122,6 +125,8 @@ private slots:
     {
         m_view.close();
         Theme::instance()->setTheme(Theme::Light);
+        // A test's own payout answer gives way to the demo's again.
+        m_h.stub.remove("GET", QStringLiteral("/svc/labPayout/getConfig/LAB-001"));
     }
 
     void gridColumnsByWindowWidth_data()
@@ -263,6 +268,8 @@ private slots:
                             R"("values":[{"id":"ns-2","active":false}]})"));
     }
 
+    // The start picker keeps to today .. today + 365 days and opens on this month, not on
+    // the range's last; the end picker opens on the month of the start chosen by clicks.
     void holidayPickersKeepToTheirRange()
     {
         open(1280);
@@ -275,6 +282,92 @@ private slots:
         const QDate today = QDate::currentDate();
         QCOMPARE(picker->property("firstDate").toString(), today.toString(Qt::ISODate));
         QCOMPARE(picker->property("lastDate").toString(), today.addDays(365).toString(Qt::ISODate));
+        const auto inPicker = [this](QObject *in, const QString &name) {
+            return qobject_cast<QQuickItem *>(findNamed(in, name));
+        };
+        const auto monthOf = [](const QDate &date) {
+            return QLocale().standaloneMonthName(date.month()) + u' ' + QString::number(date.year());
+        };
+        QCOMPARE(inPicker(picker, "datePickerMonth")->property("text").toString(), monthOf(today));
+
+        const QDate later = today.addMonths(2);
+        const QDate start(later.year(), later.month(), 15);
+        click(inPicker(picker, "datePickerNext"));
+        click(inPicker(picker, "datePickerNext"));
+        QTRY_COMPARE(inPicker(picker, "datePickerMonth")->property("text").toString(), monthOf(start));
+        click(inPicker(picker, "day:15"));
+        click(inPicker(picker, "datePickerOk"));
+        QObject *end = find(QStringLiteral("holidayEndPicker"));
+        QVERIFY(end);
+        QTRY_VERIFY(end->property("opened").toBool());
+        QCOMPARE(end->property("firstDate").toString(), start.toString(Qt::ISODate));
+        QCOMPARE(inPicker(end, "datePickerMonth")->property("text").toString(), monthOf(start));
+        QVERIFY(inPicker(end, "day:15")->isVisible());
+    }
+
+    // The payout section's words in a colour read in both themes: the status on its tinted
+    // chip and message box, and the outlined Edit, Delete and the form's Cancel; each ink
+    // as set against the ground as drawn just inside the top of its box, above the words.
+    void payoutInksRead_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("dark");
+        for (const bool dark : {false, true}) {
+            const char *theme = dark ? "dark" : "light";
+            QTest::addRow("pending, %s", theme) << "PENDING"
+                                                << "Pending Verification" << dark;
+            QTest::addRow("verified, %s", theme) << "VERIFIED"
+                                                 << "Verified" << dark;
+            QTest::addRow("failed, %s", theme) << "FAILED"
+                                               << "Failed" << dark;
+            QTest::addRow("absent, %s", theme) << ""
+                                               << "Unknown" << dark;
+        }
+    }
+    void payoutInksRead()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, title);
+        QFETCH(bool, dark);
+        Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+        using Json = nlohmann::ordered_json;
+        Json config{{"id", 7},
+                    {"labId", "LAB-001"},
+                    {"payoutMethod", "BANK"},
+                    {"accountNumber", "50100012349012"},
+                    {"verificationMessage", "A test transfer of 1 rupee is on its way"}};
+        if (!status.isEmpty())
+            config["verificationStatus"] = status.toStdString();
+        m_h.stub.on("GET", QStringLiteral("/svc/labPayout/getConfig/LAB-001"),
+                    test::StubReply::envelope(QByteArray::fromStdString(config.dump())));
+        open(1280);
+        openCard(QStringLiteral("Payout Config"));
+        QTRY_VERIFY(shown(QStringLiteral("payoutMessage")));
+        QCOMPARE(m_view.text(QStringLiteral("payoutStatusTitle")), title);
+        QTRY_VERIFY(opened(QStringLiteral("settingsDialog"))); // not fading in any more
+        const auto expectReadable = [this](QQuickItem *text, QQuickItem *box) {
+            QVERIFY(text && box);
+            const QPointF at = box->mapToScene(QPointF(box->width() / 2, 2)) * m_view.window()->devicePixelRatio();
+            const QColor ground = m_view.window()->grabWindow().pixelColor(at.toPoint());
+            const QColor ink = text->property("color").value<QColor>();
+            QVERIFY2(ColorHelper::contrast(ink, ground) >= 4.5,
+                     qPrintable(text->objectName() + u' ' + ink.name() + QStringLiteral(" on ") + ground.name()));
+        };
+        const auto label = [this](const QString &button) {
+            return qobject_cast<QQuickItem *>(findNamed(item(button), QStringLiteral("toneLabel")));
+        };
+        const auto backgroundOf = [this](const QString &button) {
+            return item(button)->property("background").value<QQuickItem *>();
+        };
+        QQuickItem *message = item(QStringLiteral("payoutMessage"));
+        expectReadable(item(QStringLiteral("payoutStatusTitle")), item(QStringLiteral("payoutStatus")));
+        expectReadable(message, message->parentItem()->parentItem());
+        expectReadable(label(QStringLiteral("payoutEdit")), backgroundOf(QStringLiteral("payoutEdit")));
+        expectReadable(label(QStringLiteral("payoutDelete")), backgroundOf(QStringLiteral("payoutDelete")));
+        click(item(QStringLiteral("payoutEdit")));
+        QTRY_VERIFY(shown(QStringLiteral("payoutCancel")));
+        expectReadable(label(QStringLiteral("payoutCancel")), backgroundOf(QStringLiteral("payoutCancel")));
     }
 
     // A save closes the dialog and the hub loads the lab again: reopened, the section
@@ -612,9 +705,7 @@ private slots:
                 save(QStringLiteral("cart-value-fees-%1-%2").arg(width).arg(theme));
                 m_view.close();
 
-                // The sections at desktop width in both themes, at phone width in the light.
-                if (width == 1280 || !dark)
-                    shootSections(width, theme);
+                shootSections(width, theme);
 
                 open(width, 860);
                 openCard(QStringLiteral("Order Configuration"));

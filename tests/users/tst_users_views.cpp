@@ -3,6 +3,7 @@
 // through its buttons, and the user form in its dialog with its messages, the generated
 // password and a save. With VELTO_SCREENSHOT_DIR set, pictures.
 
+#include "color_helper.h"
 #include "find_named.h"
 #include "router.h"
 #include "test_main.h"
@@ -179,6 +180,38 @@ private slots:
         QTRY_VERIFY(!shown("userForm"));
         QTRY_COMPARE(find("toastText")->property("text").toString(), QStringLiteral("User created successfully"));
         QTRY_COMPARE(find("totalUsers")->property("text").toString(), QStringLiteral("19 total users"));
+    }
+
+    // The form's outlined "Cancel" and the "Generate Password" text button read on the
+    // dialog in both themes: each label's colour against the ground as drawn inside the
+    // button, above its label.
+    void formButtonsRead_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void formButtonsRead()
+    {
+        QFETCH(bool, dark);
+        Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+        open(1280);
+        click(inCard("u-101", "editUser"));
+        QTRY_VERIFY(shown("userForm"));
+        for (const char *name : {"formCancel", "generatePassword"}) {
+            QQuickItem *button = item(QLatin1String(name));
+            reveal(button);
+            const QColor ink = button->property("contentItem").value<QQuickItem *>()->property("color").value<QColor>();
+            const auto ground = [&] {
+                const QPointF at = button->mapToScene(QPointF(button->width() / 2, 3)) *
+                                   m_view.window()->devicePixelRatio();
+                return m_view.window()->grabWindow().pixelColor(at.toPoint());
+            };
+            // Retried while the sheet fades in over the dimmed page.
+            QTRY_VERIFY2(
+                ColorHelper::contrast(ink, ground()) >= 4.5,
+                qPrintable(QLatin1String(name) + u' ' + ink.name() + QStringLiteral(" on ") + ground().name()));
+        }
     }
 
     void screenshots()

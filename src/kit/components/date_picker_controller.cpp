@@ -123,6 +123,18 @@ void DatePickerController::showNext()
     emit pageChanged();
 }
 
+void DatePickerController::showMonthOf(const QString &text)
+{
+    QDate date = fromText(text);
+    if (!date.isValid())
+        return;
+    if (m_first.isValid() && date < m_first)
+        date = m_first;
+    if (m_last.isValid() && date > m_last)
+        date = m_last;
+    showPageOf(date);
+}
+
 bool DatePickerController::inRange(const QDate &date) const
 {
     return date.isValid() && (!m_first.isValid() || date >= m_first) && (!m_last.isValid() || date <= m_last);

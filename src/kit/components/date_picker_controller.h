@@ -20,6 +20,7 @@ namespace velto {
 //   monthTitle             "March 2025"; headline: the chosen day, "Wed, 5 Mar", or "Select date"
 //   canShowPrevious, canShowNext   whether the range goes on in that direction
 //   showPrevious(), showNext()     turn the page
+//   showMonthOf(date)      shows the month of a "yyyy-MM-dd" day, kept to the range's pages
 //   selectable(year, month, day)   inside the range (month 0-11)
 //   isSelected(year, month, day)
 //   select(year, month, day)       chooses a selectable day
@@ -68,6 +69,7 @@ public:
 
     Q_INVOKABLE void showPrevious();
     Q_INVOKABLE void showNext();
+    Q_INVOKABLE void showMonthOf(const QString &date);
     Q_INVOKABLE bool selectable(int year, int month, int day) const;
     Q_INVOKABLE bool isSelected(int year, int month, int day) const;
     Q_INVOKABLE void select(int year, int month, int day);

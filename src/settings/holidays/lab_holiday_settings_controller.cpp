@@ -4,6 +4,7 @@
 #include "date_time.h"
 #include "future_helper.h"
 #include "provider_api.h"
+#include "widget_helper.h"
 
 #include <QDate>
 #include <QDebug>
@@ -159,7 +160,9 @@ QString LabHolidaySettingsController::rangeProblem(const QString &start, const Q
     const QDate to = QDate::fromString(end, Qt::ISODate);
     if (from.isValid() && to.isValid() && to < from) {
         const QString message = QStringLiteral("End date must be after start date.");
-        showError(message);
+        // A plain red note, without the glyph of a server's refusal: the user only picked
+        // the dates in the wrong order.
+        WidgetHelper::instance()->showToast(message, QStringLiteral("error"));
         return message;
     }
     return QString();

@@ -1,6 +1,3 @@
-// The grid's cards are made by its repeater, unbound to this file's context, and reach
-// the controller's id the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -67,12 +64,16 @@ ColumnLayout {
                     OrderConfigCard {
                         required property var modelData
                         required property int index
+                        // The grid's cards are made by its repeater, unbound to this file's context, and reach
+                        // the controller's id the unbound way.
+                        // qmllint disable unqualified
                         x: (index % 2) * (grid.cellWidth + grid.spacing)
                         y: Math.floor(index / 2) * (grid.cellHeight + grid.spacing)
                         width: grid.cellWidth
                         height: grid.cellHeight
                         config: modelData
                         controller: settingsController
+                        // qmllint enable unqualified
                     }
                 }
                 Column {
@@ -83,9 +84,11 @@ ColumnLayout {
                         model: section.twoColumns ? [] : settingsController.configs
                         OrderConfigCard {
                             required property var modelData
+                            // qmllint disable unqualified
                             width: column.width
                             config: modelData
                             controller: settingsController
+                            // qmllint enable unqualified
                         }
                     }
                 }

@@ -1,6 +1,3 @@
-// The record page makes the content, and the repeater the cards, unbound to this file's
-// context; they reach the page's ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import Velto.Kit
 import Velto.Shell
@@ -35,7 +32,11 @@ RecordPage {
     recordContent: Component {
         Item {
             id: content
+            // The record page makes the content, and the repeater the cards, unbound to this file's
+            // context; they reach the page's ids the unbound way.
+            // qmllint disable unqualified
             width: page.recordWidth
+            // qmllint enable unqualified
             implicitHeight: grid.y + grid.height
 
             SettingsHeader {
@@ -47,10 +48,12 @@ RecordPage {
             Item {
                 id: grid
                 objectName: "settingsGrid"
+                // qmllint disable unqualified
                 readonly property int columns: page.wide ? 3 : 2
                 readonly property real spacing: 12
                 readonly property real cellWidth: (grid.width - (grid.columns - 1) * grid.spacing) / grid.columns
                 readonly property real cellHeight: grid.cellWidth / (page.wide ? 1.5 : 1.3)
+                // qmllint enable unqualified
                 readonly property int rows: Math.ceil(cards.count / grid.columns)
 
                 y: header.height + 24
@@ -59,6 +62,7 @@ RecordPage {
 
                 Repeater {
                     id: cards
+                    // qmllint disable unqualified
                     model: hub.cards
                     SettingsCard {
                         required property var modelData
@@ -74,6 +78,7 @@ RecordPage {
                         accent: modelData.accent
                         onClicked: {
                             if (!hub.openCard(index))
+                            // qmllint enable unqualified
                                 dialog.show(modelData.title, modelData.glyph, modelData.section)
                         }
                     }

@@ -1,6 +1,3 @@
-// The sections are made by the body's loader, unbound to this file's context, and reach
-// the dialog's id the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -160,6 +157,9 @@ Popup {
 
     Component {
         id: orderConfiguration
+        // The sections are made by the body's loader, unbound to this file's context, and reach
+        // the dialog's id the unbound way.
+        // qmllint disable unqualified
         LabOrderSettings { labId: dialog.labId }
     }
     Component {
@@ -184,6 +184,7 @@ Popup {
             labId: dialog.labId
             hub: dialog.hub
             onSaved: dialog.closeWith(true)
+            // qmllint enable unqualified
         }
     }
     Component {
@@ -198,6 +199,7 @@ Popup {
     }
     Component {
         id: panelDoctors
+        // qmllint disable unqualified
         LabPanelDoctorSettings { labId: dialog.labId }
     }
     Component {
@@ -207,5 +209,6 @@ Popup {
     Component {
         id: cartValueFees
         LabCartValueFeeSettings { labId: dialog.labId }
+        // qmllint enable unqualified
     }
 }

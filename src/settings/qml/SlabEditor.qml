@@ -1,6 +1,3 @@
-// The list's cards are made by its delegate, unbound to this file's context, and reach
-// the controller's id the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -128,6 +125,9 @@ ColumnLayout {
             ScrollBar.vertical: ScrollBar {}
             delegate: SlabCard {
                 x: 16
+                // The list's cards are made by its delegate, unbound to this file's context, and reach
+                // the controller's id the unbound way.
+                // qmllint disable unqualified
                 width: slabList.width - 32
                 controller: slabController
                 glyph: editor.glyph
@@ -137,6 +137,7 @@ ColumnLayout {
                 feeLabel: editor.feeLabel
                 rupeeBands: editor.rupeeBands
                 canRemove: slabController.slabs.count >= 2
+                // qmllint enable unqualified
             }
         }
     }

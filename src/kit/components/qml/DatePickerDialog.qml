@@ -10,7 +10,9 @@ import Velto.Kit
 // Dates are "yyyy-MM-dd" texts (a date crossing to QML would become UTC's start of day).
 //   firstDate, lastDate   the range that can be chosen ("" for no bound); days outside
 //                         it are dimmed and cannot be pressed, the arrows stop at its ends
-//   selectedDate          the day the picker opens on ("" for none: the range's last page)
+//   selectedDate          the day the picker opens on ("" for none)
+//   openOn                with no day chosen, the day whose month shows first ("" for the
+//                         range's last page)
 //   title                 the header's small line ("Select date")
 //   picked(date)          OK with a day chosen; Cancel, Esc or a press outside answer nothing
 // Keyboard: arrows move the day (left/right by one, up/down by a week), Page Up / Page
@@ -21,6 +23,7 @@ AppDialog {
     property string firstDate
     property string lastDate
     property string selectedDate
+    property string openOn
     title: "Select date"
 
     signal picked(string date)
@@ -39,6 +42,8 @@ AppDialog {
         days.firstDate = picker.firstDate
         days.lastDate = picker.lastDate
         days.selectedDate = picker.selectedDate
+        if (days.selectedDate.length === 0 && picker.openOn.length > 0)
+            days.showMonthOf(picker.openOn)
     }
     onOpened: content.forceActiveFocus()
 

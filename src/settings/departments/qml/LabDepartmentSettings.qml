@@ -1,6 +1,3 @@
-// The tiles are made by the repeater, unbound to this file's context, and reach the
-// controller's id the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -177,6 +174,9 @@ ColumnLayout {
                     DepartmentTile {
                         required property var modelData
                         required property int index
+                        // The tiles are made by the repeater, unbound to this file's context, and reach the
+                        // controller's id the unbound way.
+                        // qmllint disable unqualified
                         x: (index % 2) * (grid.cellWidth + 12)
                         y: Math.floor(index / 2) * (grid.cellHeight + 12)
                         width: grid.cellWidth
@@ -184,6 +184,7 @@ ColumnLayout {
                         department: modelData
                         chosen: departments.selectedValues.indexOf(modelData.value) >= 0
                         onToggled: departments.toggle(modelData.value)
+                        // qmllint enable unqualified
                     }
                 }
             }

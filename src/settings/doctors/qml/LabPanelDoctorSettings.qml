@@ -1,6 +1,3 @@
-// The cards are made by the list view, unbound to this file's context, and reach the
-// controller's and dialogs' ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -166,12 +163,16 @@ Item {
                 delegate: DoctorCard {
                     required property var modelData
                     required property int index
+                    // The cards are made by the list view, unbound to this file's context, and reach the
+                    // controller's and dialogs' ids the unbound way.
+                    // qmllint disable unqualified
                     width: list.width - 32
                     doctor: modelData
                     busy: doctors.saving
                     onEditRequested: section.openForm(index)
                     onDeleteRequested: {
                         section.deleting = index
+                        // qmllint enable unqualified
                         firstDelete.open()
                     }
                 }
@@ -213,7 +214,9 @@ Item {
     }
     Component {
         id: formComponent
+        // qmllint disable unqualified
         DoctorForm { controller: doctors }
+        // qmllint enable unqualified
     }
 
     GlyphConfirmDialog {

@@ -1,6 +1,3 @@
-// The rows are made by repeaters, unbound to this file's context, and reach the
-// controller's id the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -97,8 +94,12 @@ ColumnLayout {
                         text: day.modelData.label
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
+                        // The rows are made by repeaters, unbound to this file's context, and reach the
+                        // controller's id the unbound way.
+                        // qmllint disable unqualified
                         checked: holidays.weekly.indexOf(day.modelData.value) >= 0
                         onToggled: holidays.toggleDay(day.modelData.value)
+                        // qmllint enable unqualified
                     }
                 }
                 FilledButton {
@@ -129,6 +130,8 @@ ColumnLayout {
                         startPicker.firstDate = holidays.startFirst
                         startPicker.lastDate = holidays.startLast
                         startPicker.selectedDate = ""
+                        // A holiday is mostly soon: open on this month, not the range's end.
+                        startPicker.openOn = holidays.startFirst
                         startPicker.open()
                     }
                 }
@@ -170,7 +173,9 @@ ColumnLayout {
                                 label: "Remove holiday"
                                 color: Theme.colors.error
                                 onClicked: {
+                                    // qmllint disable unqualified
                                     section.removing = line.modelData.id
+                                    // qmllint enable unqualified
                                     confirmRemove.open()
                                 }
                             }
@@ -209,6 +214,7 @@ ColumnLayout {
             endPicker.firstDate = holidays.endFirst(date)
             endPicker.lastDate = holidays.startLast
             endPicker.selectedDate = ""
+            endPicker.openOn = date
             endPicker.open()
         }
     }

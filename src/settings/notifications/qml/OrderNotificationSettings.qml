@@ -1,6 +1,3 @@
-// The tabs' pages are made by repeaters, unbound to this file's context, and reach the
-// controller's id the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -165,7 +162,11 @@ ColumnLayout {
                         ScrollBar.vertical: ScrollBar {}
                         delegate: NotificationRow {
                             required property var modelData
+                            // The tabs' pages are made by repeaters, unbound to this file's context, and reach the
+                            // controller's id the unbound way.
+                            // qmllint disable unqualified
                             width: rows.width - 32
+                            // qmllint enable unqualified
                             row: modelData
                             onToggled: (id, on) => notifications.toggle(id, on)
                         }

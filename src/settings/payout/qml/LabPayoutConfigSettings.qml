@@ -1,6 +1,3 @@
-// The view and the form are made by the loader, unbound to this file's context, and reach
-// the controller's id the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -17,10 +14,18 @@ ColumnLayout {
     property string labId
     readonly property LabPayoutConfigSettingsController controller: payout
 
+    // The status colour tints the chip and the message box; their glyph and words take
+    // it as a readable ink on that tint over the dialog's page (pure orange on its own
+    // tint is under 2:1 in the light theme).
+    readonly property color page: Theme.dark ? Theme.colors.surface : "white"
     function statusColour(status: string): color {
         return status === "VERIFIED" ? Theme.colors.success
              : status === "PENDING" ? Theme.colors.warning
              : status.length > 0 ? Theme.colors.error : Theme.colors.textMuted
+    }
+    function statusInk(status: string): color {
+        const tone = section.statusColour(status)
+        return ColorHelper.readable(tone, Theme.withOpacity(tone, 0.1), 4.5, section.page)
     }
 
     objectName: "payoutSettings"
@@ -90,6 +95,7 @@ ColumnLayout {
             id: chip
             objectName: "payoutStatus"
             readonly property color tone: section.statusColour(payout.view.status ?? "")
+            readonly property color ink: section.statusInk(payout.view.status ?? "")
             visible: payout.hasConfig && !payout.editing
             implicitWidth: chipRow.implicitWidth + 20
             implicitHeight: chipRow.implicitHeight + 10
@@ -102,13 +108,13 @@ ColumnLayout {
                 AppIcon {
                     glyph: payout.view.statusGlyph != null ? IconHelper.lucide(payout.view.statusGlyph) : IconHelper.getLucideIcon("help-circle")
                     size: 14
-                    color: chip.tone
+                    color: chip.ink
                 }
                 AppText {
                     objectName: "payoutStatusTitle"
                     style: Theme.text.labelMedium
                     font.weight: Font.DemiBold
-                    color: chip.tone
+                    color: chip.ink
                     text: payout.view.statusTitle ?? ""
                 }
             }
@@ -136,14 +142,19 @@ ColumnLayout {
     Component {
         id: shown
         PayoutView {
+            // The view and the form are made by the loader, unbound to this file's context, and reach
+            // the controller's id the unbound way.
+            // qmllint disable unqualified
             controller: payout
             statusColour: section.statusColour(payout.view.status ?? "")
+            statusInk: section.statusInk(payout.view.status ?? "")
             onDeleteRequested: confirmDelete.open()
         }
     }
     Component {
         id: form
         PayoutForm { controller: payout }
+        // qmllint enable unqualified
     }
 
     ConfirmDialog {

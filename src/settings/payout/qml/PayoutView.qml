@@ -4,12 +4,13 @@ import Velto.Kit
 import Velto.Settings
 
 // The saved destination: its method, its rows (label column 110 px), the verification
-// message tinted with the status colour, and Edit / Delete.
+// message tinted with the status colour (its words in statusInk), and Edit / Delete.
 Rectangle {
     id: card
 
     required property LabPayoutConfigSettingsController controller
     property color statusColour: Theme.colors.textMuted
+    property color statusInk: Theme.colors.textMuted // the glyph and words on its tint
     readonly property var view: card.controller.view
 
     signal deleteRequested()
@@ -100,13 +101,13 @@ Rectangle {
                 AppIcon {
                     glyph: card.view.statusGlyph != null ? IconHelper.lucide(card.view.statusGlyph) : IconHelper.getLucideIcon("help-circle")
                     size: 16
-                    color: card.statusColour
+                    color: card.statusInk
                 }
                 AppText {
                     objectName: "payoutMessage"
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
-                    color: card.statusColour
+                    color: card.statusInk
                     text: card.view.message ?? ""
                 }
             }

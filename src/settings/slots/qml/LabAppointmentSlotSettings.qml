@@ -1,6 +1,3 @@
-// The shift cards are made by the repeater, unbound to this file's context, and reach
-// the controller's id the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -51,9 +48,13 @@ ColumnLayout {
                     model: slots.shifts
                     ShiftCard {
                         required property var modelData
+                        // The shift cards are made by the repeater, unbound to this file's context, and reach
+                        // the controller's id the unbound way.
+                        // qmllint disable unqualified
                         width: list.width
                         shift: modelData
                         controller: slots
+                        // qmllint enable unqualified
                     }
                 }
             }

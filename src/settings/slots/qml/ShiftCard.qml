@@ -1,6 +1,3 @@
-// The slot cards are made by the repeater, unbound to this file's context, and reach the
-// card's id the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -85,7 +82,11 @@ Rectangle {
                     required property var modelData
                     Layout.fillWidth: true
                     slot: slotCard.modelData
+                    // The slot cards are made by the repeater, unbound to this file's context, and reach the
+                    // card's id the unbound way.
+                    // qmllint disable unqualified
                     controller: card.controller
+                    // qmllint enable unqualified
                 }
             }
         }
