@@ -1,6 +1,7 @@
-// Its form is made by the sheet frame, not bound to this file's context, and reaches
-// this file's id the unbound way.
-// qmllint disable unqualified
+// Its form is made by the sheet frame from a component bound to this file, so it reaches
+// this file's ids by name.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Velto.Kit
 import Velto.Catalogue

@@ -1,8 +1,8 @@
-// Its components are made by other objects (loaders, the filter panel), so they are not
-// bound to this file's context and reach its ids the unbound way.
-// qmllint disable unqualified
+// Its components are made by other objects (loaders, the filter panel); they are bound to
+// this file, so they reach its ids by name.
+pragma ComponentBehavior: Bound
+
 import QtQuick
-import QtQuick.Controls
 import Velto.Kit
 import Velto.Catalogue
 
@@ -58,10 +58,12 @@ PagedListPage {
             Component.onCompleted: setSource("LabTestFilter.qml", { values: testsController.filters })
         }
     }
-    barTool: Component {
+    // Only on a wide window: a hidden tool would still take its width from the title.
+    barTool: page.wide ? bulkMappingTool : null
+    Component {
+        id: bulkMappingTool
         AppButton {
             objectName: "bulkMappingButton"
-            visible: page.wide
             kind: "text"
             text: "Bulk Mapping"
             Accessible.name: "Bulk Mapping"

@@ -1,6 +1,7 @@
-// The record page makes the header, the tab bar and the tab views, unbound to this file's
-// context; they reach its ids the unbound way.
-// qmllint disable unqualified
+// The record page makes the header, the tab bar and the tab views from components bound
+// to this file, so they reach its ids by name.
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
