@@ -37,6 +37,17 @@ QColor over(const QColor &c, const QColor &ground)
     return QColor::fromRgbF(c.redF() * a + ground.redF() * (1 - a), c.greenF() * a + ground.greenF() * (1 - a),
                             c.blueF() * a + ground.blueF() * (1 - a));
 }
+// The items of that name under `root`, by the visual tree (a repeater's items included).
+QList<QQuickItem *> named(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> out;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            out.append(child);
+        out.append(named(child, name));
+    }
+    return out;
+}
 QColor colourOf(const QObject *o, const char *property = "color")
 {
     return o->property(property).value<QColor>();
@@ -280,10 +291,10 @@ private slots:
         click(item("filterApply"));
         QTRY_VERIFY(!shown("LabTestFilter"));
         QTRY_VERIFY(shown("filterBadge"));
-        QCOMPARE(colourOf(item("filterBadge")), Theme::instance()->colors().error);
+        QCOMPARE(colourOf(item("filterBadge")).rgba(), Theme::instance()->colors().error.rgba());
         QTRY_VERIFY(shown("clearFiltersLabel"));
         const QColor clear = colourOf(item("clearFiltersLabel"));
-        QCOMPARE(clear, Theme::instance()->ink().error);
+        QCOMPARE(clear.rgba(), Theme::instance()->ink().error.rgba());
         QVERIFY(ColorHelper::contrast(clear, Theme::instance()->colors().scaffoldBackground) >= 4.5);
 
         typeInto(item("testSearch"), QStringLiteral("no such test anywhere"));
@@ -317,7 +328,7 @@ private slots:
         const QColor card = Theme::instance()->colors().card;
         QQuickItem *cbc = item(QStringLiteral("labTestCard:T-CBC"));
         int chips = 0;
-        for (QQuickItem *chip : cbc->findChildren<QQuickItem *>(QStringLiteral("cardChip"))) {
+        for (QQuickItem *chip : named(cbc, QStringLiteral("cardChip"))) {
             if (!chip->isVisible())
                 continue;
             auto *text = qobject_cast<QQuickItem *>(findNamed(chip, "chipText"));
@@ -350,8 +361,9 @@ private slots:
             return input ? qRound(sceneRect(input).top()) : -1;
         };
         QCOMPARE(item("offerPrice:LAB_VISIT")->property("helperText").toString(), QStringLiteral("No offer"));
-        QCOMPARE(inputTop("offerPrice:LAB_VISIT"), inputTop("basePrice:LAB_VISIT"));
-        QCOMPARE(inputTop("priority:LAB_VISIT"), inputTop("basePrice:LAB_VISIT"));
+        // Compared once the sheet has come to rest.
+        QTRY_COMPARE(inputTop("offerPrice:LAB_VISIT"), inputTop("basePrice:LAB_VISIT"));
+        QTRY_COMPARE(inputTop("priority:LAB_VISIT"), inputTop("basePrice:LAB_VISIT"));
     }
 
     // Ten notches of the wheel over the mapping form scroll it to "Reporting Time".

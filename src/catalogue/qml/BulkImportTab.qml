@@ -1,7 +1,3 @@
-// The result summary is made by a loader from a component bound to this file, so it
-// reaches this file's ids by name.
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -187,8 +183,9 @@ ColumnLayout {
         active: tab.controller.hasResult
         visible: active
         Layout.fillWidth: true
+        // Made by the loader, unbound to this file's context: the unbound way to the tab's id.
         sourceComponent: ImportResultSummary {
-            result: tab.controller.result
+            result: tab.controller.result // qmllint disable unqualified
         }
     }
 

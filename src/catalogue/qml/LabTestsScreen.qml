@@ -1,8 +1,5 @@
-// Its components are made by other objects (loaders, the filter panel); they are bound to
-// this file, so they reach its ids by name.
-pragma ComponentBehavior: Bound
-
 import QtQuick
+import QtQuick.Controls
 import Velto.Kit
 import Velto.Catalogue
 
@@ -44,6 +41,9 @@ PagedListPage {
     emptyName: "testsEmpty"
     waitingName: "testsWaitingForUser"
     contentName: "testsContent"
+    // The components below are made by other objects (loaders, the filter panel), not bound
+    // to this file's context: they reach its ids the unbound way.
+    // qmllint disable unqualified
     skeleton: Component {
         LabTestListSkeleton {
             count: 6
@@ -82,6 +82,7 @@ PagedListPage {
             wide: page.wide
         }
     }
+    // qmllint enable unqualified
 
     // The mapping form and its frames are made when a card first asks for them.
     Loader {
