@@ -65,6 +65,8 @@ ColumnLayout {
                 AppText {
                     objectName: "choiceLabel"
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    verticalAlignment: Text.AlignVCenter
                     style: Theme.text.bodyLarge
                     font.weight: entry.checked ? Font.Bold : Font.Normal
                     color: entry.checked ? entry.ink : Theme.colors.textPrimary
