@@ -332,6 +332,7 @@ private slots:
             if (!chip->isVisible())
                 continue;
             auto *text = qobject_cast<QQuickItem *>(findNamed(chip, "chipText"));
+            QVERIFY(text);
             const QColor ground = over(colourOf(chip), card);
             QVERIFY2(
                 ColorHelper::contrast(colourOf(text), ground) >= 4.5,
@@ -342,6 +343,7 @@ private slots:
         QQuickItem *labVisit = qobject_cast<QQuickItem *>(inCard("T-CBC", "cardService:LAB_VISIT"));
         QVERIFY(labVisit && labVisit->isVisible());
         auto *title2 = qobject_cast<QQuickItem *>(findNamed(labVisit, "cardServiceTitle"));
+        QVERIFY(title2);
         QCOMPARE(title2->property("text").toString(), QStringLiteral("Lab Visit"));
         const QColor ground = over(colourOf(labVisit), card);
         QVERIFY2(ColorHelper::contrast(colourOf(title2), ground) >= 4.5,
