@@ -31,6 +31,8 @@ FilterSpecs makeSpecs()
                     {QStringLiteral("true"), look(tones::green, "check-circle")},
                     {QStringLiteral("false"), look(tones::orange, "circle")}};
     mapped.icon = QStringLiteral("link");
+    mapped.tabIcon = QStringLiteral("filter");
+    mapped.highlightInTint = true; // the chosen status in the primary tint
     mapped.layout = Layout::Rows;
     mapped.checkMark = true;
     mapped.tapClears = false; // the highlighted row stays chosen
@@ -65,6 +67,8 @@ FilterSpecs makeSpecs()
                           {QStringLiteral("HOME_VISIT_WITH_EQUIPMENT"), look(tones::purple, "truck")}};
     serviceTypes.tab = QStringLiteral("Service");
     serviceTypes.icon = QStringLiteral("package");
+    serviceTypes.tabIcon = QStringLiteral("package");
+    serviceTypes.hint = QStringLiteral("Select service types to filter by");
     serviceTypes.layout = Layout::Rows;
     serviceTypes.checkMark = true;
     // The list never hands over an empty set, so a sheet opened without one shows its box.
@@ -82,6 +86,7 @@ FilterSpecs makeSpecs()
                     {QStringLiteral("Status"), QStringLiteral("status")}};
     sort.tab = QStringLiteral("Sort");
     sort.icon = QStringLiteral("list-ordered");
+    sort.tabIcon = QStringLiteral("list-ordered");
     sort.layout = Layout::Rows;
     sort.tapClears = false;
     sort.chipPrefix = QStringLiteral("Sort: ");

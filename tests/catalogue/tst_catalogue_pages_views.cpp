@@ -3,6 +3,7 @@
 // the list's way to the bulk page, and a validation with errors on it. With
 // VELTO_SCREENSHOT_DIR set, pictures.
 
+#include "color_helper.h"
 #include "fake_file_dialogs.h"
 #include "router.h"
 #include "test_main.h"
@@ -184,6 +185,47 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shown("bulkMappingButton"), 15000);
         click("bulkMappingButton");
         QTRY_COMPARE(Router::instance()->currentLocation(), QStringLiteral("/labs/LAB-001/tests/bulk-mapping"));
+    }
+
+    // The tabs of the test page and of the bulk page read as given, not upper-cased.
+    void tabTitlesAsGiven()
+    {
+        const auto check = [this](const QString &name, const QString &title) {
+            QQuickItem *tab = item(name);
+            QVERIFY2(tab, qPrintable(name));
+            auto *label = tab->property("contentItem").value<QQuickItem *>();
+            QCOMPARE(label->property("text").toString(), title);
+            QCOMPARE(label->property("font").value<QFont>().capitalization(), QFont::MixedCase);
+        };
+        openTest(QStringLiteral("T-CBC"), 1280);
+        for (const QString &title : kCbcTabs)
+            check(QStringLiteral("tab:") + title, title);
+        cleanup();
+        openBulk(1280);
+        check(QStringLiteral("exportTab"), QStringLiteral("Export"));
+        check(QStringLiteral("importTab"), QStringLiteral("Import / Validate"));
+    }
+
+    // "Validate Only" carries its icon; until a department and a file are chosen it is
+    // disabled and looks it: its label fades from the primary ink.
+    void validateOnlyLooksDisabledUntilItCanRun()
+    {
+        openBulk(1280);
+        click("importTab");
+        QTRY_VERIFY(shown("validateButton"));
+        QQuickItem *button = item("validateButton");
+        QVERIFY(!button->isEnabled());
+        QVERIFY(shown("validateIcon"));
+        const QColor ground = Theme::instance()->colors().scaffoldBackground;
+        const QColor disabledInk = item("validateLabel")->property("color").value<QColor>();
+        bulkController()->setProperty("department", QStringLiteral("PATHOLOGY"));
+        m_dialogs.answers = {QStringLiteral(VELTO_TEST_DATA_DIR "/catalogue/lab_mappings_demo.xlsx")};
+        click("fileBox");
+        QTRY_VERIFY(button->isEnabled());
+        const QColor ink = item("validateLabel")->property("color").value<QColor>();
+        QCOMPARE(ink, Theme::instance()->ink().primary);
+        QVERIFY2(ColorHelper::contrast(disabledInk, ground) < ColorHelper::contrast(ink, ground) - 1,
+                 qPrintable(disabledInk.name() + " beside " + ink.name()));
     }
 
     void bulkPageAfterAValidation()

@@ -3,7 +3,9 @@
 // its buttons, and the mapping form in its dialog with a field message, a refused rule
 // and a save. With VELTO_SCREENSHOT_DIR set, pictures.
 
+#include "color_helper.h"
 #include "find_named.h"
+#include "icon_helper.h"
 #include "router.h"
 #include "test_main.h"
 #include "theme.h"
@@ -23,6 +25,33 @@ using namespace velto;
 
 namespace {
 const QUrl kListPage(QStringLiteral("qrc:/qt/qml/Velto/Catalogue/qml/LabTestsScreen.qml"));
+
+QRectF sceneRect(const QQuickItem *i)
+{
+    return i->mapRectToScene(QRectF(0, 0, i->width(), i->height()));
+}
+// A translucent colour as it shows over an opaque one.
+QColor over(const QColor &c, const QColor &ground)
+{
+    const float a = c.alphaF();
+    return QColor::fromRgbF(c.redF() * a + ground.redF() * (1 - a), c.greenF() * a + ground.greenF() * (1 - a),
+                            c.blueF() * a + ground.blueF() * (1 - a));
+}
+// The items of that name under `root`, by the visual tree (a repeater's items included).
+QList<QQuickItem *> named(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> out;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            out.append(child);
+        out.append(named(child, name));
+    }
+    return out;
+}
+QColor colourOf(const QObject *o, const char *property = "color")
+{
+    return o->property(property).value<QColor>();
+}
 } // namespace
 
 class TestCatalogueViews : public QObject, protected test::ViewTestBase
@@ -52,10 +81,10 @@ class TestCatalogueViews : public QObject, protected test::ViewTestBase
         QVERIFY(m_view.openPage(kListPage, {{"labId", "LAB-001"}}, {width, height}));
         QTRY_VERIFY_WITH_TIMEOUT(shown("labTestCard:T-CBC"), 15000);
     }
-    // Scrolls the sheet's body so that `target` is in view.
-    void reveal(QQuickItem *target)
+    // Scrolls the sheet's body (or another flickable) so that `target` is in view.
+    void reveal(QQuickItem *target, const QString &bodyName = QStringLiteral("sheetBody"))
     {
-        QQuickItem *body = item(QStringLiteral("sheetBody"));
+        QQuickItem *body = item(bodyName);
         QVERIFY(body && target);
         auto *content = body->property("contentItem").value<QQuickItem *>();
         const qreal top = target->mapToItem(content, QPointF(0, 0)).y();
@@ -119,6 +148,15 @@ private slots:
         QCOMPARE(find("mappedQuickLabel")->property("text").toString(), QStringLiteral("All"));
         click(item("mappedQuickSwitch"));
         QTRY_VERIFY(shown("quickUnmapped"));
+        // Each entry's coloured dot starts past the style's check box, not over it.
+        for (const char *name : {"quickAll", "quickMapped", "quickUnmapped"}) {
+            QQuickItem *entry = item(name);
+            QVERIFY(entry);
+            auto *box = entry->property("indicator").value<QQuickItem *>();
+            auto *dot = qobject_cast<QQuickItem *>(findNamed(entry, "quickDot"));
+            QVERIFY(box && dot && box->isVisible());
+            QVERIFY2(sceneRect(dot).left() >= sceneRect(box).right(), name);
+        }
         click(item("quickUnmapped"));
         QTRY_COMPARE(find("totalTests")->property("text").toString(), QStringLiteral("17 total tests"));
         QCOMPARE(find("mappedQuickLabel")->property("text").toString(), QStringLiteral("Unmapped"));
@@ -184,6 +222,152 @@ private slots:
             QCOMPARE(m_h.stub.requestsTo(toggle).size(), 0);
     }
 
+    // The sheet's three tabs carry icons; mapping status and departments are full-width
+    // rows, each with its icon, the chosen one marked and its label readable on its wash;
+    // the service tab says what it is for.
+    void filterSheetRows_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("1280 light") << 1280 << false;
+        QTest::newRow("420 dark") << 420 << true;
+    }
+    void filterSheetRows()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, dark);
+        Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+        open(width);
+        click(item("filterButton"));
+        QTRY_VERIFY(shown("LabTestFilter"));
+        for (const char *tab : {"filterTab", "serviceTab", "sortTab"}) {
+            auto *icon = qobject_cast<QQuickItem *>(findNamed(item(tab), "tabIcon"));
+            QVERIFY2(icon && icon->isVisible() && icon->width() > 0, tab);
+        }
+        QQuickItem *page = item("filterPage");
+        QVERIFY(page);
+        const QStringList rows{"mapped:all",
+                               "mapped:true",
+                               "mapped:false",
+                               "department:PATHOLOGY",
+                               "department:RADIOLOGY",
+                               "department:CARDIOLOGY",
+                               "department:NEUROLOGY",
+                               "department:PULMONOLOGY",
+                               "department:GASTROENTEROLOGY"};
+        for (const QString &name : rows) {
+            QQuickItem *row = item(name);
+            QVERIFY2(row && row->isVisible(), qPrintable(name));
+            QCOMPARE(qRound(sceneRect(row).left()), qRound(sceneRect(page).left()));
+            QCOMPARE(qRound(row->width()), qRound(page->width()));
+        }
+        QQuickItem *chosen = item("department:CARDIOLOGY");
+        reveal(chosen, QStringLiteral("filterScroller"));
+        click(chosen);
+        QTRY_VERIFY(qobject_cast<QQuickItem *>(findNamed(chosen, "choiceCheck"))->isVisible());
+        const QColor ground = over(colourOf(chosen->property("background").value<QQuickItem *>()),
+                                   Theme::instance()->colors().surface);
+        const QColor ink = colourOf(findNamed(chosen, "choiceLabel"));
+        QVERIFY2(ColorHelper::contrast(ink, ground) >= 4.5, qPrintable(ink.name() + " on " + ground.name()));
+
+        click(item("serviceTab"));
+        QTRY_VERIFY(shown("serviceTypes:LAB_VISIT"));
+        QStringList hints;
+        for (QQuickItem *hint : m_view.all(QStringLiteral("sectionHint"))) {
+            if (hint->isVisible())
+                hints.append(hint->property("text").toString());
+        }
+        QCOMPARE(hints, QStringList{QStringLiteral("Select service types to filter by")});
+    }
+
+    // A set filter shows on the badge and on "Clear filters" in the error colour; a search
+    // that finds nothing offers "Clear filters" with a cross.
+    void filterMarksInTheErrorColour()
+    {
+        open(1280);
+        click(item("filterButton"));
+        QTRY_VERIFY(shown("LabTestFilter"));
+        click(item("department:RADIOLOGY"));
+        click(item("filterApply"));
+        QTRY_VERIFY(!shown("LabTestFilter"));
+        QTRY_VERIFY(shown("filterBadge"));
+        QCOMPARE(colourOf(item("filterBadge")).rgba(), Theme::instance()->colors().error.rgba());
+        QTRY_VERIFY(shown("clearFiltersLabel"));
+        const QColor clear = colourOf(item("clearFiltersLabel"));
+        QCOMPARE(clear.rgba(), Theme::instance()->ink().error.rgba());
+        QVERIFY(ColorHelper::contrast(clear, Theme::instance()->colors().scaffoldBackground) >= 4.5);
+
+        typeInto(item("testSearch"), QStringLiteral("no such test anywhere"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("testsEmpty"), 5000);
+        QQuickItem *empty = item("testsEmpty");
+        QTRY_VERIFY(qobject_cast<QQuickItem *>(findNamed(empty, "emptyStateAction"))->isVisible());
+        QCOMPARE(empty->property("actionLabel").toString(), QStringLiteral("Clear filters"));
+        QCOMPARE(empty->property("actionGlyph").value<IconGlyph>(), IconHelper::getLucideIcon(QStringLiteral("x")));
+    }
+
+    // The title is whole at 420 px, and the cards' department and service chips read at
+    // 4.5:1 or better on their washes in both themes.
+    void titleAndChipsRead_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("420 light") << 420 << false;
+        QTest::newRow("420 dark") << 420 << true;
+        QTest::newRow("1280 dark") << 1280 << true;
+    }
+    void titleAndChipsRead()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, dark);
+        Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+        open(width);
+        QQuickItem *title = item("appBarTitle");
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Lab Tests"));
+        QVERIFY(!title->property("truncated").toBool());
+
+        const QColor card = Theme::instance()->colors().card;
+        QQuickItem *cbc = item(QStringLiteral("labTestCard:T-CBC"));
+        int chips = 0;
+        for (QQuickItem *chip : named(cbc, QStringLiteral("cardChip"))) {
+            if (!chip->isVisible())
+                continue;
+            auto *text = qobject_cast<QQuickItem *>(findNamed(chip, "chipText"));
+            QVERIFY(text);
+            const QColor ground = over(colourOf(chip), card);
+            QVERIFY2(
+                ColorHelper::contrast(colourOf(text), ground) >= 4.5,
+                qPrintable(text->property("text").toString() + ": " + colourOf(text).name() + " on " + ground.name()));
+            ++chips;
+        }
+        QVERIFY(chips >= 2); // the department and "Active"
+        QQuickItem *labVisit = qobject_cast<QQuickItem *>(inCard("T-CBC", "cardService:LAB_VISIT"));
+        QVERIFY(labVisit && labVisit->isVisible());
+        auto *title2 = qobject_cast<QQuickItem *>(findNamed(labVisit, "cardServiceTitle"));
+        QVERIFY(title2);
+        QCOMPARE(title2->property("text").toString(), QStringLiteral("Lab Visit"));
+        const QColor ground = over(colourOf(labVisit), card);
+        QVERIFY2(ColorHelper::contrast(colourOf(title2), ground) >= 4.5,
+                 qPrintable(colourOf(title2).name() + " on " + ground.name()));
+    }
+
+    // An empty offer sits level with Base and Priority.
+    void priceFieldsLevel()
+    {
+        open(1280);
+        click(inCard("T-TSH", "cardAdd"));
+        QTRY_VERIFY(shown("labTestForm"));
+        click(item("serviceSwitch:LAB_VISIT"));
+        QTRY_VERIFY(shown("basePrice:LAB_VISIT"));
+        const auto inputTop = [this](const char *field) {
+            auto *input = qobject_cast<QQuickItem *>(findNamed(item(QString::fromLatin1(field)), "formFieldInput"));
+            return input ? qRound(sceneRect(input).top()) : -1;
+        };
+        QCOMPARE(item("offerPrice:LAB_VISIT")->property("helperText").toString(), QStringLiteral("No offer"));
+        // Compared once the sheet has come to rest.
+        QTRY_COMPARE(inputTop("offerPrice:LAB_VISIT"), inputTop("basePrice:LAB_VISIT"));
+        QTRY_COMPARE(inputTop("priority:LAB_VISIT"), inputTop("basePrice:LAB_VISIT"));
+    }
+
     // Ten notches of the wheel over the mapping form scroll it to "Reporting Time".
     void mappingFormScrollsByWheel()
     {
@@ -247,13 +431,18 @@ private slots:
                 click(item("filterButton"));
                 QTRY_VERIFY(shown("LabTestFilter"));
                 save(QStringLiteral("lab-test-filter-%1-%2").arg(width).arg(theme));
+                click(item("serviceTab"));
+                QTRY_VERIFY(shown("serviceTypes:LAB_VISIT"));
+                save(QStringLiteral("lab-test-filter-service-%1-%2").arg(width).arg(theme));
+                cleanup();
+                Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+                open(width, 860);
+                click(inCard("T-CBC", "cardEdit"));
+                QTRY_VERIFY(shown("labTestForm"));
+                save(QStringLiteral("lab-test-mapping-%1-%2").arg(width).arg(theme));
                 cleanup();
             }
         }
-        open(420, 860);
-        click(inCard("T-CBC", "cardEdit"));
-        QTRY_VERIFY(shown("labTestForm"));
-        save("lab-test-mapping-420-light");
     }
 };
 

@@ -18,6 +18,9 @@
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
+
 using namespace velto;
 
 namespace {
@@ -127,6 +130,42 @@ private slots:
         QTRY_COMPARE(find("totalUsers")->property("text").toString(), QStringLiteral("2 total users"));
         QVERIFY(find("filterBadge")->property("visible").toBool());
         QTRY_VERIFY(shown("userCard:u-105"));
+    }
+
+    // Scrolled to its end, the list keeps its last card clear of the floating "Add User".
+    void lastCardClearOfAddUser_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1280") << 1280;
+        QTest::newRow("420") << 420;
+    }
+    void lastCardClearOfAddUser()
+    {
+        QFETCH(int, width);
+        open(width, 600);
+        QVERIFY(shown("addUser"));
+        QQuickItem *list = item("usersList");
+        QVERIFY(list);
+        for (int turn = 0; turn < 20 && !(list->property("count").toInt() == 18 && list->property("atYEnd").toBool());
+             ++turn) {
+            QVERIFY(test::wheelDown(list, 10));
+            QTRY_VERIFY(!list->property("moving").toBool());
+        }
+        QTRY_COMPARE(list->property("count").toInt(), 18);
+        QTRY_VERIFY(list->property("atYEnd").toBool() && !list->property("moving").toBool());
+        qreal lastBottom = 0;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *under) {
+            for (QQuickItem *child : under->childItems()) {
+                if (child->objectName().startsWith(QLatin1String("userCard:")) && child->isVisible())
+                    lastBottom = std::max(
+                        lastBottom, child->mapRectToScene(QRectF(0, 0, child->width(), child->height())).bottom());
+                walk(child);
+            }
+        };
+        walk(list);
+        QVERIFY(lastBottom > 0);
+        QQuickItem *add = item("addUser");
+        QVERIFY2(lastBottom <= add->mapToScene(QPointF(0, 0)).y(), qPrintable(QString::number(lastBottom)));
     }
 
     // Ten notches of the wheel over the form scroll it to its last field; the list behind stays.

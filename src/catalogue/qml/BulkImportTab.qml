@@ -1,5 +1,3 @@
-// The result summary is made by a loader, and reaches this file's id the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -81,15 +79,57 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         spacing: 12
-        AppButton {
+        // Outlined, with its icon (a spinner while busy); disabled, its border, icon and
+        // label fade to the disabled colours.
+        AbstractButton {
+            id: validateButton
             objectName: "validateButton"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            kind: "outlined"
+            implicitHeight: 48
             enabled: tab.canRun
+            focusPolicy: Qt.StrongFocus
             text: "Validate Only"
+            Accessible.role: Accessible.Button
             Accessible.name: "Validate Only"
             onClicked: tab.controller.validate()
+            readonly property color ink: validateButton.enabled ? Theme.ink.primary : Theme.colors.textHint
+            contentItem: RowLayout {
+                spacing: Theme.spacingSmall
+                Item { Layout.fillWidth: true }
+                BusyIndicator {
+                    visible: tab.controller.busy
+                    running: tab.controller.busy
+                    Layout.preferredWidth: 20
+                    Layout.preferredHeight: 20
+                }
+                AppIcon {
+                    objectName: "validateIcon"
+                    visible: !tab.controller.busy
+                    glyph: IconHelper.getLucideIcon("check-circle")
+                    size: 18
+                    color: validateButton.ink
+                }
+                AppText {
+                    objectName: "validateLabel"
+                    style: Theme.text.labelLarge
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    color: validateButton.ink
+                    text: validateButton.text
+                }
+                Item { Layout.fillWidth: true }
+            }
+            background: Rectangle {
+                radius: Theme.radiusMedium
+                color: !validateButton.enabled ? Theme.withOpacity(Theme.colors.textHint, 0.08)
+                     : validateButton.down ? Theme.withOpacity(Theme.colors.primary, 0.12)
+                     : validateButton.hovered ? Theme.withOpacity(Theme.colors.primary, 0.06) : "transparent"
+                border.width: validateButton.visualFocus ? 2 : 1
+                border.color: validateButton.visualFocus ? Theme.colors.borderFocus
+                            : validateButton.enabled ? Theme.colors.primary : Theme.colors.divider
+            }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
         }
         FilledButton {
             objectName: "importButton"
@@ -143,8 +183,9 @@ ColumnLayout {
         active: tab.controller.hasResult
         visible: active
         Layout.fillWidth: true
+        // Made by the loader, unbound to this file's context: the unbound way to the tab's id.
         sourceComponent: ImportResultSummary {
-            result: tab.controller.result
+            result: tab.controller.result // qmllint disable unqualified
         }
     }
 

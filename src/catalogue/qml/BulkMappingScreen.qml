@@ -123,8 +123,8 @@ Page {
                         color: Theme.colors.divider
                     }
                 }
-                TabButton { objectName: "exportTab"; text: "Export" }
-                TabButton { objectName: "importTab"; text: "Import / Validate" }
+                PlainTabButton { objectName: "exportTab"; text: "Export" }
+                PlainTabButton { objectName: "importTab"; text: "Import / Validate" }
             }
 
             BulkExportTab {

@@ -52,13 +52,15 @@ Item {
         color: Theme.withOpacity(statusChip.tint, 0.12)
         Text {
             id: chipText
+            objectName: "chipText"
             anchors.centerIn: parent
             textFormat: Text.PlainText
             text: statusChip.text
             font.family: Theme.fontFamily
             font.pixelSize: statusChip.size
             font.weight: Font.DemiBold
-            color: statusChip.tint
+            // The tint itself reads too faintly on its own wash in the dark theme.
+            color: ColorHelper.readable(statusChip.tint, statusChip.color, 4.5, Theme.colors.card)
         }
     }
 
@@ -289,6 +291,9 @@ Item {
                         height: 24
                         radius: 8
                         color: Theme.withOpacity(serviceChip.chip.color, 0.12)
+                        // The type's colour as an ink that reads on its wash over the card.
+                        readonly property color ink: ColorHelper.readable(serviceChip.chip.color, serviceChip.color, 4.5,
+                                                                          Theme.colors.card)
                         Text {
                             id: serviceGlyph
                             x: 6
@@ -297,7 +302,7 @@ Item {
                             text: serviceChip.chip.glyph.text
                             font.family: serviceChip.chip.glyph.family
                             font.pixelSize: 12
-                            color: serviceChip.chip.color
+                            color: serviceChip.ink
                         }
                         Text {
                             id: serviceTitle
@@ -307,8 +312,9 @@ Item {
                             text: serviceChip.chip.title
                             font.family: Theme.fontFamily
                             font.pixelSize: 11
+                            objectName: "cardServiceTitle"
                             font.weight: Font.Medium
-                            color: serviceChip.chip.color
+                            color: serviceChip.ink
                         }
                         Rectangle {
                             id: priceBox

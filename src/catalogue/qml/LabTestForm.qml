@@ -159,6 +159,8 @@ SheetFrame {
                             id: baseField
                             objectName: "basePrice:" + serviceCard.code
                             Layout.fillWidth: true
+                            // Top-aligned: the offer's "No offer" line under it would raise it.
+                            Layout.alignment: Qt.AlignTop
                             Layout.preferredWidth: 3
                             label: formFrame.compact ? "Base Price (₹)" : "Base (₹)"
                             inputMethodHints: Qt.ImhFormattedNumbersOnly
@@ -175,6 +177,7 @@ SheetFrame {
                             id: offerField
                             objectName: "offerPrice:" + serviceCard.code
                             Layout.fillWidth: true
+                            Layout.alignment: Qt.AlignTop
                             Layout.preferredWidth: 3
                             label: formFrame.compact ? "Offer Price (₹)" : "Offer (₹)"
                             helperText: offerField.text.length === 0 ? "No offer" : ""
@@ -192,6 +195,7 @@ SheetFrame {
                             id: priorityField
                             objectName: "priority:" + serviceCard.code
                             Layout.fillWidth: true
+                            Layout.alignment: Qt.AlignTop
                             Layout.preferredWidth: 2
                             label: "Priority"
                             inputMethodHints: Qt.ImhFormattedNumbersOnly

@@ -1,6 +1,3 @@
-// Its form is made by the sheet frame, not bound to this file's context, and reaches
-// this file's id the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import Velto.Kit
 import Velto.Catalogue
@@ -10,9 +7,11 @@ import Velto.Catalogue
 FormSheetHost {
     id: formLayer
 
+    // The form is made by the sheet frame, not bound to this file's context, and reaches
+    // this file's id the unbound way.
     formComponent: Component {
         LabTestForm {
-            controller: formLayer.form as LabTestFormController
+            controller: formLayer.form as LabTestFormController // qmllint disable unqualified
         }
     }
 }

@@ -1,6 +1,3 @@
-// Its components are made by other objects (loaders, the filter panel), so they are not
-// bound to this file's context and reach its ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Velto.Kit
@@ -44,6 +41,9 @@ PagedListPage {
     emptyName: "testsEmpty"
     waitingName: "testsWaitingForUser"
     contentName: "testsContent"
+    // The components below are made by other objects (loaders, the filter panel), not bound
+    // to this file's context: they reach its ids the unbound way.
+    // qmllint disable unqualified
     skeleton: Component {
         LabTestListSkeleton {
             count: 6
@@ -58,10 +58,12 @@ PagedListPage {
             Component.onCompleted: setSource("LabTestFilter.qml", { values: testsController.filters })
         }
     }
-    barTool: Component {
+    // Only on a wide window: a hidden tool would still take its width from the title.
+    barTool: page.wide ? bulkMappingTool : null
+    Component {
+        id: bulkMappingTool
         AppButton {
             objectName: "bulkMappingButton"
-            visible: page.wide
             kind: "text"
             text: "Bulk Mapping"
             Accessible.name: "Bulk Mapping"
@@ -80,6 +82,7 @@ PagedListPage {
             wide: page.wide
         }
     }
+    // qmllint enable unqualified
 
     // The mapping form and its frames are made when a card first asks for them.
     Loader {

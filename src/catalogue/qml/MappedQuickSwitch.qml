@@ -86,8 +86,11 @@ AbstractButton {
                     Accessible.name: item.modelData.label
                     contentItem: Row {
                         spacing: 10
-                        leftPadding: 8
+                        // The style draws the check box at the item's left padding, where
+                        // the content starts too: the dot and label begin past it.
+                        leftPadding: (item.indicator ? item.indicator.width : 0) + item.spacing
                         Rectangle {
+                            objectName: "quickDot"
                             anchors.verticalCenter: parent.verticalCenter
                             width: 10
                             height: 10

@@ -1,6 +1,3 @@
-// The record page makes the header, the tab bar and the tab views, unbound to this file's
-// context; they reach its ids the unbound way.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -41,6 +38,9 @@ RecordPage {
             }
         }
     }
+    // The record page makes the header, the tab bar and the tab views, unbound to this
+    // file's context; they reach its ids the unbound way.
+    // qmllint disable unqualified
     recordHeader: Component {
         TestHeaderWidget {
             id: headerCard
@@ -102,7 +102,10 @@ RecordPage {
                            : tabView.key === "text" ? textTab : null
         }
     }
+    // qmllint enable unqualified
 
+    // The tab views, made by the loader above: unbound, as it is.
+    // qmllint disable unqualified
     Component {
         id: mappingTab
         MappingTabWidget {
@@ -151,6 +154,7 @@ RecordPage {
             isDesktop: page.isDesktop
         }
     }
+    // qmllint enable unqualified
 
     LabTestFormDialog {
         id: mappingDialog

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <limits>
 
 namespace velto {
@@ -26,16 +27,30 @@ const Json *member(const Json &object, const char *key)
     throw error;
 }
 
+// A count or row number: the server may write 3 as 3.0, so a whole real reads like the
+// integer; a fraction, a negative, a non-finite or an out-of-range value is a miswritten
+// answer and fails the read rather than show as a clean import.
+qint64 wholeCount(const Json &v, const char *key)
+{
+    if (v.is_number_unsigned()) {
+        if (v.get<quint64>() <= quint64(std::numeric_limits<qint64>::max()))
+            return qint64(v.get<quint64>());
+    } else if (v.is_number_integer()) {
+        if (v.get<qint64>() >= 0)
+            return v.get<qint64>();
+    } else if (v.is_number_float()) {
+        const double d = v.get<double>();
+        // 2^63 itself is out of range; every double below it converts exactly.
+        if (std::isfinite(d) && d >= 0 && d < 9223372036854775808.0 && std::trunc(d) == d)
+            return qint64(d);
+    }
+    fail(key, "a whole number from 0");
+}
+
 qint64 counter(const Json &object, const char *key)
 {
     const Json *v = member(object, key);
-    if (!v)
-        return 0;
-    if (v->is_number_integer())
-        return v->get<qint64>();
-    if (v->is_number_unsigned() && v->get<quint64>() <= quint64(std::numeric_limits<qint64>::max()))
-        return qint64(v->get<quint64>());
-    fail(key, "an integer"); // 3.0 included: a count written as a real is a miswritten answer
+    return v ? wholeCount(*v, key) : 0;
 }
 
 QString text(const Json &object, const char *key)
@@ -98,11 +113,8 @@ ImportError ImportError::fromJson(const Json &json)
 {
     requireObject(json, "ImportError");
     ImportError out;
-    if (const Json *row = member(json, "row")) {
-        if (!row->is_number_integer())
-            fail("row", "an integer");
-        out.row = row->get<qint64>();
-    }
+    if (const Json *row = member(json, "row"))
+        out.row = wholeCount(*row, "row");
     text(json, "masterTestId"); // checked, not kept
     out.errorMessage = text(json, "errorMessage");
     return out;

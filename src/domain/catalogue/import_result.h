@@ -1,8 +1,9 @@
 #pragma once
 
 // What a spreadsheet validation or import of test mappings answers. Plain records with
-// hand-written readers: counters must be JSON integers (a real such as 2.0 fails the
-// read, so a miswritten answer is never shown as a clean import).
+// hand-written readers: counters and row numbers are whole numbers from 0, written as an
+// integer or a real (2.0 reads as 2); 2.5, -1 or an out-of-range value fails the read, so
+// a miswritten answer is never shown as a clean import.
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -196,6 +196,7 @@ QVariantMap FilterSheetController::section(const QString &key) const
     const FilterSpec *spec = m_specs.find(key);
     if (!spec)
         return {};
+    const QColor tint = semantic(spec->tint, Theme::instance()->colors().primary);
     return {{QStringLiteral("key"), spec->key},
             {QStringLiteral("name"), spec->shortName()},
             {QStringLiteral("kind"), kindName(spec->kind)},
@@ -203,9 +204,19 @@ QVariantMap FilterSheetController::section(const QString &key) const
             {QStringLiteral("tab"), m_specs.tabs().indexOf(spec->tab)},
             {QStringLiteral("title"), spec->label},
             {QStringLiteral("icon"), QVariant::fromValue(IconHelper::getLucideIcon(spec->icon))},
-            {QStringLiteral("tint"), semantic(spec->tint, Theme::instance()->colors().primary)},
+            {QStringLiteral("hint"), spec->hint},
+            {QStringLiteral("tint"), tint},
+            {QStringLiteral("highlight"), spec->highlightInTint ? tint : QColor(Qt::transparent)},
             {QStringLiteral("checkMark"), spec->checkMark},
             {QStringLiteral("choices"), choicesOf(*spec)}};
+}
+
+QVariantList FilterSheetController::tabIcons() const
+{
+    QVariantList out;
+    for (const QString &name : m_specs.tabIcons())
+        out.append(name.isEmpty() ? QVariant() : QVariant::fromValue(IconHelper::getLucideIcon(name)));
+    return out;
 }
 
 QVariantList FilterSheetController::choices(const QString &key) const

@@ -28,10 +28,11 @@ struct OptionCollection;
 // change. start() loads the option sets once.
 //
 // State for QML (all notify changed()):
-//   tabs               the tab titles ("Filter", "Sort")
+//   tabs               the tab titles ("Filter", "Sort"); tabIcons, their icons (invalid: none)
 //   sections           [{key, name, kind ("single", "multiple", "flag", "sort"), layout
-//                      ("chips", "tiles", "rows"), tab (index), title, icon, tint,
-//                      checkMark, choices}], choices [{label, value, selected, color, icon}];
+//                      ("chips", "tiles", "rows"), tab (index), title, icon, hint, tint,
+//                      highlight (rows: a selected row's colour; transparent: the
+//                      choice's), checkMark, choices}], choices [{label, value, selected, color, icon}];
 //                      a choice's colour is its code's look, else the section's tint
 //   isLoadingOptions   the option sets are being loaded (true until start()'s answer)
 //   tempSortOrder      "asc" or "desc"; sortAscending; sortSummary ("Sorting by ...")
@@ -47,6 +48,7 @@ class FilterSheetController : public QObject, public QQmlParserStatus
     QML_UNCREATABLE("a feature's sheet sets its filters")
     Q_PROPERTY(QVariantMap values READ values WRITE setValues NOTIFY valuesChanged)
     Q_PROPERTY(QStringList tabs READ tabs CONSTANT)
+    Q_PROPERTY(QVariantList tabIcons READ tabIcons CONSTANT)
     Q_PROPERTY(QVariantList sections READ sections NOTIFY changed)
     Q_PROPERTY(bool isLoadingOptions READ isLoadingOptions NOTIFY changed)
     Q_PROPERTY(QString tempSortOrder READ tempSortOrder NOTIFY changed)
@@ -74,6 +76,7 @@ public:
     const FilterValues &inputs() const { return m_inputs; }
 
     QStringList tabs() const { return m_specs.tabs(); }
+    QVariantList tabIcons() const;
     QVariantList sections() const;
     // One section as in sections(), by key or short name; its choices alone.
     QVariantMap section(const QString &key) const;

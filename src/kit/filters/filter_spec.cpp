@@ -38,6 +38,19 @@ QStringList FilterSpecs::tabs() const
     return out;
 }
 
+QStringList FilterSpecs::tabIcons() const
+{
+    QStringList tabs;
+    QStringList out;
+    for (const FilterSpec &spec : m_specs) {
+        if (!tabs.contains(spec.tab)) {
+            tabs.append(spec.tab);
+            out.append(spec.tabIcon);
+        }
+    }
+    return out;
+}
+
 QColor unlistedFilterColour()
 {
     return QColor::fromRgba(tones::grey);

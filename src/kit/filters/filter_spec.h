@@ -66,6 +66,9 @@ struct FilterSpec
     QString tab = QStringLiteral("Filter");
     Layout layout = Layout::Chips;
     QString icon = {};                            // the heading's Lucide icon
+    QString hint = {};                            // a line under the heading; empty: none
+    QString tabIcon = {};                         // its tab's Lucide icon (the tab's first spec names it)
+    bool highlightInTint = false;                 // rows: a selected row in the tint, not its choice's colour
     QColor SemanticColors::*tint = nullptr;       // the heading's colour; null: primary
     QColor SemanticColors::*choiceTint = nullptr; // a choice's where no look has one; null: tint
     bool checkMark = false;                       // a selected chip shows a check mark
@@ -113,6 +116,8 @@ public:
     const FilterSpec *sort() const;
     // The tabs in the order their first sections come.
     QStringList tabs() const;
+    // Their Lucide icon names, in the same order (empty: none).
+    QStringList tabIcons() const;
 
 private:
     QList<FilterSpec> m_specs;

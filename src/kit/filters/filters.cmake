@@ -11,6 +11,7 @@ velto_qml_files(kit
     QML_FILES
         filters/qml/FilterChipStrip.qml
         filters/qml/FilterChoiceChips.qml
+        filters/qml/FilterChoiceRows.qml
         filters/qml/FilterSection.qml
         filters/qml/FilterSheet.qml
         filters/qml/FilterSortSection.qml

@@ -64,7 +64,10 @@ PagedListPage {
     }
     // qmllint enable unqualified
 
+    floatingButton: addUser
+
     FilledButton {
+        id: addUser
         objectName: "addUser"
         visible: usersController.canCreate && usersController.hasUser
         anchors.right: parent.right

@@ -223,13 +223,15 @@ private slots:
             << QByteArray(R"({"success":false})") << false << "Error posting data" << qint64(-1);
         QTest::newRow("envelope refusal") << QByteArray(R"({"success":false,"message":"Invalid file","data":null})")
                                           << false << "Invalid file" << qint64(-1);
-        QTest::newRow("real counter in envelope")
-            << QByteArray(R"({"success":true,"message":"","data":{"createdCount":2.0}})") << false
-            << "Error posting data" << qint64(-1);
-        QTest::newRow("real counter bare")
-            << QByteArray(R"({"createdCount":2.0})") << false << "Error posting data" << qint64(-1);
-        QTest::newRow("real counter in a sheet") << QByteArray(R"({"results":[{"sheet":"S","updatedCount":1.0}]})")
-                                                 << false << "Error posting data" << qint64(-1);
+        QTest::newRow("whole real counter in envelope")
+            << QByteArray(R"({"success":true,"message":"","data":{"createdCount":2.0}})") << true << "" << qint64(2);
+        QTest::newRow("fractional counter bare")
+            << QByteArray(R"({"createdCount":2.5})") << false << "Error posting data" << qint64(-1);
+        QTest::newRow("fractional counter in a sheet")
+            << QByteArray(R"({"results":[{"sheet":"S","updatedCount":1.5}]})") << false << "Error posting data"
+            << qint64(-1);
+        QTest::newRow("negative counter")
+            << QByteArray(R"({"skippedCount":-1})") << false << "Error posting data" << qint64(-1);
     }
     void importAnswers()
     {

@@ -235,17 +235,28 @@ private slots:
             << QByteArray(R"({"createdCount": null, "results": null, "success": null})") << "0 0 0 0 0 0 |";
         QTest::newRow("sheet without name")
             << QByteArray(R"({"results": [{"errors": null}]})") << "0 0 0 0 0 0 |  0 0 0 0 0 0";
-        QTest::newRow("real counter fails") << QByteArray(R"({"createdCount": 2.0})") << "error createdCount";
-        QTest::newRow("real counter in a sheet fails")
-            << QByteArray(R"({"results": [{"skippedCount": 1.0}]})") << "error results[0].skippedCount";
+        QTest::newRow("whole reals read as counts")
+            << QByteArray(R"({"totalRecords": 3.0, "createdCount": 2.0, "results": [{"skippedCount": 1.0,)"
+                          R"( "errors": [{"row": 4.0, "errorMessage": "x"}]}]})")
+            << "3 0 0 2 0 0 |  0 0 0 0 0 1 [4 x]";
+        QTest::newRow("largest count") << QByteArray(R"({"totalRecords": 9223372036854775807})")
+                                       << "9223372036854775807 0 0 0 0 0 |";
+        QTest::newRow("fraction fails") << QByteArray(R"({"createdCount": 3.5})") << "error createdCount";
+        QTest::newRow("fraction in a sheet fails")
+            << QByteArray(R"({"results": [{"skippedCount": 1.5}]})") << "error results[0].skippedCount";
+        QTest::newRow("negative fails") << QByteArray(R"({"totalRecords": -1})") << "error totalRecords";
+        QTest::newRow("negative real fails") << QByteArray(R"({"updatedCount": -2.0})") << "error updatedCount";
+        QTest::newRow("past the range fails")
+            << QByteArray(R"({"totalRecords": 9223372036854775808})") << "error totalRecords";
+        QTest::newRow("real past the range fails") << QByteArray(R"({"totalRecords": 1e300})") << "error totalRecords";
         QTest::newRow("text counter fails") << QByteArray(R"({"totalRecords": "3"})") << "error totalRecords";
         QTest::newRow("success as text fails") << QByteArray(R"({"success": "true"})") << "error success";
         QTest::newRow("message as number fails") << QByteArray(R"({"message": 5})") << "error message";
         QTest::newRow("sheet not an object") << QByteArray(R"({"results": ["PATHOLOGY"]})") << "error results[0]";
         QTest::newRow("master test id not text") << QByteArray(R"({"results": [{"errors": [{"masterTestId": 9}]}]})")
                                                  << "error results[0].errors[0].masterTestId";
-        QTest::newRow("real row fails") << QByteArray(R"({"results": [{"errors": [{"row": 2.0}]}]})")
-                                        << "error results[0].errors[0].row";
+        QTest::newRow("fractional row fails")
+            << QByteArray(R"({"results": [{"errors": [{"row": 2.5}]}]})") << "error results[0].errors[0].row";
     }
     void importResult()
     {

@@ -4,8 +4,11 @@ import QtQuick.Controls.Material
 
 // A tab in the style's look whose label is plain text: the stock tab draws its text
 // through a label that reads markup (an <img> in a server's title crashes the process).
+// Titles keep their case: the style would upper-case them.
 TabButton {
     id: tab
+
+    font.capitalization: Font.MixedCase
 
     contentItem: Text {
         textFormat: Text.PlainText

@@ -36,19 +36,37 @@ FocusScope {
     implicitWidth: 420
     implicitHeight: 640
 
-    // A tab: its label, underlined in the primary colour while chosen.
+    // A tab: its icon (when it has one) and label, underlined in the primary colour while chosen.
     component SheetTab: TabButton {
         id: tab
 
+        property var glyph: undefined
+
         implicitHeight: 44
         Accessible.name: tab.text
-        contentItem: AppText {
-            style: Theme.text.labelLarge
-            font.weight: tab.checked ? Font.DemiBold : Font.Medium
-            color: tab.checked ? Theme.ink.primary : Theme.colors.textSecondary
-            text: tab.text
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
+        // The row centred in the tab (no id here: the style defers its content item).
+        contentItem: Item {
+            implicitWidth: (children[0] as Row).implicitWidth
+            implicitHeight: (children[0] as Row).implicitHeight
+            Row {
+                anchors.centerIn: parent
+                spacing: 6
+                AppIcon {
+                    objectName: "tabIcon"
+                    visible: tab.glyph !== undefined
+                    anchors.verticalCenter: parent.verticalCenter
+                    glyph: tab.glyph ?? IconHelper.getLucideIcon("")
+                    size: 16
+                    color: tab.checked ? Theme.ink.primary : Theme.colors.textSecondary
+                }
+                AppText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    style: Theme.text.labelLarge
+                    font.weight: tab.checked ? Font.DemiBold : Font.Medium
+                    color: tab.checked ? Theme.ink.primary : Theme.colors.textSecondary
+                    text: tab.text
+                }
+            }
         }
         background: Item {
             Rectangle {
@@ -148,9 +166,11 @@ FocusScope {
                 model: panel.controller.tabs
                 delegate: SheetTab {
                     required property string modelData
+                    required property int index
                     // "filterTab", "sortTab", ...
                     objectName: modelData.charAt(0).toLowerCase() + modelData.slice(1) + "Tab"
                     text: modelData
+                    glyph: panel.controller.tabIcons[index] ?? undefined
                 }
             }
         }
@@ -211,11 +231,29 @@ FocusScope {
                                 title: sectionView.section.title ?? ""
                                 icon: sectionView.section.icon ?? IconHelper.getLucideIcon("")
                                 tint: sectionView.section.tint ?? Theme.colors.primary
+                                AppText {
+                                    objectName: "sectionHint"
+                                    Layout.fillWidth: true
+                                    Layout.bottomMargin: 8
+                                    visible: text.length > 0
+                                    style: Theme.text.bodySmall
+                                    color: Theme.colors.textSecondary
+                                    wrapMode: Text.Wrap
+                                    text: sectionView.section.hint ?? ""
+                                }
+                                FilterChoiceRows {
+                                    Layout.fillWidth: true
+                                    visible: sectionView.section.layout === "rows"
+                                    namePrefix: sectionView.section.name ?? ""
+                                    choices: sectionView.section.layout === "rows" && !sectionView.sort ? sectionView.section.choices : []
+                                    highlight: sectionView.section.highlight ?? "transparent"
+                                    onPicked: value => panel.controller.choose(sectionView.section.key, value)
+                                }
                                 FilterChoiceChips {
                                     Layout.fillWidth: true
-                                    visible: sectionView.section.layout !== "tiles"
+                                    visible: sectionView.section.layout === "chips"
                                     namePrefix: sectionView.section.name ?? ""
-                                    choices: sectionView.section.layout !== "tiles" && !sectionView.sort ? sectionView.section.choices : []
+                                    choices: sectionView.section.layout === "chips" && !sectionView.sort ? sectionView.section.choices : []
                                     tint: sectionView.section.tint ?? Theme.colors.primary
                                     checkMark: sectionView.section.checkMark ?? false
                                     onPicked: value => panel.controller.choose(sectionView.section.key, value)

@@ -22,6 +22,8 @@ GridView {
     property real ratio: 1.1
     property real rowHeight: 0
     property real inset: 16
+    // More room under the last row (a floating button's).
+    property real bottomClearance: 0
     readonly property real gap: grid.columns > 1 ? 16 : 12
 
     objectName: "pagedGrid"
@@ -29,7 +31,7 @@ GridView {
     model: grid.controller.list
     leftMargin: grid.inset - grid.gap / 2
     rightMargin: grid.inset - grid.gap / 2
-    bottomMargin: grid.inset
+    bottomMargin: grid.inset + grid.bottomClearance
     cellWidth: (grid.width - grid.leftMargin - grid.rightMargin) / Math.max(1, grid.columns)
     cellHeight: grid.columns > 1 ? (grid.cellWidth - grid.gap) / grid.ratio + grid.gap : grid.rowHeight + grid.gap
     boundsBehavior: Flickable.DragOverBounds

@@ -34,6 +34,8 @@ import Velto.Kit
 //   wide              classWidth above 900 px: long hint, "Filter" on the button, 24 px insets
 //   classWidth        the width the page's classes compare: its own unless a screen lays
 //                     out by the window's
+//   floatingButton    a button the screen floats over the list's lower corner: the list
+//                     keeps room under its last row, so the button never covers it
 Page {
     id: page
 
@@ -77,7 +79,7 @@ Page {
     property string emptyActionLabel
     property var emptyAction
     property iconGlyph emptyActionGlyph: IconHelper.getLucideIcon("plus")
-    property iconGlyph filteredActionGlyph: IconHelper.getLucideIcon("plus")
+    property iconGlyph filteredActionGlyph: IconHelper.getLucideIcon("x")
     property string filteredTitle: "Nothing found"
     property string filteredMessage: "Try adjusting your search or filters."
     property string deniedMessage: "You don’t have permission to view this content."
@@ -90,6 +92,14 @@ Page {
     property string loadingName: "listLoading"
     property real classWidth: page.width
     readonly property bool wide: page.classWidth > 900
+    property Item floatingButton: null
+    // Room under the last row: from the floating button's top to the foot of the page's
+    // content, where the list ends too, and a gap.
+    readonly property real floatingClearance: page.floatingButton && page.floatingButton.visible
+        ? Math.max(0, (page.floatingButton.parent === page.contentItem
+                       ? page.contentItem.height - page.floatingButton.y
+                       : page.floatingButton.height + 16)) + 12
+        : 0
     // The list or the grid, once made.
     readonly property Flickable listView: rowsLoader.item as Flickable
 
@@ -330,7 +340,7 @@ Page {
                     width: 20
                     height: 20
                     radius: 10
-                    color: Theme.colors.accent
+                    color: Theme.colors.error
                     Text {
                         anchors.centerIn: parent
                         textFormat: Text.PlainText
@@ -354,12 +364,22 @@ Page {
             }
             Item { Layout.fillWidth: true }
             AppButton {
+                id: clearButton
                 objectName: "clearFilters"
                 visible: page.controller.filtersSet
                 kind: "text"
                 text: "Clear filters"
                 Accessible.name: "Clear filters"
                 onClicked: page.controller.resetAllFilters()
+                contentItem: Text {
+                    objectName: "clearFiltersLabel"
+                    textFormat: Text.PlainText
+                    text: clearButton.text
+                    font: clearButton.font
+                    color: Theme.ink.error
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
         }
     }
@@ -398,7 +418,7 @@ Page {
             header: page.listHeader
             spacing: page.rowSpacing
             topMargin: page.listTopMargin
-            bottomMargin: page.listBottomMargin
+            bottomMargin: page.listBottomMargin + page.floatingClearance
             leftMargin: page.listSideMargin
             rightMargin: page.listSideMargin
         }
@@ -418,6 +438,7 @@ Page {
             ratio: page.cellRatio
             rowHeight: page.rowHeight
             inset: page.gridInset
+            bottomClearance: page.floatingClearance
         }
     }
     // qmllint enable unqualified
