@@ -66,17 +66,17 @@ QColor WidgetHelper::toastTextColor(const QString &kind, const ThemeData &theme,
 
 void WidgetHelper::showToast(const QString &message, const QString &kind, int durationMs)
 {
-    emit toastRequested(message, kind, false, durationMs, QString());
+    emit toastRequested(message, kind, false, durationMs);
 }
 
 void WidgetHelper::showMessage(const QString &message, const QString &kind, int durationMs)
 {
-    emit toastRequested(message, kind, true, durationMs, QString());
+    emit toastRequested(message, kind, true, durationMs);
 }
 
 void WidgetHelper::showMessageWithIcon(const QString &message, const QString &kind, const QString &icon, int durationMs)
 {
-    emit toastRequested(message, kind, true, durationMs, icon);
+    emit iconMessageRequested(message, kind, icon, durationMs);
 }
 
 void WidgetHelper::showMarkedToast(const QString &message, bool success, int durationMs)

@@ -95,8 +95,9 @@ public:
     Q_INVOKABLE void dismissText(int id);
 
 signals:
-    // icon: the Lucide name that leads a marked snack bar, or "" for its kind's glyph.
-    void toastRequested(const QString &message, const QString &kind, bool marked, int durationMs, const QString &icon);
+    void toastRequested(const QString &message, const QString &kind, bool marked, int durationMs);
+    // showMessageWithIcon(): a marked snack bar led by the Lucide icon `icon`.
+    void iconMessageRequested(const QString &message, const QString &kind, const QString &icon, int durationMs);
     // acceptText: the accept answer's label, "Confirm" when empty.
     void confirmRequested(int id, const QString &title, const QString &message, bool destructive,
                           const QString &acceptText);

@@ -142,7 +142,7 @@ private slots:
         QFETCH(double, latitude);
         QFETCH(QString, line);
         m_stub.on("GET", QStringLiteral("/ip/"), test::StubReply::json(body, status));
-        QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::toastRequested);
+        QSignalSpy toasts(WidgetHelper::instance(), &WidgetHelper::iconMessageRequested);
         test::LogCapture::clear();
         auto p = picker();
         QCOMPARE(p->title(), QStringLiteral("Pick a Location"));
@@ -158,7 +158,7 @@ private slots:
         QTRY_COMPARE(toasts.size(), 1);
         QCOMPARE(toasts[0][0].toString(), QStringLiteral("Please enable location services for accurate results."));
         QCOMPARE(toasts[0][1].toString(), QStringLiteral("warning"));
-        QCOMPARE(toasts[0][4].toString(), QStringLiteral("map-pin"));
+        QCOMPARE(toasts[0][2].toString(), QStringLiteral("map-pin"));
         QCOMPARE(m_stub.requestsTo(QStringLiteral("/ip/")).size(), 1);
         QVERIFY(!m_stub.requestsTo(QStringLiteral("/ip/")).first().hasHeader("Authorization"));
         // Nothing found: the default point is answered.

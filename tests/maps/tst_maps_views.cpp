@@ -269,6 +269,12 @@ private slots:
                 search(QStringLiteral("a"));
                 QVERIFY(m_view.save(QStringLiteral("address-picker-%1-%2").arg(size.width()).arg(theme)));
                 cleanup();
+                // Without a device position: the prompt with its pin.
+                Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+                QVERIFY(m_view.openPage(kPicker, {}, size));
+                QTRY_VERIFY_WITH_TIMEOUT(m_view.shown(QStringLiteral("toast")), 10000);
+                QVERIFY(m_view.save(QStringLiteral("address-picker-prompt-%1-%2").arg(size.width()).arg(theme)));
+                cleanup();
             }
         }
     }

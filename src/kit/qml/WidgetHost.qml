@@ -36,14 +36,12 @@ Item {
 
         // The newest message is the one that counts (a save's answer after the notes typed
         // before it): it takes the place of the one shown, for its whole time.
-        function onToastRequested(message: string, kind: string, marked: bool, durationMs: int, icon: string) {
-            toast.message = message
-            toast.kind = kind
-            toast.marked = marked
-            toast.icon = icon
-            toastTimer.interval = host.toastDuration > 0 ? host.toastDuration : durationMs
-            toast.shown = true
-            toastTimer.restart()
+        function onToastRequested(message: string, kind: string, marked: bool, durationMs: int) {
+            toast.show(message, kind, marked, "", durationMs)
+        }
+
+        function onIconMessageRequested(message: string, kind: string, icon: string, durationMs: int) {
+            toast.show(message, kind, true, icon, durationMs)
         }
 
         function onConfirmRequested(id: int, title: string, message: string, destructive: bool,
@@ -69,6 +67,16 @@ Item {
         property bool marked: false
         property string icon
         property bool shown: false
+
+        function show(message: string, kind: string, marked: bool, icon: string, durationMs: int) {
+            toast.message = message
+            toast.kind = kind
+            toast.marked = marked
+            toast.icon = icon
+            toastTimer.interval = host.toastDuration > 0 ? host.toastDuration : durationMs
+            toast.shown = true
+            toastTimer.restart()
+        }
 
         objectName: "toast"
         // Popups and their dim layers live in the window's overlay: a snack bar raised
