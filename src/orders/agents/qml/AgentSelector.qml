@@ -162,14 +162,15 @@ FocusScope {
                     width: ListView.view.width
                     // The list takes the keys; a row is no stop of its own.
                     focusPolicy: Qt.NoFocus
-                    text: row.modelData.label
+                    // The server's label only in the plain-text item below, never in the
+                    // control's own text.
                     checked: row.marked
                     Accessible.name: row.modelData.label
                     Material.accent: Theme.colors.accent
                     contentItem: Text {
                         textFormat: Text.PlainText
                         rightPadding: row.indicator.width + row.spacing
-                        text: row.text
+                        text: row.modelData.label
                         font.family: Theme.fontFamily
                         font.pixelSize: 15
                         font.weight: row.marked ? Font.DemiBold : Font.Normal
