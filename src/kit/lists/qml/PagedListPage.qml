@@ -221,7 +221,9 @@ Page {
                 id: rowsLoader
                 anchors.fill: parent
                 visible: !page.controller.list.empty
-                sourceComponent: page.columns > 0 ? gridComponent : listComponent
+                readonly property bool grid: page.columns > 0
+                onGridChanged: page.makeRows()
+                Component.onCompleted: page.makeRows()
             }
         }
     }
@@ -423,23 +425,28 @@ Page {
             rightMargin: page.listSideMargin
         }
     }
-    Component {
-        id: gridComponent
-        PagedGridView {
-            objectName: page.listName
-            controller: page.controller
-            rowSource: page.rowSource
-            delegate: page.rowDelegate
-            rowContext: page.rowContext
-            loadingMoreText: page.loadingMoreText
-            wide: page.wide
-            header: page.listHeader
-            columns: page.columns
-            ratio: page.cellRatio
-            rowHeight: page.rowHeight
-            inset: page.gridInset
-            bottomClearance: page.floatingClearance
+    // The grid's file is named by its address, not by its type: a page of rows in a list
+    // then neither reads nor compiles it as it opens.
+    function makeRows(): void {
+        if (page.columns <= 0) {
+            rowsLoader.sourceComponent = listComponent
+            return
         }
+        rowsLoader.setSource(Qt.resolvedUrl("PagedGridView.qml"), {
+            objectName: page.listName,
+            controller: page.controller,
+            rowSource: page.rowSource,
+            delegate: Qt.binding(() => page.rowDelegate),
+            rowContext: Qt.binding(() => page.rowContext),
+            loadingMoreText: Qt.binding(() => page.loadingMoreText),
+            wide: Qt.binding(() => page.wide),
+            header: Qt.binding(() => page.listHeader),
+            columns: Qt.binding(() => page.columns),
+            ratio: Qt.binding(() => page.cellRatio),
+            rowHeight: Qt.binding(() => page.rowHeight),
+            inset: Qt.binding(() => page.gridInset),
+            bottomClearance: Qt.binding(() => page.floatingClearance)
+        })
     }
     // qmllint enable unqualified
 }
