@@ -84,7 +84,7 @@ Item {
                     objectName: "cardOrderId"
                     anchors.left: orderGlyph.right
                     anchors.leftMargin: 6
-                    anchors.right: badges.left
+                    anchors.right: slaBadge.active ? slaBadge.left : status.left
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
@@ -96,64 +96,62 @@ Item {
                     font.weight: Font.DemiBold
                     color: Theme.colors.textPrimary
                 }
-                Row {
-                    id: badges
+                // The badge only where a row has broken its terms, left of the status.
+                Loader {
+                    id: slaBadge
+                    objectName: "cardSlaBadge"
+                    active: card.row.breached
+                    visible: active
+                    anchors.right: status.left
+                    anchors.rightMargin: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    sourceComponent: SLABadge {
+                        breached: true
+                        onTapped: card.slaOpened() // qmllint disable unqualified
+                    }
+                }
+                // The dot and the label sit straight in the pill (no positioner): a list
+                // lays out and draws many of these while it scrolls.
+                Rectangle {
+                    id: status
+
+                    // The order number keeps its whole width; a long status label
+                    // is cut short with an ellipsis instead.
+                    readonly property real room: content.width - orderGlyph.width - 6 - 8
+                                                 - orderId.implicitWidth
+                                                 - (slaBadge.active ? slaBadge.width + 6 : 0)
+
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 6
-                    // The badge only where a row has broken its terms.
-                    Loader {
-                        id: slaBadge
-                        objectName: "cardSlaBadge"
-                        active: card.row.breached
-                        visible: active
-                        anchors.verticalCenter: parent.verticalCenter
-                        sourceComponent: SLABadge {
-                            breached: true
-                            onTapped: card.slaOpened() // qmllint disable unqualified
-                        }
-                    }
+                    implicitWidth: statusText.implicitWidth + 6 + 6 + 16
+                    implicitHeight: statusText.implicitHeight + 8
+                    width: Math.max(Math.min(status.implicitWidth, status.room), 48)
+                    height: implicitHeight
+                    radius: 12
+                    color: card.row.statusTint
                     Rectangle {
-                        id: status
-
-                        // The order number keeps its whole width; a long status label
-                        // is cut short with an ellipsis instead.
-                        readonly property real room: content.width - orderGlyph.width - 6 - 8
-                                                     - orderId.implicitWidth
-                                                     - (slaBadge.active ? slaBadge.width + badges.spacing : 0)
-
+                        id: statusDot
+                        x: Math.round((status.width - statusText.width - 12) / 2)
+                        anchors.verticalCenter: statusText.verticalCenter
+                        width: 6
+                        height: 6
+                        radius: 3
+                        color: card.row.statusColor
+                    }
+                    Text {
+                        id: statusText
+                        objectName: "cardStatus"
+                        x: statusDot.x + 12
                         anchors.verticalCenter: parent.verticalCenter
-                        implicitWidth: statusText.implicitWidth + 6 + statusRow.spacing + 16
-                        implicitHeight: statusRow.implicitHeight + 8
-                        width: Math.max(Math.min(status.implicitWidth, status.room), 48)
-                        height: implicitHeight
-                        radius: 12
-                        color: card.row.statusTint
-                        Row {
-                            id: statusRow
-                            anchors.centerIn: parent
-                            spacing: 6
-                            Rectangle {
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: 6
-                                height: 6
-                                radius: 3
-                                color: card.row.statusColor
-                            }
-                            Text {
-                                id: statusText
-                                objectName: "cardStatus"
-                                width: Math.min(statusText.implicitWidth, status.width - 6 - statusRow.spacing - 16)
-                                elide: Text.ElideRight
-                                maximumLineCount: 1
-                                textFormat: Text.PlainText
-                                text: card.row.statusLabel
-                                font.family: Theme.fontFamily
-                                font.pixelSize: 11
-                                font.weight: Font.DemiBold
-                                color: card.row.statusColor
-                            }
-                        }
+                        width: Math.min(statusText.implicitWidth, status.width - 6 - 6 - 16)
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        textFormat: Text.PlainText
+                        text: card.row.statusLabel
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 11
+                        font.weight: Font.DemiBold
+                        color: card.row.statusColor
                     }
                 }
             }
