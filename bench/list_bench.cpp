@@ -497,13 +497,20 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         // drag of the scroll bar): the time from each move to its frame.
         auto *list = qobject_cast<QQuickItem *>(w.find(target.listName));
         flickStep = list->property("maximumFlickVelocity").toReal() / 60;
-        // As far down as 1,000 of the rows reach, whatever a row's height.
+        // From the list's first row until its 1,000th (or its last) shows, each move a step
+        // down from where the list stands: the list moves its content's origin as rows of
+        // other heights lay out, so a place counted from 0 is not a row (a pass set so
+        // began a dozen screens above the first row, in empty space, after the one before).
+        const int lastRow = std::min(rows, 1000) - 1;
         const qreal rowPx = list->property("contentHeight").toReal() / rows;
-        const qreal end = rowPx * std::min(rows, 1000);
         const auto flick = [&](qreal step, QList<double> &worstWall, QList<double> &worstWork, QList<double> &works,
                                QList<double> &cpus, QList<QPair<int, int>> &shown) {
+            QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+            waitUntil([&] { return shownRows(list).first == 0; });
             double wall = 0, worst = 0;
-            for (qreal y = 0; y < end; y += step) {
+            const int most = int(4 * rowPx * (lastRow + 1) / step) + 10; // should the list stall
+            for (int k = 0; k < most && shownRows(list).second < lastRow; ++k) {
+                const qreal y = list->property("contentY").toReal() + step;
                 const int before = w.watch->frames();
                 QElapsedTimer frame;
                 frame.start();
