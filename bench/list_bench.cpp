@@ -314,6 +314,25 @@ int loadPages(PagedListModel &model, int wanted)
     return loaded;
 }
 
+// The rows a list shows, the first and the last (by the rows' own places, not by
+// contentY: the list moves its content's origin as rows of other heights lay out).
+QPair<int, int> shownRows(QQuickItem *list)
+{
+    const qreal x = list->property("contentX").toReal() + list->width() / 2;
+    const qreal top = list->property("contentY").toReal();
+    const auto rowAt = [&](qreal y, qreal step) {
+        // A point in the gap between two rows has none: step towards the view's middle.
+        for (int k = 0; k < 64; ++k, y += step) {
+            int row = -1;
+            QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, x), Q_ARG(qreal, y));
+            if (row >= 0)
+                return row;
+        }
+        return -1;
+    };
+    return {rowAt(top, 4), rowAt(top + list->height() - 1, -4)};
+}
+
 const char *kFreshMemory = "--fresh-memory";
 const QString kFreshMemoryLine = QStringLiteral("kB per 1,000 rows: ");
 const QString kFreshDrawnLine = QStringLiteral("kB until the first rows are drawn: ");
@@ -430,11 +449,11 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     int pageRows = 0;
     QList<double> firstFrames, pairedRatios, firstCpus, pairedCpuRatios, rowsIns, stubWorks, perPages, worstFrames,
         worstJumps, worstFrameWorks, worstJumpWorks, perThousandKbs, withPageKbs, pageKbs;
-    // Every flicked frame's own work, of all runs; each run's frames start at its index in
-    // `*Starts`, and a row is `rowPx` high.
+    // Every flicked frame's own work, of all runs, and the rows it showed; each run's
+    // frames start at its index in `*Starts`.
     QList<double> flickWorks, jumpWorks, flickCpus, jumpCpus;
+    QList<QPair<int, int>> flickRows, jumpRows;
     QList<qsizetype> flickStarts, jumpStarts;
-    qreal rowPx = 1;
     for (int i = 0; i < runs; ++i) {
         // The pages of the windows before may still be asking for rows; their answers
         // would queue ahead of this run's on the one backend thread.
@@ -478,13 +497,20 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         // drag of the scroll bar): the time from each move to its frame.
         auto *list = qobject_cast<QQuickItem *>(w.find(target.listName));
         flickStep = list->property("maximumFlickVelocity").toReal() / 60;
-        // As far down as 1,000 of the rows reach, whatever a row's height.
-        rowPx = list->property("contentHeight").toReal() / rows;
-        const qreal end = rowPx * std::min(rows, 1000);
+        // From the list's first row until its 1,000th (or its last) shows, each move a step
+        // down from where the list stands: the list moves its content's origin as rows of
+        // other heights lay out, so a place counted from 0 is not a row (a pass set so
+        // began a dozen screens above the first row, in empty space, after the one before).
+        const int lastRow = std::min(rows, 1000) - 1;
+        const qreal rowPx = list->property("contentHeight").toReal() / rows;
         const auto flick = [&](qreal step, QList<double> &worstWall, QList<double> &worstWork, QList<double> &works,
-                               QList<double> &cpus) {
+                               QList<double> &cpus, QList<QPair<int, int>> &shown) {
+            QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+            waitUntil([&] { return shownRows(list).first == 0; });
             double wall = 0, worst = 0;
-            for (qreal y = 0; y < end; y += step) {
+            const int most = int(4 * rowPx * (lastRow + 1) / step) + 10; // should the list stall
+            for (int k = 0; k < most && shownRows(list).second < lastRow; ++k) {
+                const qreal y = list->property("contentY").toReal() + step;
                 const int before = w.watch->frames();
                 QElapsedTimer frame;
                 frame.start();
@@ -498,15 +524,16 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
                 worst = std::max(worst, work);
                 works.append(work);
                 cpus.append(moveCpu + w.watch->lastCpuMs());
+                shown.append(shownRows(list));
             }
             worstWall.append(wall);
             worstWork.append(worst);
         };
         flickStarts.append(flickCpus.size());
-        flick(flickStep, worstFrames, worstFrameWorks, flickWorks, flickCpus);
+        flick(flickStep, worstFrames, worstFrameWorks, flickWorks, flickCpus, flickRows);
         jumpStarts.append(jumpCpus.size());
         jumpStep = list->height();
-        flick(jumpStep, worstJumps, worstJumpWorks, jumpWorks, jumpCpus);
+        flick(jumpStep, worstJumps, worstJumpWorks, jumpWorks, jumpCpus, jumpRows);
     }
     // The runs' rows find memory that earlier windows gave back; a user's first list does not.
     QList<double> freshDrawnKbs;
@@ -584,16 +611,17 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     // Each frame over 16 ms by its run and place, so that a slow stretch of the list shows
     // itself by coming back run after run.
     const auto slowFrames = [&](const char *label, const QList<double> &works, const QList<double> &cpus,
-                                QList<qsizetype> starts, qreal step) {
+                                const QList<QPair<int, int>> &shown, QList<qsizetype> starts) {
         starts.append(works.size());
         for (qsizetype r = 0; r + 1 < starts.size(); ++r)
             for (qsizetype i = starts.at(r); i < starts.at(r + 1); ++i)
                 if (works.at(i) > 16.0 || cpus.value(i) > 16.0)
-                    out << label << "run " << r + 1 << ", row " << qRound(qreal(i - starts.at(r)) * step / rowPx)
-                        << ": " << ms(works.at(i)) << " ms own work, " << ms(cpus.value(i)) << " ms processor time\n";
+                    out << label << "run " << r + 1 << ", frame " << i - starts.at(r) + 1 << ", rows "
+                        << shown.at(i).first << " to " << shown.at(i).second << " shown: " << ms(works.at(i))
+                        << " ms own work, " << ms(cpus.value(i)) << " ms processor time\n";
     };
-    slowFrames("    over 16 ms, a flick: ", flickWorks, flickCpus, flickStarts, flickStep);
-    slowFrames("    over 16 ms, a screen a frame: ", jumpWorks, jumpCpus, jumpStarts, jumpStep);
+    slowFrames("    over 16 ms, a flick: ", flickWorks, flickCpus, flickRows, flickStarts);
+    slowFrames("    over 16 ms, a screen a frame: ", jumpWorks, jumpCpus, jumpRows, jumpStarts);
 }
 
 } // namespace
