@@ -246,6 +246,9 @@ qint64 median(QList<qint64> values)
 
 int main(int argc, char *argv[])
 {
+    // The driver draws nothing (its children run offscreen): it needs no display either.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--child"))
