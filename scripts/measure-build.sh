@@ -55,8 +55,9 @@ report tests "$log.test.time"
 echo "total      wall $(minutes $((end - start)))"
 grep -E '^[0-9]+% tests passed|tests failed' "$log.test.log" || true
 
-# Where the build's time went: the steps' summed times by kind, then the slowest steps.
-awk -F'\t' 'NR > 1 {
+# Where the build's time went: the steps' summed times by kind, then the slowest steps. A step
+# with several outputs has a line for each (same times, same command hash): counted once.
+awk -F'\t' 'NR > 1 && !seen[$1 FS $2 FS $5]++ {
     t = ($2 - $1) / 1000; out = $4
     if (out ~ /qmlcache.*\.o$/) kind = "QML cache compile"
     else if (out ~ /\.o$/ && out ~ /^(tests|bench)\//) kind = "test and bench compile"
@@ -70,5 +71,5 @@ awk -F'\t' 'NR > 1 {
 } END { for (k in sum) printf "  %-40s %7.1f s in %4d steps\n", k, sum[k], n[k] }' "$dir/.ninja_log" | sort -k2 -rn
 echo "slowest steps:"
 # (awk, not head: head would stop reading, and sort's broken pipe would end the script.)
-awk -F'\t' 'NR > 1 { printf "%8.1f s  %s\n", ($2 - $1) / 1000, $4 }' "$dir/.ninja_log" | sort -rn | awk 'NR <= 8'
+awk -F'\t' 'NR > 1 && !seen[$1 FS $2 FS $5]++ { printf "%8.1f s  %s\n", ($2 - $1) / 1000, $4 }' "$dir/.ninja_log" | sort -rn | awk 'NR <= 8'
 exit $tests_rc
