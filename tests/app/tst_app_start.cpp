@@ -99,7 +99,7 @@ void TestAppStart::loadsTheRemainingFontsOffTheStartPages()
     // stays out of it.
     window->hide();
     velto::Router *router = velto::Router::instance();
-    for (const QString &location : {"/login", "/login?next=%2Fdashboard", "/"}) {
+    for (const QString location : {"/login", "/login?next=%2Fdashboard", "/"}) {
         router->go(location);
         QCOMPARE(router->currentLocation(), location);
         QVERIFY2(!velto::remainingFontsLoaded(), qPrintable(location));
