@@ -14,6 +14,7 @@
 #include <QPluginLoader>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -99,6 +100,8 @@ void TestAppStart::loadsTheRemainingFontsOffTheStartPages()
     // stays out of it.
     window->hide();
     velto::Router *router = velto::Router::instance();
+    // The router outlives the window: the next window starts where the program starts.
+    const auto restart = qScopeGuard([router] { router->go("/"); });
     for (const QString location : {"/login", "/login?next=%2Fdashboard", "/"}) {
         router->go(location);
         QCOMPARE(router->currentLocation(), location);
