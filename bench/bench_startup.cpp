@@ -12,7 +12,7 @@
 // Beside the wall-clock time, the processor time the process used (all its threads): up to
 // that frame, and from "Sign In" pressed to the lab home; on a busy machine the wall clock
 // mostly measures the other processes. And the frames the app drew up to its whole one:
-// each costs processor time while a picture decodes or a part loads.
+// each costs processor time while a picture decodes or a loader makes its item.
 // Run by hand: ./bench_startup [runs]   (inside a keyring session, as the tests run)
 // VELTO_BENCH_BEFORE=<another build's bench_startup> measures that build's app in the same
 // rounds (floor, before, this build), so that a change is compared under the same load.
