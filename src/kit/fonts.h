@@ -8,7 +8,7 @@ class QObject;
 namespace velto {
 
 // Registers the fonts that ship inside the application: the text font Inter, the Lucide
-// icon font and Material Icons (those the machine has not installed as they are). Call once after the application object exists, before
+// icon font and Material Icons. Call once after the application object exists, before
 // any QML loads; later calls do nothing. Answers false when a font could not be loaded.
 bool loadApplicationFonts();
 
@@ -16,9 +16,7 @@ bool loadApplicationFonts();
 // sign-in page: Inter regular, semi-bold and bold, and Lucide), before its first frame;
 // the others (Inter medium, Material Icons) once that page is drawn whole, before any other
 // page is drawn. Registering a font has fontconfig read the whole file, and empties every
-// font cache (each text made so far makes its engines again). Each part is done once. A
-// font whose very file fontconfig already lists (its package installed) is not registered
-// again: the installed copy is used.
+// font cache (each text made so far makes its engines again). Each part is done once.
 bool loadStartFonts();
 bool loadRemainingFonts();
 // Whether loadRemainingFonts() has run.
