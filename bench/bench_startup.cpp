@@ -11,7 +11,8 @@
 // out (its illustration panel made, its pictures decoded), whatever its entrance opacity.
 // Beside the wall-clock time, the processor time the process used (all its threads): up to
 // that frame, and from "Sign In" pressed to the lab home; on a busy machine the wall clock
-// mostly measures the other processes.
+// mostly measures the other processes. And the frames the app drew up to its whole one:
+// each costs processor time while a picture decodes or a loader makes its item.
 // Run by hand: ./bench_startup [runs]   (inside a keyring session, as the tests run)
 // VELTO_BENCH_BEFORE=<another build's bench_startup> measures that build's app in the same
 // rounds (floor, before, this build), so that a change is compared under the same load.
@@ -103,8 +104,11 @@ int runApp(QApplication &app, const QString &envFile, const QString &dir)
     qint64 landedUs = 0;
     bool atLabHome = false;
     bool ordersShown = false;
+    int framesBeforeWhole = 0;
     const auto onFrame = [&] {
         auto *router = velto::Router::instance();
+        if (!shownUs)
+            ++framesBeforeWhole;
         if (!shownUs && router->currentLocation() == QLatin1String("/login")) {
             auto *page = qobject_cast<QQuickItem *>(findNamed(window.get(), QStringLiteral("loginScreen")));
             auto *controller = page ? page->findChild<velto::LoginScreenController *>() : nullptr;
@@ -117,6 +121,7 @@ int runApp(QApplication &app, const QString &envFile, const QString &dir)
             report("first-frame-us", nowUs());
             report("first-frame-cpu-us", cpuUs());
             report("first-frame-rss-kb", residentKb());
+            report("first-frame-count", framesBeforeWhole);
             if (qEnvironmentVariableIsSet("VELTO_BENCH_SIGN_IN_ONLY"))
                 endMeasuredProcess();
             shownUs = nowUs();
@@ -175,6 +180,7 @@ struct Run
     qint64 labHomeMs = -1;
     qint64 labHomeCpuMs = -1;
     qint64 firstFrameRssKb = -1;
+    qint64 firstFrameCount = -1;
     qint64 rssKb = -1;
     qint64 ordersRssKb = -1;
 };
@@ -220,6 +226,8 @@ Run measure(const QString &mode, const QString &envFile, const QString &dir,
                 run.labHomeCpuMs = value / 1000;
             else if (parts.value(0) == "first-frame-rss-kb")
                 run.firstFrameRssKb = value;
+            else if (parts.value(0) == "first-frame-count")
+                run.firstFrameCount = value;
             else if (parts.value(0) == "rss-kb")
                 run.rssKb = value;
             else if (parts.value(0) == "orders-rss-kb")
@@ -277,10 +285,11 @@ int main(int argc, char *argv[])
     const QString before = qEnvironmentVariable("VELTO_BENCH_BEFORE");
     struct Figures
     {
-        QList<qint64> first, firstCpu, firstRss, landed, labHome, labHomeCpu, rss, ordersRss;
+        QList<qint64> first, firstCpu, firstRss, firstCount, landed, labHome, labHomeCpu, rss, ordersRss;
         void add(const Run &run)
         {
             first << run.firstFrameMs;
+            firstCount << run.firstFrameCount;
             firstCpu << run.firstFrameCpuMs;
             firstRss << run.firstFrameRssKb;
             landed << run.landedMs;
@@ -333,7 +342,8 @@ int main(int argc, char *argv[])
         out << "[" << name << "]\n"
             << "sign-in page whole, process start to its frame: " << spread(f.first) << " (" << ratio(signIn, floor)
             << "x the bare form; goal <= 1.50x), processor time " << spread(f.firstCpu) << " ("
-            << ratio(signInCpu, floorCpu) << "x)\n"
+            << ratio(signInCpu, floorCpu) << "x); frames drawn up to it (that one included): " << median(f.firstCount)
+            << "\n"
             << "\"Sign In\" pressed to the landed shell's first frame: " << spread(f.landed) << "\n"
             << "\"Sign In\" pressed to the lab home with its data:     " << spread(f.labHome) << " ("
             << ratio(median(f.labHome), signIn) << "x the sign-in page's frame; goal <= 1.50x), processor time "

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcFonts, "velto.fonts")
@@ -18,6 +19,8 @@ Q_LOGGING_CATEGORY(lcFonts, "velto.fonts")
 namespace velto {
 
 namespace {
+
+std::atomic_bool remainingLoaded{false};
 
 // A font built into the program is handed to the font database where it lies: reading it
 // first would keep a copy of it (1.4 MB for all of them) for as long as the program runs.
@@ -78,7 +81,13 @@ bool loadRemainingFonts()
         QStringLiteral(":/velto/fonts/MaterialIcons-Regular.ttf"),
         QStringLiteral(":/velto/fonts/Inter-Medium.otf"),
     });
+    remainingLoaded = true;
     return loaded;
+}
+
+bool remainingFontsLoaded()
+{
+    return remainingLoaded;
 }
 
 bool loadApplicationFonts()

@@ -19,6 +19,8 @@ bool loadApplicationFonts();
 // font cache (each text made so far makes its engines again). Each part is done once.
 bool loadStartFonts();
 bool loadRemainingFonts();
+// Whether loadRemainingFonts() has run.
+bool remainingFontsLoaded();
 
 // Makes the font engines of `fonts` and draws the common characters of each once (shaping
 // and glyph rasterising, as the raster renderer does them), one font per event-loop turn

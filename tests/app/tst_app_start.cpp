@@ -1,7 +1,9 @@
 #include "app_start.h"
 #include "find_named.h"
+#include "fonts.h"
 #include "local_storage.h"
 #include "preferences.h"
+#include "router.h"
 #include "test_main.h"
 
 #include "async_wait.h"
@@ -12,14 +14,16 @@
 #include <QPluginLoader>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
 
-// The program's start as main() runs it: the root window from the built-in view, a
-// missing environment file refused, Qt.quit() / Qt.exit() ending the application, and
+// The program's start as main() runs it: the root window from the built-in view, the
+// fonts no start page shows left until the start leaves its pages, a missing environment
+// file refused, Qt.quit() / Qt.exit() ending the application, and
 // each QML plugin linked in listed once.
 class TestAppStart : public QObject
 {
@@ -28,6 +32,8 @@ class TestAppStart : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    // First: those fonts are loaded once a process, and a window drawn whole loads them too.
+    void loadsTheRemainingFontsOffTheStartPages();
     void refusesAMissingEnvironmentFile();
     void makesTheRootWindow();
     void quitAndExitEndTheApplication_data();
@@ -81,6 +87,29 @@ std::unique_ptr<QQuickWindow> TestAppStart::load(QQmlEngine &engine, const QStri
         });
     velto::test::mustCome(QTest::qWaitFor([&] { return done; }, 20000), "the root view to be made or refused");
     return window;
+}
+
+// Registering a font empties every font cache: on the start's pages it would have them make
+// their texts' engines again before they are whole; any other page needs the fonts at once.
+void TestAppStart::loadsTheRemainingFontsOffTheStartPages()
+{
+    QQmlEngine engine;
+    const auto window = load(engine, m_envFile);
+    QVERIFY(window);
+    // Undrawn, so that the sign-in page's own preparation (after its first whole frame)
+    // stays out of it.
+    window->hide();
+    velto::Router *router = velto::Router::instance();
+    // The router outlives the window: the next window starts where the program starts.
+    const auto restart = qScopeGuard([router] { router->go("/"); });
+    for (const QString location : {"/login", "/login?next=%2Fdashboard", "/"}) {
+        router->go(location);
+        QCOMPARE(router->currentLocation(), location);
+        QVERIFY2(!velto::remainingFontsLoaded(), qPrintable(location));
+    }
+    router->go("/signup");
+    QCOMPARE(router->currentLocation(), QString("/signup"));
+    QVERIFY(velto::remainingFontsLoaded());
 }
 
 void TestAppStart::refusesAMissingEnvironmentFile()

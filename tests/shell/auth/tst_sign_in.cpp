@@ -95,6 +95,12 @@ class TestSignIn : public QObject
     void type(const QString &text) const { m_view.type(text); }
     void click(QQuickItem *target) const { m_view.click(target); }
     void typeInto(const QString &field, const QString &text) const { m_view.typeInto(field, text); }
+    // Whether the field's label sits on its outline.
+    bool labelOnOutline(const QString &field) const
+    {
+        auto *label = item(field)->findChild<QQuickItem *>(QStringLiteral("formFieldFloatingLabel"));
+        return label && label->isVisible();
+    }
 
     // Shows a fresh page of `location` and waits until its entrance has ended.
     void show(const QString &location, const QString &pageName);
@@ -193,9 +199,14 @@ void TestSignIn::signInLands()
 
     show("/login", "loginScreen");
     QTRY_VERIFY(input("usernameField")->hasActiveFocus()); // the first field takes the focus
+    // A label moves onto its outline once its entry is focused, and stays while it is filled.
+    QTRY_VERIFY(labelOnOutline("usernameField"));
+    QVERIFY(!labelOnOutline("passwordField"));
     type(username);
     QTest::keyClick(m_view.window(), Qt::Key_Tab); // Tab moves on to the password
     QTRY_VERIFY(input("passwordField")->hasActiveFocus());
+    QVERIFY(labelOnOutline("passwordField"));
+    QVERIFY(labelOnOutline("usernameField"));
     type(test::kDemoPassword);
     if (submit == "enter")
         QTest::keyClick(m_view.window(), Qt::Key_Return);

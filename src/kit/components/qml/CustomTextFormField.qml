@@ -91,23 +91,30 @@ ColumnLayout {
             size: 20
             color: Theme.ink.primary
         }
-        Rectangle {
-            // The label on the outline while the entry is focused or filled.
-            objectName: "formFieldFloatingLabel"
-            visible: input.activeFocus || input.text.length > 0
+        Loader {
+            // The label on the outline while the entry is focused or filled; made only then
+            // (a form opens with most of its entries empty).
             x: 12
-            y: -floating.implicitHeight / 2
-            width: floating.implicitWidth + 8
-            height: floating.implicitHeight
-            color: Theme.colors.surface
-            AppText {
-                id: floating
-                x: 4
-                style: Theme.text.labelMedium
-                color: field.errorText.length > 0 ? Theme.ink.error
-                     : input.activeFocus ? Theme.ink.accent : Theme.ink.primary
-                text: rule.displayLabel
+            y: -height / 2
+            active: input.activeFocus || input.text.length > 0
+            // The loader makes the label in a context of its own: it reaches the field's ids
+            // the unbound way.
+            // qmllint disable unqualified
+            sourceComponent: Rectangle {
+                objectName: "formFieldFloatingLabel"
+                implicitWidth: floating.implicitWidth + 8
+                implicitHeight: floating.implicitHeight
+                color: Theme.colors.surface
+                AppText {
+                    id: floating
+                    x: 4
+                    style: Theme.text.labelMedium
+                    color: field.errorText.length > 0 ? Theme.ink.error
+                         : input.activeFocus ? Theme.ink.accent : Theme.ink.primary
+                    text: rule.displayLabel
+                }
             }
+            // qmllint enable unqualified
         }
         ToolButton {
             objectName: "formFieldSuffix"

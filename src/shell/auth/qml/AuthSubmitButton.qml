@@ -53,20 +53,24 @@ Item {
         }
     }
 
-    BusyIndicator {
-        objectName: "submitBusy"
+    // The indicators are made only while busy: a form that opens idle does not pay for two
+    // hidden controls of the style.
+    Loader {
         anchors.centerIn: parent
-        visible: submit.busy && !submit.spinnerInside
-        running: submit.busy && !submit.spinnerInside
+        active: submit.busy && !submit.spinnerInside
+        sourceComponent: BusyIndicator {
+            objectName: "submitBusy"
+        }
     }
-    BusyIndicator {
-        objectName: "submitSpinner"
+    Loader {
         anchors.centerIn: parent
         width: 20
         height: 20
-        padding: 0
-        visible: submit.busy && submit.spinnerInside
-        running: submit.busy && submit.spinnerInside
-        Material.accent: "white"
+        active: submit.busy && submit.spinnerInside
+        sourceComponent: BusyIndicator {
+            objectName: "submitSpinner"
+            padding: 0
+            Material.accent: "white"
+        }
     }
 }
