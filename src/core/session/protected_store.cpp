@@ -5,11 +5,22 @@
 #include <QPromise>
 #include <QThread>
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <qt6keychain/keychain.h>
 #include <stdexcept>
 #include <vector>
+
+#if defined(Q_OS_LINUX)
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QMap>
+#endif
 
 namespace velto {
 
@@ -131,11 +142,104 @@ QObject *keychainContext()
     return context;
 }
 
+#if defined(Q_OS_LINUX)
+// The keychain reads through the Secret Service here, and its first job of a run loads the
+// service's client library and opens an encrypted session with it (a Diffie-Hellman
+// exchange: most of that job's processor time), also when the entry turns out to be missing,
+// as on every first start. Asked first over the session bus, the service tells without
+// either whether it holds anything under the keychain's attributes for the entry ("user" the
+// key, "server" the service); the keychain job runs only when it may. On KDE desktops the
+// keychain keeps its entries in KWallet, where the service's answer proves nothing.
+bool asksTheServiceFirst()
+{
+    static const bool applies = [] {
+        const auto namesKde = [](const char *variable) {
+            const QByteArray value = qgetenv(variable).toLower();
+            return value.contains("kde") || value.contains("plasma");
+        };
+        return !qEnvironmentVariableIsSet("KDE_FULL_SESSION") && !namesKde("XDG_CURRENT_DESKTOP") &&
+               !namesKde("DESKTOP_SESSION");
+    }();
+    return applies;
+}
+
+// On the keychain thread: whether the service may hold the entry; also true when it did not
+// answer (no session bus, no service), so that the keychain job reports that as it does.
+void askServiceForEntry(const QString &service, const QString &key, std::function<void(bool)> answer)
+{
+    using Attributes = QMap<QString, QString>;
+    using Paths = QList<QDBusObjectPath>;
+    static const bool registered = [] {
+        qDBusRegisterMetaType<Attributes>();
+        qDBusRegisterMetaType<Paths>();
+        return true;
+    }();
+    Q_UNUSED(registered);
+    QDBusMessage search = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+        QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"));
+    search << QVariant::fromValue(Attributes{{QStringLiteral("user"), key}, {QStringLiteral("server"), service}});
+    const auto mayHold = [](const QDBusPendingReply<Paths, Paths> &found) {
+        return found.isError() || !found.argumentAt<0>().isEmpty() || !found.argumentAt<1>().isEmpty();
+    };
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        answer(true);
+        return;
+    }
+    const QDBusPendingCall call = bus.asyncCall(search);
+    if (call.isFinished()) {
+        answer(mayHold(call));
+        return;
+    }
+    auto *watcher = new QDBusPendingCallWatcher(call);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [answer, mayHold](QDBusPendingCallWatcher *finished) {
+                         finished->deleteLater();
+                         answer(mayHold(*finished));
+                     });
+}
+#else
+bool asksTheServiceFirst()
+{
+    return false;
+}
+
+void askServiceForEntry(const QString &, const QString &, std::function<void(bool)> answer)
+{
+    answer(true);
+}
+#endif
+
+// On the keychain thread: runs each piece of work once the one before has called its
+// `finished`, so that entries are read, written and removed in the order asked for, whether
+// or not the service was asked first.
+void runInTurn(std::function<void(std::function<void()> finished)> work)
+{
+    static std::deque<std::function<void(std::function<void()>)>> waiting;
+    static bool running = false;
+    static std::function<void()> next = [] {
+        if (waiting.empty()) {
+            running = false;
+            return;
+        }
+        running = true;
+        auto current = std::move(waiting.front());
+        waiting.pop_front();
+        // The next one starts from the event loop, not from inside the finished job's signal.
+        current([] { QMetaObject::invokeMethod(keychainContext(), next, Qt::QueuedConnection); });
+    };
+    waiting.push_back(std::move(work));
+    if (!running)
+        next();
+}
+
 // Makes a job on the keychain thread and starts it; outcome reads the finished job there
-// and gives what the asking side runs with it, on the UI thread.
+// and gives what the asking side runs with it, on the UI thread. With noEntry, the job reads:
+// where the service is asked first and holds no such entry, noEntry runs instead.
 template <typename KeychainJob>
 void startJob(const QString &service, const QString &key, std::function<void(KeychainJob *)> prepare,
-              std::function<std::function<void()>(KeychainJob *)> outcome)
+              std::function<std::function<void()>(KeychainJob *)> outcome, std::function<void()> noEntry = {})
 {
     QObject *asker = QCoreApplication::instance();
     Q_ASSERT(asker && QThread::currentThread() == asker->thread());
@@ -143,40 +247,69 @@ void startJob(const QString &service, const QString &key, std::function<void(Key
     // ends first) is leaked, not destroyed. Destroying it would end the asker's promise and
     // run the steps waiting on it while the application is being torn down.
     auto *answerWith = new std::function<std::function<void()>(KeychainJob *)>(std::move(outcome));
+    auto *answerMissing = noEntry && asksTheServiceFirst() ? new std::function<void()>(std::move(noEntry)) : nullptr;
+    const auto answer = [asker](std::function<void()> *run) {
+        QMetaObject::invokeMethod(
+            asker,
+            [run] {
+                const std::function<void()> answered = std::move(*run);
+                delete run;
+                answered();
+            },
+            Qt::QueuedConnection);
+    };
     ProtectedStore::runOnJobThread([=] {
-        // It deletes itself once finished and never falls back to a plain file.
-        auto *job = new KeychainJob(service);
-        job->setAutoDelete(true);
-        job->setInsecureFallback(false);
-        job->setKey(key);
-        if (prepare)
-            prepare(job);
-        QObject::connect(job, &QKeychain::Job::finished, job, [asker, answerWith](QKeychain::Job *finished) {
-            auto *answer = new std::function<void()>((*answerWith)(static_cast<KeychainJob *>(finished)));
-            delete answerWith;
-            QMetaObject::invokeMethod(
-                asker,
-                [answer] {
-                    const std::function<void()> run = std::move(*answer);
-                    delete answer;
-                    run();
-                },
-                Qt::QueuedConnection);
+        runInTurn([=](std::function<void()> finished) {
+            const auto runJob = [=] {
+                delete answerMissing;
+                // It deletes itself once finished and never falls back to a plain file.
+                auto *job = new KeychainJob(service);
+                job->setAutoDelete(true);
+                job->setInsecureFallback(false);
+                job->setKey(key);
+                if (prepare)
+                    prepare(job);
+                QObject::connect(
+                    job, &QKeychain::Job::finished, job, [answer, answerWith, finished](QKeychain::Job *done) {
+                        auto *run = new std::function<void()>((*answerWith)(static_cast<KeychainJob *>(done)));
+                        delete answerWith;
+                        answer(run);
+                        finished();
+                    });
+                job->start();
+            };
+            if (!answerMissing) {
+                runJob();
+                return;
+            }
+            askServiceForEntry(service, key, [=](bool mayHold) {
+                if (mayHold) {
+                    runJob();
+                    return;
+                }
+                delete answerWith;
+                answer(answerMissing);
+                finished();
+            });
         });
-        job->start();
     });
 }
 
 void readEntry(const QString &service, const QString &key, ReadDone done)
 {
-    startJob<QKeychain::ReadPasswordJob>(service, key, {}, [done](QKeychain::ReadPasswordJob *read) {
-        const auto error = read->error();
-        const ReadResult result = error == QKeychain::NoError ? ReadResult{Outcome::Found, read->textData(), {}}
-                                  : error == QKeychain::EntryNotFound
-                                      ? ReadResult{Outcome::Missing, {}, {}}
-                                      : ReadResult{Outcome::Failed, {}, errorText(read)};
-        return [done, result] { done(result); };
-    });
+    startJob<QKeychain::ReadPasswordJob>(
+        service, key, {},
+        [done](QKeychain::ReadPasswordJob *read) {
+            const auto error = read->error();
+            const ReadResult result = error == QKeychain::NoError ? ReadResult{Outcome::Found, read->textData(), {}}
+                                      : error == QKeychain::EntryNotFound
+                                          ? ReadResult{Outcome::Missing, {}, {}}
+                                          : ReadResult{Outcome::Failed, {}, errorText(read)};
+            return [done, result] { done(result); };
+        },
+        [done] {
+            done({Outcome::Missing, {}, {}});
+        });
 }
 
 // The answer of a job that writes or removes: no error on success.

@@ -1,0 +1,97 @@
+// A first start against the real Secret Service (see scripts/test-session.sh), in a process
+// of its own: nothing of the keychain has run before it.
+#include "async_wait.h"
+#include "local_storage.h"
+#include "preferences.h"
+#include "protected_store.h"
+#include "test_main.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+using namespace velto;
+
+namespace {
+
+bool finishedWell(QFuture<void> future)
+{
+    if (!test::waitFor(future))
+        return false;
+    try {
+        future.waitForFinished();
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+// Whether the secret service's client library is mapped into this process.
+bool secretServiceClientLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libsecret-1.so");
+}
+
+} // namespace
+
+class TstTokenStoreFirstStart : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_service;
+
+private slots:
+    void initTestCase()
+    {
+#if !defined(Q_OS_LINUX)
+        QSKIP("The Secret Service is asked first on Linux only");
+#endif
+        m_service = QStringLiteral("VeltoProviderTest-") + QUuid::createUuid().toString(QUuid::Id128);
+        LocalStorage::setProtectedStoreService(m_service);
+        Preferences::setStorePath(m_dir.filePath(QStringLiteral("prefs.ini")));
+        QVERIFY(!secretServiceClientLoaded());
+    }
+
+    // The start finds no session and signs out locally: every entry it asks for is missing,
+    // which the service tells without the keychain's encrypted session.
+    void firstStartFindsNothingWithoutTheKeychain()
+    {
+        QCOMPARE(test::await(LocalStorage::getToken()), std::nullopt);
+        QCOMPARE(test::await(LocalStorage::getRefreshToken()), std::nullopt);
+        QVERIFY(finishedWell(LocalStorage::logout()));
+        QVERIFY(!ProtectedStore::failedThisRun());
+        QVERIFY(!secretServiceClientLoaded());
+    }
+
+    // What the keychain holds is found, read in the order asked, whole and in pieces.
+    void entriesTheKeychainHoldsAreFound()
+    {
+        const ProtectedStore pieces(m_service, 16);
+        const QString record = QString(40, QLatin1Char('r'));
+        QVERIFY(finishedWell(LocalStorage::saveToken(QStringLiteral("eyJ.stored.sig"))));
+        QVERIFY(finishedWell(pieces.write(QStringLiteral("auth_data"), record)));
+        QVERIFY(secretServiceClientLoaded());
+
+        LocalStorage::setProtectedStoreService(m_service); // a new start
+        QStringList answered;
+        const auto note = [&answered](const std::optional<QString> &value) {
+            answered << value.value_or(QStringLiteral("none"));
+        };
+        LocalStorage::getToken().then(note);
+        LocalStorage::getRefreshToken().then(note);
+        QVERIFY(test::waitFor(pieces.read(QStringLiteral("auth_data")).then(note)));
+        QCOMPARE(answered, (QStringList{QStringLiteral("eyJ.stored.sig"), QStringLiteral("none"), record}));
+
+        QVERIFY(finishedWell(LocalStorage::logout()));
+        QVERIFY(finishedWell(pieces.remove(QStringLiteral("auth_data"))));
+        LocalStorage::setProtectedStoreService(m_service);
+        QCOMPARE(test::await(ProtectedStore(m_service).read(QLatin1String(LocalStorage::tokenKey))), std::nullopt);
+        QCOMPARE(test::await(pieces.read(QStringLiteral("auth_data"))), std::nullopt);
+    }
+};
+
+VELTO_TEST_GUILESS_MAIN(TstTokenStoreFirstStart)
+#include "tst_token_store_first_start.moc"
