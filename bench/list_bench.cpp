@@ -451,7 +451,8 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         return;
     }
 
-    // VELTO_BENCH_OPENS_ONLY=1: the first frames alone, for a quick before and after.
+    // VELTO_BENCH_OPENS_ONLY=1: the first frames alone, for a quick before and after (and a
+    // picture of the rows, see below).
     const bool opensOnly = qEnvironmentVariableIntValue("VELTO_BENCH_OPENS_ONLY") != 0;
     qreal flickStep = 0, jumpStep = 0;
     int pageRows = 0;
@@ -488,8 +489,15 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         if (const qint64 stubNs = searchNs.load(); stubNs >= 0)
             stubWorks.append(double(stubNs) / 1e6);
         pageRows = model->count();
-        if (opensOnly)
+        if (opensOnly) {
+            // VELTO_BENCH_GRAB=<file.png>: the first run's rows once wholly faded in, to
+            // compare a change's look with the build before it.
+            if (const QString grab = qEnvironmentVariable("VELTO_BENCH_GRAB"); i == 0 && !grab.isEmpty()) {
+                waitDrawn(w, target);
+                w.window->grabWindow().save(grab);
+            }
             continue;
+        }
         waitDrawn(w, target);
         const qint64 rssRows = residentKb();
         pageKbs.append(double(rssRows - rssBefore));
