@@ -84,7 +84,8 @@ struct Window
 
     // Shows the page and answers the milliseconds to the first frame after `ready` holds;
     // `readyMs`, if given, gets those to `ready` itself, and `cpuMs` the main thread's
-    // processor time to that frame. Under callgrind, `count` names the dump of the open's
+    // processor time to that frame (`readyCpuMs` to `ready`, `framesBefore` the frames drawn
+    // before it). Under callgrind, `count` names the dump of the open's
     // instructions (none without it).
     double show(const QUrl &page, const QVariantMap &args, const std::function<bool()> &ready,
                 double *readyMs = nullptr, const char *count = nullptr)
@@ -94,11 +95,14 @@ struct Window
         QElapsedTimer t;
         t.start();
         const qint64 cpuStart = threadCpuNs();
+        const int framesAtShow = watch->frames();
         QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, page), Q_ARG(QVariant, args));
         waitUntil(ready);
         if (readyMs)
             *readyMs = double(t.nsecsElapsed()) / 1e6;
+        readyCpuMs = double(threadCpuNs() - cpuStart) / 1e6;
         const int before = watch->frames();
+        framesBefore = before - framesAtShow;
         window->update();
         waitUntil([&] { return watch->frames() > before; });
         cpuMs = double(threadCpuNs() - cpuStart) / 1e6;
@@ -107,6 +111,8 @@ struct Window
         return double(t.nsecsElapsed()) / 1e6;
     }
     double cpuMs = 0; // of the last show()
+    double readyCpuMs = 0;
+    int framesBefore = 0;
     QObject *find(const QString &name) const { return findNamed(window, name); }
 };
 
@@ -445,10 +451,13 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         return;
     }
 
+    // VELTO_BENCH_OPENS_ONLY=1: the first frames alone, for a quick before and after (and a
+    // picture of the rows, see below).
+    const bool opensOnly = qEnvironmentVariableIntValue("VELTO_BENCH_OPENS_ONLY") != 0;
     qreal flickStep = 0, jumpStep = 0;
     int pageRows = 0;
-    QList<double> firstFrames, pairedRatios, firstCpus, pairedCpuRatios, rowsIns, stubWorks, perPages, worstFrames,
-        worstJumps, worstFrameWorks, worstJumpWorks, perThousandKbs, withPageKbs, pageKbs;
+    QList<double> firstFrames, pairedRatios, firstCpus, pairedCpuRatios, rowsIns, rowsInCpus, framesBefore, stubWorks,
+        perPages, worstFrames, worstJumps, worstFrameWorks, worstJumpWorks, perThousandKbs, withPageKbs, pageKbs;
     // Every flicked frame's own work, of all runs, and the rows it showed; each run's
     // frames start at its index in `*Starts`.
     QList<double> flickWorks, jumpWorks, flickCpus, jumpCpus;
@@ -474,10 +483,21 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         firstCpus.append(w.cpuMs);
         pairedCpuRatios.append(w.cpuMs / median(runSignInCpus));
         rowsIns.append(rowsIn);
+        rowsInCpus.append(w.readyCpuMs);
+        framesBefore.append(w.framesBefore);
         // The stub's last answer before the rows came is the one that brought them.
         if (const qint64 stubNs = searchNs.load(); stubNs >= 0)
             stubWorks.append(double(stubNs) / 1e6);
         pageRows = model->count();
+        if (opensOnly) {
+            // VELTO_BENCH_GRAB=<file.png>: the first run's rows once wholly faded in, to
+            // compare a change's look with the build before it.
+            if (const QString grab = qEnvironmentVariable("VELTO_BENCH_GRAB"); i == 0 && !grab.isEmpty()) {
+                waitDrawn(w, target);
+                w.window->grabWindow().save(grab);
+            }
+            continue;
+        }
         waitDrawn(w, target);
         const qint64 rssRows = residentKb();
         pageKbs.append(double(rssRows - rssBefore));
@@ -537,7 +557,7 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     }
     // The runs' rows find memory that earlier windows gave back; a user's first list does not.
     QList<double> freshDrawnKbs;
-    const QList<double> freshKbs = freshProcessesKb(runs, freshDrawnKbs);
+    const QList<double> freshKbs = opensOnly ? QList<double>() : freshProcessesKb(runs, freshDrawnKbs);
     const double pageFrame = median(pageFrames), firstFrame = median(firstFrames);
     const QString name = target.title;
     out << "runs: " << runs << " (medians, " << QGuiApplication::platformName() << ")\n";
@@ -561,6 +581,11 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         << ms(median(signInCpus)) << " ms); paired " << ratios(pairedCpuRatios) << "\n";
     out << "  of which until the rows are in:     " << ms(median(rowsIns)) << " ms (the stub's own work "
         << (stubWorks.isEmpty() ? QStringLiteral("unknown") : ms(median(stubWorks)) + QStringLiteral(" ms")) << ")\n";
+    // The page made and its skeleton drawn while the rows come, then the rows made and drawn.
+    out << "    the main thread's processor time until then: " << ms(median(rowsInCpus)) << " ms, "
+        << QString::number(median(framesBefore), 'f', 0) << " frames drawn meanwhile\n";
+    if (opensOnly)
+        return;
     out << "further page of " << pageRows << " rows:          " << ms(median(perPages)) << " ms\n";
     const auto mb = [](double kb) { return QString::number(kb / 1024.0, 'f', 2); };
     // "1.23 MB (runs 1.01 to 1.50 MB)"

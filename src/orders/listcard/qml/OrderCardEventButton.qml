@@ -23,7 +23,10 @@ Rectangle {
     implicitWidth: button.event.busy ? 32 : buttonLabel.x + buttonLabel.implicitWidth + 12
     implicitHeight: 32
     radius: Theme.radiusSmall
-    color: button.solid ? "transparent" : pointer.containsMouse ? Theme.withOpacity(button.event.color, 0.14) : button.event.tint
+    color: pointer.containsMouse ? Theme.withOpacity(button.event.color, 0.14) : button.event.tint
+    // A filled button is its own gradient (a child drawn under it would be one more item
+    // for each of the many buttons a list shows).
+    gradient: button.solid ? fill : null
     border.width: button.activeFocus ? 2 : button.solid ? 0 : 1
     border.color: button.activeFocus ? Theme.colors.borderFocus : button.event.border
     activeFocusOnTab: !button.event.busy
@@ -34,7 +37,13 @@ Rectangle {
     Keys.onReturnPressed: button.clicked()
     Keys.onEnterPressed: button.clicked()
 
-    // A light shadow under a filled button, and the fill.
+    Gradient {
+        id: fill
+        orientation: Gradient.Horizontal
+        GradientStop { position: 0; color: button.event.color }
+        GradientStop { position: 1; color: button.event.gradientEnd }
+    }
+    // A light shadow under a filled button (below z 0: drawn under the button itself).
     Rectangle {
         visible: button.solid
         z: -1
@@ -43,17 +52,6 @@ Rectangle {
         anchors.bottomMargin: -2
         radius: button.radius
         color: Theme.withOpacity(button.event.color, 0.25)
-    }
-    Rectangle {
-        visible: button.solid
-        z: -1
-        anchors.fill: parent
-        radius: button.radius
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: button.event.color }
-            GradientStop { position: 1; color: button.event.gradientEnd }
-        }
     }
     Text {
         id: buttonGlyph
