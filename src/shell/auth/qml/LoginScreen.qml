@@ -1,5 +1,7 @@
 import QtQuick
-import QtQuick.Controls
+// The style's own module, not QtQuick.Controls: the QML compiler cannot follow that one's
+// optional style imports and would leave every binding on a control to the interpreter.
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Velto.Kit
 import Velto.Shell
