@@ -6,6 +6,7 @@
 #include "color_helper.h"
 #include "find_named.h"
 #include "icon_helper.h"
+#include "lab_test_card_row.h"
 #include "router.h"
 #include "test_main.h"
 #include "theme.h"
@@ -20,6 +21,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 
 using namespace velto;
 
@@ -348,6 +350,63 @@ private slots:
         const QColor ground = over(colourOf(labVisit), card);
         QVERIFY2(ColorHelper::contrast(colourOf(title2), ground) >= 4.5,
                  qPrintable(colourOf(title2).name() + " on " + ground.name()));
+    }
+
+    // Every card shows its own row's chips and priced service types, in order, and no
+    // more: on the first screen, where a card has made places only for what its row shows,
+    // and after the wheel has moved the list on and reused cards show other rows.
+    void cardsShowTheirOwnChips()
+    {
+        open(1280, 700);
+        auto *list = qobject_cast<QQuickItem *>(find("testsList"));
+        QVERIFY(list);
+        const auto check = [&](bool fresh, QSet<QString> &seen) {
+            const auto *content = list->property("contentItem").value<QQuickItem *>();
+            QVERIFY(content);
+            for (QQuickItem *card : content->childItems()) {
+                if (!card->isVisible() || !card->objectName().startsWith(QLatin1String("labTestCard:")))
+                    continue;
+                seen.insert(card->objectName());
+                const auto row = card->property("row").value<LabTestCardRow>();
+                QStringList texts, wanted;
+                const QList<QQuickItem *> places = named(card, QStringLiteral("cardChip"));
+                for (QQuickItem *chip : places)
+                    if (chip->isVisible())
+                        texts.append(chip->property("text").toString());
+                for (const LabTestChip &chip : row.chips)
+                    wanted.append(chip.text);
+                QCOMPARE(texts, wanted);
+                QStringList types, wantedTypes;
+                int servicePlaces = 0;
+                const std::function<void(QQuickItem *)> walk = [&](QQuickItem *i) {
+                    for (QQuickItem *child : i->childItems()) {
+                        if (child->objectName().startsWith(QLatin1String("cardService:"))) {
+                            ++servicePlaces;
+                            if (child->isVisible())
+                                types.append(child->objectName().mid(12));
+                        }
+                        walk(child);
+                    }
+                };
+                walk(card);
+                for (const LabTestServiceChip &chip : row.serviceChips)
+                    wantedTypes.append(chip.code);
+                QCOMPARE(types, wantedTypes);
+                if (fresh) {
+                    QCOMPARE(places.size(), row.chips.size());
+                    QCOMPARE(servicePlaces, row.serviceChips.size());
+                }
+            }
+            QVERIFY(seen.size() >= 3);
+        };
+        QSet<QString> first, then;
+        check(true, first);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(test::wheelDown(list, 12));
+        QTRY_VERIFY(list->property("contentY").toReal() > 1000 && !list->property("moving").toBool());
+        check(false, then);
+        QVERIFY(!(then - first).isEmpty());
     }
 
     // An empty offer sits level with Base and Priority.

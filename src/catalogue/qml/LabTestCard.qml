@@ -32,12 +32,16 @@ Item {
     signal edited()
     signal removed()
 
-    // The row's lists, read once per row: the views below index them.
+    // The row's lists, read once per row: the places below index them. A row has at
+    // most five chips (department, mapping, inactive, fasting, specimen) and a service
+    // type once.
     readonly property var chips: card.row.chips
     readonly property var serviceChips: card.row.serviceChips
     property labTestServiceChip noService // what the unused places show
     readonly property iconGlyph tagGlyph: IconHelper.getLucideIcon("tag")
     readonly property iconGlyph clockGlyph: IconHelper.getLucideIcon("clock")
+    readonly property iconGlyph addGlyph: IconHelper.getLucideIcon("plus")
+    readonly property iconGlyph editGlyph: IconHelper.getLucideIcon("notebook-pen")
     readonly property int chipSize: card.windowWidth < 400 ? 8 : 9
 
     // A small pill in a colour: the text in it on a faint tint of it.
@@ -102,6 +106,102 @@ Item {
             // The tip is made on the first hover, not with every card.
             onContainsMouseChanged: actionPointer.containsMouse ? action.ToolTip.show(action.label) : action.ToolTip.hide()
         }
+    }
+
+    // A place of the chips' wrap: the row's chip at `place`, hidden when it has fewer.
+    component ChipPlace: StatusChip {
+        id: chipSlot
+        required property int place
+        readonly property bool used: chipSlot.place < card.chips.length
+        objectName: "cardChip"
+        visible: chipSlot.used
+        text: chipSlot.used ? card.chips[chipSlot.place].text : ""
+        tint: chipSlot.used ? card.chips[chipSlot.place].color : "transparent"
+        size: card.chipSize
+    }
+
+    // A place of the service types' wrap: its icon, title and price tag in the type's
+    // colour, hidden when the row prices fewer types.
+    component ServicePlace: Rectangle {
+        id: serviceChip
+        required property int place
+        readonly property bool used: serviceChip.place < card.serviceChips.length
+        readonly property labTestServiceChip chip: serviceChip.used ? card.serviceChips[serviceChip.place] : card.noService
+        objectName: "cardService:" + serviceChip.chip.code
+        visible: serviceChip.used
+        width: priceBox.x + priceBox.width + 6
+        height: 24
+        radius: 8
+        color: Theme.withOpacity(serviceChip.chip.color, 0.12)
+        // The type's colour as an ink that reads on its wash over the card.
+        readonly property color ink: ColorHelper.readable(serviceChip.chip.color, serviceChip.color, 4.5,
+                                                          Theme.colors.card)
+        Text {
+            id: serviceGlyph
+            x: 6
+            anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
+            text: serviceChip.chip.glyph.text
+            font.family: serviceChip.chip.glyph.family
+            font.pixelSize: 12
+            color: serviceChip.ink
+        }
+        Text {
+            id: serviceTitle
+            x: serviceGlyph.x + serviceGlyph.implicitWidth + 6
+            anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
+            text: serviceChip.chip.title
+            font.family: Theme.fontFamily
+            font.pixelSize: 11
+            objectName: "cardServiceTitle"
+            font.weight: Font.Medium
+            color: serviceChip.ink
+        }
+        Rectangle {
+            id: priceBox
+            x: serviceTitle.x + serviceTitle.implicitWidth + 6
+            anchors.verticalCenter: parent.verticalCenter
+            width: priceTag.implicitWidth + 10
+            height: priceTag.implicitHeight + 2
+            radius: 6
+            color: serviceChip.chip.color
+            Text {
+                id: priceTag
+                objectName: "cardServicePrice"
+                anchors.centerIn: parent
+                textFormat: Text.PlainText
+                text: serviceChip.chip.price
+                font.family: Theme.fontFamily
+                font.pixelSize: 10
+                font.weight: Font.Bold
+                color: "white"
+            }
+        }
+    }
+
+    Component {
+        id: chipPlaceMaker
+        ChipPlace {}
+    }
+    Component {
+        id: servicePlaceMaker
+        ServicePlace {}
+    }
+
+    // The chips and the service types each take a place of their wrap, made when a row
+    // first needs it and kept, hidden when unused, for the rows a reused card shows next:
+    // a card makes only the places its rows fill (most rows fill two or three of the five
+    // chips), and never makes one again.
+    function addPlaces(wrap: Item, place: Component, count: int): void {
+        for (let i = wrap.children.length; i < count; ++i)
+            place.createObject(wrap, { place: i })
+    }
+    onChipsChanged: card.addPlaces(chipFlow, chipPlaceMaker, card.chips.length)
+    onServiceChipsChanged: card.addPlaces(serviceFlow, servicePlaceMaker, card.serviceChips.length)
+    Component.onCompleted: {
+        card.addPlaces(chipFlow, chipPlaceMaker, card.chips.length)
+        card.addPlaces(serviceFlow, servicePlaceMaker, card.serviceChips.length)
     }
 
     objectName: "labTestCard:" + card.row.testId
@@ -186,24 +286,11 @@ Item {
                         font.pixelSize: 11
                         color: Theme.colors.textTertiary
                     }
+                    // The chips' places (see addPlaces).
                     Flow {
+                        id: chipFlow
                         width: titles.width
                         spacing: 4
-                        // Five places (department, mapping, inactive, fasting, specimen)
-                        // that a reused card refills instead of making new chips.
-                        Repeater {
-                            model: Math.max(5, card.chips.length)
-                            delegate: StatusChip {
-                                id: statusChip
-                                required property int index
-                                readonly property bool used: statusChip.index < card.chips.length
-                                objectName: "cardChip"
-                                visible: statusChip.used
-                                text: statusChip.used ? card.chips[statusChip.index].text : ""
-                                tint: statusChip.used ? card.chips[statusChip.index].color : "transparent"
-                                size: card.chipSize
-                            }
-                        }
                     }
                 }
                 Column {
@@ -271,73 +358,12 @@ Item {
                 }
             }
 
-            // The prices per service type, in three places (one per type) that a reused
-            // card refills.
+            // The prices per service type, a place each (see addPlaces).
             Flow {
+                id: serviceFlow
                 visible: card.serviceChips.length > 0
                 width: content.width
                 spacing: 6
-                Repeater {
-                    model: Math.max(3, card.serviceChips.length)
-                    delegate: Rectangle {
-                        id: serviceChip
-                        required property int index
-                        readonly property bool used: serviceChip.index < card.serviceChips.length
-                        readonly property labTestServiceChip chip: serviceChip.used ? card.serviceChips[serviceChip.index]
-                                                                                   : card.noService
-                        objectName: "cardService:" + serviceChip.chip.code
-                        visible: serviceChip.used
-                        width: priceBox.x + priceBox.width + 6
-                        height: 24
-                        radius: 8
-                        color: Theme.withOpacity(serviceChip.chip.color, 0.12)
-                        // The type's colour as an ink that reads on its wash over the card.
-                        readonly property color ink: ColorHelper.readable(serviceChip.chip.color, serviceChip.color, 4.5,
-                                                                          Theme.colors.card)
-                        Text {
-                            id: serviceGlyph
-                            x: 6
-                            anchors.verticalCenter: parent.verticalCenter
-                            textFormat: Text.PlainText
-                            text: serviceChip.chip.glyph.text
-                            font.family: serviceChip.chip.glyph.family
-                            font.pixelSize: 12
-                            color: serviceChip.ink
-                        }
-                        Text {
-                            id: serviceTitle
-                            x: serviceGlyph.x + serviceGlyph.implicitWidth + 6
-                            anchors.verticalCenter: parent.verticalCenter
-                            textFormat: Text.PlainText
-                            text: serviceChip.chip.title
-                            font.family: Theme.fontFamily
-                            font.pixelSize: 11
-                            objectName: "cardServiceTitle"
-                            font.weight: Font.Medium
-                            color: serviceChip.ink
-                        }
-                        Rectangle {
-                            id: priceBox
-                            x: serviceTitle.x + serviceTitle.implicitWidth + 6
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: priceTag.implicitWidth + 10
-                            height: priceTag.implicitHeight + 2
-                            radius: 6
-                            color: serviceChip.chip.color
-                            Text {
-                                id: priceTag
-                                objectName: "cardServicePrice"
-                                anchors.centerIn: parent
-                                textFormat: Text.PlainText
-                                text: serviceChip.chip.price
-                                font.family: Theme.fontFamily
-                                font.pixelSize: 10
-                                font.weight: Font.Bold
-                                color: "white"
-                            }
-                        }
-                    }
-                }
             }
 
             // Reporting time or "Unmapped", and the actions.
@@ -442,21 +468,15 @@ Item {
                             onClicked: card.toggled()
                         }
                     }
+                    // "Add Mapping" on an unmapped test, "Edit Mapping" on a mapped one: never
+                    // both, so one place serves either.
                     CompactAction {
-                        objectName: "cardAdd"
-                        visible: !card.row.mapped && card.canAdd
-                        label: "Add Mapping"
-                        glyph: IconHelper.getLucideIcon("plus")
-                        tint: Theme.colors.primary
-                        onClicked: card.added()
-                    }
-                    CompactAction {
-                        objectName: "cardEdit"
-                        visible: card.row.mapped && card.canEdit
-                        label: "Edit Mapping"
-                        glyph: IconHelper.getLucideIcon("notebook-pen")
-                        tint: Theme.colors.secondary
-                        onClicked: card.edited()
+                        objectName: card.row.mapped ? "cardEdit" : "cardAdd"
+                        visible: card.row.mapped ? card.canEdit : card.canAdd
+                        label: card.row.mapped ? "Edit Mapping" : "Add Mapping"
+                        glyph: card.row.mapped ? card.editGlyph : card.addGlyph
+                        tint: card.row.mapped ? Theme.colors.secondary : Theme.colors.primary
+                        onClicked: card.row.mapped ? card.edited() : card.added()
                     }
                     CompactAction {
                         objectName: "cardRemove"
