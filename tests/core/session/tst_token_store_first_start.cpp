@@ -15,18 +15,6 @@ using namespace velto;
 
 namespace {
 
-bool finishedWell(QFuture<void> future)
-{
-    if (!test::waitFor(future))
-        return false;
-    try {
-        future.waitForFinished();
-        return true;
-    } catch (const std::exception &) {
-        return false;
-    }
-}
-
 // Whether the secret service's client library is mapped into this process.
 bool secretServiceClientLoaded()
 {
@@ -61,7 +49,7 @@ private slots:
     {
         QCOMPARE(test::await(LocalStorage::getToken()), std::nullopt);
         QCOMPARE(test::await(LocalStorage::getRefreshToken()), std::nullopt);
-        QVERIFY(finishedWell(LocalStorage::logout()));
+        QCOMPARE(test::errorOf(LocalStorage::logout()), QStringLiteral("<no error>"));
         QVERIFY(!ProtectedStore::failedThisRun());
         QVERIFY(!secretServiceClientLoaded());
     }
@@ -71,8 +59,9 @@ private slots:
     {
         const ProtectedStore pieces(m_service, 16);
         const QString record = QString(40, QLatin1Char('r'));
-        QVERIFY(finishedWell(LocalStorage::saveToken(QStringLiteral("eyJ.stored.sig"))));
-        QVERIFY(finishedWell(pieces.write(QStringLiteral("auth_data"), record)));
+        QCOMPARE(test::errorOf(LocalStorage::saveToken(QStringLiteral("eyJ.stored.sig"))),
+                 QStringLiteral("<no error>"));
+        QCOMPARE(test::errorOf(pieces.write(QStringLiteral("auth_data"), record)), QStringLiteral("<no error>"));
         QVERIFY(secretServiceClientLoaded());
 
         LocalStorage::setProtectedStoreService(m_service); // a new start
@@ -85,8 +74,8 @@ private slots:
         QVERIFY(test::waitFor(pieces.read(QStringLiteral("auth_data")).then(note)));
         QCOMPARE(answered, (QStringList{QStringLiteral("eyJ.stored.sig"), QStringLiteral("none"), record}));
 
-        QVERIFY(finishedWell(LocalStorage::logout()));
-        QVERIFY(finishedWell(pieces.remove(QStringLiteral("auth_data"))));
+        QCOMPARE(test::errorOf(LocalStorage::logout()), QStringLiteral("<no error>"));
+        QCOMPARE(test::errorOf(pieces.remove(QStringLiteral("auth_data"))), QStringLiteral("<no error>"));
         LocalStorage::setProtectedStoreService(m_service);
         QCOMPARE(test::await(ProtectedStore(m_service).read(QLatin1String(LocalStorage::tokenKey))), std::nullopt);
         QCOMPARE(test::await(pieces.read(QStringLiteral("auth_data"))), std::nullopt);
