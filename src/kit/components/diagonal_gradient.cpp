@@ -1,7 +1,10 @@
 #include "diagonal_gradient.h"
 
+#include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
 #include <QtMath>
 
 #include <cstring>
@@ -129,27 +132,101 @@ QImage DiagonalGradient::picture(QSize pixels, const QColor &base, const QColor 
     return image;
 }
 
+namespace {
+
+// What a picture is made of.
+struct PictureKey
+{
+    QSize pixels;
+    QColor base, start, middle, end;
+    bool operator==(const PictureKey &) const = default;
+};
+
+QImage pictureOf(const PictureKey &key)
+{
+    return DiagonalGradient::picture(key.pixels, key.base, key.start, key.middle, key.end);
+}
+
+// The software renderer's node: the picture is made when the node is first painted, not
+// when the scene is synchronised. The renderer paints no node while its opacity is 0, so
+// a page that enters by fading in (the sign-in page's first frames) makes no picture, and
+// no window-sized memory, before it shows.
+class SoftwarePictureNode : public QSGRenderNode
+{
+public:
+    SoftwarePictureNode(QQuickWindow *window, std::shared_ptr<std::atomic_int> made)
+        : m_window(window), m_made(std::move(made))
+    {
+    }
+
+    void set(const PictureKey &key, QSizeF size)
+    {
+        m_key = key;
+        m_size = size;
+        markDirty(DirtyMaterial);
+    }
+
+    void render(const RenderState *state) override
+    {
+        if (m_picture.isNull() || m_madeFor != m_key) {
+            m_picture = pictureOf(m_key);
+            m_picture.setDevicePixelRatio(m_key.pixels.width() / m_size.width());
+            m_madeFor = m_key;
+            ++*m_made;
+        }
+        auto *painter = static_cast<QPainter *>(
+            m_window->rendererInterface()->getResource(m_window, QSGRendererInterface::PainterResource));
+        const QRegion *clip = state->clipRegion();
+        if (clip && !clip->isEmpty())
+            painter->setClipRegion(*clip, Qt::ReplaceClip); // before the transform
+        painter->setTransform(matrix()->toTransform());
+        painter->setOpacity(inheritedOpacity());
+        painter->drawImage(QRectF(QPointF(), m_size), m_picture);
+    }
+
+    StateFlags changedStates() const override { return {}; }
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return {QPointF(), m_size}; }
+
+private:
+    QQuickWindow *m_window;
+    std::shared_ptr<std::atomic_int> m_made;
+    PictureKey m_key;
+    PictureKey m_madeFor;
+    QSizeF m_size;
+    QImage m_picture; // the one window-sized copy
+};
+
+} // namespace
+
 QSGNode *DiagonalGradient::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
-    auto *node = static_cast<QSGImageNode *>(old);
     const qreal ratio = window()->effectiveDevicePixelRatio();
-    const QSize pixels(qCeil(width() * ratio), qCeil(height() * ratio));
-    if (pixels.isEmpty()) {
-        delete node;
+    const PictureKey key{QSize(qCeil(width() * ratio), qCeil(height() * ratio)), m_color, m_stops[0], m_stops[1],
+                         m_stops[2]};
+    if (key.pixels.isEmpty()) {
+        delete old;
         return nullptr;
     }
+    if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        auto *node = static_cast<SoftwarePictureNode *>(old);
+        if (!node)
+            node = new SoftwarePictureNode(window(), m_pictures);
+        node->set(key, size());
+        return node;
+    }
+    // On a GPU the picture is a texture, made as the scene is synchronised.
+    auto *node = static_cast<QSGImageNode *>(old);
     if (!node) {
         node = window()->createImageNode();
         node->setOwnsTexture(true);
         node->setFiltering(QSGTexture::Nearest);
         m_stale = true;
     }
-    if (m_stale || node->texture()->textureSize() != pixels) {
-        // The only copy kept is the texture's: one window-sized picture.
-        node->setTexture(window()->createTextureFromImage(picture(pixels, m_color, m_stops[0], m_stops[1], m_stops[2]),
-                                                          QQuickWindow::TextureIsOpaque));
+    if (m_stale || node->texture()->textureSize() != key.pixels) {
+        node->setTexture(window()->createTextureFromImage(pictureOf(key), QQuickWindow::TextureIsOpaque));
         m_stale = false;
-        ++m_pictures;
+        ++*m_pictures;
     }
     node->setRect(boundingRect());
     return node;

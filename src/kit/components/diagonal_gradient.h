@@ -5,6 +5,9 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <atomic>
+#include <memory>
+
 namespace velto {
 
 // A linear gradient over the whole item along the line from its top-left corner to its
@@ -15,7 +18,8 @@ namespace velto {
 // Why not a Shape: the software renderer (offscreen, and wherever there is no GPU) paints a
 // Shape's gradient with QPainter on every frame, over the whole window, and again under
 // every region an item above it dirties. This item makes its picture only when its size,
-// the window's pixel ratio or a colour changes; each frame only copies that picture.
+// the window's pixel ratio or a colour changes (with the software renderer, when it is
+// next painted); each frame only copies that picture.
 //
 // QML:
 //   color                            the opaque colour beneath the gradient (white)
@@ -42,7 +46,7 @@ public:
     void setEndColor(const QColor &color);
 
     // How many times the picture has been made (a picture is made only when needed).
-    int pictures() const { return m_pictures; }
+    int pictures() const { return *m_pictures; }
 
     // The picture at `pixels` device pixels: opaque, one colour per pixel centre.
     static QImage picture(QSize pixels, const QColor &base, const QColor &start, const QColor &middle,
@@ -66,7 +70,7 @@ private:
     QColor m_color = Qt::white;
     QColor m_stops[3] = {Qt::transparent, Qt::transparent, Qt::transparent};
     bool m_stale = true;
-    int m_pictures = 0;
+    std::shared_ptr<std::atomic_int> m_pictures = std::make_shared<std::atomic_int>(0); // counted by the node
 };
 
 } // namespace velto
