@@ -115,7 +115,11 @@ void TestDiagonalGradient::cleanup()
 void TestDiagonalGradient::open(QSize size)
 {
     QString error;
-    QVERIFY2(m_view.openInline("AuthBackground { objectName: 'background'; anchors.fill: parent }", size, &error),
+    // A translucent spot above it: changing it has the renderer paint the background under it.
+    QVERIFY2(m_view.openInline("AuthBackground { objectName: 'background'; anchors.fill: parent }\n"
+                               "Rectangle { objectName: 'spot'; x: 100; y: 100; width: 40; height: 40;"
+                               " color: '#80ff0000'; visible: false }",
+                               size, &error),
              qPrintable(error));
     QVERIFY(QTest::qWaitForWindowExposed(m_view.window()));
     QVERIFY(background());
@@ -182,13 +186,17 @@ void TestDiagonalGradient::madeAgainOnlyWhenChanged()
     DiagonalGradient *item = background();
     QTRY_COMPARE(item->pictures(), 1);
 
-    // Frames that change nothing under it copy the same picture.
+    // Frames that paint it again under a changing spot copy the same picture.
+    QQuickItem *spot = m_view.item("spot");
+    QVERIFY(spot);
+    spot->setVisible(true);
     QSignalSpy frames(window, &QQuickWindow::frameSwapped);
-    for (int i = 0; i < 3; ++i) {
-        window->update();
+    for (const char *colour : {"#8000ff00", "#800000ff", "#80ff0000"}) {
+        spot->setProperty("color", QColor(colour));
         QVERIFY(frames.wait());
     }
     QCOMPARE(item->pictures(), 1);
+    spot->setVisible(false);
 
     window->resize(600, 820);
     QTRY_COMPARE(item->size(), QSizeF(600, 820));
