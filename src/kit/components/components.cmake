@@ -9,6 +9,7 @@ target_sources(kit PRIVATE
     components/money_format.h components/money_format.cpp
     components/display_format.h components/display_format.cpp
     components/skeleton_box.h components/skeleton_box.cpp
+    components/diagonal_gradient.h components/diagonal_gradient.cpp
 )
 velto_qml_files(kit
     QML_FILES
