@@ -1,23 +1,41 @@
 #include "lab_test_list_model.h"
 
 #include "catalog_api.h"
+#include "icon_helper.h"
 #include "lab_test_card_row.h"
 #include "theme_data.h"
 #include "uiconfig_resolver.h"
 
 #include <QLoggingCategory>
+#include <QThreadPool>
 
 #include <nlohmann/json.hpp>
+
+#include <mutex>
 
 Q_LOGGING_CATEGORY(lcLabTests, "velto.catalogue")
 
 namespace velto {
+
+namespace {
+
+// A test's icon is looked up in the health icons' table, which reads every shipped drawing
+// when first used: read it on a worker while the first page is asked for, not on the UI
+// thread as the first cards are made (the table is built once and only read after).
+void prepareIcons()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { QThreadPool::globalInstance()->start([] { IconHelper::healthIconsMap(); }); });
+}
+
+} // namespace
 
 LabTestListModel::LabTestListModel(QObject *parent)
     : PagedRows({{TestIdRole, "testId"}, {NameRole, "name"}, {MappedRole, "mapped"}, {CardRole, "card"}}, {}, &readRows,
                 parent),
       m_theme(std::make_unique<ThemeData>(buildLightTheme()))
 {
+    prepareIcons();
 }
 
 LabTestListModel::~LabTestListModel() = default;

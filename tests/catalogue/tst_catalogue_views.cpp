@@ -409,6 +409,55 @@ private slots:
         QVERIFY(!(then - first).isEmpty());
     }
 
+    // A card's names take the room left of its prices, wrapping there, and its aliases
+    // their own width, cut at the card's edge when longer.
+    void cardTextWidths_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("aliases");
+        QTest::addColumn<int>("nameLines");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("short") << "Lipids"
+                               << "Cholesterol test" << 1 << false;
+        QTest::newRow("long") << QStringLiteral("Comprehensive metabolic panel with electrolytes ").repeated(3)
+                              << QStringLiteral("Thyroid stimulating hormone • ").repeated(8) << 2 << true;
+    }
+    void cardTextWidths()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, aliases);
+        QFETCH(int, nameLines);
+        QFETCH(bool, cut);
+        LabTestCardRow row;
+        row.testId = QStringLiteral("T-1");
+        row.name = name;
+        row.mappedFrom = QStringLiteral("mapped from: Lipid Profile");
+        row.mapped = true;
+        row.priceText = QStringLiteral("₹350 - ₹450");
+        row.optionsText = QStringLiteral("2 options");
+        row.aliasesText = aliases;
+        QVERIFY(m_view.openPage(QUrl(QStringLiteral("qrc:/qt/qml/Velto/Catalogue/qml/LabTestCard.qml")),
+                                {{"row", QVariant::fromValue(row)}}, {700, 400}));
+        QTRY_VERIFY(shown("labTestCard:T-1"));
+        QQuickItem *card = item("labTestCard:T-1");
+        QQuickItem *nameText = item("cardName", card), *price = item("cardPrice", card);
+        QQuickItem *options = item("cardOptions", card), *aliasText = item("cardAliases", card);
+        QVERIFY(nameText && price && options && aliasText);
+        // The prices' right edges meet; the names end 8 px before the wider of them.
+        QCOMPARE(sceneRect(price).right(), sceneRect(options).right());
+        QVERIFY(sceneRect(options).top() >= sceneRect(price).bottom());
+        QCOMPARE(sceneRect(nameText).right() + 8, sceneRect(price).left());
+        QCOMPARE(sceneRect(item("cardMappedFrom", card)).width(), nameText->width());
+        QCOMPARE(nameText->property("lineCount").toInt(), nameLines);
+        QCOMPARE(aliasText->property("truncated").toBool(), cut);
+        // The pill holds what the text shows, 8 px past its end, within the card.
+        const qreal shown = cut ? aliasText->width() : aliasText->property("contentWidth").toReal();
+        QCOMPARE(sceneRect(item("cardAliasesPill", card)).right(), sceneRect(aliasText).left() + shown + 8);
+        QVERIFY(sceneRect(aliasText).left() + shown < sceneRect(card).right() - 24);
+        if (!cut)
+            QCOMPARE(shown, aliasText->implicitWidth());
+    }
+
     // An empty offer sits level with Base and Priority.
     void priceFieldsLevel()
     {

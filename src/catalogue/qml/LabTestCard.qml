@@ -238,6 +238,7 @@ Item {
 
             // Icon, names and chips, prices.
             Item {
+                id: top
                 width: content.width
                 height: Math.max(iconTile.height, titles.implicitHeight, prices.implicitHeight)
 
@@ -254,12 +255,13 @@ Item {
                         color: Theme.ink.primary
                     }
                 }
+                // Between the icon and the prices, placed by bindings rather than anchors:
+                // anchors apply only once the column is complete, after its names have laid
+                // themselves out at no width, and the names would wrap a second time.
                 Column {
                     id: titles
-                    anchors.left: iconTile.right
-                    anchors.leftMargin: 12
-                    anchors.right: prices.left
-                    anchors.rightMargin: 8
+                    x: iconTile.width + 12
+                    width: top.width - titles.x - prices.width - 8
                     spacing: 4
                     Text {
                         objectName: "cardName"
@@ -293,13 +295,20 @@ Item {
                         spacing: 4
                     }
                 }
-                Column {
+                // Sized from its two texts as they are made, not by a positioner once the
+                // card is complete: the names beside it then wrap once, to their final width.
+                Item {
                     id: prices
                     anchors.right: parent.right
                     visible: card.row.priceText.length > 0
-                    width: visible ? implicitWidth : 0
-                    spacing: 2
+                    readonly property bool hasOptions: card.row.optionsText.length > 0
+                    width: !prices.visible ? 0
+                           : prices.hasOptions && optionsLabel.implicitWidth > priceLabel.implicitWidth
+                             ? optionsLabel.implicitWidth : priceLabel.implicitWidth
+                    implicitHeight: priceLabel.implicitHeight
+                                    + (prices.hasOptions ? 2 + optionsLabel.implicitHeight : 0)
                     Text {
+                        id: priceLabel
                         objectName: "cardPrice"
                         anchors.right: parent.right
                         textFormat: Text.PlainText
@@ -310,9 +319,11 @@ Item {
                         color: Theme.ink.primary
                     }
                     Text {
+                        id: optionsLabel
                         objectName: "cardOptions"
                         anchors.right: parent.right
-                        visible: card.row.optionsText.length > 0
+                        y: priceLabel.implicitHeight + 2
+                        visible: prices.hasOptions
                         textFormat: Text.PlainText
                         text: card.row.optionsText
                         font.family: Theme.fontFamily
@@ -322,10 +333,15 @@ Item {
                 }
             }
 
-            // The aliases.
+            // The aliases, cut at the card's edge when longer. The text is given the most
+            // room it may take as it is made, and the pill follows what it shows: a width
+            // bound to the text's own would lay the text out a second time.
             Rectangle {
+                objectName: "cardAliasesPill"
                 visible: card.row.aliasesText.length > 0
-                width: Math.min(content.width, aliasRow.implicitWidth + 16)
+                readonly property real inner: aliasGlyph.implicitWidth + aliasRow.spacing
+                                              + (aliasText.truncated ? aliasText.width : aliasText.contentWidth)
+                width: aliasRow.x + inner + 8 < content.width ? aliasRow.x + inner + 8 : content.width
                 height: aliasRow.implicitHeight + 6
                 radius: 10
                 color: "transparent"
@@ -337,6 +353,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 4
                     Text {
+                        id: aliasGlyph
                         anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
                         text: card.tagGlyph.text
@@ -345,8 +362,9 @@ Item {
                         color: Theme.ink.primary
                     }
                     Text {
+                        id: aliasText
                         objectName: "cardAliases"
-                        width: Math.min(implicitWidth, content.width - 40)
+                        width: content.width - 40
                         textFormat: Text.PlainText
                         text: card.row.aliasesText
                         elide: Text.ElideRight
