@@ -109,7 +109,8 @@ const QString healthFamily = u"Health"_s;
 
 const QHash<QString, std::shared_ptr<const WidgetIcon>> &IconHelper::healthIconsMap()
 {
-    // Built at first use on the UI thread and kept; every name has its own WidgetIcon.
+    // Built once at first use (the test list starts it on a worker) and only read after;
+    // every name has its own WidgetIcon.
     static const QHash<QString, std::shared_ptr<const WidgetIcon>> map = [] {
         QHash<QString, std::shared_ptr<const WidgetIcon>> all;
         for (const HealthRow &row : healthNames) {
