@@ -417,7 +417,7 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     }
     // The sign-in page's own first open in the process, which, as the list's first open
     // below, reads its fonts' glyphs from the font files: the like-for-like pair for it.
-    const double signInFirstOpen = signInFrame();
+    const double signInFirstOpen = signInFrame(nullptr, "first-sign-in");
     QList<double> signIns, signInCpus, pageFrames;
     for (int i = 0; i < std::max(15, 3 * runs); ++i) {
         signIns.append(signInFrame(&signInCpus));
@@ -432,7 +432,7 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     {
         Window w;
         PagedListModel *model = nullptr;
-        firstOpen = openWithRows(w, target, model, nullptr);
+        firstOpen = openWithRows(w, target, model, nullptr, "first");
     }
     if (RUNNING_ON_VALGRIND) {
         // Instructions do not move with the machine's load: the three first frames, in turns,

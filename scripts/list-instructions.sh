@@ -7,6 +7,8 @@
 # benchmark; its share (its connection handler, request to answer) is printed apart and
 # left out of the ratio. Under valgrind the wait for the answer stretches, and the frames
 # the page draws meanwhile (its skeleton's shimmer) count in: the benchmark prints them.
+# The process's first open with rows (which finds no font engine or glyph of its cards yet)
+# is printed against the sign-in samples and against the process's own first sign-in page.
 #
 #   bash scripts/list-instructions.sh [bench [opens [build-dir]]]
 #
@@ -42,9 +44,12 @@ signin=$(awk '$1 == "sign-in" { print $2 }' "$out/opens" | median)
 page=$(awk '$1 == "page" { print $2 }' "$out/opens" | median)
 rows=$(awk '$1 == "rows" { print $2 - $3 }' "$out/opens" | median)
 stub=$(awk '$1 == "rows" { print $3 }' "$out/opens" | median)
+first=$(awk '$1 == "first" { print $2 - $3 }' "$out/opens" | median)
+firstSignin=$(awk '$1 == "first-sign-in" { print $2 }' "$out/opens" | median)
 cat "$out/bench.log"
 echo "$bench, $opens opens of each, M instructions (medians):"
 echo "  sign-in page, first frame:          $signin"
 echo "  list page, first frame (skeleton):  $page ($(awk -v a="$page" -v b="$signin" 'BEGIN { printf "%.2f", a / b }')x)"
 echo "  list with rows, first frame:        $rows ($(awk -v a="$rows" -v b="$signin" 'BEGIN { printf "%.2f", a / b }')x), without the backend's $stub"
+echo "  the process's first open with rows: $first ($(awk -v a="$first" -v b="$signin" 'BEGIN { printf "%.2f", a / b }')x; $(awk -v a="$first" -v b="$firstSignin" 'BEGIN { printf "%.2f", a / b }')x the process's first sign-in page, $firstSignin)"
 awk '{ printf "    %-8s %7.1f  backend %5.1f\n", $1, $2 / 1e6, $3 / 1e6 }' "$out/opens"
