@@ -3,8 +3,8 @@
 #include "theme.h"
 
 #include <QAbstractAnimation>
+#include <QCache>
 #include <QCoreApplication>
-#include <QHash>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -77,17 +77,23 @@ Pictures makePictures(int w, int h, qreal radius, const QColor &base, const QCol
 
 const Pictures &picturesFor(int w, int h, qreal radius, const SemanticColors &colors)
 {
-    // A few sizes a skeleton, a set per theme: a bound only against a window resized
-    // many times over a skeleton whose boxes fill its width.
-    static QHash<PicturesKey, Pictures> cache;
+    // A few sizes a skeleton (the order detail's, the largest, about 6 MB at 1280 px), a set
+    // per theme, kept by their bytes: a window resized over a skeleton whose boxes fill its
+    // width makes a set for each width, and the oldest go.
+    static QCache<PicturesKey, Pictures> cache(32 * 1024 * 1024);
+    static Pictures oversized; // a box too large for the cache: its latest pictures alone
     const PicturesKey key{w, h, qRound(radius * 100), colors.skeletonBase.rgba(), colors.skeletonHighlight.rgba()};
-    auto it = cache.constFind(key);
-    if (it == cache.constEnd()) {
-        if (cache.size() >= 64)
-            cache.clear();
-        it = cache.insert(key, makePictures(w, h, radius, colors.skeletonBase, colors.skeletonHighlight));
+    if (const Pictures *cached = cache.object(key))
+        return *cached;
+    auto *made = new Pictures(makePictures(w, h, radius, colors.skeletonBase, colors.skeletonHighlight));
+    const qsizetype bytes = made->sweep.sizeInBytes() + made->ends.sizeInBytes();
+    if (bytes > cache.maxCost()) {
+        oversized = std::move(*made);
+        delete made;
+        return oversized;
     }
-    return *it;
+    cache.insert(key, made, bytes);
+    return *made;
 }
 
 } // namespace
