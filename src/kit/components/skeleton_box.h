@@ -64,7 +64,6 @@ private:
     qreal m_phase = 0;
     int m_startMs = 0;        // the clock's time when this box's sweep began
     int m_paintedOffset = -1; // the band's place in the last repaint asked for; -1 none
-    qreal m_devicePixelRatio = 1;
     int m_repaints = 0;
     bool m_shimmering = false;
 };
