@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLinearGradient>
+#include <QMutex>
 #include <QPainter>
 #include <QPointer>
 #include <QQuickWindow>
@@ -75,6 +76,10 @@ Pictures makePictures(int w, int h, qreal radius, const QColor &base, const QCol
     return p;
 }
 
+// Boxes paint on the render thread of their window, one such thread a window on a display.
+QMutex picturesLock;
+
+// The pictures to copy from; valid while `picturesLock` is held.
 const Pictures &picturesFor(int w, int h, qreal radius, const SemanticColors &colors)
 {
     // A few sizes a skeleton (the order detail's, the largest, about 6 MB at 1280 px), a set
@@ -226,6 +231,7 @@ void SkeletonBox::paint(QPainter *painter)
     ++m_repaints;
     // Corners past half the box's side would not fit: they make a pill.
     const qreal radius = std::clamp(m_radius * std::min(sx, sy), 0.0, std::min(w, h) / 2.0);
+    const QMutexLocker lock(&picturesLock);
     const Pictures &p = picturesFor(w, h, radius, Theme::instance()->colors());
     // The sweep's line runs from -t*w to (1 - t)*w across the box: the box shows the
     // sweep's pixels from t*w on.
