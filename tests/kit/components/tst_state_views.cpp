@@ -11,6 +11,7 @@
 #include "async_wait.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <cmath>
 #include <memory>
 
 using namespace velto;
@@ -36,6 +38,8 @@ private slots:
     void skeletonBoxShimmers();
     void skeletonBoxSweep_data();
     void skeletonBoxSweep();
+    void skeletonBoxesShownLaterSweepOnTheirOwn();
+    void skeletonBoxOutsideTheWindowIsNotRepainted();
     void skeletonFamily_data();
     void skeletonFamily();
     void errorViewRetryRerunsTheLoad();
@@ -123,27 +127,45 @@ void TestStateViews::skeletonBoxSweep_data()
 {
     QTest::addColumn<bool>("dark");
     QTest::addColumn<qreal>("phase");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("radius");
 
-    QTest::newRow("light, start: highlight in the centre") << false << 0.0;
-    QTest::newRow("light, a quarter on") << false << 0.25;
-    QTest::newRow("dark, half way: highlight at the left edge") << true << 0.5;
-    QTest::newRow("dark, near the end") << true << 0.9;
+    QTest::newRow("light, start: highlight in the centre") << false << 0.0 << QSize(200, 20) << 6.0;
+    QTest::newRow("light, a quarter on") << false << 0.25 << QSize(200, 20) << 6.0;
+    QTest::newRow("dark, half way: highlight at the left edge") << true << 0.5 << QSize(200, 20) << 6.0;
+    QTest::newRow("dark, near the end") << true << 0.9 << QSize(200, 20) << 6.0;
+    QTest::newRow("light chip, a pill") << false << 0.3 << QSize(46, 18) << 9.0;
+    QTest::newRow("dark, radius past half its side") << true << 0.6 << QSize(15, 15) << 10.0;
+    QTest::newRow("light, tall with small corners") << false << 0.7 << QSize(300, 54) << 8.0;
+    QTest::newRow("dark, square corners") << true << 0.4 << QSize(30, 12) << 0.0;
 }
 
 // The box's picture along its middle line: base, highlight, base at 0, 0.5 and 1 of a
-// line from -t*w to (1 - t)*w, the base beyond it.
+// line from -t*w to (1 - t)*w, the base beyond it; and the whole box, its rounded corners
+// blended into what lies under them, as that gradient filling the rounded box at once.
 void TestStateViews::skeletonBoxSweep()
 {
     QFETCH(bool, dark);
     QFETCH(qreal, phase);
+    QFETCH(QSize, size);
+    QFETCH(qreal, radius);
 
     Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
     const SemanticColors &colors = dark ? darkThemeColors() : lightThemeColors();
-    load("SkeletonBox { objectName: 'box'; x: 10; y: 10; implicitWidth: 200; implicitHeight: 20 }");
+    load(QStringLiteral("SkeletonBox { objectName: 'box'; x: 10; y: 10; implicitWidth: %1; implicitHeight: %2; "
+                        "radius: %3 }")
+             .arg(size.width())
+             .arg(size.height())
+             .arg(radius)
+             .toUtf8());
     auto *box = qobject_cast<SkeletonBox *>(item("box"));
     QVERIFY(box);
     box->setPhase(phase);
-    const QImage picture = m_window->grabWindow();
+    const QImage picture = m_window->grabWindow().convertToFormat(QImage::Format_RGB32);
+    const auto close = [](const QColor &got, const QColor &want) {
+        return std::abs(got.red() - want.red()) <= 2 && std::abs(got.green() - want.green()) <= 2 &&
+               std::abs(got.blue() - want.blue()) <= 2;
+    };
 
     const auto expected = [&](qreal x) {
         const qreal at = x / box->width() + phase; // 0..1 along the gradient's line
@@ -157,13 +179,80 @@ void TestStateViews::skeletonBoxSweep()
             return mix(colors.skeletonHighlight, colors.skeletonBase, 2 * at - 1);
         return colors.skeletonBase;
     };
-    for (const int x : {1, 50, 100, 150, 198}) {
-        const QColor got = picture.pixelColor(10 + x, 20);
+    const int w = size.width();
+    for (const int x : {1, w / 4, w / 2, 3 * w / 4, w - 2}) {
+        const QColor got = picture.pixelColor(10 + x, 10 + size.height() / 2);
         const QColor want = expected(x + 0.5);
-        const bool close = std::abs(got.red() - want.red()) <= 2 && std::abs(got.green() - want.green()) <= 2 &&
-                           std::abs(got.blue() - want.blue()) <= 2;
-        QVERIFY2(close, qPrintable(QStringLiteral("x %1: %2, expected %3").arg(x).arg(got.name(), want.name())));
+        QVERIFY2(close(got, want),
+                 qPrintable(QStringLiteral("x %1: %2, expected %3").arg(x).arg(got.name(), want.name())));
     }
+
+    QImage reference(picture.size(), QImage::Format_RGB32);
+    reference.fill(picture.pixelColor(2, 2)); // the window under the box
+    {
+        QPainter painter(&reference);
+        QLinearGradient sweep(10 - phase * w, 0, 10 + (1 - phase) * w, 0);
+        sweep.setColorAt(0, colors.skeletonBase);
+        sweep.setColorAt(0.5, colors.skeletonHighlight);
+        sweep.setColorAt(1, colors.skeletonBase);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(sweep);
+        painter.drawRoundedRect(QRectF(QPointF(10, 10), QSizeF(size)), radius, radius);
+    }
+    for (int y = 9; y <= 10 + size.height(); ++y) {
+        for (int x = 9; x <= 10 + w; ++x) {
+            const QColor got = picture.pixelColor(x, y);
+            const QColor want = reference.pixelColor(x, y);
+            QVERIFY2(
+                close(got, want),
+                qPrintable(
+                    QStringLiteral("(%1, %2): %3, expected %4").arg(x - 10).arg(y - 10).arg(got.name(), want.name())));
+        }
+    }
+}
+
+// Each box sweeps from the centre from the moment it is shown: boxes shown together stay in
+// step, and one shown later keeps its own distance behind them.
+void TestStateViews::skeletonBoxesShownLaterSweepOnTheirOwn()
+{
+    load("SkeletonBox { objectName: 'first'; implicitWidth: 200 }\n"
+         "SkeletonBox { objectName: 'second'; y: 20; implicitWidth: 200 }\n"
+         "SkeletonBox { objectName: 'later'; y: 40; implicitWidth: 200; visible: false }");
+    auto *first = qobject_cast<SkeletonBox *>(item("first"));
+    auto *second = qobject_cast<SkeletonBox *>(item("second"));
+    auto *later = qobject_cast<SkeletonBox *>(item("later"));
+    QVERIFY(first && second && later);
+    QVERIFY(!later->shimmering());
+    QTRY_VERIFY(first->phase() > 0.25); // 300 ms on
+    later->setVisible(true);
+    QTRY_VERIFY(later->phase() > 0);
+    // Read between two ticks: the distance, modulo a sweep, is the 300 ms and more between
+    // the shows, and stays so.
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(second->phase(), first->phase());
+        const qreal behind = std::fmod(first->phase() - later->phase() + 1.0, 1.0);
+        QVERIFY2(behind > 0.2 && behind < 0.9, qPrintable(QString::number(behind)));
+        QTest::qWait(100);
+    }
+}
+
+// A frame repaints the boxes whose band has moved, not those outside the window.
+void TestStateViews::skeletonBoxOutsideTheWindowIsNotRepainted()
+{
+    load("SkeletonBox { objectName: 'shown'; implicitWidth: 300 }\n"
+         "SkeletonBox { objectName: 'below'; y: 700; implicitWidth: 300 }");
+    auto *shown = qobject_cast<SkeletonBox *>(item("shown"));
+    auto *below = qobject_cast<SkeletonBox *>(item("below"));
+    QVERIFY(shown && below);
+    QVERIFY(below->shimmering());
+    const int belowRepaints = below->repaints();
+    const int shownRepaints = shown->repaints();
+    QTRY_VERIFY(shown->repaints() > shownRepaints + 3);
+    QCOMPARE(below->repaints(), belowRepaints);
+    // Brought into the window, it shimmers there.
+    below->setY(100);
+    QTRY_VERIFY(below->repaints() > belowRepaints + 3);
 }
 
 void TestStateViews::skeletonFamily_data()
