@@ -51,5 +51,7 @@ echo "$bench, $opens opens of each, M instructions (medians):"
 echo "  sign-in page, first frame:          $signin"
 echo "  list page, first frame (skeleton):  $page ($(awk -v a="$page" -v b="$signin" 'BEGIN { printf "%.2f", a / b }')x)"
 echo "  list with rows, first frame:        $rows ($(awk -v a="$rows" -v b="$signin" 'BEGIN { printf "%.2f", a / b }')x), without the backend's $stub"
-echo "  the process's first open with rows: $first ($(awk -v a="$first" -v b="$signin" 'BEGIN { printf "%.2f", a / b }')x; $(awk -v a="$first" -v b="$firstSignin" 'BEGIN { printf "%.2f", a / b }')x the process's first sign-in page, $firstSignin)"
+if grep -q '^first ' "$out/opens"; then # builds before it was counted have none
+    echo "  the process's first open with rows: $first ($(awk -v a="$first" -v b="$signin" 'BEGIN { printf "%.2f", a / b }')x; $(awk -v a="$first" -v b="$firstSignin" 'BEGIN { printf "%.2f", a / b }')x the process's first sign-in page, $firstSignin)"
+fi
 awk '{ printf "    %-8s %7.1f  backend %5.1f\n", $1, $2 / 1e6, $3 / 1e6 }' "$out/opens"
