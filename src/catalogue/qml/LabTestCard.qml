@@ -300,9 +300,12 @@ Item {
                 Item {
                     id: prices
                     anchors.right: parent.right
-                    visible: card.row.priceText.length > 0
+                    // From the row, not the effective visibility: a card hidden while the
+                    // list keeps it for reuse would otherwise lay its names out again.
+                    readonly property bool hasPrice: card.row.priceText.length > 0
                     readonly property bool hasOptions: card.row.optionsText.length > 0
-                    width: !prices.visible ? 0
+                    visible: prices.hasPrice
+                    width: !prices.hasPrice ? 0
                            : prices.hasOptions && optionsLabel.implicitWidth > priceLabel.implicitWidth
                              ? optionsLabel.implicitWidth : priceLabel.implicitWidth
                     implicitHeight: priceLabel.implicitHeight
