@@ -158,7 +158,7 @@ private slots:
         QTRY_VERIFY(shown("orderListSkeleton"));
         for (const char *file : {"components/qml/ErrorState.qml", "components/qml/EmptyState.qml",
                                  "components/qml/AccessDeniedScaffold.qml", "components/qml/FilterAdaptive.qml",
-                                 "lists/qml/ListBusyIndicator.qml"}) {
+                                 "lists/qml/ListBusyIndicator.qml", "lists/qml/ListClearFiltersButton.qml"}) {
             QQmlComponent later(m_view.engine(), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Kit/") + file),
                                 QQmlComponent::Asynchronous);
             QVERIFY2(later.isLoading(), file);
@@ -309,8 +309,8 @@ private slots:
     void tallWindowReachesTheLastPage()
     {
         open(kListPage, {{"labId", "LAB-001"}}, 1280, 6000);
-        auto *list = item("ordersList");
-        QTRY_VERIFY_WITH_TIMEOUT(list && list->property("count").toInt() == 25, 15000);
+        QQuickItem *list = nullptr; // made once its file is read
+        QTRY_VERIFY_WITH_TIMEOUT((list = item("ordersList")) && list->property("count").toInt() == 25, 15000);
         QCOMPARE(list->property("contentY").toReal(),
                  list->property("originY").toReal() - list->property("topMargin").toReal());
         QList<int> pages;
@@ -332,8 +332,8 @@ private slots:
             return reply;
         });
         open(kListPage, {{"labId", "LAB-001"}}, 1280, 900);
+        QTRY_VERIFY(item("ordersList")); // made once its file is read
         QQuickItem *list = item("ordersList");
-        QVERIFY(list);
         const auto flick = [list](qreal velocity) {
             QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, velocity));
         };

@@ -369,23 +369,14 @@ Page {
                 text: page.controller.list.totalCount + page.totalSuffix
             }
             Item { Layout.fillWidth: true }
-            AppButton {
-                id: clearButton
-                objectName: "clearFilters"
-                visible: page.controller.filtersSet
-                kind: "text"
-                text: "Clear filters"
-                Accessible.name: "Clear filters"
-                onClicked: page.controller.resetAllFilters()
-                contentItem: Text {
-                    objectName: "clearFiltersLabel"
-                    textFormat: Text.PlainText
-                    text: clearButton.text
-                    font: clearButton.font
-                    color: Theme.ink.error
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
+            // Read by its address when filters are first set: a list's first frame seldom shows it.
+            Loader {
+                active: page.controller.filtersSet
+                visible: active
+                Component.onCompleted: setSource(Qt.resolvedUrl("ListClearFiltersButton.qml"), {
+                    objectName: "clearFilters",
+                    controller: page.controller
+                })
             }
         }
     }
@@ -401,35 +392,16 @@ Page {
         id: plainBar
         PageAppBar { title: page.controller.title }
     }
-    Component {
-        id: listComponent
-        PagedListView {
-            objectName: page.listName
-            controller: page.controller
-            rowSource: page.rowSource
-            delegate: page.rowDelegate
-            rowContext: page.rowContext
-            loadingMoreText: page.loadingMoreText
-            wide: page.wide
-            header: page.listHeader
-            spacing: page.rowSpacing
-            topMargin: page.listTopMargin
-            bottomMargin: page.listBottomMargin + page.floatingClearance
-            leftMargin: page.listSideMargin
-            rightMargin: page.listSideMargin
-        }
-    }
     // A file of this module by its address from the module's root.
     function kitFile(path: string): url { return Qt.resolvedUrl("../../" + path) }
     function clearEmptyFilters(): void { page.controller.clearEmptyFilters() }
-    // The grid's file is named by its address, not by its type: a page of rows in a list
-    // then neither reads nor compiles it as it opens.
+    // The list's or the grid's file is named by its address and read on the loader's thread
+    // while the page draws its first frame (the skeleton) and its first rows are asked for;
+    // the view is made once read. The rows' file is asked for at once too.
     function makeRows(): void {
-        if (page.columns <= 0) {
-            rowsLoader.sourceComponent = listComponent
-            return
-        }
-        rowsLoader.setSource(Qt.resolvedUrl("PagedGridView.qml"), {
+        const grid = page.columns > 0
+        const file = Qt.resolvedUrl(grid ? "PagedGridView.qml" : "PagedListView.qml")
+        const shared = {
             objectName: page.listName,
             controller: page.controller,
             rowSource: page.rowSource,
@@ -437,13 +409,35 @@ Page {
             rowContext: Qt.binding(() => page.rowContext),
             loadingMoreText: Qt.binding(() => page.loadingMoreText),
             wide: Qt.binding(() => page.wide),
-            header: Qt.binding(() => page.listHeader),
+            header: Qt.binding(() => page.listHeader)
+        }
+        const own = grid ? {
             columns: Qt.binding(() => page.columns),
             ratio: Qt.binding(() => page.cellRatio),
             rowHeight: Qt.binding(() => page.rowHeight),
             inset: Qt.binding(() => page.gridInset),
             bottomClearance: Qt.binding(() => page.floatingClearance)
-        })
+        } : {
+            spacing: Qt.binding(() => page.rowSpacing),
+            topMargin: Qt.binding(() => page.listTopMargin),
+            bottomMargin: Qt.binding(() => page.listBottomMargin + page.floatingClearance),
+            leftMargin: Qt.binding(() => page.listSideMargin),
+            rightMargin: Qt.binding(() => page.listSideMargin)
+        }
+        const view = Qt.createComponent(file, Component.Asynchronous, page)
+        const make = function() {
+            // A switch between list and grid while the file was read: the later one makes it.
+            if (view.status === Component.Ready && rowsLoader.grid === grid)
+                rowsLoader.setSource(file, Object.assign(shared, own))
+            else if (view.status === Component.Error)
+                console.error(view.errorString())
+        }
+        if (view.status === Component.Loading)
+            view.statusChanged.connect(make)
+        else
+            make()
+        if (page.rowSource.toString().length > 0)
+            Qt.createComponent(page.rowSource, Component.Asynchronous, page)
     }
     // qmllint enable unqualified
 }
