@@ -22,6 +22,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
@@ -148,14 +149,64 @@ private slots:
         Router::instance()->go(QStringLiteral("/labs/LAB-001/orders"));
     }
 
+    // The list page's first frame reads only the files of what it shows: the views of the
+    // other states, the filter sheet's presenter and the busy indicator are read when they
+    // first show. A file the window's engine has not read yet is still loading when asked for.
+    void listFirstFrameReadsWhatItShows()
+    {
+        open(kListPage, {{"labId", "LAB-001"}}, 1280);
+        QTRY_VERIFY(shown("orderListSkeleton"));
+        for (const char *file : {"components/qml/ErrorState.qml", "components/qml/EmptyState.qml",
+                                 "components/qml/AccessDeniedScaffold.qml", "components/qml/FilterAdaptive.qml",
+                                 "lists/qml/ListBusyIndicator.qml", "lists/qml/ListClearFiltersButton.qml"}) {
+            QQmlComponent later(m_view.engine(), QUrl(QStringLiteral("qrc:/qt/qml/Velto/Kit/") + file),
+                                QQmlComponent::Asynchronous);
+            QVERIFY2(later.isLoading(), file);
+        }
+        // Each is read when its state comes: the filter sheet on the first press.
+        QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001044"), 15000);
+        click(item("filterButton"));
+        QTRY_VERIFY(find("filterSidePanel") && find("filterSidePanel")->property("opened").toBool());
+        QTRY_VERIFY(shown("filterPanelTitle"));
+    }
+
+    // A list that fails to load shows the error view, read when the failure comes; its retry
+    // asks again and the rows take its place.
+    void listErrorRetries()
+    {
+        const QString path = test::OrderHarness::ordersPath();
+        const test::StubHandler orders = m_h.stub.handler("POST", path);
+        m_h.stub.on("POST", path, test::StubReply::envelope("null", false, "Orders are resting"));
+        const auto restore = qScopeGuard([&] { m_h.stub.on("POST", path, orders); });
+        m_h.stub.clearRequests();
+        open(kListPage, {{"labId", "LAB-001"}}, 1280);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("errorState"), 15000);
+        QCOMPARE(m_view.text("errorStateTitle"), QString("Couldn't load orders"));
+        QVERIFY(!shown("orderListSkeleton"));
+        m_h.stub.on("POST", path, orders);
+        click("errorStateRetry");
+        QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001044"), 15000);
+        QVERIFY(!find("errorState") || !shown("errorState"));
+        QCOMPARE(m_h.stub.requestsTo(path).size(), 2);
+    }
+
+    // Either "Clear filters", the summary's or the empty view's, clears the location's.
+    void listPresetsAndEmptyView_data()
+    {
+        QTest::addColumn<QString>("clear");
+        QTest::newRow("summary") << "clearFilters";
+        QTest::newRow("empty view") << "emptyStateAction";
+    }
     void listPresetsAndEmptyView()
     {
+        QFETCH(QString, clear);
         Router::instance()->go(QStringLiteral("/labs/LAB-001/orders?appointment=OVERDUE&statuses=NOPE"));
         open(kListPage, {{"labId", "LAB-001"}}, 800);
         QTRY_VERIFY(shown("ordersEmpty"));
         QCOMPARE(find("filterBadge")->property("visible").toBool(), true);
         QVERIFY(shown("clearFilters"));
-        click(item("clearFilters"));
+        QCOMPARE(m_view.text("emptyStateAction"), QString("Clear filters"));
+        click(item(clear));
         QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001044"), 15000);
         QVERIFY(!find("filterBadge")->property("visible").toBool());
         Router::instance()->go(QStringLiteral("/labs/LAB-001/orders"));
@@ -258,8 +309,8 @@ private slots:
     void tallWindowReachesTheLastPage()
     {
         open(kListPage, {{"labId", "LAB-001"}}, 1280, 6000);
-        auto *list = item("ordersList");
-        QTRY_VERIFY_WITH_TIMEOUT(list && list->property("count").toInt() == 25, 15000);
+        QQuickItem *list = nullptr; // made once its file is read
+        QTRY_VERIFY_WITH_TIMEOUT((list = item("ordersList")) && list->property("count").toInt() == 25, 15000);
         QCOMPARE(list->property("contentY").toReal(),
                  list->property("originY").toReal() - list->property("topMargin").toReal());
         QList<int> pages;
@@ -281,8 +332,8 @@ private slots:
             return reply;
         });
         open(kListPage, {{"labId", "LAB-001"}}, 1280, 900);
+        QTRY_VERIFY(item("ordersList")); // made once its file is read
         QQuickItem *list = item("ordersList");
-        QVERIFY(list);
         const auto flick = [list](qreal velocity) {
             QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, velocity));
         };

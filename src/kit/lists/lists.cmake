@@ -11,6 +11,8 @@ target_sources(kit PRIVATE
 )
 velto_qml_files(kit
     QML_FILES
+        lists/qml/ListBusyIndicator.qml
+        lists/qml/ListClearFiltersButton.qml
         lists/qml/ListTotalChip.qml
         lists/qml/PagedGridView.qml
         lists/qml/PagedListPage.qml

@@ -105,35 +105,32 @@ Page {
 
     background: Rectangle { color: Theme.colors.scaffoldBackground }
 
-    FilterAdaptive {
+    // The filter sheet's presenter, made on the first press.
+    Loader {
         id: filterAdaptive
         anchors.fill: parent
-        availableWidth: page.width
+        active: false
+        Component.onCompleted: filterAdaptive.setSource(page.kitFile("components/qml/FilterAdaptive.qml"),
+                                                        { availableWidth: Qt.binding(() => page.width) })
     }
 
+    // The views of the states other than the rows and the skeleton are named by their files'
+    // addresses, not by their types: the page's first frame then neither reads nor compiles
+    // them (nor the controls they are made of), and each is read when its state first comes.
     Loader {
         anchors.centerIn: parent
         active: !page.controller.hasUser
-        // The loaders make their items in contexts of their own, not bound to this file's:
-        // they reach the page's id the unbound way.
-        // qmllint disable unqualified
-        sourceComponent: BusyIndicator {
-            objectName: page.waitingName
-            running: true
-        }
-        // qmllint enable unqualified
+        Component.onCompleted: setSource(page.kitFile("lists/qml/ListBusyIndicator.qml"), { objectName: page.waitingName })
     }
 
     Loader {
         anchors.fill: parent
         active: page.controller.hasUser && !page.controller.canView
-        // qmllint disable unqualified
-        sourceComponent: AccessDeniedScaffold {
-            title: page.controller.title
-            heading: "Access Denied"
-            message: page.deniedMessage
-        }
-        // qmllint enable unqualified
+        Component.onCompleted: setSource(page.kitFile("components/qml/AccessDeniedScaffold.qml"), {
+            title: Qt.binding(() => page.controller.title),
+            heading: "Access Denied",
+            message: Qt.binding(() => page.deniedMessage)
+        })
     }
 
     ColumnLayout {
@@ -185,37 +182,41 @@ Page {
 
             Loader {
                 anchors.fill: parent
-                active: page.controller.list.loading && page.controller.list.empty
-                sourceComponent: page.skeleton ?? spinner
+                active: page.skeleton !== null && page.controller.list.loading && page.controller.list.empty
+                sourceComponent: page.skeleton
             }
             Loader {
+                anchors.centerIn: parent
+                active: page.skeleton === null && page.controller.list.loading && page.controller.list.empty
+                Component.onCompleted: setSource(page.kitFile("lists/qml/ListBusyIndicator.qml"), { objectName: page.loadingName })
+            }
+            Loader {
+                id: errorView
                 anchors.fill: parent
                 active: page.controller.list.error.length > 0 && page.controller.list.empty
                         && !page.controller.list.loading
-                // qmllint disable unqualified
-                sourceComponent: ErrorState {
-                    error: page.controller.list.error
-                    title: page.errorTitle
-                    onRetry: page.controller.refresh()
-                }
-                // qmllint enable unqualified
+                Component.onCompleted: setSource(page.kitFile("components/qml/ErrorState.qml"), {
+                    error: Qt.binding(() => page.controller.list.error),
+                    title: Qt.binding(() => page.errorTitle)
+                })
+            }
+            Connections {
+                target: errorView.item
+                function onRetry() { page.controller.refresh() }
             }
             Loader {
                 anchors.fill: parent
                 active: page.controller.list.empty && !page.controller.list.loading
                         && page.controller.list.error.length === 0
-                // qmllint disable unqualified
-                sourceComponent: EmptyState {
-                    objectName: page.emptyName
-                    glyph: page.controller.filtered ? IconHelper.getLucideIcon("search") : page.emptyGlyph
-                    title: page.controller.filtered ? page.filteredTitle : page.emptyTitle
-                    message: page.controller.filtered ? page.filteredMessage : page.emptyMessage
-                    actionLabel: page.controller.filtered ? "Clear filters" : page.emptyActionLabel
-                    action: page.controller.filtered ? function() { page.controller.clearEmptyFilters() }
-                                                     : page.emptyAction
-                    actionGlyph: page.controller.filtered ? page.filteredActionGlyph : page.emptyActionGlyph
-                }
-                // qmllint enable unqualified
+                Component.onCompleted: setSource(page.kitFile("components/qml/EmptyState.qml"), {
+                    objectName: page.emptyName,
+                    glyph: Qt.binding(() => page.controller.filtered ? IconHelper.getLucideIcon("search") : page.emptyGlyph),
+                    title: Qt.binding(() => page.controller.filtered ? page.filteredTitle : page.emptyTitle),
+                    message: Qt.binding(() => page.controller.filtered ? page.filteredMessage : page.emptyMessage),
+                    actionLabel: Qt.binding(() => page.controller.filtered ? "Clear filters" : page.emptyActionLabel),
+                    action: Qt.binding(() => page.controller.filtered ? page.clearEmptyFilters : page.emptyAction),
+                    actionGlyph: Qt.binding(() => page.controller.filtered ? page.filteredActionGlyph : page.emptyActionGlyph)
+                })
             }
             Loader {
                 id: rowsLoader
@@ -297,10 +298,13 @@ Page {
                 Accessible.name: "Filter"
                 focusPolicy: Qt.StrongFocus
                 // The sheet closes with the chosen values, or with nothing when cancelled.
-                onClicked: filterAdaptive.show(page.filterPanel, page.filterHeightFactor, chosen => {
-                    if (chosen !== undefined && chosen !== null)
-                        page.controller.applyFilters(chosen)
-                })
+                onClicked: {
+                    filterAdaptive.active = true
+                    filterAdaptive.item.show(page.filterPanel, page.filterHeightFactor, chosen => {
+                        if (chosen !== undefined && chosen !== null)
+                            page.controller.applyFilters(chosen)
+                    })
+                }
                 background: Rectangle {
                     radius: Theme.radiusMedium
                     color: Theme.colors.surface
@@ -365,23 +369,14 @@ Page {
                 text: page.controller.list.totalCount + page.totalSuffix
             }
             Item { Layout.fillWidth: true }
-            AppButton {
-                id: clearButton
-                objectName: "clearFilters"
-                visible: page.controller.filtersSet
-                kind: "text"
-                text: "Clear filters"
-                Accessible.name: "Clear filters"
-                onClicked: page.controller.resetAllFilters()
-                contentItem: Text {
-                    objectName: "clearFiltersLabel"
-                    textFormat: Text.PlainText
-                    text: clearButton.text
-                    font: clearButton.font
-                    color: Theme.ink.error
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
+            // Read by its address when filters are first set: a list's first frame seldom shows it.
+            Loader {
+                active: page.controller.filtersSet
+                visible: active
+                Component.onCompleted: setSource(Qt.resolvedUrl("ListClearFiltersButton.qml"), {
+                    objectName: "clearFilters",
+                    controller: page.controller
+                })
             }
         }
     }
@@ -397,42 +392,16 @@ Page {
         id: plainBar
         PageAppBar { title: page.controller.title }
     }
-    Component {
-        id: spinner
-        Item {
-            BusyIndicator {
-                objectName: page.loadingName
-                anchors.centerIn: parent
-                running: true
-            }
-        }
-    }
-    Component {
-        id: listComponent
-        PagedListView {
-            objectName: page.listName
-            controller: page.controller
-            rowSource: page.rowSource
-            delegate: page.rowDelegate
-            rowContext: page.rowContext
-            loadingMoreText: page.loadingMoreText
-            wide: page.wide
-            header: page.listHeader
-            spacing: page.rowSpacing
-            topMargin: page.listTopMargin
-            bottomMargin: page.listBottomMargin + page.floatingClearance
-            leftMargin: page.listSideMargin
-            rightMargin: page.listSideMargin
-        }
-    }
-    // The grid's file is named by its address, not by its type: a page of rows in a list
-    // then neither reads nor compiles it as it opens.
+    // A file of this module by its address from the module's root.
+    function kitFile(path: string): url { return Qt.resolvedUrl("../../" + path) }
+    function clearEmptyFilters(): void { page.controller.clearEmptyFilters() }
+    // The list's or the grid's file is named by its address and read on the loader's thread
+    // while the page draws its first frame (the skeleton) and its first rows are asked for;
+    // the view is made once read. The rows' file is asked for at once too.
     function makeRows(): void {
-        if (page.columns <= 0) {
-            rowsLoader.sourceComponent = listComponent
-            return
-        }
-        rowsLoader.setSource(Qt.resolvedUrl("PagedGridView.qml"), {
+        const grid = page.columns > 0
+        const file = Qt.resolvedUrl(grid ? "PagedGridView.qml" : "PagedListView.qml")
+        const shared = {
             objectName: page.listName,
             controller: page.controller,
             rowSource: page.rowSource,
@@ -440,13 +409,35 @@ Page {
             rowContext: Qt.binding(() => page.rowContext),
             loadingMoreText: Qt.binding(() => page.loadingMoreText),
             wide: Qt.binding(() => page.wide),
-            header: Qt.binding(() => page.listHeader),
+            header: Qt.binding(() => page.listHeader)
+        }
+        const own = grid ? {
             columns: Qt.binding(() => page.columns),
             ratio: Qt.binding(() => page.cellRatio),
             rowHeight: Qt.binding(() => page.rowHeight),
             inset: Qt.binding(() => page.gridInset),
             bottomClearance: Qt.binding(() => page.floatingClearance)
-        })
+        } : {
+            spacing: Qt.binding(() => page.rowSpacing),
+            topMargin: Qt.binding(() => page.listTopMargin),
+            bottomMargin: Qt.binding(() => page.listBottomMargin + page.floatingClearance),
+            leftMargin: Qt.binding(() => page.listSideMargin),
+            rightMargin: Qt.binding(() => page.listSideMargin)
+        }
+        const view = Qt.createComponent(file, Component.Asynchronous, page)
+        const make = function() {
+            // A switch between list and grid while the file was read: the later one makes it.
+            if (view.status === Component.Ready && rowsLoader.grid === grid)
+                rowsLoader.setSource(file, Object.assign(shared, own))
+            else if (view.status === Component.Error)
+                console.error(view.errorString())
+        }
+        if (view.status === Component.Loading)
+            view.statusChanged.connect(make)
+        else
+            make()
+        if (page.rowSource.toString().length > 0)
+            Qt.createComponent(page.rowSource, Component.Asynchronous, page)
     }
     // qmllint enable unqualified
 }
