@@ -181,6 +181,41 @@ private slots:
         QTRY_COMPARE(find("totalTests")->property("text").toString(), QStringLiteral("40 total tests"));
     }
 
+    // An applied filter's chip goes by its cross, pressed or reached by the keyboard: the
+    // list shows all tests again and moves up into the chips' room.
+    void appliedFilterChipGoes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("pressed") << 0;
+        QTest::newRow("by Space") << int(Qt::Key_Space);
+    }
+    void appliedFilterChipGoes()
+    {
+        QFETCH(int, key);
+        open(1280);
+        auto *list = qobject_cast<QQuickItem *>(find("testsList"));
+        QVERIFY(list);
+        const qreal top = sceneRect(list).top();
+        click(item("mappedQuickSwitch"));
+        QTRY_VERIFY(shown("quickUnmapped"));
+        click(item("quickUnmapped"));
+        QTRY_COMPARE(find("totalTests")->property("text").toString(), QStringLiteral("17 total tests"));
+        QTRY_VERIFY(shown("filterChip:mapped:"));
+        QTRY_VERIFY(sceneRect(list).top() > top);
+        QQuickItem *cross = item("removeFilterChip", item("filterChip:mapped:"));
+        QVERIFY(cross);
+        if (key == 0) {
+            click(cross);
+        } else {
+            cross->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(m_view.window(), Qt::Key(key));
+        }
+        QTRY_COMPARE(find("totalTests")->property("text").toString(), QStringLiteral("40 total tests"));
+        QCOMPARE(find("mappedQuickLabel")->property("text").toString(), QStringLiteral("All"));
+        QTRY_VERIFY(!shown("filterChip:mapped:"));
+        QTRY_COMPARE(sceneRect(list).top(), top);
+    }
+
     // The styles made while the first tests are awaited are those the cards then draw,
     // with the glyphs of the card's own icons: a size or weight the card takes up later is
     // made there too.

@@ -76,7 +76,10 @@ PagedListPage {
             wide: page.wide
         }
     }
-    extraHeader: Component {
+    // Made while a filter is applied: with none the chips take no room.
+    extraHeader: testsController.filterChips.length > 0 ? appliedChips : null
+    Component {
+        id: appliedChips
         AppliedFilterChips {
             controller: testsController
             wide: page.wide
