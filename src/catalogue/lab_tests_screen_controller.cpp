@@ -73,22 +73,24 @@ QList<TextSample> LabTestsScreenController::cardStyles()
 {
     // As LabTestCard.qml draws them; most of them neither the page's header nor its
     // skeleton draws, and each new one would cost the first cards its engine, fontconfig's
-    // match and every glyph.
+    // match and the glyphs they show. A style of the rows' own words gets its engine alone;
+    // one of known characters (amounts, fixed words, icons) their glyphs too.
     QList<TextSample> samples;
-    const auto text = [&samples](int pixelSize, QFont::Weight weight) {
+    const auto text = [&samples](int pixelSize, QFont::Weight weight, const QString &characters = {}) {
         QFont font(themeFontFamily());
         font.setPixelSize(pixelSize);
         font.setWeight(weight);
-        samples.append({font, {}});
+        samples.append({font, characters});
     };
-    text(16, QFont::DemiBold); // the name
-    text(15, QFont::Bold);     // the price
-    text(11, QFont::Normal);   // "mapped from", the aliases, the reporting time
-    text(9, QFont::DemiBold);  // the chips
-    text(11, QFont::Medium);   // a service type's title
-    text(10, QFont::Bold);     // and its price
-    text(10, QFont::Normal);   // the price options
-    text(11, QFont::DemiBold); // "Unmapped"
+    const QString amounts = QStringLiteral("\u20b90123456789 -");
+    text(16, QFont::DemiBold);                                     // the name
+    text(11, QFont::Normal);                                       // "mapped from", the aliases, the reporting time
+    text(9, QFont::DemiBold);                                      // the chips
+    text(11, QFont::Medium);                                       // a service type's title
+    text(15, QFont::Bold, amounts);                                // the price
+    text(10, QFont::Bold, amounts);                                // a service type's price
+    text(10, QFont::Normal, QStringLiteral("0123456789 options")); // the price options
+    text(11, QFont::DemiBold, QStringLiteral("Unmapped"));
     const auto icons = [&samples](int pixelSize, const QList<IconGlyph> &glyphs) {
         QFont font(glyphs.constFirst().family);
         font.setPixelSize(pixelSize);
@@ -103,8 +105,10 @@ QList<TextSample> LabTestsScreenController::cardStyles()
     icons(12, {labtests::serviceTypeIcon(QStringLiteral("HOME_COLLECTION")),
                labtests::serviceTypeIcon(QStringLiteral("LAB_VISIT")), labtests::serviceTypeIcon(QString())});
     icons(14, {lucide("plus"), lucide("notebook-pen"), lucide("circle-x")});
-    // A test's own icon, when a glyph: the engine, and one glyph of the many a test may name.
-    icons(18, {lucide("flask-conical")});
+    // A test's own icon, when a glyph: the engine alone, for any of the many a test may name.
+    QFont ownIcon(IconHelper::lucideFamily());
+    ownIcon.setPixelSize(18);
+    samples.append({ownIcon, {}});
     return samples;
 }
 

@@ -68,9 +68,10 @@ bool addFonts(const QStringList &files)
     return ok;
 }
 
-// Draws the first waiting sample not drawn before into an image of the format the raster
-// renderer paints the window in (the glyphs land in the same caches of the same engine),
-// then gives the event loop a turn before the next.
+// Prepares the first waiting sample not prepared before: makes its engine and draws its
+// characters into an image of the format the raster renderer paints the window in (the
+// glyphs land in the same caches of the same engine), then gives the event loop a turn
+// before the next.
 void prepareNextFont(std::shared_ptr<QList<TextSample>> queue, QPointer<QObject> context)
 {
     if (!context)
@@ -79,15 +80,17 @@ void prepareNextFont(std::shared_ptr<QList<TextSample>> queue, QPointer<QObject>
         queue->removeFirst();
     if (queue->isEmpty())
         return;
-    static const QString common = QStringLiteral(
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,:;!?'\"-+/%&()#@\u20b9");
     const TextSample sample = queue->takeFirst();
     drawnSamples().insert(sampleKey(sample));
-    QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    painter.setFont(sample.font);
-    painter.drawText(QPointF(0, 4), sample.characters.isEmpty() ? common : sample.characters);
-    painter.end();
+    if (sample.characters.isEmpty()) {
+        loadFontEngines({sample.font});
+    } else {
+        QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        painter.setFont(sample.font);
+        painter.drawText(QPointF(0, 4), sample.characters);
+        painter.end();
+    }
     QTimer::singleShot(0, context.data(), [queue, context] { prepareNextFont(queue, context); });
 }
 
@@ -128,10 +131,12 @@ bool loadApplicationFonts()
 
 void prepareFontEngines(const QList<QFont> &fonts, QObject *context)
 {
+    static const QString common = QStringLiteral(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,:;!?'\"-+/%&()#@\u20b9");
     QList<TextSample> samples;
     samples.reserve(fonts.size());
     for (const QFont &font : fonts)
-        samples.append({font, {}});
+        samples.append({font, common});
     prepareFontEngines(samples, context);
 }
 

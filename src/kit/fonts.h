@@ -34,12 +34,13 @@ void prepareFontEngines(const QList<QFont> &fonts, QObject *context);
 struct TextSample
 {
     QFont font;
-    QString characters; // none: the common ones (Latin letters, digits, punctuation, "₹")
+    QString characters; // none: the engine alone, its glyphs loaded as texts draw them
 };
 
-// As above, each style drawing its own characters: an icon font's glyphs lie outside the
-// common characters (drawn in it, those would only load fallback fonts). Either way a
-// style already drawn with the same characters is passed over, until a font is registered.
+// As above, each style drawing its own characters: those its texts are known to draw (a
+// glyph loaded ahead and never drawn is work for nothing), an icon font's own glyphs. Either
+// way a style already prepared with the same characters is passed over, until a font is
+// registered.
 void prepareFontEngines(const QList<TextSample> &samples, QObject *context);
 
 // Makes the font engines of `fonts` on this thread at once (fontconfig's match and the

@@ -216,9 +216,9 @@ private slots:
         QTRY_COMPARE(sceneRect(list).top(), top);
     }
 
-    // The styles made while the first tests are awaited are those the cards then draw,
-    // with the glyphs of the card's own icons: a size or weight the card takes up later is
-    // made there too.
+    // The styles made while the first tests are awaited are those the cards then draw, and
+    // the glyphs drawn ahead those of the texts in them: a size, weight or fixed word the
+    // card takes up later is made there too.
     void cardStylesPrepared()
     {
         open(1280);
@@ -229,7 +229,6 @@ private slots:
             return a.family() == b.family() && a.pixelSize() == b.pixelSize() && a.weight() == b.weight();
         };
         int texts = 0;
-        QString ownIcon; // the test's own icon, named by its row
         const std::function<void(QQuickItem *)> walk = [&](QQuickItem *i) {
             for (QQuickItem *child : i->childItems()) {
                 if (!child->isVisible())
@@ -244,7 +243,7 @@ private slots:
                                                                    .arg(font.pixelSize())
                                                                    .arg(font.weight())
                                                                    .arg(text)));
-                    if (!style->characters.isEmpty() && text != ownIcon) {
+                    if (!style->characters.isEmpty()) {
                         for (const QChar c : text)
                             QVERIFY2(style->characters.contains(c), qPrintable(font.family()));
                     }
@@ -256,10 +255,8 @@ private slots:
         const auto *content = list->property("contentItem").value<QQuickItem *>();
         QVERIFY(content);
         for (QQuickItem *card : content->childItems()) {
-            if (card->isVisible() && card->objectName().startsWith(QLatin1String("labTestCard:"))) {
-                ownIcon = card->property("row").value<LabTestCardRow>().icon.glyph().text();
+            if (card->isVisible() && card->objectName().startsWith(QLatin1String("labTestCard:")))
                 walk(card);
-            }
             if (QTest::currentTestFailed())
                 return;
         }
