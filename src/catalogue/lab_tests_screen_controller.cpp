@@ -9,6 +9,7 @@
 #include "capability_service.h"
 #include "catalog_api.h"
 #include "enum_traits.h"
+#include "icon_helper.h"
 #include "lab_order_ui_config_notifier.h"
 #include "lab_test_card_row.h"
 #include "lab_test_form_controller.h"
@@ -16,6 +17,7 @@
 #include "record_changes.h"
 #include "router.h"
 #include "theme.h"
+#include "theme_data.h"
 
 #include <nlohmann/json.hpp>
 
@@ -60,6 +62,54 @@ LabTestsScreenController::LabTestsScreenController(LabTestListModel *model, QObj
                 if (kind == u"labTestImport" && labId.toString() == m_query.labId)
                     reload();
             });
+}
+
+void LabTestsScreenController::prepareCardStyles()
+{
+    prepareFontEngines(cardStyles(), this);
+}
+
+QList<TextSample> LabTestsScreenController::cardStyles()
+{
+    // As LabTestCard.qml draws them; most of them neither the page's header nor its
+    // skeleton draws, and each new one would cost the first cards its engine, fontconfig's
+    // match and the glyphs they show. A style of the rows' own words gets its engine alone;
+    // one of known characters (amounts, fixed words, icons) their glyphs too.
+    QList<TextSample> samples;
+    const auto text = [&samples](int pixelSize, QFont::Weight weight, const QString &characters = {}) {
+        QFont font(themeFontFamily());
+        font.setPixelSize(pixelSize);
+        font.setWeight(weight);
+        samples.append({font, characters});
+    };
+    const QString amounts = QStringLiteral("\u20b90123456789 -");
+    text(16, QFont::DemiBold);                                     // the name
+    text(11, QFont::Normal);                                       // "mapped from", the aliases, the reporting time
+    text(9, QFont::DemiBold);                                      // the chips
+    text(11, QFont::Medium);                                       // a service type's title
+    text(15, QFont::Bold, amounts);                                // the price
+    text(10, QFont::Bold, amounts);                                // a service type's price
+    text(10, QFont::Normal, QStringLiteral("0123456789 options")); // the price options
+    text(11, QFont::DemiBold, QStringLiteral("Unmapped"));
+    const auto icons = [&samples](int pixelSize, const QList<IconGlyph> &glyphs) {
+        QFont font(glyphs.constFirst().family);
+        font.setPixelSize(pixelSize);
+        QString characters;
+        for (const IconGlyph &glyph : glyphs)
+            characters += glyph.text();
+        samples.append({font, characters});
+    };
+    const auto lucide = [](const char *name) { return IconHelper::getLucideIcon(QString::fromLatin1(name)); };
+    icons(11, {lucide("tag"), lucide("clock")});
+    // The service types' own icons (a lab's configuration may name others).
+    icons(12, {labtests::serviceTypeIcon(QStringLiteral("HOME_COLLECTION")),
+               labtests::serviceTypeIcon(QStringLiteral("LAB_VISIT")), labtests::serviceTypeIcon(QString())});
+    icons(14, {lucide("plus"), lucide("notebook-pen"), lucide("circle-x")});
+    // A test's own icon, when a glyph: the engine alone, for any of the many a test may name.
+    QFont ownIcon(IconHelper::lucideFamily());
+    ownIcon.setPixelSize(18);
+    samples.append({ownIcon, {}});
+    return samples;
 }
 
 void LabTestsScreenController::openBulkMapping()

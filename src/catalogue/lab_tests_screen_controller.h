@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fonts.h"
 #include "lab_test_form_controller.h"
 #include "lab_test_list_model.h"
 #include "lab_test_query.h"
@@ -28,7 +29,7 @@ class ActionRunner;
 // Invokables besides the kit's: setMappedFilter(value), removeFilterChip(key, value),
 // toggleMapping(row), deleteMapping(row), openMappingForm(row), discardMappingForm(form),
 // openBulkMapping() (pushes the lab's bulk mapping page; an import accepted there loads
-// page 1 again).
+// page 1 again), prepareCardStyles().
 // mappingFormOpened(form) asks the page to show the form in its dialog; the form's
 // closeRequested() closes it.
 // (The base is named with its namespace so that QML tooling sees it as the base.)
@@ -77,6 +78,13 @@ public:
     Q_INVOKABLE velto::LabTestFormController *openMappingForm(int row);
     Q_INVOKABLE void discardMappingForm(velto::LabTestFormController *form);
     Q_INVOKABLE void openBulkMapping();
+    // Makes the font engines and glyphs of the cards' text styles, one a turn while the
+    // controller lives: the page calls it once its first frame is drawn, so that they are
+    // made while the first tests are awaited instead of with the first cards.
+    Q_INVOKABLE void prepareCardStyles();
+    // Those styles: each size and weight a test card draws on a desktop-wide window, and
+    // its icons' glyphs.
+    static QList<TextSample> cardStyles();
 
 signals:
     void labIdChanged();

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QResource>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 
@@ -21,6 +22,27 @@ namespace velto {
 namespace {
 
 std::atomic_bool remainingLoaded{false};
+
+// Counts the fonts' registrations (on whichever thread): each empties the font caches.
+std::atomic_int registrations{0};
+
+// The samples drawn so far (by font and characters) on the thread that prepares them, for
+// as long as the font caches hold them.
+QSet<QString> &drawnSamples()
+{
+    static QSet<QString> drawn;
+    static int drawnAfter = -1;
+    if (drawnAfter != registrations.load()) {
+        drawn.clear();
+        drawnAfter = registrations.load();
+    }
+    return drawn;
+}
+
+QString sampleKey(const TextSample &sample)
+{
+    return sample.font.key() + u'\n' + sample.characters;
+}
 
 // A font built into the program is handed to the font database where it lies: reading it
 // first would keep a copy of it (1.4 MB for all of them) for as long as the program runs.
@@ -42,23 +64,33 @@ bool addFonts(const QStringList &files)
             ok = false;
         }
     }
+    ++registrations;
     return ok;
 }
 
-// Draws the common characters in the first waiting font into an image of the format the
-// raster renderer paints the window in (the glyphs land in the same caches of the same
-// engine), then gives the event loop a turn before the next.
-void prepareNextFont(std::shared_ptr<QList<QFont>> queue, QPointer<QObject> context)
+// Prepares the first waiting sample not prepared before: makes its engine and draws its
+// characters into an image of the format the raster renderer paints the window in (the
+// glyphs land in the same caches of the same engine), then gives the event loop a turn
+// before the next.
+void prepareNextFont(std::shared_ptr<QList<TextSample>> queue, QPointer<QObject> context)
 {
-    if (!context || queue->isEmpty())
+    if (!context)
         return;
-    static const QString sample = QStringLiteral(
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,:;!?'\"-+/%&()#@\u20b9");
-    QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    painter.setFont(queue->takeFirst());
-    painter.drawText(QPointF(0, 4), sample);
-    painter.end();
+    while (!queue->isEmpty() && drawnSamples().contains(sampleKey(queue->constFirst())))
+        queue->removeFirst();
+    if (queue->isEmpty())
+        return;
+    const TextSample sample = queue->takeFirst();
+    drawnSamples().insert(sampleKey(sample));
+    if (sample.characters.isEmpty()) {
+        loadFontEngines({sample.font});
+    } else {
+        QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        painter.setFont(sample.font);
+        painter.drawText(QPointF(0, 4), sample.characters);
+        painter.end();
+    }
     QTimer::singleShot(0, context.data(), [queue, context] { prepareNextFont(queue, context); });
 }
 
@@ -99,7 +131,18 @@ bool loadApplicationFonts()
 
 void prepareFontEngines(const QList<QFont> &fonts, QObject *context)
 {
-    auto queue = std::make_shared<QList<QFont>>(fonts);
+    static const QString common = QStringLiteral(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,:;!?'\"-+/%&()#@\u20b9");
+    QList<TextSample> samples;
+    samples.reserve(fonts.size());
+    for (const QFont &font : fonts)
+        samples.append({font, common});
+    prepareFontEngines(samples, context);
+}
+
+void prepareFontEngines(const QList<TextSample> &samples, QObject *context)
+{
+    auto queue = std::make_shared<QList<TextSample>>(samples);
     QTimer::singleShot(0, context, [queue, context = QPointer<QObject>(context)] { prepareNextFont(queue, context); });
 }
 

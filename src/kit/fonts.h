@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QList>
+#include <QString>
 
 class QObject;
 
@@ -28,6 +29,19 @@ bool remainingFontsLoaded();
 // size and weight otherwise costs its page's first frame the engine, fontconfig's match
 // and every glyph.
 void prepareFontEngines(const QList<QFont> &fonts, QObject *context);
+
+// A text style and the characters to draw in it ahead of time.
+struct TextSample
+{
+    QFont font;
+    QString characters; // none: the engine alone, its glyphs loaded as texts draw them
+};
+
+// As above, each style drawing its own characters: those its texts are known to draw (a
+// glyph loaded ahead and never drawn is work for nothing), an icon font's own glyphs. Either
+// way a style already prepared with the same characters is passed over, until a font is
+// registered.
+void prepareFontEngines(const QList<TextSample> &samples, QObject *context);
 
 // Makes the font engines of `fonts` on this thread at once (fontconfig's match and the
 // engine, no glyphs): a page's texts made later on this thread find them in the cache.

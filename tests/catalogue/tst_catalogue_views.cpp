@@ -5,8 +5,10 @@
 
 #include "color_helper.h"
 #include "find_named.h"
+#include "fonts.h"
 #include "icon_helper.h"
 #include "lab_test_card_row.h"
+#include "lab_tests_screen_controller.h"
 #include "router.h"
 #include "test_main.h"
 #include "theme.h"
@@ -177,6 +179,88 @@ private slots:
         QVERIFY(!find("filterBadge")->property("visible").toBool());
         click(item("clearFilters"));
         QTRY_COMPARE(find("totalTests")->property("text").toString(), QStringLiteral("40 total tests"));
+    }
+
+    // An applied filter's chip goes by its cross, pressed or reached by the keyboard: the
+    // list shows all tests again and moves up into the chips' room.
+    void appliedFilterChipGoes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("pressed") << 0;
+        QTest::newRow("by Space") << int(Qt::Key_Space);
+    }
+    void appliedFilterChipGoes()
+    {
+        QFETCH(int, key);
+        open(1280);
+        auto *list = qobject_cast<QQuickItem *>(find("testsList"));
+        QVERIFY(list);
+        const qreal top = sceneRect(list).top();
+        click(item("mappedQuickSwitch"));
+        QTRY_VERIFY(shown("quickUnmapped"));
+        click(item("quickUnmapped"));
+        QTRY_COMPARE(find("totalTests")->property("text").toString(), QStringLiteral("17 total tests"));
+        QTRY_VERIFY(shown("filterChip:mapped:"));
+        QTRY_VERIFY(sceneRect(list).top() > top);
+        QQuickItem *cross = item("removeFilterChip", item("filterChip:mapped:"));
+        QVERIFY(cross);
+        if (key == 0) {
+            click(cross);
+        } else {
+            cross->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(m_view.window(), Qt::Key(key));
+        }
+        QTRY_COMPARE(find("totalTests")->property("text").toString(), QStringLiteral("40 total tests"));
+        QCOMPARE(find("mappedQuickLabel")->property("text").toString(), QStringLiteral("All"));
+        QTRY_VERIFY(!shown("filterChip:mapped:"));
+        QTRY_COMPARE(sceneRect(list).top(), top);
+    }
+
+    // The styles made while the first tests are awaited are those the cards then draw, and
+    // the glyphs drawn ahead those of the texts in them: a size, weight or fixed word the
+    // card takes up later is made there too.
+    void cardStylesPrepared()
+    {
+        open(1280);
+        auto *list = qobject_cast<QQuickItem *>(find("testsList"));
+        QVERIFY(list);
+        const QList<TextSample> styles = LabTestsScreenController::cardStyles();
+        const auto same = [](const QFont &a, const QFont &b) {
+            return a.family() == b.family() && a.pixelSize() == b.pixelSize() && a.weight() == b.weight();
+        };
+        int texts = 0;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *i) {
+            for (QQuickItem *child : i->childItems()) {
+                if (!child->isVisible())
+                    continue;
+                if (child->inherits("QQuickText") && !child->property("text").toString().isEmpty()) {
+                    const QFont font = child->property("font").value<QFont>();
+                    const QString text = child->property("text").toString();
+                    const auto style = std::find_if(styles.begin(), styles.end(),
+                                                    [&](const TextSample &s) { return same(s.font, font); });
+                    QVERIFY2(style != styles.end(), qPrintable(QStringLiteral("%1 %2 px, weight %3: \"%4\"")
+                                                                   .arg(font.family())
+                                                                   .arg(font.pixelSize())
+                                                                   .arg(font.weight())
+                                                                   .arg(text)));
+                    if (!style->characters.isEmpty()) {
+                        for (const QChar c : text)
+                            QVERIFY2(style->characters.contains(c), qPrintable(font.family()));
+                    }
+                    ++texts;
+                }
+                walk(child);
+            }
+        };
+        const auto *content = list->property("contentItem").value<QQuickItem *>();
+        QVERIFY(content);
+        for (QQuickItem *card : content->childItems()) {
+            if (card->isVisible() && card->objectName().startsWith(QLatin1String("labTestCard:")))
+                walk(card);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(texts > 0);
     }
 
     // The card's switch and buttons answer a press and, once the keyboard reaches them,

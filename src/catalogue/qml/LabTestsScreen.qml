@@ -76,13 +76,33 @@ PagedListPage {
             wide: page.wide
         }
     }
-    extraHeader: Component {
+    // Made while a filter is applied: with none the chips take no room.
+    extraHeader: testsController.filterChips.length > 0 ? appliedChips : null
+    Component {
+        id: appliedChips
         AppliedFilterChips {
             controller: testsController
             wide: page.wide
         }
     }
     // qmllint enable unqualified
+
+    // Once the page's first frame is drawn (a frame begins with afterAnimating; a timer
+    // started then runs after it), the cards' text styles are made while the first tests
+    // are awaited.
+    Connections {
+        id: firstFrame
+        target: page.Window.window
+        function onAfterAnimating() {
+            firstFrame.enabled = false
+            afterFirstFrame.start()
+        }
+    }
+    Timer {
+        id: afterFirstFrame
+        interval: 0
+        onTriggered: testsController.prepareCardStyles()
+    }
 
     // The mapping form and its frames are made when a card first asks for them.
     Loader {
