@@ -417,7 +417,8 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     }
     // The sign-in page's own first open in the process, which, as the list's first open
     // below, reads its fonts' glyphs from the font files: the like-for-like pair for it.
-    const double signInFirstOpen = signInFrame(nullptr, "first-sign-in");
+    QList<double> signInFirstCpu;
+    const double signInFirstOpen = signInFrame(&signInFirstCpu, "first-sign-in");
     QList<double> signIns, signInCpus, pageFrames;
     for (int i = 0; i < std::max(15, 3 * runs); ++i) {
         signIns.append(signInFrame(&signInCpus));
@@ -428,11 +429,12 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     // fonts from the font files (577 for the order cards), which the sign-in samples find
     // read for theirs; it is timed on its own, and the runs below find them read too.
     settle();
-    double firstOpen = 0;
+    double firstOpen = 0, firstOpenCpu = 0;
     {
         Window w;
         PagedListModel *model = nullptr;
         firstOpen = openWithRows(w, target, model, nullptr, "first");
+        firstOpenCpu = w.cpuMs;
     }
     if (RUNNING_ON_VALGRIND) {
         // Instructions do not move with the machine's load: the three first frames, in turns,
@@ -569,6 +571,10 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     out << "  the first open in the process (its rows' fonts load their glyphs): " << ms(firstOpen) << " ms ("
         << QString::number(firstOpen / signIn, 'f', 2) << "x; " << QString::number(firstOpen / signInFirstOpen, 'f', 2)
         << "x the sign-in page's first open, " << ms(signInFirstOpen) << " ms)\n";
+    out << "    its main thread's processor time: " << ms(firstOpenCpu) << " ms ("
+        << QString::number(firstOpenCpu / median(signInCpus), 'f', 2) << "x the sign-in page's; "
+        << QString::number(firstOpenCpu / signInFirstCpu.constFirst(), 'f', 2) << "x its first open's, "
+        << ms(signInFirstCpu.constFirst()) << " ms)\n";
     // "2.66x (runs 2.29x to 3.09x)"
     const auto ratios = [](const QList<double> &r) {
         const auto [low, high] = std::minmax_element(r.begin(), r.end());
