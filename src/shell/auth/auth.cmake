@@ -17,6 +17,8 @@ velto_qml_files(shell
         auth/qml/SplashScreen.qml
     RESOURCES
         assets/images/logo_light.png
+        assets/images/logo_light@2x.png
         assets/images/logo_dark.png
+        assets/images/logo_dark@2x.png
 )
 target_include_directories(shell PUBLIC ${CMAKE_CURRENT_LIST_DIR})

@@ -18,11 +18,15 @@
 #include "async_wait.h"
 #include "root_view_session.h"
 
+#include <QImageReader>
 #include <QPointer>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
@@ -120,6 +124,8 @@ private slots:
     void startDecision();
     void widthClasses_data();
     void widthClasses();
+    void logoPictures_data();
+    void logoPictures();
     void screenshots();
 };
 
@@ -413,6 +419,56 @@ void TestSignIn::widthClasses()
     QVERIFY(!shown.isEmpty());
     for (const QString &font : shown)
         QVERIFY2(prepared.contains(font), qPrintable(font));
+}
+
+void TestSignIn::logoPictures_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("logoName");
+    QTest::addColumn<int>("height");
+
+    QTest::newRow("illustration, light") << false << 1280 << "illustrationLogo" << 70;
+    QTest::newRow("illustration, dark") << true << 1280 << "illustrationLogo" << 70;
+    QTest::newRow("card, light") << false << 420 << "authCardLogo" << 50;
+    QTest::newRow("card, dark") << true << 420 << "authCardLogo" << 50;
+}
+
+// The logo's pictures are made for the sizes it is shown at: the page waits for the logo's
+// decoding, which costs by the source pixel. A picture as high as the largest place (the
+// illustration's 70 px) at the screen's pixel ratio, and one twice as high that the image
+// takes on high-density screens.
+void TestSignIn::logoPictures()
+{
+    QFETCH(bool, dark);
+    QFETCH(int, width);
+    QFETCH(QString, logoName);
+    QFETCH(int, height);
+    constexpr int kLargestPlace = 70;
+
+    Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+    const auto lightAgain = qScopeGuard([] { Theme::instance()->setTheme(Theme::Light); });
+    m_view.window()->resize(width, 800);
+    show("/login", "loginScreen");
+    QQuickItem *logo = item(logoName);
+    QVERIFY(logo->isVisible());
+    QTRY_COMPARE(logo->property("status").toInt(), 1); // Image.Ready
+    const QUrl source = qmlContext(logo)->resolvedUrl(logo->property("source").toUrl());
+    const QString file = QQmlFile::urlToLocalFileOrQrc(source);
+    QVERIFY2(file.endsWith(dark ? QStringLiteral("/logo_dark.png") : QStringLiteral("/logo_light.png")),
+             qPrintable(file));
+
+    const qreal ratio = m_view.window()->effectiveDevicePixelRatio();
+    const QSize decoded = logo->property("sourceSize").toSize();
+    QCOMPARE(decoded.height(), qRound(kLargestPlace * ratio));
+    QCOMPARE(qRound(logo->height()), height);
+    QCOMPARE(qRound(logo->width()), qRound(height * double(decoded.width()) / decoded.height()));
+
+    const QSize once = QImageReader(file).size();
+    const QSize twice = QImageReader(QString(file).replace(QStringLiteral(".png"), QStringLiteral("@2x.png"))).size();
+    QCOMPARE(once.height(), kLargestPlace);
+    QCOMPARE(twice.height(), 2 * kLargestPlace);
+    QVERIFY(qAbs(twice.width() - 2 * once.width()) <= 1);
 }
 
 // With VELTO_SCREENSHOT_DIR set (run under Xvfb for the committed pictures), saves the

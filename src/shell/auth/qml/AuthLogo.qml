@@ -3,7 +3,9 @@ import Velto.Kit
 import Velto.Shell
 
 // The application's logo in the variant of the active theme; set its height, the width
-// follows the picture.
+// follows the picture. The pictures are as high as the largest place that shows them (the
+// illustration's 70 px), with "@2x" ones that the image takes on high-density screens:
+// decoding costs by the source pixel, and the sign-in page is whole only once it is done.
 Image {
     id: logo
 
