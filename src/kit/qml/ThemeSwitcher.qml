@@ -9,13 +9,14 @@ AbstractButton {
     id: switcher
 
     // The menu is made on the first press: every app bar shows this button, and its
-    // first frame need not build a menu.
-    property Menu menu: null
+    // first frame need not build a menu. Held untyped: naming the menu's type here would
+    // read and compile the menu's controls with the button.
+    property var menu: null
 
-    function makeMenu(): Menu {
+    function makeMenu(): var {
         if (!switcher.menu) {
             const component = Qt.createComponent("ThemeSwitcherMenu.qml")
-            switcher.menu = component.createObject(switcher, { switcher: switcher }) as Menu
+            switcher.menu = component.createObject(switcher, { switcher: switcher })
             if (!switcher.menu)
                 console.error(component.errorString())
         }

@@ -9,6 +9,7 @@
 #include "test_main.h"
 #include "theme.h"
 
+#include <QQmlComponent>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
@@ -72,6 +73,7 @@ private slots:
     void init();
     void cleanupTestCase();
 
+    void appBarFirstFrameReadsWhatItShows();
     void layoutByWidth_data();
     void layoutByWidth();
     void railToggleAndTooltips();
@@ -166,6 +168,32 @@ void TestShellView::serveGlobalNavigation(int count)
     });
     context()->access().invalidateDescriptor();
     QVERIFY(test::waitFor(context()->access().descriptor()));
+}
+
+// The app bar's menus are read on their first press: the first signed-in page reads none of
+// their files nor the controls they are made of. Then the account menu opens by keyboard.
+void TestShellView::appBarFirstFrameReadsWhatItShows()
+{
+    openShell(QStringLiteral("/pharmacies"), 1280);
+    QTRY_VERIFY(shown("pharmaciesScreen"));
+    QVERIFY(shown("profileMenuButton") && shown("themeSwitcher"));
+    for (const char *file :
+         {"qrc:/qt/qml/Velto/Shell/nav/qml/ProfileMenuPopups.qml", "qrc:/qt/qml/Velto/Kit/qml/ThemeSwitcherMenu.qml",
+          "qrc:/qt-project.org/imports/QtQuick/Controls/Material/Menu.qml",
+          "qrc:/qt-project.org/imports/QtQuick/Controls/Material/MenuItem.qml",
+          "qrc:/qt-project.org/imports/QtQuick/Controls/Material/ScrollIndicator.qml"}) {
+        QQmlComponent later(m_view.engine(), QUrl(QString::fromLatin1(file)), QQmlComponent::Asynchronous);
+        QVERIFY2(later.isLoading(), file);
+    }
+
+    QQuickItem *button = item("profileMenuButton");
+    button->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window(), Qt::Key_Space);
+    QObject *menu = find("profileMenu");
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_VERIFY(!menu->property("visible").toBool());
 }
 
 void TestShellView::layoutByWidth_data()
