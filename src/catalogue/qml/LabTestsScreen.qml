@@ -87,21 +87,11 @@ PagedListPage {
     }
     // qmllint enable unqualified
 
-    // Once the page's first frame is drawn (a frame begins with afterAnimating; a timer
-    // started then runs after it), the cards' text styles are made while the first tests
-    // are awaited.
-    Connections {
-        id: firstFrame
-        target: page.Window.window
-        function onAfterAnimating() {
-            firstFrame.enabled = false
-            afterFirstFrame.start()
-        }
-    }
-    Timer {
-        id: afterFirstFrame
-        interval: 0
-        onTriggered: testsController.prepareCardStyles()
+    // Once the page's first frame is drawn, the cards' text styles are made while the first
+    // tests are awaited.
+    AfterFrame {
+        window: page.Window.window
+        onPassed: testsController.prepareCardStyles()
     }
 
     // The mapping form and its frames are made when a card first asks for them.

@@ -40,6 +40,7 @@ private slots:
     void skeletonBoxSweep();
     void skeletonBoxesShownLaterSweepOnTheirOwn();
     void skeletonBoxOutsideTheWindowIsNotRepainted();
+    void afterFramePassesOnceAfterAReadyFrame();
     void skeletonFamily_data();
     void skeletonFamily();
     void errorViewRetryRerunsTheLoad();
@@ -253,6 +254,35 @@ void TestStateViews::skeletonBoxOutsideTheWindowIsNotRepainted()
     // Brought into the window, it shimmers there.
     below->setY(100);
     QTRY_VERIFY(below->repaints() > belowRepaints + 3);
+}
+
+// Work put after a page's first frame runs once, only after a frame drawn while it is ready.
+void TestStateViews::afterFramePassesOnceAfterAReadyFrame()
+{
+    load("property int passes: 0\n"
+         "property bool go: false\n"
+         "Item { id: page; AfterFrame { window: page.Window.window; ready: window.go; onPassed: window.passes++ } }");
+    QVERIFY(m_window);
+    int frames = 0;
+    connect(m_window, &QQuickWindow::frameSwapped, this, [&frames] { ++frames; });
+    const auto drawFrames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const int before = frames;
+            m_window->update();
+            QTRY_VERIFY(frames > before);
+        }
+    };
+    drawFrames(3);
+    QCOMPARE(m_window->property("passes").toInt(), 0);
+
+    m_window->setProperty("go", true);
+    const int framesAtReady = frames;
+    QCOMPARE(m_window->property("passes").toInt(), 0);
+    m_window->update(); // nothing else asks for a frame
+    QTRY_COMPARE(m_window->property("passes").toInt(), 1);
+    QVERIFY(frames > framesAtReady);
+    drawFrames(3);
+    QCOMPARE(m_window->property("passes").toInt(), 1);
 }
 
 void TestStateViews::skeletonFamily_data()

@@ -23,24 +23,13 @@ Page {
         id: controller
     }
 
-    // Once the page is drawn whole (a frame begins with afterAnimating; a timer started then
-    // runs after it), the landing's pages load and the rest of the fonts and the shell's font
-    // engines are prepared while the user types. Not sooner: registering a font empties
-    // every font cache, and the page would make its own engines and glyphs again.
-    Connections {
-        id: wholeFrame
-        target: screen.Window.window
-        function onAfterAnimating() {
-            if (!frame.whole)
-                return
-            wholeFrame.enabled = false
-            afterWholeFrame.start()
-        }
-    }
-    Timer {
-        id: afterWholeFrame
-        interval: 0
-        onTriggered: controller.prepareLanding()
+    // Once the page is drawn whole, the landing's pages load and the rest of the fonts and
+    // the shell's font engines are prepared while the user types. Not sooner: registering a
+    // font empties every font cache, and the page would make its own engines and glyphs again.
+    AfterFrame {
+        window: screen.Window.window
+        ready: frame.whole
+        onPassed: controller.prepareLanding()
     }
 
     // The user name takes the focus once the page is up.
