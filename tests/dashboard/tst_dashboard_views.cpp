@@ -799,6 +799,8 @@ private slots:
         for (const auto &[width, dark] : {std::pair{1280, false}, std::pair{1280, true}, std::pair{420, false}}) {
             Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
             openLab(width, "LAB_ADMIN", 900);
+            // The counters come with the dashboard's answer, after the page itself.
+            QTRY_VERIFY_WITH_TIMEOUT(shown("statCard_today"), 15000);
             QVERIFY(tabTo("statCard_today"));
             QTRY_VERIFY(item("focusRingFrame")->isVisible());
             QTest::qWait(300);

@@ -24,6 +24,20 @@ ViewWindow::~ViewWindow()
     close();
 }
 
+namespace {
+
+// Keys go to the active window only. Offscreen every shown window is active; on a display
+// without a window manager (Xvfb) it becomes so only when asked.
+bool shownAndActive(QQuickWindow *window)
+{
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    window->requestActivate();
+    return QTest::qWaitForWindowActive(window);
+}
+
+} // namespace
+
 void ViewWindow::newEngine()
 {
     close();
@@ -35,7 +49,7 @@ bool ViewWindow::openPage(const QUrl &page, const QVariantMap &args, QSize size)
 {
     if (!openFile(QStringLiteral(VELTO_PAGE_WINDOW_QML), {{"width", size.width()}, {"height", size.height()}}))
         return false;
-    if (!QTest::qWaitForWindowExposed(m_window))
+    if (!shownAndActive(m_window))
         return false;
     QMetaObject::invokeMethod(m_window, "show", Q_ARG(QVariant, page), Q_ARG(QVariant, args));
     return true;
@@ -97,7 +111,7 @@ QQuickWindow *ViewWindow::openStyled(const QByteArray &body, QSize size, const Q
     }
     for (auto p = properties.begin(); p != properties.end(); ++p)
         window->setProperty(p.key().toUtf8().constData(), p.value());
-    return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+    return shownAndActive(window) ? window : nullptr;
 }
 
 void ViewWindow::close()
