@@ -140,7 +140,13 @@ void AppConfig::saveToPrefs() const
     if (m_dto)
         copy["_dto"] = m_dto->toJson().dump();
     auto prefs = Preferences::open();
-    prefs->setValue(QString::fromLatin1(storeKey), QString::fromStdString(copy.dump()));
+    const QString text = QString::fromStdString(copy.dump());
+    // Every sign-out clears the copy, at each signed-out start too: the file is written (and
+    // flushed to disk) only when the copy changes. No copy reads as an empty one.
+    const QVariant stored = prefs->value(QString::fromLatin1(storeKey));
+    if (stored.toString() == text || (!stored.isValid() && copy.empty()))
+        return;
+    prefs->setValue(QString::fromLatin1(storeKey), text);
     prefs->sync();
 }
 

@@ -277,7 +277,8 @@ QFuture<void> LocalStorage::logout(AppConfig *config)
             const auto settings = Preferences::open();
             for (const char *key : {tokenKey, refreshTokenKey, authDataKey, userCapabilitiesKey})
                 settings->remove(QLatin1String(key));
-            if (sessionWrites() == writesBefore)
+            // Noted once: a start after a sign-out signs out again and writes nothing.
+            if (sessionWrites() == writesBefore && !knownSignedOut(*settings))
                 settings->setValue(QLatin1String(signedOutKey), serviceName());
             settings->sync();
             if (settings->status() != QSettings::NoError)

@@ -6,6 +6,7 @@
 #include "protected_store.h"
 #include "test_main.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,6 +47,18 @@ std::optional<QString> rawEntry(const QString &service, const QString &key)
     });
     loop.exec();
     return value;
+}
+
+bool appendToFile(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::Append) && file.write(text) == text.size();
+}
+
+QByteArray fileContents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QFuture<std::optional<QString>> readToken(const QString &key)
@@ -240,6 +253,13 @@ private slots:
         LocalStorage::setProtectedStoreService(m_service); // a new start
         QCOMPARE(test::await(LocalStorage::getToken()), std::nullopt);
         QCOMPARE(test::await(LocalStorage::getRefreshToken()), std::nullopt);
+        // That start signs out again: with nothing to change, the preference file is left as
+        // it is (each write puts a new file in its place and waits for the disk). A write
+        // would drop the comment.
+        QVERIFY(appendToFile(Preferences::storePath(), "; as left\n"));
+        QVERIFY(succeeded(LocalStorage::logout()));
+        QVERIFY(fileContents(Preferences::storePath()).endsWith("; as left\n"));
+        QCOMPARE(plain(QLatin1String(LocalStorage::signedOutKey)).toString(), m_service);
 
         QVERIFY(succeeded(LocalStorage::saveToken(QStringLiteral("eyJ.after.sig"))));
         QVERIFY(!plain(QLatin1String(LocalStorage::signedOutKey)).isValid());
