@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -42,6 +43,12 @@ QSet<QString> &drawnSamples()
 QString sampleKey(const TextSample &sample)
 {
     return sample.font.key() + u'\n' + sample.characters;
+}
+
+QList<QList<TextSample> (*)()> &textStyleLists()
+{
+    static QList<QList<TextSample> (*)()> lists;
+    return lists;
 }
 
 // A font built into the program is handed to the font database where it lies: reading it
@@ -129,7 +136,7 @@ bool loadApplicationFonts()
     return start && rest;
 }
 
-void prepareFontEngines(const QList<QFont> &fonts, QObject *context)
+QList<TextSample> withCommonCharacters(const QList<QFont> &fonts)
 {
     static const QString common = QStringLiteral(
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,:;!?'\"-+/%&()#@\u20b9");
@@ -137,13 +144,39 @@ void prepareFontEngines(const QList<QFont> &fonts, QObject *context)
     samples.reserve(fonts.size());
     for (const QFont &font : fonts)
         samples.append({font, common});
-    prepareFontEngines(samples, context);
+    return samples;
+}
+
+void prepareFontEngines(const QList<QFont> &fonts, QObject *context)
+{
+    prepareFontEngines(withCommonCharacters(fonts), context);
 }
 
 void prepareFontEngines(const QList<TextSample> &samples, QObject *context)
 {
     auto queue = std::make_shared<QList<TextSample>>(samples);
     QTimer::singleShot(0, context, [queue, context = QPointer<QObject>(context)] { prepareNextFont(queue, context); });
+}
+
+void registerTextStyles(QList<TextSample> (*styles)())
+{
+    if (styles && !textStyleLists().contains(styles))
+        textStyleLists().append(styles);
+}
+
+QList<TextSample> registeredTextStyles()
+{
+    QList<TextSample> samples;
+    for (const auto styles : std::as_const(textStyleLists()))
+        samples += styles();
+    return samples;
+}
+
+bool textStylesPrepared()
+{
+    const QList<TextSample> samples = registeredTextStyles();
+    return std::all_of(samples.begin(), samples.end(),
+                       [](const TextSample &sample) { return drawnSamples().contains(sampleKey(sample)); });
 }
 
 void loadFontEngines(const QList<QFont> &fonts)
