@@ -64,11 +64,6 @@ LabTestsScreenController::LabTestsScreenController(LabTestListModel *model, QObj
             });
 }
 
-void LabTestsScreenController::prepareCardStyles()
-{
-    prepareFontEngines(cardStyles(), this);
-}
-
 QList<TextSample> LabTestsScreenController::cardStyles()
 {
     // As LabTestCard.qml draws them; most of them neither the page's header nor its
