@@ -27,17 +27,30 @@ std::atomic_bool remainingLoaded{false};
 // Counts the fonts' registrations (on whichever thread): each empties the font caches.
 std::atomic_int registrations{0};
 
-// The samples drawn so far (by font and characters) on the thread that prepares them, for
-// as long as the font caches hold them.
+// The samples drawn so far (by font and characters) on the thread that prepares them, and
+// their fonts, kept until a font is registered: each holds its engine (and so the engine's
+// glyphs). Qt's font cache drops the engines no text holds once it has grown past its size,
+// checked every few seconds, and a page made later would make them again.
+struct Prepared
+{
+    QSet<QString> drawn;
+    QList<QFont> fonts;
+};
+
+Prepared &prepared()
+{
+    static Prepared samples;
+    static int preparedAfter = -1;
+    if (preparedAfter != registrations.load()) {
+        samples = {};
+        preparedAfter = registrations.load();
+    }
+    return samples;
+}
+
 QSet<QString> &drawnSamples()
 {
-    static QSet<QString> drawn;
-    static int drawnAfter = -1;
-    if (drawnAfter != registrations.load()) {
-        drawn.clear();
-        drawnAfter = registrations.load();
-    }
-    return drawn;
+    return prepared().drawn;
 }
 
 QString sampleKey(const TextSample &sample)
@@ -89,13 +102,17 @@ void prepareNextFont(std::shared_ptr<QList<TextSample>> queue, QPointer<QObject>
         return;
     const TextSample sample = queue->takeFirst();
     drawnSamples().insert(sampleKey(sample));
-    if (sample.characters.isEmpty()) {
-        loadFontEngines({sample.font});
-    } else {
+    // The font's own engine, which the kept font then holds.
+    loadFontEngines({sample.font});
+    prepared().fonts.append(sample.font);
+    if (!sample.characters.isEmpty()) {
         QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&image);
         painter.setFont(sample.font);
-        painter.drawText(QPointF(0, 4), sample.characters);
+        // At each of the quarter-pixel places a glyph is cached for: a text laid out at a
+        // fractional place draws its glyphs there.
+        for (const qreal x : {0.0, 0.25, 0.5, 0.75})
+            painter.drawText(QPointF(x, 4), sample.characters);
         painter.end();
     }
     QTimer::singleShot(0, context.data(), [queue, context] { prepareNextFont(queue, context); });
@@ -136,10 +153,14 @@ bool loadApplicationFonts()
     return start && rest;
 }
 
+QString commonCharacters()
+{
+    return QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,:;!?'\"-+/%&()#@\u20b9");
+}
+
 QList<TextSample> withCommonCharacters(const QList<QFont> &fonts)
 {
-    static const QString common = QStringLiteral(
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,:;!?'\"-+/%&()#@\u20b9");
+    const QString common = commonCharacters();
     QList<TextSample> samples;
     samples.reserve(fonts.size());
     for (const QFont &font : fonts)

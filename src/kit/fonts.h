@@ -43,7 +43,10 @@ struct TextSample
 // registered.
 void prepareFontEngines(const QList<TextSample> &samples, QObject *context);
 
-// `fonts`, each with the common characters the QFont overload above draws.
+// The characters most texts draw: letters, digits, spaces and common punctuation. A style
+// of words not known ahead (a list's rows) draws them ahead, when off a page's path.
+QString commonCharacters();
+// `fonts`, each with the common characters, as the QFont overload above draws them.
 QList<TextSample> withCommonCharacters(const QList<QFont> &fonts);
 
 // The text styles a feature's pages draw that the shell's do not, named by the feature's
