@@ -36,13 +36,14 @@ void LabOrdersScreenController::setPageSize(int rows)
 QList<TextSample> LabOrdersScreenController::cardStyles()
 {
     // As LabOrderCardWidget.qml and its chips and event buttons draw them. A style of the
-    // rows' own words gets its engine alone; the card's fixed icons their glyphs too.
+    // rows' own words draws the common characters ahead (made while the user signs in, not
+    // with the cards); the card's fixed icons their glyphs.
     QList<TextSample> samples;
     const auto text = [&samples](int pixelSize, QFont::Weight weight) {
         QFont font(themeFontFamily());
         font.setPixelSize(pixelSize);
         font.setWeight(weight);
-        samples.append({font, {}});
+        samples.append({font, commonCharacters()});
     };
     text(15, QFont::DemiBold); // the order's number
     text(11, QFont::DemiBold); // the status, the chips, the SLA badge

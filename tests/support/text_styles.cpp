@@ -20,8 +20,11 @@ QString textOutsideStyles(QQuickItem *root, const QList<TextSample> &styles)
                 return s.font.family() == font.family() && s.font.pixelSize() == font.pixelSize() &&
                        s.font.weight() == font.weight();
             });
-            const bool drawn = style != styles.end() &&
-                               (style->characters.isEmpty() || std::all_of(text.begin(), text.end(), [&style](QChar c) {
+            // A style of words not known ahead draws the common characters ahead: any text.
+            const bool anyText = style != styles.end() &&
+                                 (style->characters.isEmpty() || style->characters == commonCharacters());
+            const bool drawn = anyText ||
+                               (style != styles.end() && std::all_of(text.begin(), text.end(), [&style](QChar c) {
                                     return style->characters.contains(c);
                                 }));
             if (!drawn)
