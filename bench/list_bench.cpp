@@ -464,7 +464,10 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
             openWithRows(w, target, model, nullptr, "rows");
             out << "list open " << i + 1 << ": " << w.watch->frames() - before << " frames drawn\n";
         }
-        out << "counted under callgrind: " << runs << " opens of each\n";
+        out << "counted under callgrind: " << runs << " opens of each; the sign-in page's preparation "
+            << (preparedMs < 0 ? QStringLiteral("not finished in time")
+                               : QStringLiteral("done %1 ms after its first frame").arg(ms(preparedMs)))
+            << "\n";
         return;
     }
 
