@@ -13,11 +13,14 @@
 #include "demo_data.h"
 #include "lab_orders_screen_controller.h"
 #include "list_bench.h"
+#include "order_screens.h"
 
 using namespace velto;
 
 int main(int argc, char *argv[])
 {
+    // As the app's start does: the feature's pages and the text styles they draw.
+    registerOrderScreens();
     bench::ListTarget target;
     target.title = QStringLiteral("order list");
     target.page = QUrl(QStringLiteral("qrc:/qt/qml/Velto/Orders/qml/LabOrdersScreen.qml"));

@@ -10,6 +10,7 @@
 // of the runs. Run by hand, in
 // a Release build: ./bench_test_list [runs]
 
+#include "catalogue_screens.h"
 #include "demo_data.h"
 #include "lab_tests_screen_controller.h"
 #include "list_bench.h"
@@ -18,6 +19,8 @@ using namespace velto;
 
 int main(int argc, char *argv[])
 {
+    // As the app's start does: the feature's pages and the text styles they draw.
+    registerCatalogueScreens();
     bench::ListTarget target;
     target.title = QStringLiteral("test list");
     target.page = QUrl(QStringLiteral("qrc:/qt/qml/Velto/Catalogue/qml/LabTestsScreen.qml"));

@@ -418,7 +418,22 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     // The sign-in page's own first open in the process, which, as the list's first open
     // below, reads its fonts' glyphs from the font files: the like-for-like pair for it.
     QList<double> signInFirstCpu;
-    const double signInFirstOpen = signInFrame(&signInFirstCpu, "first-sign-in");
+    double signInFirstOpen = 0, preparedMs = -1;
+    {
+        Window w;
+        signInFirstOpen = w.show(
+            signInPage, {}, [&] { return w.find(QStringLiteral("loginScreen")) != nullptr; }, nullptr, "first-sign-in");
+        signInFirstCpu.append(w.cpuMs);
+        // A user types on the sign-in page for seconds, while the page (the app's own code,
+        // once the page is drawn whole) makes the landing's text styles and those the
+        // features registered, the lists' cards among them. That is let finish here, with
+        // this page still shown, before any sample is taken: no sample pays it, and nothing
+        // is made that the app does not make.
+        QElapsedTimer prepared;
+        prepared.start();
+        if (waitUntil([] { return textStylesPrepared(); }, RUNNING_ON_VALGRIND ? 120000 : 10000))
+            preparedMs = double(prepared.nsecsElapsed()) / 1e6;
+    }
     QList<double> signIns, signInCpus, pageFrames;
     for (int i = 0; i < std::max(15, 3 * runs); ++i) {
         signIns.append(signInFrame(&signInCpus));
@@ -449,7 +464,10 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
             openWithRows(w, target, model, nullptr, "rows");
             out << "list open " << i + 1 << ": " << w.watch->frames() - before << " frames drawn\n";
         }
-        out << "counted under callgrind: " << runs << " opens of each\n";
+        out << "counted under callgrind: " << runs << " opens of each; the sign-in page's preparation "
+            << (preparedMs < 0 ? QStringLiteral("not finished in time")
+                               : QStringLiteral("done %1 ms after its first frame").arg(ms(preparedMs)))
+            << "\n";
         return;
     }
 
@@ -568,7 +586,11 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         << "x the sign-in page)\n";
     out << name << " (" << pageRows << " rows), first frame: " << ms(firstFrame) << " ms ("
         << QString::number(firstFrame / signIn, 'f', 2) << "x the sign-in page)\n";
-    out << "  the first open in the process (its rows' fonts load their glyphs): " << ms(firstOpen) << " ms ("
+    out << "  the sign-in page's own preparation of the text styles, let finish before any sample: "
+        << (preparedMs < 0 ? QStringLiteral("not finished in time")
+                           : QStringLiteral("done %1 ms after its first frame").arg(ms(preparedMs)))
+        << "\n";
+    out << "  the first open in the process: " << ms(firstOpen) << " ms ("
         << QString::number(firstOpen / signIn, 'f', 2) << "x; " << QString::number(firstOpen / signInFirstOpen, 'f', 2)
         << "x the sign-in page's first open, " << ms(signInFirstOpen) << " ms)\n";
     out << "    its main thread's processor time: " << ms(firstOpenCpu) << " ms ("

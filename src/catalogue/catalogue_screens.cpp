@@ -1,5 +1,7 @@
 #include "catalogue_screens.h"
 
+#include "fonts.h"
+#include "lab_tests_screen_controller.h"
 #include "router.h"
 
 #include <QUrl>
@@ -14,6 +16,7 @@ void registerCatalogueScreens()
                            QUrl(QStringLiteral("qrc:/qt/qml/Velto/Catalogue/qml/SingleTestScreen.qml")));
     Router::registerScreen(QStringLiteral("BulkMappingScreen"),
                            QUrl(QStringLiteral("qrc:/qt/qml/Velto/Catalogue/qml/BulkMappingScreen.qml")));
+    registerTextStyles(&LabTestsScreenController::cardStyles);
 }
 
 } // namespace velto

@@ -64,18 +64,15 @@ LabTestsScreenController::LabTestsScreenController(LabTestListModel *model, QObj
             });
 }
 
-void LabTestsScreenController::prepareCardStyles()
-{
-    prepareFontEngines(cardStyles(), this);
-}
-
 QList<TextSample> LabTestsScreenController::cardStyles()
 {
     // As LabTestCard.qml draws them; most of them neither the page's header nor its
     // skeleton draws, and each new one would cost the first cards its engine, fontconfig's
-    // match and the glyphs they show. A style of the rows' own words gets its engine alone;
-    // one of known characters (amounts, fixed words, icons) their glyphs too.
+    // match and the glyphs they show. A style of the rows' own words draws the common
+    // characters ahead (made while the user signs in, not with the cards); one of known
+    // characters (amounts, fixed words, icons) those alone.
     QList<TextSample> samples;
+    const QString words = commonCharacters();
     const auto text = [&samples](int pixelSize, QFont::Weight weight, const QString &characters = {}) {
         QFont font(themeFontFamily());
         font.setPixelSize(pixelSize);
@@ -83,10 +80,10 @@ QList<TextSample> LabTestsScreenController::cardStyles()
         samples.append({font, characters});
     };
     const QString amounts = QStringLiteral("\u20b90123456789 -");
-    text(16, QFont::DemiBold);                                     // the name
-    text(11, QFont::Normal);                                       // "mapped from", the aliases, the reporting time
-    text(9, QFont::DemiBold);                                      // the chips
-    text(11, QFont::Medium);                                       // a service type's title
+    text(16, QFont::DemiBold, words);                              // the name
+    text(11, QFont::Normal, words);                                // "mapped from", the aliases, the reporting time
+    text(9, QFont::DemiBold, words);                               // the chips
+    text(11, QFont::Medium, words);                                // a service type's title
     text(15, QFont::Bold, amounts);                                // the price
     text(10, QFont::Bold, amounts);                                // a service type's price
     text(10, QFont::Normal, QStringLiteral("0123456789 options")); // the price options

@@ -29,7 +29,7 @@ class ActionRunner;
 // Invokables besides the kit's: setMappedFilter(value), removeFilterChip(key, value),
 // toggleMapping(row), deleteMapping(row), openMappingForm(row), discardMappingForm(form),
 // openBulkMapping() (pushes the lab's bulk mapping page; an import accepted there loads
-// page 1 again), prepareCardStyles().
+// page 1 again).
 // mappingFormOpened(form) asks the page to show the form in its dialog; the form's
 // closeRequested() closes it.
 // (The base is named with its namespace so that QML tooling sees it as the base.)
@@ -78,12 +78,9 @@ public:
     Q_INVOKABLE velto::LabTestFormController *openMappingForm(int row);
     Q_INVOKABLE void discardMappingForm(velto::LabTestFormController *form);
     Q_INVOKABLE void openBulkMapping();
-    // Makes the font engines and glyphs of the cards' text styles, one a turn while the
-    // controller lives: the page calls it once its first frame is drawn, so that they are
-    // made while the first tests are awaited instead of with the first cards.
-    Q_INVOKABLE void prepareCardStyles();
-    // Those styles: each size and weight a test card draws on a desktop-wide window, and
-    // its icons' glyphs.
+    // The cards' text styles: each size and weight a test card draws on a desktop-wide
+    // window, and its icons' glyphs. The catalogue registers them at the start, and the
+    // shell makes them before the list first opens (registerTextStyles()).
     static QList<TextSample> cardStyles();
 
 signals:

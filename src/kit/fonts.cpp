@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -26,22 +27,41 @@ std::atomic_bool remainingLoaded{false};
 // Counts the fonts' registrations (on whichever thread): each empties the font caches.
 std::atomic_int registrations{0};
 
-// The samples drawn so far (by font and characters) on the thread that prepares them, for
-// as long as the font caches hold them.
+// The samples drawn so far (by font and characters) on the thread that prepares them, and
+// their fonts, kept until a font is registered: each holds its engine (and so the engine's
+// glyphs). Qt's font cache drops the engines no text holds once it has grown past its size,
+// checked every few seconds, and a page made later would make them again.
+struct Prepared
+{
+    QSet<QString> drawn;
+    QList<QFont> fonts;
+};
+
+Prepared &prepared()
+{
+    static Prepared samples;
+    static int preparedAfter = -1;
+    if (preparedAfter != registrations.load()) {
+        samples = {};
+        preparedAfter = registrations.load();
+    }
+    return samples;
+}
+
 QSet<QString> &drawnSamples()
 {
-    static QSet<QString> drawn;
-    static int drawnAfter = -1;
-    if (drawnAfter != registrations.load()) {
-        drawn.clear();
-        drawnAfter = registrations.load();
-    }
-    return drawn;
+    return prepared().drawn;
 }
 
 QString sampleKey(const TextSample &sample)
 {
     return sample.font.key() + u'\n' + sample.characters;
+}
+
+QList<QList<TextSample> (*)()> &textStyleLists()
+{
+    static QList<QList<TextSample> (*)()> lists;
+    return lists;
 }
 
 // A font built into the program is handed to the font database where it lies: reading it
@@ -82,13 +102,17 @@ void prepareNextFont(std::shared_ptr<QList<TextSample>> queue, QPointer<QObject>
         return;
     const TextSample sample = queue->takeFirst();
     drawnSamples().insert(sampleKey(sample));
-    if (sample.characters.isEmpty()) {
-        loadFontEngines({sample.font});
-    } else {
+    // The font's own engine, which the kept font then holds.
+    loadFontEngines({sample.font});
+    prepared().fonts.append(sample.font);
+    if (!sample.characters.isEmpty()) {
         QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&image);
         painter.setFont(sample.font);
-        painter.drawText(QPointF(0, 4), sample.characters);
+        // At each of the quarter-pixel places a glyph is cached for: a text laid out at a
+        // fractional place draws its glyphs there.
+        for (const qreal x : {0.0, 0.25, 0.5, 0.75})
+            painter.drawText(QPointF(x, 4), sample.characters);
         painter.end();
     }
     QTimer::singleShot(0, context.data(), [queue, context] { prepareNextFont(queue, context); });
@@ -129,21 +153,51 @@ bool loadApplicationFonts()
     return start && rest;
 }
 
-void prepareFontEngines(const QList<QFont> &fonts, QObject *context)
+QString commonCharacters()
 {
-    static const QString common = QStringLiteral(
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,:;!?'\"-+/%&()#@\u20b9");
+    return QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,:;!?'\"-+/%&()#@\u20b9");
+}
+
+QList<TextSample> withCommonCharacters(const QList<QFont> &fonts)
+{
+    const QString common = commonCharacters();
     QList<TextSample> samples;
     samples.reserve(fonts.size());
     for (const QFont &font : fonts)
         samples.append({font, common});
-    prepareFontEngines(samples, context);
+    return samples;
+}
+
+void prepareFontEngines(const QList<QFont> &fonts, QObject *context)
+{
+    prepareFontEngines(withCommonCharacters(fonts), context);
 }
 
 void prepareFontEngines(const QList<TextSample> &samples, QObject *context)
 {
     auto queue = std::make_shared<QList<TextSample>>(samples);
     QTimer::singleShot(0, context, [queue, context = QPointer<QObject>(context)] { prepareNextFont(queue, context); });
+}
+
+void registerTextStyles(QList<TextSample> (*styles)())
+{
+    if (styles && !textStyleLists().contains(styles))
+        textStyleLists().append(styles);
+}
+
+QList<TextSample> registeredTextStyles()
+{
+    QList<TextSample> samples;
+    for (const auto styles : std::as_const(textStyleLists()))
+        samples += styles();
+    return samples;
+}
+
+bool textStylesPrepared()
+{
+    const QList<TextSample> samples = registeredTextStyles();
+    return std::all_of(samples.begin(), samples.end(),
+                       [](const TextSample &sample) { return drawnSamples().contains(sampleKey(sample)); });
 }
 
 void loadFontEngines(const QList<QFont> &fonts)

@@ -43,6 +43,24 @@ struct TextSample
 // registered.
 void prepareFontEngines(const QList<TextSample> &samples, QObject *context);
 
+// The characters most texts draw: letters, digits, spaces and common punctuation. A style
+// of words not known ahead (a list's rows) draws them ahead, when off a page's path.
+QString commonCharacters();
+// `fonts`, each with the common characters, as the QFont overload above draws them.
+QList<TextSample> withCommonCharacters(const QList<QFont> &fonts);
+
+// The text styles a feature's pages draw that the shell's do not, named by the feature's
+// registration at the program's start (the list is made when first asked for). The shell
+// prepares them after its own styles while the sign-in page waits for input, and once the
+// landing's page is drawn when a stored session skips that page: a page opened later finds
+// them ready.
+void registerTextStyles(QList<TextSample> (*styles)());
+// The registered styles, in the order registered.
+QList<TextSample> registeredTextStyles();
+// Whether each registered style has been prepared on this thread since a font was last
+// registered.
+bool textStylesPrepared();
+
 // Makes the font engines of `fonts` on this thread at once (fontconfig's match and the
 // engine, no glyphs): a page's texts made later on this thread find them in the cache.
 void loadFontEngines(const QList<QFont> &fonts);

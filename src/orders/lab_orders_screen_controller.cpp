@@ -2,8 +2,10 @@
 
 #include "capability_helper.h"
 #include "capability_service.h"
+#include "icon_helper.h"
 #include "order_access.h"
 #include "order_filter_specs.h"
+#include "theme_data.h"
 
 namespace velto {
 
@@ -29,6 +31,40 @@ LabOrdersScreenController::LabOrdersScreenController(LabOrderListModel *model, Q
 void LabOrdersScreenController::setPageSize(int rows)
 {
     g_pageSize = rows;
+}
+
+QList<TextSample> LabOrdersScreenController::cardStyles()
+{
+    // As LabOrderCardWidget.qml and its chips and event buttons draw them. A style of the
+    // rows' own words draws the common characters ahead (made while the user signs in, not
+    // with the cards); the card's fixed icons their glyphs.
+    QList<TextSample> samples;
+    const auto text = [&samples](int pixelSize, QFont::Weight weight) {
+        QFont font(themeFontFamily());
+        font.setPixelSize(pixelSize);
+        font.setWeight(weight);
+        samples.append({font, commonCharacters()});
+    };
+    text(15, QFont::DemiBold); // the order's number
+    text(11, QFont::DemiBold); // the status, the chips, the SLA badge
+    text(12, QFont::Normal);   // when ordered, the tests
+    text(12, QFont::Medium);   // the appointment, "+n more"
+    text(12, QFont::DemiBold); // the tests' title, an outlined event's label
+    text(12, QFont::Bold);     // a filled event's label
+    const auto icons = [&samples](int pixelSize, const QStringList &names) {
+        QFont font(IconHelper::lucideFamily());
+        font.setPixelSize(pixelSize);
+        QString characters;
+        for (const QString &name : names)
+            characters += IconHelper::getLucideIcon(name).text();
+        samples.append({font, characters});
+    };
+    icons(16, {QStringLiteral("package")});
+    // The chips' and the events' icons come from the lab's configuration and the rows:
+    // their sizes' engines alone.
+    icons(12, {});
+    icons(14, {});
+    return samples;
 }
 
 void LabOrdersScreenController::setLabId(const QString &labId)

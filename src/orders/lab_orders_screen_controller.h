@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fonts.h"
 #include "lab_order_list_model.h"
 #include "list_filters.h"
 #include "order_list_query.h"
@@ -37,6 +38,11 @@ public:
     // Rows per page of the lists made from now on (10); measurements ask for larger
     // pages. A list asks for its first page as it is made, so it is set beforehand.
     static void setPageSize(int rows);
+
+    // The cards' text styles: each size and weight an order card draws, its fixed icons'
+    // glyphs. The orders register them at the start, and the shell makes them before the
+    // list first opens (registerTextStyles()).
+    static QList<TextSample> cardStyles();
 
     // The title rule on a set of granted capabilities.
     static QString titleFor(const class CapabilityAuthorizer &authorizer);

@@ -3,6 +3,7 @@
 // its buttons, and the mapping form in its dialog with a field message, a refused rule
 // and a save. With VELTO_SCREENSHOT_DIR set, pictures.
 
+#include "catalogue_screens.h"
 #include "color_helper.h"
 #include "find_named.h"
 #include "fonts.h"
@@ -11,6 +12,7 @@
 #include "lab_tests_screen_controller.h"
 #include "router.h"
 #include "test_main.h"
+#include "text_styles.h"
 #include "theme.h"
 #include "view_window.h"
 #include "wheel_events.h"
@@ -216,51 +218,26 @@ private slots:
         QTRY_COMPARE(sceneRect(list).top(), top);
     }
 
-    // The styles made while the first tests are awaited are those the cards then draw, and
-    // the glyphs drawn ahead those of the texts in them: a size, weight or fixed word the
-    // card takes up later is made there too.
+    // The styles the catalogue registers at the start (the shell makes them before any list
+    // opens) are those the cards draw, and the glyphs made ahead those of the texts in them:
+    // a size, weight or fixed word the card takes up later is registered too.
     void cardStylesPrepared()
     {
+        registerCatalogueScreens();
         open(1280);
         auto *list = qobject_cast<QQuickItem *>(find("testsList"));
         QVERIFY(list);
-        const QList<TextSample> styles = LabTestsScreenController::cardStyles();
-        const auto same = [](const QFont &a, const QFont &b) {
-            return a.family() == b.family() && a.pixelSize() == b.pixelSize() && a.weight() == b.weight();
-        };
-        int texts = 0;
-        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *i) {
-            for (QQuickItem *child : i->childItems()) {
-                if (!child->isVisible())
-                    continue;
-                if (child->inherits("QQuickText") && !child->property("text").toString().isEmpty()) {
-                    const QFont font = child->property("font").value<QFont>();
-                    const QString text = child->property("text").toString();
-                    const auto style = std::find_if(styles.begin(), styles.end(),
-                                                    [&](const TextSample &s) { return same(s.font, font); });
-                    QVERIFY2(style != styles.end(), qPrintable(QStringLiteral("%1 %2 px, weight %3: \"%4\"")
-                                                                   .arg(font.family())
-                                                                   .arg(font.pixelSize())
-                                                                   .arg(font.weight())
-                                                                   .arg(text)));
-                    if (!style->characters.isEmpty()) {
-                        for (const QChar c : text)
-                            QVERIFY2(style->characters.contains(c), qPrintable(font.family()));
-                    }
-                    ++texts;
-                }
-                walk(child);
-            }
-        };
+        const QList<TextSample> styles = registeredTextStyles();
         const auto *content = list->property("contentItem").value<QQuickItem *>();
         QVERIFY(content);
+        int cards = 0;
         for (QQuickItem *card : content->childItems()) {
-            if (card->isVisible() && card->objectName().startsWith(QLatin1String("labTestCard:")))
-                walk(card);
-            if (QTest::currentTestFailed())
-                return;
+            if (card->isVisible() && card->objectName().startsWith(QLatin1String("labTestCard:"))) {
+                QCOMPARE(test::textOutsideStyles(card, styles), QString());
+                ++cards;
+            }
         }
-        QVERIFY(texts > 0);
+        QVERIFY(cards > 0);
     }
 
     // The card's switch and buttons answer a press and, once the keyboard reaches them,

@@ -12,8 +12,10 @@
 #include "location_tracker_notifier.h"
 #include "order/lab_order_api.h"
 #include "order_card_row.h"
+#include "order_screens.h"
 #include "preferences.h"
 #include "test_main.h"
+#include "text_styles.h"
 #include "theme.h"
 #include "widget_helper.h"
 
@@ -270,6 +272,38 @@ private slots:
         QTRY_COMPARE(qobject_cast<QQuickItem *>(findNamed(card, "cardStatus"))->property("text").toString(),
                      QString("Confirmed"));
         QCOMPARE(m_h.stub.requestsTo(QStringLiteral("/svc/labOrder/LAB-001/ORD-2026-001043/confirm")).size(), 1);
+    }
+
+    // The styles the orders register at the start (the shell makes them before any list
+    // opens) are those the cards draw: their sizes and weights, and the fixed icons' glyphs.
+    // Every card of the first page is walked, from the top and from the end.
+    void cardStylesPrepared()
+    {
+        registerOrderScreens();
+        const QList<TextSample> styles = registeredTextStyles();
+        open(kListPage, {{"labId", "LAB-001"}}, 1280, 1600);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001044"), 15000);
+        auto *list = item("ordersList");
+        const auto *content = list->property("contentItem").value<QQuickItem *>();
+        QVERIFY(content);
+        QSet<QString> walked;
+        const auto walk = [&] {
+            for (QQuickItem *card : content->childItems()) {
+                if (!card->isVisible() || !card->objectName().startsWith(QLatin1String("orderCard:")))
+                    continue;
+                QCOMPARE(test::textOutsideStyles(card, styles), QString());
+                walked.insert(card->objectName());
+            }
+        };
+        walk();
+        if (QTest::currentTestFailed())
+            return;
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        QTRY_COMPARE(list->property("count").toInt(), 20);
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        QTest::qWait(50);
+        walk();
+        QVERIFY(walked.size() > 5);
     }
 
     // A narrow card gives the order number its whole width and cuts a long status label

@@ -87,13 +87,6 @@ PagedListPage {
     }
     // qmllint enable unqualified
 
-    // Once the page's first frame is drawn, the cards' text styles are made while the first
-    // tests are awaited.
-    AfterFrame {
-        window: page.Window.window
-        onPassed: testsController.prepareCardStyles()
-    }
-
     // The mapping form and its frames are made when a card first asks for them.
     Loader {
         id: mappingDialog

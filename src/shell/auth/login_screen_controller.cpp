@@ -10,6 +10,7 @@
 #include "router.h"
 #include "theme_data.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -83,14 +84,13 @@ void LoginScreenController::togglePasswordHidden()
 
 void LoginScreenController::prepareLanding()
 {
-    static bool prepared = false;
-    if (prepared)
-        return;
-    prepared = true;
     // The shell's page and the pages a sign-in lands on, loaded on the engine's loader thread
     // while the user types and kept by the engine: the landing then makes them from its
     // cache instead of stopping to load each with every type it uses.
-    if (QQmlEngine *engine = qmlEngine(this)) {
+    static bool loaded = false;
+    QQmlEngine *engine = loaded ? nullptr : qmlEngine(this);
+    if (engine) {
+        loaded = true;
         for (const QString &screen :
              {Router::shellScreen(), QStringLiteral("SingleLabScreen"), QStringLiteral("ProviderDashboardScreen")}) {
             if (!Router::isPlaceholder(screen))
@@ -103,11 +103,8 @@ void LoginScreenController::prepareLanding()
 void LoginScreenController::prepareShellFonts()
 {
     // Each size and weight the landing's pages draw would otherwise cost their first frame
-    // its font engine, fontconfig's match and every glyph.
-    static bool prepared = false;
-    if (prepared)
-        return;
-    prepared = true;
+    // its font engine, fontconfig's match and every glyph. Asked again (the page shown once
+    // more), the styles prepared before are passed over.
     loadRemainingFonts();
     // The sizes and weights the shell and the lab home draw most; each prepared one keeps
     // its glyphs (a few hundred kB), so not every combination.
@@ -124,7 +121,10 @@ void LoginScreenController::prepareShellFonts()
     }
     for (const int pixelSize : {12, 13, 14})
         add(pixelSize, QFont::Medium);
-    prepareFontEngines(fonts, this);
+    // Then the features' own styles (their lists' cards), so that a page opened later finds
+    // them made. The application, not this page, carries it on: the landing may close the
+    // page before all are made.
+    prepareFontEngines(withCommonCharacters(fonts) + registeredTextStyles(), QCoreApplication::instance());
 }
 
 void LoginScreenController::forgotPassword()

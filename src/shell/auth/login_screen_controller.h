@@ -20,7 +20,8 @@ namespace velto {
 // forgotPassword() pushes "/auth/forgot-password".
 // prepareLanding(), once the page is drawn whole: loads the pages a sign-in lands on
 // and does prepareShellFonts(), which registers the fonts the page does not show and
-// prepares the text fonts of the shell's pages, while the user types.
+// prepares the text fonts of the shell's pages and the styles the features registered
+// (registerTextStyles()), while the user types.
 class LoginScreenController : public QObject
 {
     Q_OBJECT

@@ -1,7 +1,10 @@
 #include "main_screen_controller.h"
 
 #include "app_context.h"
+#include "fonts.h"
 #include "future_helper.h"
+
+#include <QCoreApplication>
 
 namespace velto {
 
@@ -21,6 +24,11 @@ MainScreenController::MainScreenController(QObject *parent) : QObject(parent)
         [this](const std::exception &e) {
             finish(Error, QStringLiteral("Error: Exception: ") + QString::fromUtf8(e.what()));
         });
+}
+
+void MainScreenController::prepareTextStyles()
+{
+    prepareFontEngines(registeredTextStyles(), QCoreApplication::instance());
 }
 
 void MainScreenController::finish(Status status, const QString &errorText)

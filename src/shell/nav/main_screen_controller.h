@@ -10,6 +10,9 @@ namespace velto {
 // Without an application context (a view loaded on its own) there is nothing to wait for.
 //   status     Loading, Error or Ready (the record is there and published to the session)
 //   errorText  "Error: " and the failure's text form, when status is Error
+// prepareTextStyles(), once the landing's page is drawn: prepares the styles the features
+// registered (registerTextStyles()), one an event-loop turn, when the sign-in page has not
+// (a start with a stored session); each style already prepared is passed over.
 class MainScreenController : public QObject
 {
     Q_OBJECT
@@ -25,6 +28,8 @@ public:
 
     Status status() const { return m_status; }
     QString errorText() const { return m_errorText; }
+
+    Q_INVOKABLE void prepareTextStyles();
 
 signals:
     void statusChanged();

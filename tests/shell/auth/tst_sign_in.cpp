@@ -82,6 +82,14 @@ QStringList textFonts(QQuickItem *item)
     return fonts;
 }
 
+// A text style as a feature registers it; each case takes a size of its own, which no
+// preparation before it has made.
+QList<TextSample> g_featureStyles;
+QList<TextSample> featureStyles()
+{
+    return g_featureStyles;
+}
+
 } // namespace
 
 class TestSignIn : public QObject
@@ -122,6 +130,8 @@ private slots:
     void passwordVisibilityAndForgotPassword();
     void startDecision_data();
     void startDecision();
+    void featureStylesPreparedBeforeTheirPages_data();
+    void featureStylesPreparedBeforeTheirPages();
     void widthClasses_data();
     void widthClasses();
     void logoPictures_data();
@@ -136,6 +146,7 @@ void TestSignIn::initTestCase()
     LocalStorage::setProtectedStoreService(QStringLiteral("VeltoProviderTest-sign-in"));
     QVERIFY(loadApplicationFonts());
     Theme::instance()->setTransitionDuration(0);
+    registerTextStyles(&featureStyles);
 
     m_view.startBackends();
     m_view.broker.setOnSubscribe([this](const QString &destination) {
@@ -370,6 +381,43 @@ void TestSignIn::startDecision()
         QVERIFY(m_view.stub.requests().isEmpty());
     if (landing == "/login")
         QTRY_VERIFY(!test::await(LocalStorage::getToken()));
+}
+
+void TestSignIn::featureStylesPreparedBeforeTheirPages_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("pixelSize");
+    // While the user types on the sign-in page, made by the application: the page may go
+    // before they all are.
+    QTest::newRow("on the sign-in page") << "sign-in" << 41;
+    // A stored session lands without the sign-in page: once the landing's page is drawn.
+    QTest::newRow("after a stored session's landing") << "stored" << 45;
+}
+
+void TestSignIn::featureStylesPreparedBeforeTheirPages()
+{
+    QFETCH(QString, start);
+    QFETCH(int, pixelSize);
+    QFont font(QStringLiteral("Inter"));
+    font.setPixelSize(pixelSize);
+    font.setWeight(QFont::DemiBold);
+    g_featureStyles = {{font, QStringLiteral("0123456789")}};
+    QVERIFY(!textStylesPrepared());
+
+    if (start == "sign-in") {
+        show("/login", "loginScreen");
+        QTRY_VERIFY(find("loginFrame")->property("whole").toBool());
+        QTRY_VERIFY(textStylesPrepared());
+        QCOMPARE(location(), QStringLiteral("/login"));
+    } else {
+        QVERIFY(test::waitFor(LocalStorage::storeSession(
+            storedRecord(token(-60, "u-provider"), "demo-refresh-u-provider", "u-x", "ACTIVE"))));
+        show("/", "splashScreen");
+        QTRY_COMPARE_WITH_TIMEOUT(location(), QStringLiteral("/labs"), 10000);
+        QTRY_VERIFY(item("mainScreen") && item("mainScreen")->isVisible());
+        QTRY_VERIFY(textStylesPrepared());
+    }
+    g_featureStyles.clear();
 }
 
 void TestSignIn::widthClasses_data()

@@ -43,6 +43,13 @@ Page {
         active: controller.status === MainScreenController.Ready
         source: Qt.resolvedUrl("ProviderShell.qml")
     }
+    // Once the shell and its landing page are drawn, the features' text styles are made in
+    // the turns that follow, unless the sign-in page has made them while the user typed.
+    AfterFrame {
+        window: main.Window.window
+        ready: shellLoader.status === Loader.Ready
+        onPassed: controller.prepareTextStyles()
+    }
     Binding {
         target: shellLoader.item
         property: "pages"
