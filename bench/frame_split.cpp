@@ -1,0 +1,172 @@
+#include "frame_split.h"
+
+#include "list_bench.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMetaEnum>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QThread>
+
+#include <algorithm>
+
+namespace velto::bench {
+
+namespace {
+
+FrameSplit *g_current = nullptr; // the split being taken, for the message handler
+QtMessageHandler g_previousHandler = nullptr;
+
+// The QML engine's collector reports itself under qt.qml.gc.* (when those categories are
+// on, e.g. QT_LOGGING_RULES="qt.qml.gc.statistics=true"): each report is a collection.
+void handleMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (context.category)
+        noteMessage(context.category);
+    if (g_previousHandler)
+        g_previousHandler(type, context, text);
+}
+
+int rowsIn(QQuickItem *list)
+{
+    auto *content = list ? list->property("contentItem").value<QQuickItem *>() : nullptr;
+    return content ? int(content->childItems().size()) : 0;
+}
+
+QString msOf(qint64 ns)
+{
+    return QString::number(double(ns) / 1e6, 'f', 2);
+}
+
+} // namespace
+
+void noteMessage(const char *category)
+{
+    if (g_current && g_current->m_inStep && qstrncmp(category, "qt.qml.gc", 9) == 0)
+        ++g_current->m_collections;
+}
+
+FrameSplit::FrameSplit(QQuickWindow *window, QQuickItem *list) : m_window(window), m_list(list)
+{
+    m_stamps.reserve(256);
+    qApp->installEventFilter(this);
+    const auto phase = [this](const char *what) {
+        return [this, what] {
+            // A threaded render loop syncs and draws elsewhere: only this thread's phases count.
+            if (QThread::currentThread() == thread())
+                stamp(what);
+        };
+    };
+    connect(window, &QQuickWindow::afterAnimating, this, phase("animated"), Qt::DirectConnection);
+    connect(window, &QQuickWindow::beforeSynchronizing, this, phase("sync"), Qt::DirectConnection);
+    connect(window, &QQuickWindow::afterSynchronizing, this, phase("synced"), Qt::DirectConnection);
+    connect(window, &QQuickWindow::beforeRendering, this, phase("render"), Qt::DirectConnection);
+    connect(window, &QQuickWindow::afterRendering, this, phase("rendered"), Qt::DirectConnection);
+    connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [this] {
+            if (QThread::currentThread() != thread() || !m_inStep || m_swapped)
+                return;
+            stamp("swapped");
+            m_swapped = true;
+            m_rowsAtSwap = rowsIn(m_list);
+        },
+        Qt::DirectConnection);
+    g_current = this;
+    g_previousHandler = qInstallMessageHandler(handleMessage);
+}
+
+FrameSplit::~FrameSplit()
+{
+    qInstallMessageHandler(g_previousHandler);
+    g_current = nullptr;
+}
+
+void FrameSplit::moveBegins()
+{
+    m_stamps.clear();
+    m_inStep = true;
+    m_swapped = false;
+    m_collections = 0;
+    m_rowsAtMove = rowsIn(m_list);
+    m_rowsAtSwap = m_rowsAtMove;
+    stamp("move");
+}
+
+void FrameSplit::moveEnds()
+{
+    stamp("moved");
+}
+
+void FrameSplit::stamp(const char *what, const char *receiver)
+{
+    if (m_inStep && !m_swapped)
+        m_stamps.append(Stamp{threadCpuNs(), what, receiver});
+}
+
+bool FrameSplit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_inStep && !m_swapped) {
+        if (watched == m_window && (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose)) {
+            stamp("frame");
+        } else {
+            static const QMetaEnum types = QMetaEnum::fromType<QEvent::Type>();
+            const char *type = types.valueToKey(event->type());
+            stamp(type ? type : "event", watched->metaObject()->className());
+        }
+    }
+    return false;
+}
+
+QString FrameSplit::describe() const
+{
+    // A phase runs from its stamp to the next phase's (events within it included).
+    const auto at = [this](const char *what) -> qint64 {
+        for (const Stamp &s : m_stamps)
+            if (!s.receiver && qstrcmp(s.what, what) == 0)
+                return s.cpuNs;
+        return -1;
+    };
+    const auto span = [&](const char *from, const char *to) {
+        const qint64 a = at(from), b = at(to);
+        return a >= 0 && b >= a ? msOf(b - a) : QStringLiteral("-");
+    };
+    QString text = QStringLiteral("move %1, animations and polish %2, sync %3, render %4, swap %5; rows made %6")
+                       .arg(span("move", "moved"), span("frame", "animated"), span("sync", "synced"),
+                            span("render", "rendered"), span("rendered", "swapped"))
+                       .arg(m_rowsAtSwap - m_rowsAtMove);
+    if (m_collections > 0)
+        text += QStringLiteral("; QML collections %1").arg(m_collections);
+    // The events handled within the counted spans (the move, and the frame from its start
+    // to its swap), each until the next stamp (so the hover event that a frame delivers
+    // before its polish counts the polish too); those between them are not the frame's.
+    const qint64 moved = at("moved"), frame = at("frame");
+    struct Timed
+    {
+        qint64 ns;
+        QString name;
+    };
+    QList<Timed> within;
+    int between = 0;
+    for (qsizetype i = 0; i + 1 < m_stamps.size(); ++i) {
+        const Stamp &s = m_stamps.at(i);
+        if (!s.receiver)
+            continue;
+        if (moved >= 0 && frame >= 0 && s.cpuNs >= moved && s.cpuNs < frame) {
+            ++between;
+            continue;
+        }
+        within.append({m_stamps.at(i + 1).cpuNs - s.cpuNs,
+                       QString::fromLatin1(s.what) + QStringLiteral(" to ") + QString::fromLatin1(s.receiver)});
+    }
+    std::sort(within.begin(), within.end(), [](const Timed &a, const Timed &b) { return a.ns > b.ns; });
+    text += QStringLiteral("; %1 events within").arg(within.size());
+    for (qsizetype i = 0; i < std::min<qsizetype>(within.size(), 4); ++i)
+        text += (i ? QStringLiteral(", ") : QStringLiteral(": ")) + within.at(i).name + QStringLiteral(" ") +
+                msOf(within.at(i).ns);
+    text += QStringLiteral(" (%1 between)").arg(between);
+    return text;
+}
+
+} // namespace velto::bench

@@ -1,0 +1,60 @@
+#pragma once
+
+// Where a flicked frame's main-thread time went: the move itself, then the frame's phases
+// (animations and polish, where a list lays out and makes or refills its rows; the sync;
+// the render; the swap), every event the main thread handled meanwhile (timers, deferred
+// deletes, answers), the rows made from scratch and any QML collection. The list benchmarks
+// write it out for a frame over a threshold, so that a rare slow frame tells what it did.
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace velto::bench {
+
+void noteMessage(const char *category);
+
+class FrameSplit : public QObject
+{
+public:
+    // Watches `window`'s frames and counts the rows `list` holds (its content's children).
+    FrameSplit(QQuickWindow *window, QQuickItem *list);
+    ~FrameSplit() override;
+    FrameSplit(const FrameSplit &) = delete;
+    FrameSplit &operator=(const FrameSplit &) = delete;
+
+    // Before a step moves the list: the stamps of the step before are dropped.
+    void moveBegins();
+    void moveEnds();
+    // "move 0.3, polish 12.1 (rows made 1), sync 0.9, render 3.2, swap 0.4; within: ..."
+    // for the step since moveBegins(), up to its frame's swap.
+    QString describe() const;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Stamp
+    {
+        qint64 cpuNs;
+        const char *what;     // a phase's name, or an event's type name
+        const char *receiver; // the event's receiver's class, or null for a phase
+    };
+    void stamp(const char *what, const char *receiver = nullptr);
+    friend void noteMessage(const char *category);
+
+    QPointer<QQuickWindow> m_window;
+    QPointer<QQuickItem> m_list;
+    QList<Stamp> m_stamps;
+    bool m_inStep = false;
+    bool m_swapped = false;
+    int m_rowsAtMove = 0;
+    int m_rowsAtSwap = 0;
+    int m_collections = 0;
+};
+
+} // namespace velto::bench
