@@ -10,6 +10,9 @@
 #include <QThread>
 
 #include <algorithm>
+#include <tuple>
+
+#include <sys/resource.h>
 
 namespace velto::bench {
 
@@ -32,6 +35,14 @@ int rowsIn(QQuickItem *list)
 {
     auto *content = list ? list->property("contentItem").value<QQuickItem *>() : nullptr;
     return content ? int(content->childItems().size()) : 0;
+}
+
+// The calling thread's minor page faults and involuntary context switches so far.
+std::pair<long, long> faultsAndPreemptions()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return {usage.ru_minflt, usage.ru_nivcsw};
 }
 
 QString msOf(qint64 ns)
@@ -71,6 +82,7 @@ FrameSplit::FrameSplit(QQuickWindow *window, QQuickItem *list) : m_window(window
             stamp("swapped");
             m_swapped = true;
             m_rowsAtSwap = rowsIn(m_list);
+            std::tie(m_faultsAtSwap, m_preemptedAtSwap) = faultsAndPreemptions();
         },
         Qt::DirectConnection);
     g_current = this;
@@ -91,6 +103,9 @@ void FrameSplit::moveBegins()
     m_collections = 0;
     m_rowsAtMove = rowsIn(m_list);
     m_rowsAtSwap = m_rowsAtMove;
+    std::tie(m_faultsAtMove, m_preemptedAtMove) = faultsAndPreemptions();
+    m_faultsAtSwap = m_faultsAtMove;
+    m_preemptedAtSwap = m_preemptedAtMove;
     stamp("move");
 }
 
@@ -136,6 +151,9 @@ QString FrameSplit::describe() const
                        .arg(span("move", "moved"), span("frame", "animated"), span("sync", "synced"),
                             span("render", "rendered"), span("rendered", "swapped"))
                        .arg(m_rowsAtSwap - m_rowsAtMove);
+    text += QStringLiteral(", page faults %1, preempted %2")
+                .arg(m_faultsAtSwap - m_faultsAtMove)
+                .arg(m_preemptedAtSwap - m_preemptedAtMove);
     if (m_collections > 0)
         text += QStringLiteral("; QML collections %1").arg(m_collections);
     // The events handled within the counted spans (the move, and the frame from its start

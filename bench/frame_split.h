@@ -3,7 +3,8 @@
 // Where a flicked frame's main-thread time went: the move itself, then the frame's phases
 // (animations and polish, where a list lays out and makes or refills its rows; the sync;
 // the render; the swap), every event the main thread handled meanwhile (timers, deferred
-// deletes, answers), the rows made from scratch and any QML collection. The list benchmarks
+// deletes, answers), the rows made from scratch, any QML collection, and the thread's page
+// faults (fresh memory touched) and preemptions. The list benchmarks
 // write it out for a frame over a threshold, so that a rare slow frame tells what it did.
 
 #include <QElapsedTimer>
@@ -55,6 +56,10 @@ private:
     int m_rowsAtMove = 0;
     int m_rowsAtSwap = 0;
     int m_collections = 0;
+    long m_faultsAtMove = 0; // the thread's minor page faults
+    long m_faultsAtSwap = 0;
+    long m_preemptedAtMove = 0; // times the system took the thread off its core
+    long m_preemptedAtSwap = 0;
 };
 
 } // namespace velto::bench
