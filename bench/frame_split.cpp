@@ -13,23 +13,11 @@
 #include <tuple>
 
 #include <sys/resource.h>
+#include <time.h>
 
 namespace velto::bench {
 
 namespace {
-
-FrameSplit *g_current = nullptr; // the split being taken, for the message handler
-QtMessageHandler g_previousHandler = nullptr;
-
-// The QML engine's collector reports itself under qt.qml.gc.* (when those categories are
-// on, e.g. QT_LOGGING_RULES="qt.qml.gc.statistics=true"): each report is a collection.
-void handleMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (context.category)
-        noteMessage(context.category);
-    if (g_previousHandler)
-        g_previousHandler(type, context, text);
-}
 
 int rowsIn(QQuickItem *list)
 {
@@ -51,12 +39,6 @@ QString msOf(qint64 ns)
 }
 
 } // namespace
-
-void noteMessage(const char *category)
-{
-    if (g_current && g_current->m_inStep && qstrncmp(category, "qt.qml.gc", 9) == 0)
-        ++g_current->m_collections;
-}
 
 FrameSplit::FrameSplit(QQuickWindow *window, QQuickItem *list) : m_window(window), m_list(list)
 {
@@ -85,23 +67,19 @@ FrameSplit::FrameSplit(QQuickWindow *window, QQuickItem *list) : m_window(window
             std::tie(m_faultsAtSwap, m_preemptedAtSwap) = faultsAndPreemptions();
         },
         Qt::DirectConnection);
-    g_current = this;
-    g_previousHandler = qInstallMessageHandler(handleMessage);
 }
 
-FrameSplit::~FrameSplit()
-{
-    qInstallMessageHandler(g_previousHandler);
-    g_current = nullptr;
-}
+FrameSplit::~FrameSplit() = default;
 
 void FrameSplit::moveBegins()
 {
     m_stamps.clear();
     m_inStep = true;
     m_swapped = false;
-    m_collections = 0;
     m_rowsAtMove = rowsIn(m_list);
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    m_startNs = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
     m_rowsAtSwap = m_rowsAtMove;
     std::tie(m_faultsAtMove, m_preemptedAtMove) = faultsAndPreemptions();
     m_faultsAtSwap = m_faultsAtMove;
@@ -154,8 +132,6 @@ QString FrameSplit::describe() const
     text += QStringLiteral(", page faults %1, preempted %2")
                 .arg(m_faultsAtSwap - m_faultsAtMove)
                 .arg(m_preemptedAtSwap - m_preemptedAtMove);
-    if (m_collections > 0)
-        text += QStringLiteral("; QML collections %1").arg(m_collections);
     // The events handled within the counted spans (the move, and the frame from its start
     // to its swap), each until the next stamp (so the hover event that a frame delivers
     // before its polish counts the polish too); those between them are not the frame's.
@@ -183,7 +159,9 @@ QString FrameSplit::describe() const
     for (qsizetype i = 0; i < std::min<qsizetype>(within.size(), 4); ++i)
         text += (i ? QStringLiteral(", ") : QStringLiteral(": ")) + within.at(i).name + QStringLiteral(" ") +
                 msOf(within.at(i).ns);
-    text += QStringLiteral(" (%1 between)").arg(between);
+    text += QStringLiteral(" (%1 between); began at %2 s on the monotonic clock")
+                .arg(between)
+                .arg(double(m_startNs) / 1e9, 0, 'f', 6);
     return text;
 }
 

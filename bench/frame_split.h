@@ -3,8 +3,10 @@
 // Where a flicked frame's main-thread time went: the move itself, then the frame's phases
 // (animations and polish, where a list lays out and makes or refills its rows; the sync;
 // the render; the swap), every event the main thread handled meanwhile (timers, deferred
-// deletes, answers), the rows made from scratch, any QML collection, and the thread's page
-// faults (fresh memory touched) and preemptions. The list benchmarks
+// deletes, answers), the rows made from scratch, and the thread's page faults (fresh memory
+// touched) and preemptions. Its start on the monotonic clock finds the frame in a profile
+// taken with that clock (perf record -k CLOCK_MONOTONIC): a QML collection, which Qt 6.4
+// does not report run by run, shows there. The list benchmarks
 // write it out for a frame over a threshold, so that a rare slow frame tells what it did.
 
 #include <QElapsedTimer>
@@ -17,8 +19,6 @@ class QQuickItem;
 class QQuickWindow;
 
 namespace velto::bench {
-
-void noteMessage(const char *category);
 
 class FrameSplit : public QObject
 {
@@ -46,7 +46,6 @@ private:
         const char *receiver; // the event's receiver's class, or null for a phase
     };
     void stamp(const char *what, const char *receiver = nullptr);
-    friend void noteMessage(const char *category);
 
     QPointer<QQuickWindow> m_window;
     QPointer<QQuickItem> m_list;
@@ -55,7 +54,7 @@ private:
     bool m_swapped = false;
     int m_rowsAtMove = 0;
     int m_rowsAtSwap = 0;
-    int m_collections = 0;
+    qint64 m_startNs = 0;    // the step's start on the monotonic clock, to find it in a profile
     long m_faultsAtMove = 0; // the thread's minor page faults
     long m_faultsAtSwap = 0;
     long m_preemptedAtMove = 0; // times the system took the thread off its core
