@@ -7,6 +7,7 @@
 #include "environment.h"
 #include "find_named.h"
 #include "fonts.h"
+#include "frame_split.h"
 #include "local_storage.h"
 #include "login_response.h"
 #include "paged_list_model.h"
@@ -483,6 +484,12 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     QList<double> flickWorks, jumpWorks, flickCpus, jumpCpus;
     QList<QPair<int, int>> flickRows, jumpRows;
     QList<qsizetype> flickStarts, jumpStarts;
+    // Where the time of each flicked frame over `splitMs` of processor time went
+    // (VELTO_BENCH_SPLIT_MS, 10 ms unless set).
+    QStringList flickSplits, jumpSplits;
+    const double splitMs = qEnvironmentVariableIsSet("VELTO_BENCH_SPLIT_MS")
+                               ? qEnvironmentVariable("VELTO_BENCH_SPLIT_MS").toDouble()
+                               : 10.0;
     for (int i = 0; i < runs; ++i) {
         // The pages of the windows before may still be asking for rows; their answers
         // would queue ahead of this run's on the one backend thread.
@@ -543,8 +550,9 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
         // began a dozen screens above the first row, in empty space, after the one before).
         const int lastRow = std::min(rows, 1000) - 1;
         const qreal rowPx = list->property("contentHeight").toReal() / rows;
+        FrameSplit split(w.window, list);
         const auto flick = [&](qreal step, QList<double> &worstWall, QList<double> &worstWork, QList<double> &works,
-                               QList<double> &cpus, QList<QPair<int, int>> &shown) {
+                               QList<double> &cpus, QList<QPair<int, int>> &shown, QStringList &splits) {
             QMetaObject::invokeMethod(list, "positionViewAtBeginning");
             waitUntil([&] { return shownRows(list).first == 0; });
             double wall = 0, worst = 0;
@@ -554,11 +562,20 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
                 const int before = w.watch->frames();
                 QElapsedTimer frame;
                 frame.start();
+                split.moveBegins();
                 const qint64 cpuBefore = threadCpuNs();
                 list->setProperty("contentY", y); // the list may lay out and make rows here already
                 const double move = double(frame.nsecsElapsed()) / 1e6;
                 const double moveCpu = double(threadCpuNs() - cpuBefore) / 1e6;
+                split.moveEnds();
                 waitUntil([&] { return w.watch->frames() > before; });
+                if (moveCpu + w.watch->lastCpuMs() > splitMs)
+                    splits.append(QStringLiteral("run %1, frame %2, rows %3 to %4: %5 ms processor time: %6")
+                                      .arg(i + 1)
+                                      .arg(k + 1)
+                                      .arg(shownRows(list).first)
+                                      .arg(shownRows(list).second)
+                                      .arg(ms(moveCpu + w.watch->lastCpuMs()), split.describe()));
                 wall = std::max(wall, double(frame.nsecsElapsed()) / 1e6);
                 const double work = move + w.watch->lastWorkMs();
                 worst = std::max(worst, work);
@@ -570,10 +587,10 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
             worstWork.append(worst);
         };
         flickStarts.append(flickCpus.size());
-        flick(flickStep, worstFrames, worstFrameWorks, flickWorks, flickCpus, flickRows);
+        flick(flickStep, worstFrames, worstFrameWorks, flickWorks, flickCpus, flickRows, flickSplits);
         jumpStarts.append(jumpCpus.size());
         jumpStep = list->height();
-        flick(jumpStep, worstJumps, worstJumpWorks, jumpWorks, jumpCpus, jumpRows);
+        flick(jumpStep, worstJumps, worstJumpWorks, jumpWorks, jumpCpus, jumpRows, jumpSplits);
     }
     // The runs' rows find memory that earlier windows gave back; a user's first list does not.
     QList<double> freshDrawnKbs;
@@ -675,6 +692,11 @@ void run(const ListTarget &target, int runs, std::atomic<qint64> &searchNs, QTex
     };
     slowFrames("    over 16 ms, a flick: ", flickWorks, flickCpus, flickRows, flickStarts);
     slowFrames("    over 16 ms, a screen a frame: ", jumpWorks, jumpCpus, jumpRows, jumpStarts);
+    out << "  where the main thread's time went in each frame over " << ms(splitMs) << " ms:\n";
+    for (const QString &line : std::as_const(flickSplits))
+        out << "    a flick, " << line << "\n";
+    for (const QString &line : std::as_const(jumpSplits))
+        out << "    a screen a frame, " << line << "\n";
 }
 
 } // namespace

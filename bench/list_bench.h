@@ -3,7 +3,9 @@
 // The list benchmarks' driver: a fresh window and engine per sample, the first frames of
 // the sign-in page and of a list page (with the stub's time on the list's first rows, and
 // each run paired with sign-in samples taken just before it), then the list filled to
-// 1,000 rows and flicked (each frame's own work as wall-clock and processor time).
+// 1,000 rows and flicked (each frame's own work as wall-clock and processor time, and for
+// each frame over VELTO_BENCH_SPLIT_MS of processor time, 10 ms unless set, where that time
+// went: see frame_split.h).
 
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -339,6 +339,105 @@ private slots:
         QTRY_COMPARE(inset(), narrow);
     }
 
+    void reusedCardsKeepTheirLook_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    // The cards as the list scrolls and refills them: each box and border an opaque colour
+    // that draws as the row's tint over the page, and a card that once showed the breach
+    // badge keeps it hidden for the rows without a breach (the order number reaching the
+    // status again) and shows the same badge for the next breached row.
+    void reusedCardsKeepTheirLook()
+    {
+        QFETCH(bool, dark);
+        Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+        open(kListPage, {{"labId", "LAB-001"}}, 1280, 900);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("orderCard:ORD-2026-001044"), 15000);
+        auto *list = item("ordersList");
+        QTRY_COMPARE(list->opacity(), 1.0); // the fade-in
+        const QColor page = Theme::instance()->colors().scaffoldBackground;
+        const auto over = [&page](const QColor &tint) {
+            const float a = tint.alphaF();
+            return QColor::fromRgbF(tint.redF() * a + page.redF() * (1 - a),
+                                    tint.greenF() * a + page.greenF() * (1 - a),
+                                    tint.blueF() * a + page.blueF() * (1 - a));
+        };
+        const auto near = [](const QColor &a, const QColor &b) {
+            return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
+                   std::abs(a.blue() - b.blue()) <= 2;
+        };
+        // The cards the list has laid out for rows (those in its reuse pool have none).
+        const auto shownCards = [list] {
+            QList<QQuickItem *> cards;
+            for (int i = 0; i < list->property("count").toInt(); ++i) {
+                QQuickItem *card = nullptr;
+                QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, card), Q_ARG(int, i));
+                if (card)
+                    cards << card;
+            }
+            return cards;
+        };
+        const auto rowOf = [](QQuickItem *card) { return card->property("row").value<OrderCardRow>(); };
+
+        // The look, breached and plain rows, in the pixels drawn.
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 5), Q_ARG(int, 1)); // centred, breached
+        QTRY_VERIFY(shown("orderCard:ORD-2026-001048"));
+        const QImage frame = m_view.window()->grabWindow();
+        bool sawBreached = false, sawPlain = false;
+        for (QQuickItem *card : shownCards()) {
+            auto *box = item("cardBox", card);
+            const OrderCardRow row = rowOf(card);
+            QCOMPARE(box->property("color").value<QColor>().alpha(), 255);
+            QCOMPARE(box->property("border").value<QObject *>()->property("color").value<QColor>().alpha(), 255);
+            // The card's inset at the right, halfway down: nothing but the box there.
+            const QPoint at = box->mapToScene(QPointF(box->width() - 6, box->height() / 2)).toPoint();
+            if (!QRectF(list->mapToScene(QPointF(0, 0)), list->size()).contains(at))
+                continue;
+            const QColor drawn = frame.pixelColor(at);
+            QVERIFY2(near(drawn, over(row.background)),
+                     qPrintable(row.orderId + ": " + drawn.name() + " against " + over(row.background).name()));
+            (row.breached ? sawBreached : sawPlain) = true;
+        }
+        QVERIFY(sawBreached && sawPlain);
+
+        // A card refilled with the other kinds of rows as the list moves on and back.
+        QQuickItem *card = nullptr;
+        for (QQuickItem *c : shownCards())
+            if (rowOf(c).breached)
+                card = c;
+        QVERIFY(card);
+        auto *loader = item("cardSlaBadge", card);
+        const QPointer<QObject> badge = loader->property("item").value<QObject *>();
+        QVERIFY(badge);
+        bool plainSeen = false, breachedAgain = false;
+        for (int step = 0; step < 600 && !breachedAgain; ++step) {
+            // Down a third of a card at a time to the end, then from the top again.
+            if (list->property("atYEnd").toBool())
+                QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+            else
+                list->setProperty("contentY", list->property("contentY").toReal() + 80);
+            QMetaObject::invokeMethod(list, "forceLayout");
+            QTest::qWait(0); // further pages land
+            if (!shownCards().contains(card))
+                continue;
+            if (!rowOf(card).breached) {
+                plainSeen = true;
+                QVERIFY(badge);
+                QVERIFY(!loader->isVisible());
+                auto *id = item("cardOrderId", card);
+                auto *status = item("cardStatus", card)->parentItem();
+                QCOMPARE(id->x() + id->width(), status->x() - 8);
+            } else if (plainSeen) {
+                breachedAgain = true;
+                QCOMPARE(loader->property("item").value<QObject *>(), badge.data());
+                QVERIFY(loader->isVisible());
+            }
+        }
+        QVERIFY(plainSeen && breachedAgain);
+    }
+
     // A window taller than ten cards goes on to page 2 and page 3 by itself, unscrolled.
     void tallWindowReachesTheLastPage()
     {

@@ -44,14 +44,20 @@ Item {
 
     Rectangle {
         id: box
+        objectName: "cardBox"
         x: card.sideMargin
         y: 4
         width: card.width - 2 * card.sideMargin
         height: content.implicitHeight + 2 * card.inset
         radius: 12
-        color: card.row.background
+        // The card's tints laid over the page's background here, once, as opaque colours:
+        // the same pixels, but the software renderer fills an opaque rectangle at once,
+        // where a translucent one taller than a few dozen rows is blended in segments
+        // handed to the thread pool, a wake-up each, for every card of every frame.
+        color: Qt.tint(Theme.colors.scaffoldBackground, card.row.background)
         border.width: card.activeFocus ? 2 : 1
-        border.color: card.activeFocus ? Theme.colors.borderFocus : card.row.border
+        border.color: card.activeFocus ? Theme.colors.borderFocus
+                                       : Qt.tint(Theme.colors.scaffoldBackground, card.row.border)
 
         MouseArea {
             anchors.fill: parent
@@ -84,7 +90,7 @@ Item {
                     objectName: "cardOrderId"
                     anchors.left: orderGlyph.right
                     anchors.leftMargin: 6
-                    anchors.right: slaBadge.active ? slaBadge.left : status.left
+                    anchors.right: card.row.breached ? slaBadge.left : status.left
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
@@ -96,12 +102,14 @@ Item {
                     font.weight: Font.DemiBold
                     color: Theme.colors.textPrimary
                 }
-                // The badge only where a row has broken its terms, left of the status.
+                // The badge only where a row has broken its terms, left of the status. Once
+                // made it stays, hidden for the rows that kept theirs: a reused card would
+                // otherwise make it again for every breached row that the list brings in.
                 Loader {
                     id: slaBadge
                     objectName: "cardSlaBadge"
-                    active: card.row.breached
-                    visible: active
+                    active: card.row.breached || slaBadge.item !== null
+                    visible: card.row.breached
                     anchors.right: status.left
                     anchors.rightMargin: 6
                     anchors.verticalCenter: parent.verticalCenter
@@ -119,7 +127,7 @@ Item {
                     // is cut short with an ellipsis instead.
                     readonly property real room: content.width - orderGlyph.width - 6 - 8
                                                  - orderId.implicitWidth
-                                                 - (slaBadge.active ? slaBadge.width + 6 : 0)
+                                                 - (card.row.breached ? slaBadge.width + 6 : 0)
 
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
