@@ -402,17 +402,25 @@ private slots:
         }
         QVERIFY(sawBreached && sawPlain);
 
-        // A card refilled with the other kinds of rows as the list moves on and back.
-        QQuickItem *card = nullptr;
-        for (QQuickItem *c : shownCards())
-            if (rowOf(c).breached)
-                card = c;
-        QVERIFY(card);
-        auto *loader = item("cardSlaBadge", card);
-        const QPointer<QObject> badge = loader->property("item").value<QObject *>();
-        QVERIFY(badge);
+        // A card refilled with the other kinds of rows as the list moves on and back. The list
+        // may let a card that waited long in its reuse pool go: another breached card is
+        // followed then.
+        QPointer<QQuickItem> card;
+        QPointer<QObject> badge;
+        QQuickItem *loader = nullptr;
         bool plainSeen = false, breachedAgain = false;
-        for (int step = 0; step < 600 && !breachedAgain; ++step) {
+        const auto follow = [&] {
+            for (QQuickItem *c : shownCards())
+                if (rowOf(c).breached)
+                    card = c;
+            loader = card ? item("cardSlaBadge", card) : nullptr;
+            badge = loader ? loader->property("item").value<QObject *>() : nullptr;
+            plainSeen = false;
+            return badge != nullptr;
+        };
+        QVERIFY(follow());
+        // By time, not by steps: under load the further pages land later.
+        for (const QDeadlineTimer deadline(20000); !deadline.hasExpired() && !breachedAgain;) {
             // Down a third of a card at a time to the end, then from the top again.
             if (list->property("atYEnd").toBool())
                 QMetaObject::invokeMethod(list, "positionViewAtBeginning");
@@ -420,6 +428,10 @@ private slots:
                 list->setProperty("contentY", list->property("contentY").toReal() + 80);
             QMetaObject::invokeMethod(list, "forceLayout");
             QTest::qWait(0); // further pages land
+            if (!card) {
+                follow();
+                continue;
+            }
             if (!shownCards().contains(card))
                 continue;
             if (!rowOf(card).breached) {
