@@ -11,10 +11,9 @@ QString textOutsideStyles(QQuickItem *root, const QList<TextSample> &styles)
     if (!root)
         return {};
     for (QQuickItem *child : root->childItems()) {
-        if (!child->isVisible())
-            continue;
-        const QString text = child->inherits("QQuickText") ? child->property("text").toString() : QString();
-        if (!text.isEmpty()) {
+        // Hidden or empty, a text still makes its style's engine to measure its line.
+        if (child->inherits("QQuickText")) {
+            const QString text = child->property("text").toString();
             const QFont font = child->property("font").value<QFont>();
             const auto style = std::find_if(styles.begin(), styles.end(), [&font](const TextSample &s) {
                 return s.font.family() == font.family() && s.font.pixelSize() == font.pixelSize() &&
@@ -23,7 +22,7 @@ QString textOutsideStyles(QQuickItem *root, const QList<TextSample> &styles)
             // A style of words not known ahead draws the common characters ahead: any text.
             const bool anyText = style != styles.end() &&
                                  (style->characters.isEmpty() || style->characters == commonCharacters());
-            const bool drawn = anyText ||
+            const bool drawn = anyText || (style != styles.end() && (text.isEmpty() || !child->isVisible())) ||
                                (style != styles.end() && std::all_of(text.begin(), text.end(), [&style](QChar c) {
                                     return style->characters.contains(c);
                                 }));

@@ -21,7 +21,9 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         textFormat: Text.PlainText
         text: view.chip.glyph.text
-        font.family: view.chip.glyph.family
+        // A chip not shown has no glyph, nor its family: the icon font's stands in, whose
+        // engine is made ahead, instead of the system's first font of the script.
+        font.family: view.chip.glyph.family || Theme.iconFontFamily
         font.pixelSize: 12
         color: view.chip.color
     }

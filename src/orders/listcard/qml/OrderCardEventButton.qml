@@ -60,7 +60,9 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         textFormat: Text.PlainText
         text: button.event.glyph.text
-        font.family: button.event.glyph.family
+        // An event without a glyph has no family either: the icon font's stands in, whose
+        // engine is made ahead, instead of the system's first font of the script.
+        font.family: button.event.glyph.family || Theme.iconFontFamily
         font.pixelSize: 14
         color: button.ink
     }
