@@ -296,6 +296,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_view.location(), QStringLiteral("/labs/LAB-001"), 15000);
         Router::instance()->go(QStringLiteral("/labs/LAB-001/orders/ORD-2026-001044"));
         QTRY_VERIFY_WITH_TIMEOUT(shownItem(m_view.find(QStringLiteral("trackChip"))), 15000);
+        // A click during the page's entrance can land beside the chip: wait until it stands still.
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 15000);
         QVERIFY(static_cast<test::ViewWindow &>(m_view).click(m_view.item(QStringLiteral("trackChip"))));
         QTRY_COMPARE(m_view.location(),
                      QStringLiteral("/track/%1/LAB_ORDER/ORD-2026-001044").arg(QLatin1String(test::kDemoAgentId)));
@@ -324,6 +326,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_view.location(), QStringLiteral("/labs/LAB-001"), 15000);
         Router::instance()->go(QStringLiteral("/labs/LAB-001/orders/ORD-2026-001044"));
         QTRY_VERIFY_WITH_TIMEOUT(shownItem(m_view.find(QStringLiteral("trackChip"))), 15000);
+        // A click during the page's entrance can land beside the chip: wait until it stands still.
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 15000);
         QVERIFY(static_cast<test::ViewWindow &>(m_view).click(m_view.item(QStringLiteral("trackChip"))));
         m_view.window()->resize(1280, 800);
         QTRY_VERIFY_WITH_TIMEOUT(shownItem(m_view.find(QStringLiteral("arrivalCard"))), 15000);
