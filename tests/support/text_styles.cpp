@@ -19,13 +19,13 @@ QString textOutsideStyles(QQuickItem *root, const QList<TextSample> &styles)
                 return s.font.family() == font.family() && s.font.pixelSize() == font.pixelSize() &&
                        s.font.weight() == font.weight();
             });
-            // A style of words not known ahead draws the common characters ahead: any text.
-            const bool anyText = style != styles.end() &&
-                                 (style->characters.isEmpty() || style->characters == commonCharacters());
-            const bool drawn = anyText || (style != styles.end() && (text.isEmpty() || !child->isVisible())) ||
-                               (style != styles.end() && std::all_of(text.begin(), text.end(), [&style](QChar c) {
-                                    return style->characters.contains(c);
-                                }));
+            // A style of words not known ahead draws the common characters ahead: any text. A
+            // hidden or empty text needs its style's engine alone.
+            const bool drawn = style != styles.end() &&
+                               (style->characters.isEmpty() || style->characters == commonCharacters() ||
+                                text.isEmpty() || !child->isVisible() ||
+                                std::all_of(text.begin(), text.end(),
+                                            [&style](QChar c) { return style->characters.contains(c); }));
             if (!drawn)
                 return QStringLiteral("%1 %2 px, weight %3: \"%4\"")
                     .arg(font.family())
