@@ -78,6 +78,7 @@ void prepareApplication()
     // Dates and numbers read as in the United States whatever the machine's locale.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     fontsRegistered() = std::async(std::launch::async, [] { return loadStartFonts(); });
+    useBodyFontByDefault();
     // The font database goes with the application object: a start that fails at once
     // (an unreadable environment file) must not end the program while they register.
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { waitForFonts(); });

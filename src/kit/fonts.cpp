@@ -1,8 +1,11 @@
 #include "fonts.h"
 
+#include "theme_data.h"
+
 #include <QByteArray>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QPainter>
@@ -119,6 +122,13 @@ void prepareNextFont(std::shared_ptr<QList<TextSample>> queue, QPointer<QObject>
 }
 
 } // namespace
+
+void useBodyFontByDefault()
+{
+    QFont body(themeFontFamily());
+    body.setPixelSize(14);
+    QGuiApplication::setFont(body);
+}
 
 bool loadStartFonts()
 {

@@ -61,6 +61,13 @@ QList<TextSample> registeredTextStyles();
 // registered.
 bool textStylesPrepared();
 
+// Makes the theme's body text (Inter, 14 px, regular) the application's default font. Qt
+// Quick lays every text out against the default font as well as its own (it asks for the
+// default's weight); the system's default family is found only through fontconfig's
+// fallbacks, a match of its own before the first frame. Call on the GUI thread before the
+// first view is made.
+void useBodyFontByDefault();
+
 // Makes the font engines of `fonts` on this thread at once (fontconfig's match and the
 // engine, no glyphs): a page's texts made later on this thread find them in the cache.
 void loadFontEngines(const QList<QFont> &fonts);

@@ -5,6 +5,7 @@
 // and typing as a user does. View tests own one.
 #include "app_context.h"
 #include "environment.h"
+#include "fonts.h"
 #include "local_storage.h"
 #include "router.h"
 #include "websocket_service.h"
@@ -52,6 +53,7 @@ public:
         context = std::make_unique<AppContext>(Router::instance(), channel.get());
         context->publish();
         QVERIFY(waitFor(LocalStorage::logout()));
+        useBodyFontByDefault(); // as the program's start does
 
         QVERIFY2(openFile(QString::fromUtf8(mainQml)), "the root window was not made (the reason is logged)");
         QVERIFY(QTest::qWaitForWindowExposed(window()));

@@ -18,6 +18,7 @@
 #include "async_wait.h"
 #include "root_view_session.h"
 
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPointer>
 #include <QQmlComponent>
@@ -467,6 +468,11 @@ void TestSignIn::widthClasses()
     QVERIFY(!shown.isEmpty());
     for (const QString &font : shown)
         QVERIFY2(prepared.contains(font), qPrintable(font));
+    // Qt Quick lays each text out against the application's default font too: the system's
+    // own would be matched through fontconfig's fallbacks before the first frame.
+    const QFont byDefault = QGuiApplication::font();
+    QVERIFY(prepared.contains(
+        QStringLiteral("%1 %2px %3").arg(byDefault.family()).arg(byDefault.pixelSize()).arg(byDefault.weight())));
 }
 
 void TestSignIn::logoPictures_data()
