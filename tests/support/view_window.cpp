@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
@@ -251,9 +252,20 @@ bool ViewWindow::typeInto(QQuickItem *entry, const QString &text) const
 
 bool saveWindow(QQuickWindow *window, const QString &name)
 {
+    // Entrances and fades run for up to 800 ms, longer on a loaded machine: the picture is
+    // taken once two grabs 100 ms apart are alike, or after two seconds (a spinner never
+    // stands still).
     QTest::qWait(400);
-    return window->grabWindow().save(
-        QDir(qEnvironmentVariable("VELTO_SCREENSHOT_DIR")).filePath(name + QStringLiteral(".png")));
+    QImage picture = window->grabWindow();
+    for (const QDeadlineTimer deadline(2000); !deadline.hasExpired();) {
+        QTest::qWait(100);
+        QImage next = window->grabWindow();
+        const bool still = next == picture;
+        picture = std::move(next);
+        if (still)
+            break;
+    }
+    return picture.save(QDir(qEnvironmentVariable("VELTO_SCREENSHOT_DIR")).filePath(name + QStringLiteral(".png")));
 }
 
 bool ViewWindow::save(const QString &name) const

@@ -20,7 +20,7 @@ class QQmlEngine;
 
 namespace velto::test {
 
-// `window` as a picture `name`.png in VELTO_SCREENSHOT_DIR, once spinners and fades settle.
+// `window` as a picture `name`.png in VELTO_SCREENSHOT_DIR, once entrances and fades are over.
 bool saveWindow(QQuickWindow *window, const QString &name);
 
 class ViewWindow
@@ -79,7 +79,7 @@ public:
     // Scrolls the open sheet's body ("sheetBody") so that `target`, an item inside it, is
     // in view; false when there is no sheet or no target.
     bool reveal(QQuickItem *target) const;
-    // The window as a picture in VELTO_SCREENSHOT_DIR, once spinners and fades settle.
+    // The window as a picture in VELTO_SCREENSHOT_DIR, once entrances and fades are over.
     bool save(const QString &name) const;
 
 private:

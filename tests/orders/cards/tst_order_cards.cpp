@@ -670,8 +670,7 @@ private slots:
             Theme::instance()->setTheme(shot.dark ? Theme::Dark : Theme::Light);
             openOrder(QString::fromLatin1(shot.order), shot.width, shot.height);
             QTRY_VERIFY(shown("OrderTestsCard"));
-            QTest::qWait(500);
-            QVERIFY(m_page.window()->grabWindow().save(QDir(dir).filePath(QString::fromLatin1(shot.name) + ".png")));
+            QVERIFY(m_page.save(QString::fromLatin1(shot.name)));
             cleanup();
         }
     }
