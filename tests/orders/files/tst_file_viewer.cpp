@@ -448,9 +448,7 @@ void TestFileViewer::screenshots()
         Theme::instance()->setTheme(s.dark ? Theme::Dark : Theme::Light);
         QVERIFY(open(QString::fromLatin1(s.id), QString::fromLatin1(s.name), s.width, s.width > 600 ? 760 : 844));
         QTRY_VERIFY(!viewerController()->loading());
-        QTest::qWait(700); // the fade
-        QVERIFY(m_view.window()->grabWindow().save(
-            QDir(dir).filePath(QString::fromLatin1(s.shot) + QStringLiteral(".png"))));
+        QVERIFY(m_view.save(QString::fromLatin1(s.shot)));
         m_view.close();
     }
 }
