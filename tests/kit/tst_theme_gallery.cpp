@@ -4,8 +4,8 @@
 #include "preferences.h"
 #include "test_main.h"
 #include "theme.h"
+#include "view_window.h"
 
-#include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -117,9 +117,7 @@ void TestThemeGallery::gallery()
 
     const QString dir = qEnvironmentVariable("VELTO_SCREENSHOT_DIR");
     if (!dir.isEmpty()) {
-        QTest::qWait(200);
-        const QString file = QDir(dir).filePath(QStringLiteral("theme-gallery-%1.png").arg(dark ? "dark" : "light"));
-        QVERIFY(window->grabWindow().save(file));
+        QVERIFY(velto::test::saveWindow(window, QStringLiteral("theme-gallery-%1").arg(dark ? "dark" : "light")));
     }
 }
 

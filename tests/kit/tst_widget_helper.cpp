@@ -7,6 +7,7 @@
 #include "prompter.h"
 #include "test_main.h"
 #include "theme.h"
+#include "view_window.h"
 #include "widget_helper.h"
 
 #include <QDir>
@@ -81,6 +82,10 @@ void TestWidgetHelper::loadWindow(int width, int height)
     m_window = qobject_cast<QQuickWindow *>(root);
     QVERIFY(m_window);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // Keys go to the active window only; on a display without a window manager (Xvfb) it
+    // becomes so only when asked.
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
 }
 
 void TestWidgetHelper::cleanup()
@@ -386,9 +391,8 @@ void TestWidgetHelper::destructiveConfirm()
     QVERIFY(labelColour(cancel).rgba() != (destructive ? error.rgba() : 0u));
     const QString shots = qEnvironmentVariable("VELTO_SCREENSHOT_DIR");
     if (destructive && !shots.isEmpty()) {
-        QTest::qWait(300); // the dialog's entrance, for the picture only
-        QVERIFY(m_window->grabWindow().save(
-            QDir(shots).filePath(QStringLiteral("confirm-destructive-%1.png").arg(dark ? "dark" : "light"))));
+        QVERIFY(
+            velto::test::saveWindow(m_window, QStringLiteral("confirm-destructive-%1").arg(dark ? "dark" : "light")));
     }
 
     click(cancel);

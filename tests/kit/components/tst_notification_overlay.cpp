@@ -6,8 +6,8 @@
 #include "router.h"
 #include "test_main.h"
 #include "theme.h"
+#include "view_window.h"
 
-#include <QDir>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -228,9 +228,8 @@ void TestNotificationOverlay::screenshots()
         notificationProvider().addNotification(
             note("NOTICE", std::nullopt, "A notice of another type, without a title."));
         QTRY_COMPARE(cards().size(), 5);
-        QTest::qWait(300);
-        QVERIFY(m_window->grabWindow().save(
-            QDir(dir).filePath(QStringLiteral("notifications-over-dialog-%1.png").arg(dark ? "dark" : "light"))));
+        QVERIFY(velto::test::saveWindow(m_window,
+                                        QStringLiteral("notifications-over-dialog-%1").arg(dark ? "dark" : "light")));
         cleanup();
     }
 }

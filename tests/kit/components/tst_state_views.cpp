@@ -10,7 +10,6 @@
 
 #include "async_wait.h"
 
-#include <QDir>
 #include <QPainter>
 #include <QPointer>
 #include <QQmlComponent>
@@ -516,9 +515,7 @@ void TestStateViews::screenshots()
         m_window = qobject_cast<QQuickWindow *>(component.create());
         QVERIFY2(m_window, qPrintable(component.errorString()));
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        QTest::qWait(300);
-        QVERIFY(m_window->grabWindow().save(
-            QDir(dir).filePath(QStringLiteral("state-views-%1.png").arg(dark ? "dark" : "light"))));
+        QVERIFY(test::saveWindow(m_window, QStringLiteral("state-views-%1").arg(dark ? "dark" : "light")));
         delete m_window;
         m_engine.reset();
     }

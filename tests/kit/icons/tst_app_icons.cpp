@@ -9,8 +9,8 @@
 #include "test_main.h"
 #include "theme.h"
 #include "velto_icon.h"
+#include "view_window.h"
 
-#include <QDir>
 #include <QFontInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -406,9 +406,7 @@ private slots:
 
         const QString dir = qEnvironmentVariable("VELTO_SCREENSHOT_DIR");
         if (!dir.isEmpty()) {
-            QTest::qWait(200);
-            QVERIFY(window->grabWindow().save(
-                QDir(dir).filePath(QStringLiteral("health-icons-%1.png").arg(dark ? "dark" : "light"))));
+            QVERIFY(velto::test::saveWindow(window, QStringLiteral("health-icons-%1").arg(dark ? "dark" : "light")));
         }
         velto::Theme::instance()->setTheme(velto::Theme::Light);
     }

@@ -22,7 +22,6 @@
 #include "order_views.h"
 #include "recording_launcher.h"
 
-#include <QDir>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>

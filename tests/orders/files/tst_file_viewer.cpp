@@ -9,7 +9,6 @@
 #include "view_window.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
