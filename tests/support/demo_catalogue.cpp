@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace velto::test {
@@ -398,8 +399,9 @@ void installDemoCatalogue(StubBackend &backend, int extraTests)
         const std::string sortOn = search.value("sortOn", Json()).is_string() ? search["sortOn"].get<std::string>()
                                                                               : "";
         const auto textOf = [&sortOn](const Json &t) {
-            const Json &v = t.value(sortOn, Json());
-            return v.is_string() ? v.get<std::string>() : std::string();
+            const auto it = t.find(sortOn);
+            return it != t.end() && it->is_string() ? std::string_view(it->get_ref<const std::string &>())
+                                                    : std::string_view();
         };
         if (sortOn == "price")
             std::stable_sort(found.begin(), found.end(),
@@ -411,21 +413,19 @@ void installDemoCatalogue(StubBackend &backend, int extraTests)
         if (order.is_string() &&
             QString::fromStdString(order.get<std::string>()).compare(u"desc", Qt::CaseInsensitive) == 0)
             std::reverse(found.begin(), found.end());
-        Json rows = Json::array();
-        for (const Json *t : found) {
-            Json row = Json::object();
-            for (const char *key : kRowKeys)
-                row[key] = (*t)[key];
-            rows.push_back(row);
-        }
         const int size = std::max(1,
                                   search.value("pageSize", Json(15)).is_number() ? search["pageSize"].get<int>() : 15);
         const int page = std::max(1, search.value("pageNumber", Json(1)).is_number() ? search["pageNumber"].get<int>()
                                                                                      : 1);
+        // Only the asked page's rows are built: the answer costs by the page, not by the catalogue.
+        const int total = int(found.size());
         Json pageRows = Json::array();
-        for (int i = (page - 1) * size; i < int(rows.size()) && i < page * size; ++i)
-            pageRows.push_back(rows[size_t(i)]);
-        const int total = int(rows.size());
+        for (qint64 i = qint64(page - 1) * size; i < total && i < qint64(page) * size; ++i) {
+            Json row = Json::object();
+            for (const char *key : kRowKeys)
+                row[key] = (*found[size_t(i)])[key];
+            pageRows.push_back(std::move(row));
+        }
         return StubReply::json(envelope(Json{
             {"pageNo", page}, {"totalCount", total}, {"totalPages", (total + size - 1) / size}, {"rows", pageRows}}));
     });
