@@ -5,6 +5,7 @@ target_sources(kit PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/../icon_glyph.h
     ${CMAKE_CURRENT_LIST_DIR}/velto_icon_data.h ${CMAKE_CURRENT_LIST_DIR}/velto_icon_data.cpp
     ${CMAKE_CURRENT_LIST_DIR}/velto_icon.h ${CMAKE_CURRENT_LIST_DIR}/velto_icon.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/bundled_picture.h ${CMAKE_CURRENT_LIST_DIR}/bundled_picture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/app_icon_data.h
     ${CMAKE_CURRENT_LIST_DIR}/health_icons_map.cpp
 )

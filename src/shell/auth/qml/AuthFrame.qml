@@ -30,12 +30,9 @@ Item {
     readonly property string widthClass: frame.wide ? "wide" : frame.width > 600 ? "medium" : "narrow"
     readonly property alias card: card
     readonly property alias scroller: scroller
-    // Every part shown is made and its pictures decoded (each logo is decoded off the GUI
-    // thread): the frame that begins with this true shows the page whole.
-    readonly property bool whole: (!cardLogo.visible || cardLogo.status !== Image.Loading)
-                                  && (!illustrationLoader.active || (illustrationLoader.item !== null
-                                      && (frame.shownIllustration === null || frame.shownIllustration.picturesReady)))
-    readonly property AuthIllustration shownIllustration: illustrationLoader.item as AuthIllustration
+    // Every part shown is made (the logos are decoded as they are made): the frame that
+    // begins with this true shows the page whole.
+    readonly property bool whole: !illustrationLoader.active || illustrationLoader.item !== null
 
     // Plays the entrance again from its start.
     function restartEntrance() {

@@ -13,8 +13,6 @@ Item {
     property string title
     property string subtitle
     default property alias features: featureColumn.data
-    // The logo is decoded off the GUI thread: the panel is whole once it is in.
-    readonly property bool picturesReady: illustrationLogo.status !== Image.Loading
 
     implicitHeight: column.implicitHeight + 64
 
