@@ -133,14 +133,16 @@ QSGNode *BundledPicture::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         delete node;
         return nullptr;
     }
+    // Another picture gets a node of its own: the node owns its texture, and takes it along.
+    if (node && m_pictureChanged) {
+        delete node;
+        node = nullptr;
+    }
     if (!node) {
         node = window()->createImageNode();
-        node->setOwnsTexture(true);
-        m_pictureChanged = true;
-    }
-    if (m_pictureChanged) {
         node->setTexture(window()->createTextureFromImage(m_picture, m_mipmap ? QQuickWindow::TextureHasMipmaps
                                                                               : QQuickWindow::CreateTextureOptions()));
+        node->setOwnsTexture(true);
         m_pictureChanged = false;
     }
     node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
