@@ -96,9 +96,12 @@ void BundledPicture::load()
     const QQmlContext *context = qmlContext(this);
     const QUrl resolved = context ? context->resolvedUrl(m_source) : m_source;
     const QString file = m_source.isEmpty() ? QString() : fileFor(resolved, pixelRatio());
-    if (file == m_file && m_status != Null)
+    // The same file again (another window of the same pixel ratio): nothing to read or draw anew.
+    if (!file.isEmpty() && file == m_file && m_status == Ready)
         return;
     m_file = file;
+    if (file.isEmpty() && !m_source.isEmpty())
+        qCWarning(lcBundledPicture).noquote() << "Not a built-in or local picture:" << resolved.toString();
     m_picture = file.isEmpty() ? QImage() : decoded(file);
     m_pictureRatio = file.contains(QLatin1String("@2x.")) ? 2.0 : 1.0;
     m_pictureChanged = true;

@@ -169,6 +169,10 @@ private slots:
         QCOMPARE(picture->status(), BundledPicture::Error);
         QVERIFY(picture->sourceSize().isEmpty());
         QCOMPARE(picture->implicitWidth(), 0.0);
+        // Nor is one from the network read.
+        QTest::ignoreMessage(QtWarningMsg, "Not a built-in or local picture: https://example.com/pic.png");
+        picture->setSource(QUrl(QStringLiteral("https://example.com/pic.png")));
+        QCOMPARE(picture->status(), BundledPicture::Error);
         picture->setSource(QUrl());
         QCOMPARE(picture->status(), BundledPicture::Null);
     }
