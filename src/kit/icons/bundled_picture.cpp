@@ -46,6 +46,12 @@ QImage decoded(const QString &file)
     return picture;
 }
 
+// Device pixels per point of a picture file: 2 for an "@2x" one.
+qreal ratioOf(const QString &file)
+{
+    return file.contains(QLatin1String("@2x.")) ? 2.0 : 1.0;
+}
+
 } // namespace
 
 BundledPicture::BundledPicture(QQuickItem *parent) : QQuickItem(parent)
@@ -103,10 +109,9 @@ void BundledPicture::load()
     if (file.isEmpty() && !m_source.isEmpty())
         qCWarning(lcBundledPicture).noquote() << "Not a built-in or local picture:" << resolved.toString();
     m_picture = file.isEmpty() ? QImage() : decoded(file);
-    m_pictureRatio = file.contains(QLatin1String("@2x.")) ? 2.0 : 1.0;
     m_pictureChanged = true;
     const Status status = m_source.isEmpty() ? Null : m_picture.isNull() ? Error : Ready;
-    setImplicitSize(m_picture.width() / m_pictureRatio, m_picture.height() / m_pictureRatio);
+    setImplicitSize(m_picture.width() / ratioOf(file), m_picture.height() / ratioOf(file));
     update();
     if (status != m_status || status == Ready) {
         m_status = status;
@@ -151,7 +156,7 @@ QSGNode *BundledPicture::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
     node->setMipmapFiltering(m_mipmap ? QSGTexture::Linear : QSGTexture::None);
     // Fitted: the whole picture in the item, its aspect kept, centred.
-    const QSizeF shown = QSizeF(m_picture.size()) / m_pictureRatio;
+    const QSizeF shown = QSizeF(m_picture.size()) / ratioOf(m_file);
     const qreal scale = std::min(width() / shown.width(), height() / shown.height());
     const QSizeF fitted = shown * scale;
     node->setRect(QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted));

@@ -65,7 +65,6 @@ private:
     QString m_file;
     QImage m_picture;
     Status m_status = Null;
-    qreal m_pictureRatio = 1;
     bool m_mipmap = false;
     bool m_pictureChanged = false;
 };
