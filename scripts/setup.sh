@@ -14,7 +14,7 @@ packages=(
   qml6-module-qtquick-shapes qml6-module-qtquick-pdf qml6-module-qtcharts
   qml6-module-qtpositioning qml6-module-qt-labs-platform qml6-module-qtcore
   qml6-module-qttest
-  nlohmann-json3-dev libssl-dev
+  nlohmann-json3-dev libssl-dev libdbus-1-dev
   dbus dbus-bin gnome-keyring
   xvfb xauth
   fonts-inter fonts-material-design-icons-iconfont

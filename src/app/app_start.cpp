@@ -82,9 +82,10 @@ void prepareApplication()
     // The font database goes with the application object: a start that fails at once
     // (an unreadable environment file) must not end the program while they register.
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { waitForFonts(); });
-    // The start's first step reads the stored token; asked now, the protected store opens
-    // its session while the root view loads instead of after it.
+    // The start's first steps read the stored tokens; asked now, the protected store answers
+    // while the root view loads, and the start page decides before its first frame.
     LocalStorage::getToken();
+    LocalStorage::getRefreshToken();
     registerFeatureScreens();
     KeyboardPaths::install();
 }

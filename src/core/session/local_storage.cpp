@@ -26,13 +26,14 @@ QString &serviceOverride()
 
 constexpr int themeCount = 3;
 
-// Every request reads the access token, and a protected-store read is a round trip to
-// the operating system's secret service (milliseconds). This process is the only
-// writer of the session, so the last value read or written here is kept and dropped
-// whenever the token is written or removed.
-std::optional<std::optional<QString>> &tokenMemo()
+// Every request reads the access token, the start reads both tokens, and a protected-store
+// read is a round trip to the operating system's secret service (milliseconds, answered
+// on the UI thread's next turn). This process is the only writer of the session, so the
+// last value of each token read or written here is kept, and dropped whenever that token
+// is written or removed.
+QHash<QString, std::optional<QString>> &tokenMemo()
 {
-    static std::optional<std::optional<QString>> memo;
+    static QHash<QString, std::optional<QString>> memo;
     return memo;
 }
 
@@ -134,7 +135,7 @@ QFuture<void> LocalStorage::removeSecret(const QString &key)
 void LocalStorage::setProtectedStoreService(const QString &service)
 {
     serviceOverride() = service;
-    tokenMemo().reset();
+    tokenMemo().clear();
     sessionMemory().clear();
 }
 
@@ -194,28 +195,38 @@ QFuture<std::optional<QString>> LocalStorage::readSecret(const QString &key)
 
 QFuture<std::optional<QString>> LocalStorage::getToken()
 {
-    if (tokenMemo())
-        return QtFuture::makeReadyFuture(*tokenMemo());
-    return readSecret(QLatin1String(tokenKey)).then([](const std::optional<QString> &token) {
-        tokenMemo() = token;
-        return token;
-    });
+    return readToken(QLatin1String(tokenKey));
 }
 
 QFuture<std::optional<QString>> LocalStorage::getRefreshToken()
 {
-    return readSecret(QLatin1String(refreshTokenKey));
+    return readToken(QLatin1String(refreshTokenKey));
+}
+
+QFuture<std::optional<QString>> LocalStorage::readToken(const QString &key)
+{
+    if (const auto it = tokenMemo().constFind(key); it != tokenMemo().cend())
+        return QtFuture::makeReadyFuture(*it);
+    return readSecret(key).then([key](const std::optional<QString> &token) {
+        tokenMemo().insert(key, token);
+        return token;
+    });
+}
+
+QFuture<void> LocalStorage::writeToken(const QString &key, const QString &token)
+{
+    tokenMemo().remove(key);
+    return writeSecret(key, token).then([key, token] { tokenMemo().insert(key, token); });
 }
 
 QFuture<void> LocalStorage::saveToken(const QString &token)
 {
-    tokenMemo().reset();
-    return writeSecret(QLatin1String(tokenKey), token).then([token] { tokenMemo() = std::optional<QString>(token); });
+    return writeToken(QLatin1String(tokenKey), token);
 }
 
 QFuture<void> LocalStorage::saveRefreshToken(const QString &refreshToken)
 {
-    return writeSecret(QLatin1String(refreshTokenKey), refreshToken);
+    return writeToken(QLatin1String(refreshTokenKey), refreshToken);
 }
 
 QFuture<void> LocalStorage::saveAuthData(const LoginResponse &response)
@@ -254,7 +265,8 @@ QFuture<void> LocalStorage::storeSession(const LoginResponse &response)
     sessionMemory().insert(QLatin1String(tokenKey), token);
     sessionMemory().insert(QLatin1String(refreshTokenKey), refreshToken);
     sessionMemory().insert(QLatin1String(authDataKey), record);
-    tokenMemo() = std::optional<QString>(token);
+    tokenMemo().insert(QLatin1String(tokenKey), token);
+    tokenMemo().insert(QLatin1String(refreshTokenKey), refreshToken);
     return storeSecret(QLatin1String(tokenKey), token)
         .then([refreshToken] { return storeSecret(QLatin1String(refreshTokenKey), refreshToken); })
         .unwrap()
@@ -264,7 +276,7 @@ QFuture<void> LocalStorage::storeSession(const LoginResponse &response)
 
 QFuture<void> LocalStorage::logout(AppConfig *config)
 {
-    tokenMemo().reset();
+    tokenMemo().clear();
     DeviceHelper::forgetSessionDeviceId();
     const quint64 writesBefore = sessionWrites();
     return removeSecret(QLatin1String(tokenKey))
@@ -283,7 +295,11 @@ QFuture<void> LocalStorage::logout(AppConfig *config)
             settings->sync();
             if (settings->status() != QSettings::NoError)
                 return failed(QStringLiteral("The preference store could not be written"));
-            tokenMemo() = std::optional<QString>();
+            // A sign-in stored meanwhile keeps its tokens.
+            if (sessionWrites() == writesBefore) {
+                tokenMemo().insert(QLatin1String(tokenKey), std::nullopt);
+                tokenMemo().insert(QLatin1String(refreshTokenKey), std::nullopt);
+            }
             (config ? config : &AppConfig::instance())->clearDynamicConfigs();
             return QtFuture::makeReadyFuture();
         })

@@ -70,6 +70,9 @@ private:
     static QFuture<void> storeSecret(const QString &key, const QString &value);
     // Succeeds also when the store fails: an unreachable store holds nothing of this run.
     static QFuture<void> removeSecret(const QString &key);
+    // A token as last read or written in this run, else read; a write of one.
+    static QFuture<std::optional<QString>> readToken(const QString &key);
+    static QFuture<void> writeToken(const QString &key, const QString &token);
 };
 
 } // namespace velto

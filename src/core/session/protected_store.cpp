@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QPromise>
+#include <QSet>
 #include <QThread>
 #include <atomic>
 #include <deque>
@@ -13,13 +14,7 @@
 #include <vector>
 
 #if defined(Q_OS_LINUX)
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusMetaType>
-#include <QDBusObjectPath>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
-#include <QMap>
+#include <dbus/dbus.h>
 #endif
 
 namespace velto {
@@ -90,6 +85,9 @@ QStringList splitPieces(const QString &value, int chunkSize)
 }
 
 std::atomic<bool> g_failed = false;
+// Counted on the keychain thread, read by tests.
+std::atomic<int> g_searches = 0;
+std::atomic<int> g_jobs = 0;
 
 void noteUnavailable(const QString &error)
 {
@@ -147,9 +145,9 @@ QObject *keychainContext()
 // service's client library and opens an encrypted session with it (a Diffie-Hellman
 // exchange: most of that job's processor time), also when the entry turns out to be missing,
 // as on every first start. Asked first over the session bus, the service tells without
-// either whether it holds anything under the keychain's attributes for the entry ("user" the
-// key, "server" the service); the keychain job runs only when it may. On KDE desktops the
-// keychain keeps its entries in KWallet, where the service's answer proves nothing.
+// either whether it holds anything of this program (the keychain's "server" attribute is the
+// service); the keychain job runs only when it may. On KDE desktops the keychain keeps its
+// entries in KWallet, where the service's answer proves nothing.
 bool asksTheServiceFirst()
 {
     static const bool applies = [] {
@@ -163,41 +161,105 @@ bool asksTheServiceFirst()
     return applies;
 }
 
-// On the keychain thread: whether the service may hold the entry; also true when it did not
-// answer (no session bus, no service), so that the keychain job reports that as it does.
-void askServiceForEntry(const QString &service, const QString &key, std::function<void(bool)> answer)
+// The keychain thread's own connection to the session bus, made on its first question and
+// kept for the run: the reference client library, already in the process with Qt's D-Bus
+// module, asked in turn and blocking on the keychain thread alone. Qt's D-Bus module would
+// start a connection thread of its own for the first start's few questions.
+DBusConnection *sessionBus()
 {
-    using Attributes = QMap<QString, QString>;
-    using Paths = QList<QDBusObjectPath>;
-    static const bool registered = [] {
-        qDBusRegisterMetaType<Attributes>();
-        qDBusRegisterMetaType<Paths>();
-        return true;
+    static DBusConnection *bus = [] {
+        DBusError error;
+        dbus_error_init(&error);
+        DBusConnection *connection = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
+        if (!connection)
+            qCDebug(lcProtectedStore) << "No session bus:" << error.message;
+        dbus_error_free(&error);
+        if (connection)
+            dbus_connection_set_exit_on_disconnect(connection, false);
+        return connection;
     }();
-    Q_UNUSED(registered);
-    QDBusMessage search = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
-        QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"));
-    search << QVariant::fromValue(Attributes{{QStringLiteral("user"), key}, {QStringLiteral("server"), service}});
-    const auto mayHold = [](const QDBusPendingReply<Paths, Paths> &found) {
-        return found.isError() || !found.argumentAt<0>().isEmpty() || !found.argumentAt<1>().isEmpty();
-    };
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
+    return bus;
+}
+
+// Services found to hold nothing of this program in this run; a write to one forgets it.
+// Only the keychain thread reads and changes it.
+QSet<QString> &heldNothing()
+{
+    static QSet<QString> services;
+    return services;
+}
+
+void forgetHeldNothing(const QString &service)
+{
+    heldNothing().remove(service);
+}
+
+// On the keychain thread: whether the service may hold an entry of this program; also true
+// when it did not answer (no session bus, no service), so that the keychain job reports that
+// as it does. The search names the service alone, not the entry, and an empty answer is kept
+// for the run (this process is the session's only writer): a first start, which finds nothing,
+// then answers its other reads and the local sign-out's removals without asking again.
+void askServiceForEntry(const QString &service, std::function<void(bool)> answer)
+{
+    if (heldNothing().contains(service)) {
+        answer(false);
+        return;
+    }
+    DBusConnection *bus = sessionBus();
+    if (!bus || !dbus_connection_get_is_connected(bus)) {
         answer(true);
         return;
     }
-    const QDBusPendingCall call = bus.asyncCall(search);
-    if (call.isFinished()) {
-        answer(mayHold(call));
+    ++g_searches;
+    DBusMessage *search = dbus_message_new_method_call("org.freedesktop.secrets", "/org/freedesktop/secrets",
+                                                       "org.freedesktop.Secret.Service", "SearchItems");
+    if (!search) {
+        answer(true);
         return;
     }
-    auto *watcher = new QDBusPendingCallWatcher(call);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
-                     [answer, mayHold](QDBusPendingCallWatcher *finished) {
-                         finished->deleteLater();
-                         answer(mayHold(*finished));
-                     });
+    // SearchItems(a{ss} attributes) -> (ao unlocked, ao locked), the keychain's "server"
+    // attribute being the service.
+    const QByteArray server = service.toUtf8();
+    const char *name = "server";
+    const char *value = server.constData();
+    DBusMessageIter arguments;
+    DBusMessageIter attributes;
+    DBusMessageIter entry;
+    dbus_message_iter_init_append(search, &arguments);
+    const bool built = dbus_message_iter_open_container(&arguments, DBUS_TYPE_ARRAY, "{ss}", &attributes) &&
+                       dbus_message_iter_open_container(&attributes, DBUS_TYPE_DICT_ENTRY, nullptr, &entry) &&
+                       dbus_message_iter_append_basic(&entry, DBUS_TYPE_STRING, &name) &&
+                       dbus_message_iter_append_basic(&entry, DBUS_TYPE_STRING, &value) &&
+                       dbus_message_iter_close_container(&attributes, &entry) &&
+                       dbus_message_iter_close_container(&arguments, &attributes);
+
+    bool mayHold = true;
+    if (built) {
+        DBusError error;
+        dbus_error_init(&error);
+        DBusMessage *reply = dbus_connection_send_with_reply_and_block(bus, search, DBUS_TIMEOUT_USE_DEFAULT, &error);
+        if (reply) {
+            char **unlocked = nullptr;
+            char **locked = nullptr;
+            int unlockedCount = 0;
+            int lockedCount = 0;
+            if (dbus_message_get_args(reply, &error, DBUS_TYPE_ARRAY, DBUS_TYPE_OBJECT_PATH, &unlocked, &unlockedCount,
+                                      DBUS_TYPE_ARRAY, DBUS_TYPE_OBJECT_PATH, &locked, &lockedCount,
+                                      DBUS_TYPE_INVALID)) {
+                mayHold = unlockedCount > 0 || lockedCount > 0;
+                dbus_free_string_array(unlocked);
+                dbus_free_string_array(locked);
+            }
+            dbus_message_unref(reply);
+        }
+        if (dbus_error_is_set(&error))
+            qCDebug(lcProtectedStore) << "The Secret Service did not answer a search:" << error.message;
+        dbus_error_free(&error);
+    }
+    dbus_message_unref(search);
+    if (!mayHold)
+        heldNothing().insert(service);
+    answer(mayHold);
 }
 #else
 bool asksTheServiceFirst()
@@ -205,10 +267,12 @@ bool asksTheServiceFirst()
     return false;
 }
 
-void askServiceForEntry(const QString &, const QString &, std::function<void(bool)> answer)
+void askServiceForEntry(const QString &, std::function<void(bool)> answer)
 {
     answer(true);
 }
+
+void forgetHeldNothing(const QString &) {}
 #endif
 
 // On the keychain thread: runs each piece of work once the one before has called its
@@ -263,6 +327,7 @@ void startJob(const QString &service, const QString &key, std::function<void(Key
             const auto runJob = [=] {
                 delete answerMissing;
                 // It deletes itself once finished and never falls back to a plain file.
+                ++g_jobs;
                 auto *job = new KeychainJob(service);
                 job->setAutoDelete(true);
                 job->setInsecureFallback(false);
@@ -282,7 +347,7 @@ void startJob(const QString &service, const QString &key, std::function<void(Key
                 runJob();
                 return;
             }
-            askServiceForEntry(service, key, [=](bool mayHold) {
+            askServiceForEntry(service, [=](bool mayHold) {
                 if (mayHold) {
                     runJob();
                     return;
@@ -325,7 +390,11 @@ std::function<void()> settled(const Done &done, const QKeychain::Job *finished, 
 void writeEntry(const QString &service, const QString &key, const QString &value, Done done)
 {
     startJob<QKeychain::WritePasswordJob>(
-        service, key, [value](QKeychain::WritePasswordJob *job) { job->setTextData(value); },
+        service, key,
+        [service, value](QKeychain::WritePasswordJob *job) {
+            forgetHeldNothing(service);
+            job->setTextData(value);
+        },
         [done](QKeychain::WritePasswordJob *finished) { return settled(done, finished, false); });
 }
 
@@ -392,6 +461,11 @@ void ProtectedStore::runOnJobThread(std::function<void()> work)
 bool ProtectedStore::failedThisRun()
 {
     return g_failed.load();
+}
+
+ProtectedStore::Traffic ProtectedStore::trafficForTesting()
+{
+    return {g_searches.load(), g_jobs.load()};
 }
 
 QString ProtectedStore::defaultService()

@@ -53,6 +53,16 @@ public:
     // entry: the store is not reachable (or refuses us) in this run.
     static bool failedThisRun();
 
+    // What this process has asked of the store so far: searches of the service over the
+    // session bus (a read asks one first where the service may answer it) and keychain jobs
+    // started. For tests.
+    struct Traffic
+    {
+        int searches = 0;
+        int jobs = 0;
+    };
+    static Traffic trafficForTesting();
+
     // Runs work on the thread that starts every keychain job of this process. The
     // keychain library and the secret service's client keep one queue and one session
     // per process, so a job of one's own (a test's raw look at an entry) starts there too.

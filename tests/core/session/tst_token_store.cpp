@@ -124,6 +124,8 @@ private slots:
     {
         QFETCH(QString, key);
         QCOMPARE(test::await(readToken(key)), std::nullopt);
+        // Known from then on: the start's second read of a token is answered at once.
+        QVERIFY(readToken(key).isFinished());
 
         QVERIFY(saveToken(key, QStringLiteral("eyJ.first.sig")));
         QVERIFY(saveToken(key, QStringLiteral("eyJ.second.sig")));
@@ -280,6 +282,7 @@ private slots:
         QVERIFY(succeeded(LocalStorage::saveToken(QStringLiteral("eyJ.new.sig"))));
         QVERIFY(succeeded(signOut));
         QVERIFY(!plain(QLatin1String(LocalStorage::signedOutKey)).isValid());
+        QCOMPARE(test::await(LocalStorage::getToken()), some("eyJ.new.sig"));
         LocalStorage::setProtectedStoreService(m_service);
         QCOMPARE(test::await(LocalStorage::getToken()), some("eyJ.new.sig"));
     }

@@ -44,7 +44,7 @@ private slots:
     }
 
     // The start finds no session and signs out locally: every entry it asks for is missing,
-    // which the service tells without the keychain's encrypted session.
+    // which the service tells without the keychain's encrypted session, in one search.
     void firstStartFindsNothingWithoutTheKeychain()
     {
         QCOMPARE(test::await(LocalStorage::getToken()), std::nullopt);
@@ -52,6 +52,8 @@ private slots:
         QCOMPARE(test::errorOf(LocalStorage::logout()), QStringLiteral("<no error>"));
         QVERIFY(!ProtectedStore::failedThisRun());
         QVERIFY(!secretServiceClientLoaded());
+        QCOMPARE(ProtectedStore::trafficForTesting().searches, 1);
+        QCOMPARE(ProtectedStore::trafficForTesting().jobs, 0);
     }
 
     // What the keychain holds is found, read in the order asked, whole and in pieces.
