@@ -41,10 +41,10 @@
 #include "stomp_broker_stub.h"
 #include "stub_backend.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -85,7 +85,7 @@ QString benchService(const QString &dir)
 }
 
 // The application as main.cpp starts it; signs in once the sign-in page is on screen.
-int runApp(QApplication &app, const QString &envFile, const QString &dir)
+int runApp(QGuiApplication &app, const QString &envFile, const QString &dir)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Velto"));
     QCoreApplication::setApplicationName(QStringLiteral("VeltoProviderBench"));
@@ -257,7 +257,7 @@ int main(int argc, char *argv[])
     // The driver draws nothing (its children run offscreen): it needs no display either.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--child"))
         return runApp(app, args.value(3), args.value(4));

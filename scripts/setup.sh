@@ -12,7 +12,8 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-dialogs
   qml6-module-qtquick-shapes qml6-module-qtquick-pdf qml6-module-qtcharts
-  qml6-module-qtpositioning qml6-module-qt-labs-platform qml6-module-qtcore
+  qml6-module-qtpositioning qml6-module-qt-labs-platform qml6-module-qt-labs-folderlistmodel
+  qml6-module-qtcore
   qml6-module-qttest
   nlohmann-json3-dev libssl-dev libdbus-1-dev
   dbus dbus-bin gnome-keyring

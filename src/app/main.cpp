@@ -1,4 +1,4 @@
-#include <QApplication>
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
@@ -15,8 +15,7 @@
 
 int main(int argc, char *argv[])
 {
-    // A widgets application: the open and save file dialogs are widgets.
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velto"));
     QCoreApplication::setApplicationName(QStringLiteral("VeltoProvider"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELTO_VERSION));

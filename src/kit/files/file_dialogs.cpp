@@ -1,7 +1,6 @@
 #include "file_dialogs.h"
 
-#include <QFileDialog>
-#include <QPromise>
+#include "quick_file_dialog.h"
 
 #include <memory>
 
@@ -9,51 +8,39 @@ namespace velto {
 
 namespace {
 
-// The platform's dialogs, shown without blocking: the answer comes when the user closes
-// the dialog.
-class NativeFileDialogs : public FileDialogs
+// The platform's dialogs, or Qt Quick's where it has none, over the application's window;
+// shown without blocking: the answer comes when the user closes the dialog.
+class PlatformFileDialogs : public FileDialogs
 {
 public:
     QFuture<std::optional<QString>> saveFile(const QString &suggestedName, const QList<TypeGroup> &groups,
                                              const QString &title) override
     {
-        QStringList filters;
-        for (const TypeGroup &g : groups) {
-            QStringList patterns;
-            for (const QString &ext : g.extensions)
-                patterns << QStringLiteral("*.") + ext;
-            filters << g.label + QStringLiteral(" (") + patterns.join(u' ') + QLatin1Char(')');
-        }
-        auto *dialog = new QFileDialog(nullptr, title, QString(), filters.join(QStringLiteral(";;")));
-        dialog->setAcceptMode(QFileDialog::AcceptSave);
-        dialog->selectFile(suggestedName);
-        return ask(dialog);
+        QuickFileDialog::Request request;
+        request.mode = QuickFileDialog::Mode::Save;
+        for (const TypeGroup &g : groups)
+            request.nameFilters << g.label + QStringLiteral(" (") + patterns(g.extensions) + QLatin1Char(')');
+        request.title = title;
+        request.suggestedName = suggestedName;
+        if (!groups.isEmpty() && !groups.first().extensions.isEmpty())
+            request.defaultSuffix = groups.first().extensions.first();
+        return QuickFileDialog::ask(request);
     }
 
     QFuture<std::optional<QString>> openFile(const QStringList &extensions) override
     {
-        QStringList patterns;
-        for (const QString &ext : extensions)
-            patterns << QStringLiteral("*.") + ext;
-        auto *dialog = new QFileDialog(nullptr, QString(), QString(), patterns.join(u' '));
-        dialog->setFileMode(QFileDialog::ExistingFile);
-        return ask(dialog);
+        QuickFileDialog::Request request;
+        request.nameFilters << patterns(extensions);
+        return QuickFileDialog::ask(request);
     }
 
 private:
-    static QFuture<std::optional<QString>> ask(QFileDialog *dialog)
+    static QString patterns(const QStringList &extensions)
     {
-        auto promise = std::make_shared<QPromise<std::optional<QString>>>();
-        promise->start();
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(dialog, &QFileDialog::finished, dialog, [promise, dialog](int result) {
-            const QStringList files = dialog->selectedFiles();
-            promise->addResult(result == QDialog::Accepted && !files.isEmpty() ? std::optional<QString>(files.first())
-                                                                               : std::nullopt);
-            promise->finish();
-        });
-        dialog->open();
-        return promise->future();
+        QStringList globs;
+        for (const QString &ext : extensions)
+            globs << QStringLiteral("*.") + ext;
+        return globs.join(u' ');
     }
 };
 
@@ -63,8 +50,8 @@ FileDialogs *g_installed = nullptr;
 
 FileDialogs *FileDialogs::instance()
 {
-    static NativeFileDialogs native;
-    return g_installed ? g_installed : &native;
+    static PlatformFileDialogs platform;
+    return g_installed ? g_installed : &platform;
 }
 
 void FileDialogs::setInstance(FileDialogs *dialogs)

@@ -9,8 +9,9 @@
 
 namespace velto {
 
-// The native file dialogs that C++ flows ask for. The application answers them with the
-// platform's dialogs; tests install their own with setInstance().
+// The file dialogs that C++ flows ask for. The application answers them with the platform's
+// dialogs, or Qt Quick's where it has none (QuickFileDialog); tests install their own with
+// setInstance().
 class FileDialogs
 {
 public:
