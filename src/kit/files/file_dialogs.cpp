@@ -2,8 +2,6 @@
 
 #include "quick_file_dialog.h"
 
-#include <memory>
-
 namespace velto {
 
 namespace {
