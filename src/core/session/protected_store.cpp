@@ -199,7 +199,7 @@ void forgetHeldNothing(const QString &service)
 // as it does. The search names the service alone, not the entry, and an empty answer is kept
 // for the run (this process is the session's only writer): a first start, which finds nothing,
 // then answers its other reads and the local sign-out's removals without asking again.
-void askServiceForEntry(const QString &service, std::function<void(bool)> answer)
+void askServiceHoldsAny(const QString &service, std::function<void(bool)> answer)
 {
     if (heldNothing().contains(service)) {
         answer(false);
@@ -267,7 +267,7 @@ bool asksTheServiceFirst()
     return false;
 }
 
-void askServiceForEntry(const QString &, std::function<void(bool)> answer)
+void askServiceHoldsAny(const QString &, std::function<void(bool)> answer)
 {
     answer(true);
 }
@@ -347,7 +347,7 @@ void startJob(const QString &service, const QString &key, std::function<void(Key
                 runJob();
                 return;
             }
-            askServiceForEntry(service, [=](bool mayHold) {
+            askServiceHoldsAny(service, [=](bool mayHold) {
                 if (mayHold) {
                     runJob();
                     return;
