@@ -338,44 +338,42 @@ Item {
 
             // The aliases, cut at the card's edge when longer. The text is given the most
             // room it may take as it is made, and the pill follows what it shows: a width
-            // bound to the text's own would lay the text out a second time.
+            // bound to the text's own would lay the text out a second time. The glyph and
+            // the text are placed by hand, as a row would place them.
             Rectangle {
                 objectName: "cardAliasesPill"
                 visible: card.row.aliasesText.length > 0
-                readonly property real inner: aliasGlyph.implicitWidth + aliasRow.spacing
+                readonly property real inner: aliasGlyph.implicitWidth + 4
                                               + (aliasText.truncated ? aliasText.width : aliasText.contentWidth)
-                width: aliasRow.x + inner + 8 < content.width ? aliasRow.x + inner + 8 : content.width
-                height: aliasRow.implicitHeight + 6
+                width: 8 + inner + 8 < content.width ? 8 + inner + 8 : content.width
+                height: Math.max(aliasGlyph.implicitHeight, aliasText.implicitHeight) + 6
                 radius: 10
                 color: "transparent"
                 border.width: 1
                 border.color: Theme.withOpacity(Theme.colors.primary, 0.3)
-                Row {
-                    id: aliasRow
+                Text {
+                    id: aliasGlyph
                     x: 8
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 4
-                    Text {
-                        id: aliasGlyph
-                        anchors.verticalCenter: parent.verticalCenter
-                        textFormat: Text.PlainText
-                        text: card.tagGlyph.text
-                        font.family: card.tagGlyph.family
-                        font.pixelSize: 11
-                        color: Theme.ink.primary
-                    }
-                    Text {
-                        id: aliasText
-                        objectName: "cardAliases"
-                        width: content.width - 40
-                        textFormat: Text.PlainText
-                        text: card.row.aliasesText
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 11
-                        color: Theme.ink.primary
-                    }
+                    textFormat: Text.PlainText
+                    text: card.tagGlyph.text
+                    font.family: card.tagGlyph.family
+                    font.pixelSize: 11
+                    color: Theme.ink.primary
+                }
+                Text {
+                    id: aliasText
+                    objectName: "cardAliases"
+                    x: aliasGlyph.x + aliasGlyph.implicitWidth + 4
+                    y: 3
+                    width: content.width - 40
+                    textFormat: Text.PlainText
+                    text: card.row.aliasesText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 11
+                    color: Theme.ink.primary
                 }
             }
 
@@ -390,44 +388,49 @@ Item {
             // Reporting time or "Unmapped", and the actions.
             Item {
                 width: content.width
-                height: Math.max(actions.implicitHeight, leftChip.implicitHeight)
-                Row {
-                    id: leftChip
+                height: Math.max(actions.implicitHeight, leftPill.shown ? leftPill.height : 0)
+                // The reporting time of a mapped test, "Unmapped" on an unmapped one: an
+                // unmapped test has no reporting time, so one pill serves either. Its texts
+                // are placed by hand, as a row would place them.
+                Rectangle {
+                    id: leftPill
+                    readonly property bool unmapped: !card.row.mapped
+                    readonly property color unmappedTint: "#9E9E9E"
+                    // From the row, not the effective visibility (see the prices).
+                    readonly property bool shown: leftPill.unmapped || card.row.reportingTime.length > 0
+                    objectName: leftPill.unmapped ? "cardUnmapped" : "cardReportingTime"
+                    visible: leftPill.shown
                     anchors.verticalCenter: parent.verticalCenter
-                    Rectangle {
-                        objectName: "cardReportingTime"
-                        visible: card.row.reportingTime.length > 0
-                        width: timeRow.implicitWidth + 12
-                        height: timeRow.implicitHeight + 6
-                        radius: 8
-                        color: Theme.withOpacity(Theme.colors.primary, 0.1)
-                        Row {
-                            id: timeRow
-                            anchors.centerIn: parent
-                            spacing: 4
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                textFormat: Text.PlainText
-                                text: card.clockGlyph.text
-                                font.family: card.clockGlyph.family
-                                font.pixelSize: 11
-                                color: Theme.ink.primary
-                            }
-                            Text {
-                                textFormat: Text.PlainText
-                                text: card.row.reportingTime
-                                font.family: Theme.fontFamily
-                                font.pixelSize: 11
-                                color: Theme.ink.primary
-                            }
-                        }
+                    width: leftLabel.x + leftLabel.implicitWidth + 6
+                    height: leftPill.unmapped ? leftLabel.implicitHeight + 4
+                                              : Math.max(clockText.implicitHeight, leftLabel.implicitHeight) + 6
+                    radius: 8
+                    color: leftPill.unmapped ? Theme.withOpacity(leftPill.unmappedTint, 0.12)
+                                             : Theme.withOpacity(Theme.colors.primary, 0.1)
+                    Text {
+                        id: clockText
+                        x: 6
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: !leftPill.unmapped
+                        textFormat: Text.PlainText
+                        text: card.clockGlyph.text
+                        font.family: card.clockGlyph.family
+                        font.pixelSize: 11
+                        color: Theme.ink.primary
                     }
-                    StatusChip {
-                        objectName: "cardUnmapped"
-                        visible: !card.row.mapped
-                        text: "Unmapped"
-                        tint: "#9E9E9E"
-                        size: 11
+                    Text {
+                        id: leftLabel
+                        x: leftPill.unmapped ? 6 : clockText.x + clockText.implicitWidth + 4
+                        y: leftPill.unmapped ? 2 : 3
+                        textFormat: Text.PlainText
+                        text: leftPill.unmapped ? "Unmapped" : card.row.reportingTime
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 11
+                        font.weight: leftPill.unmapped ? Font.DemiBold : Font.Normal
+                        // The grey itself reads too faintly on its own wash in the dark theme.
+                        color: leftPill.unmapped ? ColorHelper.readable(leftPill.unmappedTint, leftPill.color, 4.5,
+                                                                        Theme.colors.card)
+                                                 : Theme.ink.primary
                     }
                 }
                 Row {
@@ -437,7 +440,8 @@ Item {
                     spacing: 6
                     // The switch at half size. It follows the reloaded row, never its own
                     // press: a press only tells the list.
-                    Item {
+                    // Its own focus ring: without focus it draws nothing.
+                    Rectangle {
                         id: activeSwitch
                         readonly property bool checked: card.row.active
                         objectName: "cardActiveSwitch"
@@ -445,6 +449,10 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 27
                         height: 24
+                        radius: 6
+                        color: "transparent"
+                        border.width: activeSwitch.activeFocus ? 2 : 0
+                        border.color: Theme.colors.borderFocus
                         activeFocusOnTab: true
                         Accessible.role: Accessible.CheckBox
                         Accessible.name: "Active"
@@ -455,14 +463,6 @@ Item {
                         Keys.onSpacePressed: card.toggled()
                         Keys.onReturnPressed: card.toggled()
                         Keys.onEnterPressed: card.toggled()
-                        Rectangle {
-                            anchors.fill: parent
-                            visible: activeSwitch.activeFocus
-                            radius: 6
-                            color: "transparent"
-                            border.width: 2
-                            border.color: Theme.colors.borderFocus
-                        }
                         Rectangle {
                             id: track
                             anchors.centerIn: parent
