@@ -27,6 +27,7 @@ velto_qml_files(kit
         components/qml/FilterAdaptive.qml
         components/qml/FilterPanelHeader.qml
         components/qml/FocusableRow.qml
+        components/qml/HoverToolTip.qml
         components/qml/InAppNotificationWidget.qml
         components/qml/InfoRow.qml
         components/qml/LabCardSkeleton.qml

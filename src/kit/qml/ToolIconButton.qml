@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Velto.Kit
 
 // A round icon button with a tooltip and an accessible name.
@@ -24,16 +23,8 @@ ToolButton {
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 
     // The label may come from the server: the tip draws it as plain text, never as markup.
-    ToolTip {
-        id: tip
-        visible: button.hovered && button.label.length > 0
+    HoverToolTip {
+        target: button
         text: button.label
-        contentItem: Text {
-            text: tip.text
-            textFormat: Text.PlainText
-            font: tip.font
-            wrapMode: Text.Wrap
-            color: tip.Material.foreground
-        }
     }
 }

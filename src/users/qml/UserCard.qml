@@ -41,8 +41,8 @@ Item {
         implicitHeight: 32
         focusPolicy: Qt.StrongFocus
         Accessible.name: action.label
-        PlainToolTip {
-            visible: action.hovered
+        HoverToolTip {
+            target: action
             text: action.label
         }
         HoverHandler { cursorShape: Qt.PointingHandCursor }

@@ -49,6 +49,7 @@ private slots:
     void capabilityGuardFollowsTheCapabilities();
     void accessDeniedPage();
     void pageAppBarCarriesThePage();
+    void iconButtonTipMadeOnFirstHover();
     void screenshots();
 
 private:
@@ -498,6 +499,50 @@ void TestStateViews::pageAppBarCarriesThePage()
     QQuickItem *column = item("pageBar")->parentItem();
     column->setProperty("pageTitle", QStringLiteral("Lab Tests"));
     QTRY_COMPARE(item("appBarTitle")->property("text").toString(), QStringLiteral("Lab Tests"));
+}
+
+// An icon button's tip is a popup of its own, made on the button's first hover (a page's bar
+// holds several): it shows the label as plain text, hides as the pointer leaves and is the
+// same tip on the next hover. A button without a label makes none.
+void TestStateViews::iconButtonTipMadeOnFirstHover()
+{
+    load(R"(
+    Item {
+        anchors.fill: parent
+        ToolIconButton { objectName: "labelled"; x: 100; y: 100; glyph: IconHelper.lucide(0xE038); label: "<b>Act</b>" }
+        ToolIconButton { objectName: "unlabelled"; x: 300; y: 100; glyph: IconHelper.lucide(0xE038) }
+    }
+    )");
+    const auto centreOf = [](QQuickItem *target) {
+        return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    };
+    const auto tipOf = [](QQuickItem *button) -> QObject * {
+        QObject *hover = button ? button->findChild<QObject *>("hoverToolTip") : nullptr;
+        return hover ? hover->property("tip").value<QObject *>() : nullptr;
+    };
+    QQuickItem *labelled = item("labelled");
+    QQuickItem *unlabelled = item("unlabelled");
+    QTRY_VERIFY(labelled && labelled->width() > 0 && unlabelled && unlabelled->width() > 0);
+    QVERIFY(labelled->findChild<QObject *>("hoverToolTip"));
+    QCOMPARE(tipOf(labelled), nullptr);
+
+    QTest::mouseMove(m_window, centreOf(labelled));
+    QTRY_VERIFY(tipOf(labelled));
+    QObject *tip = tipOf(labelled);
+    QTRY_VERIFY(tip->property("visible").toBool());
+    auto *text = tip->property("contentItem").value<QQuickItem *>();
+    QVERIFY(text);
+    QCOMPARE(text->property("text").toString(), QStringLiteral("<b>Act</b>"));
+    QCOMPARE(text->property("textFormat").toInt(), int(Qt::PlainText));
+
+    QTest::mouseMove(m_window, centreOf(unlabelled));
+    QTRY_VERIFY(!tip->property("visible").toBool());
+    QTest::qWait(50);
+    QCOMPARE(tipOf(unlabelled), nullptr);
+
+    QTest::mouseMove(m_window, centreOf(labelled));
+    QTRY_VERIFY(tip->property("visible").toBool());
+    QCOMPARE(tipOf(labelled), tip);
 }
 
 // With VELTO_SCREENSHOT_DIR set (run under Xvfb for the committed pictures), saves the

@@ -28,16 +28,8 @@ ToolButton {
     }
 
     // The label may come from the server: the tip draws it as plain text, never as markup.
-    ToolTip {
-        id: tip
-        visible: button.hovered
+    HoverToolTip {
+        target: button
         text: button.label
-        contentItem: Text {
-            text: tip.text
-            textFormat: Text.PlainText
-            font: tip.font
-            wrapMode: Text.Wrap
-            color: tip.Material.foreground
-        }
     }
 }

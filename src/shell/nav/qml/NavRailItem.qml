@@ -28,10 +28,10 @@ AbstractButton {
     rightInset: 12
     Accessible.name: item.label
 
-    PlainToolTip {
-        visible: item.tooltip.length > 0 && item.hovered
-        delay: 350
+    HoverToolTip {
+        target: item
         text: item.tooltip
+        delay: 350
     }
 
     // The selected ink in the primary hue, deepened or lightened where it would not read
