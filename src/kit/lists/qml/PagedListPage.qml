@@ -261,15 +261,18 @@ Page {
                     size: 18
                     color: Theme.colors.textSecondary
                 }
-                ToolIconButton {
-                    objectName: "clearSearch"
-                    visible: page.controller.hasSearchText
+                // Made once there is a text to clear: a list's first frame never shows it.
+                Loader {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    glyph: IconHelper.getLucideIcon("x")
-                    size: 16
-                    label: "Clear search"
-                    onClicked: page.controller.clearSearch()
+                    active: page.controller.hasSearchText
+                    sourceComponent: ToolIconButton {
+                        objectName: "clearSearch"
+                        glyph: IconHelper.getLucideIcon("x")
+                        size: 16
+                        label: "Clear search"
+                        onClicked: page.controller.clearSearch()
+                    }
                 }
                 Connections {
                     target: page.controller
