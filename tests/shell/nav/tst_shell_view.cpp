@@ -461,8 +461,13 @@ void TestShellView::appBarLeadingControl()
     const auto child = [&](const char *bar, const char *name) {
         return qobject_cast<QQuickItem *>(findNamed(findNamed(bars.get(), bar), name));
     };
-    QTRY_VERIFY(child("barOutside", "appBarDrawerButton")->isVisible());
-    QVERIFY(child("barOutside", "appBarLogo")->isVisible());
+    // The drawer button and the logo are made only where they show.
+    const auto showsChild = [&](const char *bar, const char *name) {
+        QQuickItem *item = child(bar, name);
+        return item && item->isVisible();
+    };
+    QTRY_VERIFY(showsChild("barOutside", "appBarDrawerButton"));
+    QVERIFY(showsChild("barOutside", "appBarLogo"));
     // The caller's actions stand before the theme switcher.
     QQuickItem *extra = child("barOutside", "extraAction");
     QVERIFY(extra && extra->isVisible());
@@ -470,9 +475,9 @@ void TestShellView::appBarLeadingControl()
     QVERIFY(extra->mapToScene({}).x() < child("barOutside", "themeSwitcher")->mapToScene({}).x());
     QVERIFY(!child("barOutside", "appBarBack")->isVisible());
     QVERIFY(child("barOutsideLab", "appBarBack")->isVisible());
-    QVERIFY(!child("barOutsideLab", "appBarLogo")->isVisible());
+    QVERIFY(!showsChild("barOutsideLab", "appBarLogo"));
     QVERIFY(child("barInside", "appBarBack")->isVisible());
-    QVERIFY(!child("barInside", "appBarDrawerButton")->isVisible());
+    QVERIFY(!showsChild("barInside", "appBarDrawerButton"));
 
     // Nothing to pop: back goes to the section's list.
     QVERIFY(!Router::instance()->canPop());

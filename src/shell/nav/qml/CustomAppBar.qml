@@ -98,42 +98,53 @@ Item {
             }
         }
 
-        ToolButton {
-            id: drawerButton
-            objectName: "appBarDrawerButton"
-            visible: controller.leading === "drawer"
+        // The drawer button and the small logo are made only on a bar that shows them: a
+        // page inside the shell, most pages, shows neither. Made by their loaders, they
+        // reach the bar's ids the unbound way.
+        // qmllint disable unqualified
+        Loader {
             Layout.leftMargin: 4
-            Accessible.name: "Open drawer"
-            ToolTip.visible: drawerButton.hovered
-            ToolTip.text: "Open drawer"
-            onClicked: if (bar.drawer) bar.drawer.open()
-            contentItem: AppIcon {
-                glyph: IconHelper.getIcon("menu", "Material")
-                size: 24
-                color: bar.contentColor
+            active: controller.leading === "drawer"
+            visible: active
+            sourceComponent: ToolButton {
+                id: drawerButton
+                objectName: "appBarDrawerButton"
+                Accessible.name: "Open drawer"
+                ToolTip.visible: drawerButton.hovered
+                ToolTip.text: "Open drawer"
+                onClicked: if (bar.drawer) bar.drawer.open()
+                contentItem: AppIcon {
+                    glyph: IconHelper.getIcon("menu", "Material")
+                    size: 24
+                    color: bar.contentColor
+                }
             }
         }
 
         // The small logo: a gradient square with the "activity" glyph.
-        Rectangle {
-            objectName: "appBarLogo"
-            visible: controller.showsLogo
+        Loader {
             Layout.leftMargin: 16
             Layout.preferredWidth: 32
             Layout.preferredHeight: 32
-            radius: 8
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: Theme.scheme.primary }
-                GradientStop { position: 1; color: Theme.scheme.secondary }
-            }
-            AppIcon {
-                anchors.centerIn: parent
-                glyph: IconHelper.getLucideIcon("activity")
-                size: 18
-                color: "white"
+            active: controller.showsLogo
+            visible: active
+            sourceComponent: Rectangle {
+                objectName: "appBarLogo"
+                radius: 8
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: Theme.scheme.primary }
+                    GradientStop { position: 1; color: Theme.scheme.secondary }
+                }
+                AppIcon {
+                    anchors.centerIn: parent
+                    glyph: IconHelper.getLucideIcon("activity")
+                    size: 18
+                    color: "white"
+                }
             }
         }
+        // qmllint enable unqualified
 
         Text {
             objectName: "appBarTitle"
