@@ -6,6 +6,7 @@
 #include "app_context.h"
 #include "app_start.h"
 #include "auth_service.h"
+#include "color_helper.h"
 #include "environment.h"
 #include "local_storage.h"
 #include "preferences.h"
@@ -303,6 +304,64 @@ private slots:
                      QStringLiteral("/track/%1/LAB_ORDER/ORD-2026-001044").arg(QLatin1String(test::kDemoAgentId)));
         // The live walk: the agent's position arrives and the route's arrival time with it.
         QTRY_VERIFY_WITH_TIMEOUT(shownItem(m_view.find(QStringLiteral("arrivalCard"))), 15000);
+    }
+
+    // An icon button's tip in the app's own style: made on the pointer's first hover, its
+    // label readable on its ground in both themes and at both widths (the window's
+    // foreground, dark in the light theme, must not reach it). With VELTO_SCREENSHOT_DIR
+    // set, each as a picture, once the welcome notification that comes over the bar after
+    // the sign-in has gone (it lives five seconds).
+    void iconButtonTipReads()
+    {
+        signIn(QString::fromLatin1(test::kDemoNewProviderUserName));
+        QTRY_VERIFY_WITH_TIMEOUT(shownItem(m_view.find(QStringLiteral("labsEmpty"))), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 15000);
+        const auto notificationShown = [this] {
+            for (QQuickItem *item : allItems(m_view.window()))
+                if (item->objectName() == u"notificationCard" && item->isVisible())
+                    return true;
+            return false;
+        };
+        const auto restore = qScopeGuard([this] {
+            Theme::instance()->setTheme(Theme::Light);
+            m_view.window()->resize(1280, 800);
+        });
+        const bool pictures = !qEnvironmentVariableIsEmpty("VELTO_SCREENSHOT_DIR");
+        if (pictures) {
+            // Whether or not it came in time, the pictures wait until none shows.
+            (void)QTest::qWaitFor(notificationShown, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!notificationShown(), 15000);
+        }
+        for (const int width : {1280, 420}) {
+            for (const bool dark : {false, true}) {
+                Theme::instance()->setTheme(dark ? Theme::Dark : Theme::Light);
+                m_view.window()->resize(width, 800);
+                QTest::mouseMove(m_view.window(), QPoint(width / 2, 400));
+                QTRY_VERIFY_WITH_TIMEOUT(settled(), 15000);
+                QQuickItem *refresh = nullptr;
+                for (QQuickItem *item : allItems(m_view.window()))
+                    if (item->objectName() == u"refreshButton" && item->isVisible() && item->width() > 0)
+                        refresh = item;
+                QVERIFY(refresh);
+                QObject *hover = refresh->findChild<QObject *>(QStringLiteral("hoverToolTip"));
+                QVERIFY(hover);
+                const auto tip = [hover] { return hover->property("tip").value<QObject *>(); };
+                QTest::mouseMove(m_view.window(),
+                                 refresh->mapToScene(QPointF(refresh->width() / 2, refresh->height() / 2)).toPoint());
+                QTRY_VERIFY(tip() && tip()->property("opened").toBool());
+                // Its label reads on its ground in either theme.
+                const QColor ink =
+                    tip()->property("contentItem").value<QQuickItem *>()->property("color").value<QColor>();
+                const QColor ground =
+                    tip()->property("background").value<QQuickItem *>()->property("color").value<QColor>();
+                QVERIFY2(ColorHelper::contrast(ink, ground) >= 4.5, qPrintable(ink.name() + " on " + ground.name()));
+                if (pictures)
+                    QVERIFY(
+                        m_view.save(QStringLiteral("demo-refresh-tip-%1-%2").arg(width).arg(dark ? "dark" : "light")));
+                QTest::mouseMove(m_view.window(), QPoint(width / 2, 400));
+                QTRY_VERIFY(!tip()->property("visible").toBool());
+            }
+        }
     }
 
     // With VELTO_SCREENSHOT_DIR set: the empty labs list, the lab wizard it opens and the

@@ -7,6 +7,10 @@ import QtQuick.Controls.Material
 ToolTip {
     id: tip
 
+    // The style's tip is dark in either theme and reads its ink from the foreground; the
+    // window sets that for the page (dark in the light theme), which would reach the tip.
+    Material.foreground: "#FFFFFF"
+
     contentItem: Text {
         textFormat: Text.PlainText
         text: tip.text
