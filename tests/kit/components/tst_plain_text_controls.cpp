@@ -218,6 +218,10 @@ private slots:
         QTest::newRow("tool tip") << QByteArray("Item { width: 200; height: 40; y: 100\n"
                                                 " PlainToolTip { visible: true; text: window.label } }")
                                   << "" << 1 << false;
+        QTest::newRow("icon button's tip, made on a hover")
+            << QByteArray("ToolIconButton { objectName: 'open'; y: 100; glyph: IconHelper.lucide(0xE038);"
+                          " label: window.label }")
+            << "open" << 1 << false;
         QTest::newRow("confirmation message") << QByteArray("ConfirmDialog { title: 'Delete user'; text: window.label\n"
                                                             " Component.onCompleted: open() }")
                                               << "" << 1 << false;
